@@ -1,0 +1,20 @@
+# The system packages the build links; scripts/setup installs them.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-pdf cairo-svg cairo-png)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pango pangocairo pangoft2 fontconfig)
+
+find_path(CEREAL_INCLUDE_DIR cereal/cereal.hpp REQUIRED)
+add_library(cereal INTERFACE)
+target_include_directories(cereal SYSTEM INTERFACE ${CEREAL_INCLUDE_DIR})
+
+find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
+find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)
+add_library(freeimage INTERFACE)
+target_include_directories(freeimage SYSTEM INTERFACE ${FREEIMAGE_INCLUDE_DIR})
+target_link_libraries(freeimage INTERFACE ${FREEIMAGE_LIBRARY})
+
+if(NOT VZ_FUZZ)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,165 @@
+// Text encodings by hand, so results never depend on the machine's locale.
+#include "platform/text/encoding.h"
+
+#include <array>
+#include <cstring>
+
+namespace text {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsValidScalar(char32_t c) { return c <= 0x10FFFF && !IsSurrogate(c); }
+
+// Windows-1252 0x80..0x9F; 0 marks the five unassigned bytes, which map to their C1 controls.
+constexpr std::array<char16_t, 32> kHigh1252 = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+std::u16string ToUtf16(std::wstring_view wide) {
+  std::u16string out;
+  out.reserve(wide.size());
+  for (wchar_t w : wide) {
+    char32_t c = static_cast<char32_t>(w);
+    if (!IsValidScalar(c)) c = kReplacement;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return out;
+}
+
+std::wstring FromUtf16(std::u16string_view units) {
+  std::wstring out;
+  out.reserve(units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    char32_t u = units[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      char32_t low = units[++i];
+      out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00)));
+    } else {
+      out.push_back(static_cast<wchar_t>(IsSurrogate(u) ? kReplacement : u));
+    }
+  }
+  return out;
+}
+
+std::string ToUtf16Le(std::wstring_view wide) {
+  std::u16string units = ToUtf16(wide);
+  std::string out(units.size() * 2, '\0');
+  for (size_t i = 0; i < units.size(); ++i) {
+    out[2 * i] = static_cast<char>(units[i] & 0xFF);
+    out[2 * i + 1] = static_cast<char>(units[i] >> 8);
+  }
+  return out;
+}
+
+std::wstring FromUtf16Le(const void* bytes, size_t byteCount) {
+  const auto* p = static_cast<const unsigned char*>(bytes);
+  std::u16string units(byteCount / 2, u'\0');
+  for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+  return FromUtf16(units);
+}
+
+char ToAnsiChar(wchar_t w) {
+  char32_t c = static_cast<char32_t>(w);
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (size_t i = 0; i < kHigh1252.size(); ++i) {
+    char16_t mapped = kHigh1252[i] ? kHigh1252[i] : static_cast<char16_t>(0x80 + i);
+    if (mapped == c) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+wchar_t FromAnsiChar(char ch) {
+  unsigned char b = static_cast<unsigned char>(ch);
+  if (b < 0x80 || b >= 0xA0) return static_cast<wchar_t>(b);
+  char16_t mapped = kHigh1252[b - 0x80];
+  return static_cast<wchar_t>(mapped ? mapped : b);
+}
+
+std::string ToAnsi(std::wstring_view wide, bool* lossy) {
+  std::string out(wide.size(), '\0');
+  bool lost = false;
+  for (size_t i = 0; i < wide.size(); ++i) {
+    out[i] = ToAnsiChar(wide[i]);
+    if (out[i] == '?' && wide[i] != L'?') lost = true;
+  }
+  if (lossy) *lossy = lost;
+  return out;
+}
+
+std::wstring FromAnsi(std::string_view ansi) {
+  std::wstring out(ansi.size(), L'\0');
+  for (size_t i = 0; i < ansi.size(); ++i) out[i] = FromAnsiChar(ansi[i]);
+  return out;
+}
+
+std::string ToUtf8(std::wstring_view wide) {
+  std::string out;
+  out.reserve(wide.size());
+  for (wchar_t w : wide) {
+    char32_t c = static_cast<char32_t>(w);
+    if (!IsValidScalar(c)) c = kReplacement;
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::wstring FromUtf8(std::string_view utf8) {
+  std::wstring out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    unsigned char b = static_cast<unsigned char>(utf8[i]);
+    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + extra >= utf8.size()) {
+      out.push_back(static_cast<wchar_t>(kReplacement));
+      ++i;
+      continue;
+    }
+    char32_t c = extra == 0 ? b : (b & (0x3F >> extra));
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      unsigned char cont = static_cast<unsigned char>(utf8[i + k]);
+      if ((cont & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      c = (c << 6) | (cont & 0x3F);
+    }
+    static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+    if (!ok || c < kMinimum[extra] || !IsValidScalar(c)) {
+      out.push_back(static_cast<wchar_t>(kReplacement));
+      ++i;
+      continue;
+    }
+    out.push_back(static_cast<wchar_t>(c));
+    i += extra + 1;
+  }
+  return out;
+}
+
+}  // namespace text

@@ -1,0 +1,32 @@
+// Conversions between in-memory wide texts (UTF-32 wchar_t) and the encodings files and peers use:
+// UTF-16 (stored "wide" texts), Windows-1252 (the ANSI code page) and UTF-8 (paths, HTML, the journal).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// UTF-16 code units; characters above U+FFFF become surrogate pairs, unpaired surrogates and
+// values beyond U+10FFFF become U+FFFD.
+std::u16string ToUtf16(std::wstring_view wide);
+// Decodes UTF-16 units; an unpaired surrogate becomes U+FFFD.
+std::wstring FromUtf16(std::u16string_view units);
+
+// The same as little-endian bytes, two per unit.
+std::string ToUtf16Le(std::wstring_view wide);
+// Decodes little-endian bytes; an odd trailing byte is ignored.
+std::wstring FromUtf16Le(const void* bytes, size_t byteCount);
+
+// Windows-1252. A character the code page lacks becomes '?'; lossy (when given) tells whether that happened.
+std::string ToAnsi(std::wstring_view wide, bool* lossy = nullptr);
+std::wstring FromAnsi(std::string_view ansi);
+char ToAnsiChar(wchar_t c);
+wchar_t FromAnsiChar(char c);
+
+// UTF-8. Invalid input bytes become U+FFFD; invalid code points are written as U+FFFD.
+std::string ToUtf8(std::wstring_view wide);
+std::wstring FromUtf8(std::string_view utf8);
+
+}  // namespace text
