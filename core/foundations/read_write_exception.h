@@ -20,3 +20,7 @@ class CReadWriteException : public CException {
  private:
   int error_;
 };
+
+// Throws a new CReadWriteException with errno, or with fallback when errno is 0 (a short transfer at the
+// end of a file sets none, and an error number of 0 would read as success).
+[[noreturn]] void ThrowReadWriteError(int fallback);

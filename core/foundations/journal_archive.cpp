@@ -1,0 +1,168 @@
+// The journal's chunked body buffer and the state rules around it.
+#include "core/foundations/journal_archive.h"
+
+#include <bit>
+#include <stdexcept>
+#include <string>
+
+#include "core/foundations/counted_read_private.h"
+#include "core/foundations/read_write_exception.h"
+#include "core/foundations/stream_transfers.h"
+
+// cereal's plain binary archives write host order; the journal is little-endian.
+static_assert(std::endian::native == std::endian::little);
+
+namespace Journaling {
+namespace {
+
+constexpr uint32_t kFileBufferBytes = 0x200000;
+constexpr auto kBufferMode = std::ios::in | std::ios::out | std::ios::binary;
+
+}  // namespace
+
+Journal::~Journal() {
+  try {
+    Close();
+  } catch (CReadWriteException* e) {
+    e->Delete();  // a destructor cannot report; jclose calls Close itself
+  }
+}
+
+bool Journal::Open(const wchar_t* path, const wchar_t* mode, int shareFlag) {
+  Close();
+  auto file = std::make_unique<BuffFileStream>();
+  if (!file->Open(path, mode, shareFlag, kFileBufferBytes)) return false;
+  file_ = std::move(file);
+  freshBuffer();
+  return true;
+}
+
+void Journal::Close() {
+  if (!file_) return;
+  output_.reset();
+  input_.reset();
+  buffer_.reset();
+  writeNesting_ = readNesting_ = 0;
+  std::unique_ptr<BuffFileStream> file = std::move(file_);
+  file->Close();
+}
+
+size_t Journal::Write(const void* buffer, size_t size, size_t count) {
+  if (!output_) return 0;
+  (*output_)(cereal::binary_data(buffer, size * count));
+  return count;
+}
+
+size_t Journal::Read(void* buffer, size_t size, size_t count) {
+  if (!input_) return 0;
+  (*input_)(cereal::binary_data(buffer, size * count));
+  return count;
+}
+
+size_t Journal::rawRead(void* buffer, size_t size, size_t count) {
+  return file_ ? file_->Read(buffer, size, count) : 0;
+}
+
+size_t Journal::rawWrite(const void* buffer, size_t size, size_t count) {
+  return file_ ? file_->Write(buffer, size, count) : 0;
+}
+
+int Journal::rawSeek(int64_t offset, int whence) { return file_ ? file_->Seek64(offset, whence) : -1; }
+
+int64_t Journal::rawTell() { return file_ ? file_->Tell64() : -1; }
+
+void Journal::checkBeforeDoingActually() const {
+  if (output_ || input_ || !buffer_ || writeNesting_ != 0 || readNesting_ != 0) {
+    throw std::logic_error("Journaling::Journal::checkBeforeDoingActually");
+  }
+}
+
+cereal::BinaryOutputArchive& Journal::getOutputArchive() {
+  if (!output_ || input_ || !buffer_ || writeNesting_ == 0 || readNesting_ != 0) {
+    throw std::logic_error("Journaling::Journal::getOutputArchive");
+  }
+  return *output_;
+}
+
+cereal::BinaryInputArchive& Journal::getInputArchive() {
+  if (!input_ || output_ || !buffer_ || writeNesting_ != 0 || readNesting_ == 0) {
+    throw std::logic_error("Journaling::Journal::getInputArchive");
+  }
+  return *input_;
+}
+
+void Journal::prepareWriteHead() {
+  if (!output_ || writeNesting_ == 0) return;
+  output_.reset();
+  flushChunk();
+}
+
+void Journal::beginWriteBody() {
+  if (!output_) output_ = std::make_unique<cereal::BinaryOutputArchive>(*buffer_);
+  ++writeNesting_;
+}
+
+void Journal::endWriteBody() {
+  if (!output_ || writeNesting_ == 0) return;
+  output_.reset();
+  flushChunk();
+  --writeNesting_;
+}
+
+void Journal::resumeWrite() {
+  if (writeNesting_ > 0) output_ = std::make_unique<cereal::BinaryOutputArchive>(*buffer_);
+}
+
+void Journal::prepareReadHead() {
+  if (!input_ || readNesting_ == 0) return;
+  input_.reset();
+  dropRest();
+}
+
+void Journal::beginReadBody() {
+  if (!input_) {
+    loadChunk();
+    input_ = std::make_unique<cereal::BinaryInputArchive>(*buffer_);
+  }
+  ++readNesting_;
+}
+
+void Journal::endReadBody() {
+  if (!input_ || readNesting_ == 0) return;
+  input_.reset();
+  dropRest();
+  --readNesting_;
+}
+
+void Journal::resumeRead() {
+  if (readNesting_ == 0) return;
+  loadChunk();
+  input_ = std::make_unique<cereal::BinaryInputArchive>(*buffer_);
+}
+
+void Journal::flushChunk() {
+  buffer_->flush();
+  std::string_view content = buffer_->rdbuf()->view();
+  uint64_t n = content.size();
+  StreamWrite(&n, sizeof n, 1, file_.get());
+  if (n == 0) return;
+  StreamWrite(content.data(), 1, content.size(), file_.get());
+  freshBuffer();
+}
+
+void Journal::loadChunk() {
+  uint64_t n = 0;
+  StreamRead(&n, sizeof n, 1, file_.get());
+  // Read in pieces: a damaged length fails at the end of the file instead of allocating itself.
+  freshBuffer(counted::ReadBytes(n, [this](char* target, size_t want) { return file_->Read(target, 1, want); }));
+}
+
+void Journal::dropRest() {
+  if (buffer_->tellg() != 0) freshBuffer();
+}
+
+void Journal::freshBuffer(std::string content) {
+  buffer_ = std::make_unique<std::stringstream>(std::move(content), kBufferMode);
+}
+
+}  // namespace Journaling

@@ -1,0 +1,83 @@
+// File-system calls by wide path over the native ones.
+#include "platform/io/file_system.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/io/native_path.h"
+#include "platform/text/encoding.h"
+
+int _wstat64i32(const wchar_t* path, struct _stat64i32* status) {
+  if (!path || !status) {
+    errno = EINVAL;
+    return -1;
+  }
+  struct stat native {};
+  if (::stat(io::NativePath(path).c_str(), &native) != 0) return -1;
+  if (native.st_size > INT32_MAX) {
+    errno = EOVERFLOW;
+    return -1;
+  }
+  uint16_t kind = S_ISDIR(native.st_mode) ? _S_IFDIR : S_ISREG(native.st_mode) ? _S_IFREG : 0;
+  status->st_mode = static_cast<uint16_t>(kind | (native.st_mode & 0777));
+  status->st_size = static_cast<int32_t>(native.st_size);
+  return 0;
+}
+
+int _wunlink(const wchar_t* path) {
+  if (!path) {
+    errno = EINVAL;
+    return -1;
+  }
+  return ::unlink(io::NativePath(path).c_str());
+}
+
+BOOL RemoveDirectoryW(const wchar_t* path) {
+  if (!path) {
+    errno = EINVAL;
+    return FALSE;
+  }
+  return ::rmdir(io::NativePath(path).c_str()) == 0 ? TRUE : FALSE;
+}
+
+const wchar_t* _wcserror(int error) {
+  thread_local std::wstring message;
+  char buffer[256];
+  // The GNU strerror_r returns its text, which may not be the buffer.
+  const char* text = strerror_r(error, buffer, sizeof buffer);
+  message = text::FromUtf8(text ? text : "");
+  return message.c_str();
+}
+
+namespace io {
+
+int DeleteTree(const wchar_t* path) {
+  if (!path || !*path) return errno = EINVAL;
+  std::error_code error;
+  std::filesystem::path native(NativePath(path));
+  if (!std::filesystem::exists(std::filesystem::symlink_status(native, error))) {
+    return errno = error ? error.value() : ENOENT;
+  }
+  std::filesystem::remove_all(native, error);
+  if (error) return errno = error.value();
+  return 0;
+}
+
+std::wstring TempFolder() {
+  for (const char* name : {"TEMP", "TMP", "TEMPORARY", "TMPDIR"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    struct stat status {};
+    if (::stat(value, &status) == 0 && S_ISDIR(status.st_mode)) return text::FromUtf8(value);
+  }
+  struct stat status {};
+  if (::stat("/tmp", &status) == 0 && S_ISDIR(status.st_mode)) return L"/tmp";
+  return {};
+}
+
+}  // namespace io

@@ -1,0 +1,169 @@
+#include "core/foundations/buff_file.h"
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/foundations/read_write_exception.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using testing_support::ScratchFolder;
+
+class BuffFileTest : public testing::Test {
+ protected:
+  BuffFile* Open(const wchar_t* mode, uint32_t capacity) {
+    BuffFile* handle = BuffOpen(folder_.Wide("file.bin").c_str(), mode, 0, capacity);
+    EXPECT_NE(handle, nullptr);
+    return handle;
+  }
+  void Write(BuffFile* h, const std::string& bytes) { EXPECT_EQ(BuffWrite(bytes.data(), 1, bytes.size(), h), bytes.size()); }
+  std::string Read(BuffFile* h, size_t n) {
+    std::string bytes(n, '\0');
+    bytes.resize(BuffRead(bytes.data(), 1, n, h));
+    return bytes;
+  }
+  ScratchFolder folder_;
+};
+
+// A write into a buffer that was filled by reading must land, and be told, at the logical position.
+TEST_F(BuffFileTest, WriteAfterReadKeepsThePosition) {
+  BuffFile* h = Open(L"wb", 16);
+  Write(h, "ABCDEFGHIJ");
+  BuffClose(h);
+  h = Open(L"r+b", 16);
+  EXPECT_EQ(Read(h, 4), "ABCD");
+  Write(h, "xy");
+  EXPECT_EQ(BuffTell(h), 6);
+  EXPECT_EQ(BuffSeek(h, 0, SEEK_END), 0);
+  EXPECT_EQ(BuffTell(h), 10);
+  Write(h, "Z");
+  EXPECT_EQ(BuffClose(h), 0);
+  EXPECT_EQ(folder_.Get("file.bin"), "ABCDxyGHIJZ");
+}
+
+TEST_F(BuffFileTest, SeekBackIntoADirtyBufferOverwrites) {
+  BuffFile* h = Open(L"w+b", 8);
+  Write(h, "12345678");  // fills the buffer exactly
+  BuffSeek(h, 2, SEEK_SET);
+  Write(h, "ab");  // still inside the full buffer: must not flush and move on
+  EXPECT_EQ(BuffTell(h), 4);
+  BuffSeek(h, -1, SEEK_END);
+  Write(h, "Z9");  // crosses the buffer's end
+  BuffClose(h);
+  EXPECT_EQ(folder_.Get("file.bin"), "12ab567Z9");
+}
+
+TEST_F(BuffFileTest, ReadingAtAndBeyondTheEnd) {
+  folder_.Put("file.bin", "abc");
+  BuffFile* h = Open(L"rb", 2);
+  EXPECT_EQ(Read(h, 10), "abc");  // fewer at the end, no exception
+  EXPECT_TRUE(BuffIsAtEnd(h));
+  EXPECT_EQ(BuffSeek(h, 100, SEEK_SET), 100);
+  EXPECT_FALSE(BuffIsAtEnd(h));
+  EXPECT_EQ(Read(h, 1), "");
+  EXPECT_EQ(BuffSeek(h, 1, 7), 0);  // unknown whence: nothing moves
+  EXPECT_EQ(BuffTell(h), 100);
+  BuffSeek(h, 0, SEEK_SET);
+  EXPECT_EQ(Read(h, 2), "ab");
+  FILE* file = BuffDetach(h);  // the file continues where the handle stood
+  EXPECT_EQ(std::fgetc(file), 'c');
+  std::fclose(file);
+}
+
+TEST_F(BuffFileTest, OpenFailures) {
+  try {
+    BuffOpen(folder_.Wide("missing").c_str(), L"rb", 0, 16);
+    ADD_FAILURE() << "no exception";
+  } catch (CReadWriteException* e) {
+    EXPECT_EQ(e->GetError(), ENOENT);
+    e->Delete();
+  }
+  EXPECT_EQ(BuffOpen(folder_.Wide("zero").c_str(), L"wb", 0, 0), nullptr);
+}
+
+TEST_F(BuffFileTest, CountedTransfers) {
+  BuffFile* h = Open(L"w+b", 16);
+  BuffWriteCountedBytes("\x01\x02\x03", 3, h);
+  BuffWriteCountedAnsiString(L"\u20ac\u00fc", h);
+  BuffWriteCountedAnsiString(std::wstring(40000, L'a').c_str(), h);
+  BuffWriteDword(0xFFFFFFFF, h);  // a hostile count with nothing behind it
+  BuffSeek(h, 0, SEEK_SET);
+
+  uint32_t n = 0;
+  EXPECT_EQ(BuffReadCountedBytes(nullptr, n, h), 4u);
+  EXPECT_EQ(n, 3u);
+  EXPECT_EQ(BuffTell(h), 0);
+  std::vector<uint8_t> block;
+  EXPECT_EQ(BuffReadCountedBytes(&block, n, h), 7u);
+  EXPECT_EQ(block, (std::vector<uint8_t>{1, 2, 3}));
+  CString text;
+  EXPECT_EQ(BuffReadCountedAnsiString(text, h), 7u);
+  EXPECT_STREQ(text.GetString(), L"\u20ac\u00fc");
+  EXPECT_EQ(BuffReadCountedAnsiString(text, h), 4u + 32768u);  // capped, zero included
+  EXPECT_EQ(text.GetLength(), 32767);
+  try {
+    BuffReadCountedBytes(&block, n, h);
+    ADD_FAILURE() << "no exception";
+  } catch (CReadWriteException* e) {
+    EXPECT_EQ(e->GetError(), ENODATA);
+    e->Delete();
+  }
+  BuffClose(h);
+}
+
+// Random seeks, reads and writes agree byte for byte with a plain in-memory file.
+TEST_F(BuffFileTest, AgreesWithAnInMemoryModel) {
+  for (uint32_t capacity : {1u, 16u, 2u * 1024 * 1024}) {
+    SCOPED_TRACE(capacity);
+    std::mt19937 random(capacity);
+    std::string model;
+    int64_t pos = 0;
+    BuffFile* h = Open(L"w+b", capacity);
+    // Mostly small transfers, now and then one past the buffer's size, so that every path is taken
+    // while the file stays a few buffers long.
+    size_t small = std::min<size_t>(2 * capacity + 2, 4096);
+    auto sizeOf = [&] {
+      bool big = random() % 1000 == 0;
+      return random() % ((big ? capacity + capacity / 2 : small) + 1);
+    };
+    for (int op = 0; op < 10000; ++op) {
+      switch (random() % 3) {
+        case 0: {
+          int whence = static_cast<int>(random() % 3);
+          int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? pos : static_cast<int64_t>(model.size());
+          int64_t target = static_cast<int64_t>(random() % (model.size() + small));
+          ASSERT_EQ(BuffSeek(h, target - base, whence), target - base);
+          pos = target;
+          break;
+        }
+        case 1: {
+          size_t n = sizeOf();
+          std::string expected = pos < static_cast<int64_t>(model.size()) ? model.substr(pos, n) : "";
+          ASSERT_EQ(Read(h, n), expected) << "op " << op;
+          pos += static_cast<int64_t>(expected.size());
+          break;
+        }
+        default: {
+          std::string bytes(sizeOf(), '\0');
+          for (char& c : bytes) c = static_cast<char>('a' + random() % 26);
+          // Writing past the end leaves a hole of zeros; writing nothing there extends nothing.
+          if (!bytes.empty() && static_cast<int64_t>(model.size()) < pos) model.resize(pos, '\0');
+          if (!bytes.empty()) model.replace(pos, bytes.size(), bytes);
+          Write(h, bytes);
+          pos += static_cast<int64_t>(bytes.size());
+        }
+      }
+      ASSERT_EQ(BuffTell(h), pos) << "op " << op;
+    }
+    BuffClose(h);
+    ASSERT_EQ(folder_.Get("file.bin"), model);
+    EXPECT_GT(model.size(), size_t{capacity});  // the run went past one buffer
+
+  }
+}
+
+}  // namespace
