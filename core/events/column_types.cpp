@@ -1,0 +1,79 @@
+// The catalogue of column kinds: names, flags, and the fixed kind of every standard column.
+#include "core/events/column_types.h"
+
+#include <memory>
+
+#include "core/events/column_kind_names.h"
+
+using KcxTypes::EVENT_PROPERTY;
+
+ColumnTypes::ColumnTypes() { InitTypes(); }
+
+void ColumnTypes::InitTypes() {
+  using V = VKEP_EventProperty;
+  m_kinds = {
+      {V::ST_TEXT, {259, true, true}},
+      {V::ST_CHECKBOX, {220, false, false}},
+      {V::ST_DATE, {409, true, false}},
+      {V::ST_TIME, {410, true, false}},
+      {V::ST_INTEGER, {411, true, false}},
+      {V::ST_FLOATING, {412, true, false}},
+      {V::ST_CURRENCY, {413, true, false}},
+      {V::ST_LINK_LIST, {417, true, true}},
+      {V::ST_DROP_DOWN_LIST, {414, false, false}},
+      {V::ST_SYMBOL, {415, false, false}},
+      {V::ST_SIMPLE_LIST, {416, true, true}},
+  };
+  m_cursor = m_kinds.end();
+  m_standard = {
+      {KcxTypes::EP_IS_VISIBLE, V::ST_CHECKBOX}, {KcxTypes::EP_ATTACHMENT, V::ST_SYMBOL},
+      {KcxTypes::EP_RECURRING, V::ST_SYMBOL},    {KcxTypes::EP_START_DATE, V::ST_DATE},
+      {KcxTypes::EP_START_TIME, V::ST_TIME},     {KcxTypes::EP_END_DATE, V::ST_DATE},
+      {KcxTypes::EP_END_TIME, V::ST_TIME},       {KcxTypes::EP_CATEGORY, V::ST_DROP_DOWN_LIST},
+      {KcxTypes::EP_SOURCES, V::ST_LINK_LIST},
+  };
+}
+
+const ColumnTypes::Kind& ColumnTypes::KindOf(SUBTYPE type) const {
+  auto found = m_kinds.find(type);
+  return found != m_kinds.end() ? found->second : m_kinds.at(VKEP_EventProperty::ST_TEXT);
+}
+
+std::wstring ColumnTypes::GetTypeName(SUBTYPE type) const { return column_kind_names::Load(KindOf(type).nameId); }
+
+bool ColumnTypes::IsMultiline(SUBTYPE type) const { return KindOf(type).multiline; }
+
+bool ColumnTypes::CanCreateByUser(SUBTYPE type) const { return KindOf(type).userCreatable; }
+
+ColumnTypes::SUBTYPE ColumnTypes::GetTypeByName(const std::wstring& name) const {
+  for (const auto& [type, kind] : m_kinds) {
+    if (column_kind_names::Load(kind.nameId) == name) return type;
+  }
+  return VKEP_EventProperty::ST_TEXT;
+}
+
+bool ColumnTypes::First(SUBTYPE& type) {
+  m_cursor = m_kinds.begin();
+  return GetData(type);
+}
+
+bool ColumnTypes::Next(SUBTYPE& type) {
+  if (m_cursor != m_kinds.end()) ++m_cursor;
+  return GetData(type);
+}
+
+bool ColumnTypes::GetData(SUBTYPE& type) const {
+  if (m_cursor == m_kinds.end()) return false;
+  type = m_cursor->first;
+  return true;
+}
+
+ColumnTypes::SUBTYPE ColumnTypes::TypeForStandardColumn(EVENT_PROPERTY property) const {
+  auto found = m_standard.find(property);
+  return found == m_standard.end() ? VKEP_EventProperty::ST_TEXT : found->second;
+}
+
+ColumnTypes* GetColumnTypes() {
+  static std::shared_ptr<ColumnTypes> instance(new ColumnTypes);
+  return instance.get();
+}
