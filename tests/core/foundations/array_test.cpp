@@ -94,6 +94,21 @@ TEST(Array, EdgeCasesKeepElementsInPlaceAndAnswerAsTabled) {
       {"Move from out of range", "1A 2B 3C", [](auto& a) { return a.Move(3, 0); }, -1, "1A 2B 3C"},
       {"insertion after Move takes a spare", "1A 2B 3C 4D", [](auto& a) { a.Move(1, -1); return a.InsertNULL(-1); },
        4, "1A 3C 4D 2B 0-"},
+      {"fast growth starts with 200 slots", "",
+       [](auto& a) {
+         a.init(nullptr, 0, 0, true);
+         a.Insert(MakeCell("1A"));
+         return a.MemAllocated();
+       },
+       200, "1A"},
+      {"fast growth then adds twice the capacity", "",
+       [](auto& a) {
+         a.init(nullptr, 0, 0, true);
+         for (int i = 0; i < 601; ++i) a.InsertNULL();
+         a.Clear();
+         return a.MemAllocated();
+       },
+       1800, ""},
       {"Swap", "1A 2B 3C", [](auto& a) { return a.Swap(0, 2); }, 2, "3C 2B 1A"},
       {"Swap with itself", "1A 2B 3C", [](auto& a) { return a.Swap(1, 1); }, 1, "1A 2B 3C"},
       {"Swap out of range", "1A 2B 3C", [](auto& a) { return a.Swap(1, 3); }, -1, "1A 2B 3C"},
