@@ -320,7 +320,8 @@ int CompareUntyped(const void* a, const void* b) {
 
 TEST(Array, UntypedCompareFunctionOrdersAsTheTypedOne) {
   ARRAY<Cell> array = MakeArray("3A 1B 2C");
-  EXPECT_EQ(array.SetCompareFunction(&CompareUntyped), reinterpret_cast<ARRAY<Cell>::UntypedCompareFunction>(&CompareKeys));
+  EXPECT_EQ(array.SetCompareFunction(&CompareUntyped),
+            reinterpret_cast<ARRAY<Cell>::UntypedCompareFunction>(&CompareKeys));
   array.Sort();
   EXPECT_EQ(Contents(array), "1B 2C 3A");
   EXPECT_EQ(array.SetCompareFunction(&CompareKeys), reinterpret_cast<ARRAY<Cell>::CompareFunction>(&CompareUntyped));

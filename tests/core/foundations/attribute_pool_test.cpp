@@ -334,7 +334,8 @@ class PoolModel {
       } else if (choice < 80) {
         ForceRelease(Pick(random));
       } else if (choice < 90) {
-        Move(static_cast<int>(random() % (items_.size() + 2)) - 1, static_cast<int>(random() % (items_.size() + 2)) - 1);
+        Move(static_cast<int>(random() % (items_.size() + 2)) - 1,
+             static_cast<int>(random() % (items_.size() + 2)) - 1);
       } else if (choice < 99) {
         Swap(static_cast<int>(random() % (items_.size() + 1)), static_cast<int>(random() % (items_.size() + 1)));
       } else {
