@@ -274,6 +274,27 @@ TEST(AttributePool, WithoutCompareFunctionValuesCompareBytewise) {
   EXPECT_EQ(colours.GetReferenceCount(red), 2);
 }
 
+TEST(AttributePool, IdentifierListsReleaseTheirReferencesWhenDestroyed) {
+  Pool pool(true, &CompareText);
+  ID a = pool.Add("A");
+  {
+    ARRAY<ID> list;
+    list.Insert(a);
+    list.Insert(a);
+    list.Insert(pool.Add("B"));
+    EXPECT_EQ(pool.GetReferenceCount(a), 3);
+    list.Remove(0);  // parked, still holding its reference
+    EXPECT_EQ(pool.GetReferenceCount(a), 3);
+    list[7] = a;  // the stand-alone value lets go of it at once
+    EXPECT_EQ(pool.GetReferenceCount(a), 3);
+    list.destroy();
+    EXPECT_EQ(pool.GetReferenceCount(a), 1);
+    EXPECT_EQ(Items(pool), "A");
+    list.Insert(a);
+  }
+  EXPECT_EQ(pool.GetReferenceCount(a), 1);
+}
+
 // A pool with a derived handle, as the category list keeps one, reaches the protected search and release.
 class SeekingPool : public Pool {
  public:
