@@ -285,7 +285,9 @@ TEST(AttributePool, IdentifierListsReleaseTheirReferencesWhenDestroyed) {
     EXPECT_EQ(pool.GetReferenceCount(a), 3);
     list.Remove(0);  // parked, still holding its reference
     EXPECT_EQ(pool.GetReferenceCount(a), 3);
-    list[7] = a;  // the stand-alone value lets go of it at once
+    list[7] = a;  // the stand-alone value holds it only until the next access out of range
+    EXPECT_EQ(pool.GetReferenceCount(a), 4);
+    EXPECT_FALSE(list[8].IsValid());
     EXPECT_EQ(pool.GetReferenceCount(a), 3);
     list.destroy();
     EXPECT_EQ(pool.GetReferenceCount(a), 1);
