@@ -7,6 +7,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/foundations/counted_read_private.h"
 #include "core/foundations/file_helpers.h"
@@ -37,13 +39,21 @@ void Retire(BuffFile& h) {
 // Called with pos == count; false when the file has no more bytes there.
 bool Refill(BuffFile& h) {
   Retire(h);
+  int64_t position = h.start;
+  if (h.backwards) h.start = std::max<int64_t>(0, position - h.capacity / 2);
+  h.backwards = false;
   PositionFile(h, h.start);
   errno = 0;
   size_t got = std::fread(h.data.get(), 1, h.capacity, h.file);
   if (std::ferror(h.file)) ThrowReadWriteError(EIO);
   h.count = static_cast<uint32_t>(got);
   h.atEnd = std::feof(h.file) != 0;
-  return got > 0;
+  if (h.start + h.count < position) {  // the position lies beyond the end: nothing there
+    h.start = position;
+    h.count = 0;
+  }
+  h.pos = static_cast<uint32_t>(position - h.start);
+  return h.pos < h.count;
 }
 
 int64_t FileLength(BuffFile& h) {
@@ -58,7 +68,11 @@ int64_t FileLength(BuffFile& h) {
 }  // namespace
 
 BuffFile* BuffOpen(const wchar_t* path, const wchar_t* mode, int shareFlag, uint32_t capacity) {
-  FILE* file = OpenFile(path, mode, shareFlag);
+  return BuffAttach(OpenFile(path, mode, shareFlag), capacity);
+}
+
+BuffFile* BuffAttach(FILE* file, uint32_t capacity) {
+  if (!file) return nullptr;
   auto* handle = new (std::nothrow) BuffFile;
   uint8_t* data = (handle && capacity > 0) ? new (std::nothrow) uint8_t[capacity] : nullptr;
   if (!data) {
@@ -66,6 +80,9 @@ BuffFile* BuffOpen(const wchar_t* path, const wchar_t* mode, int shareFlag, uint
     std::fclose(file);
     return nullptr;
   }
+  // The handle's buffer is the only one: a second one in the C runtime would hold bytes back from
+  // a truncation and cost a copy.
+  std::setvbuf(file, nullptr, _IONBF, 0);
   handle->file = file;
   handle->data.reset(data);
   handle->capacity = capacity;
@@ -143,12 +160,35 @@ int64_t BuffSeek(BuffFile* handle, int64_t offset, int whence) {
     h.pos = static_cast<uint32_t>(target - h.start);
     return offset;
   }
+  bool backwards = target < h.start + h.pos;
   Retire(h);
   h.start = target;
+  h.backwards = backwards;
   return offset;
 }
 
 int64_t BuffTell(BuffFile* handle) { return handle ? handle->start + handle->pos : -1; }
+
+void BuffTruncate(BuffFile* handle, int64_t length) {
+  if (!handle) return;
+  BuffFile& h = *handle;
+  if (length < 0 || length > h.start + h.pos) {
+    errno = EINVAL;
+    ThrowReadWriteError(EINVAL);
+  }
+  if (length <= h.start) {
+    h.start = length;
+    h.count = h.pos = 0;
+    h.dirty = false;
+  } else {
+    h.count = h.pos = static_cast<uint32_t>(length - h.start);
+  }
+  h.atEnd = false;
+  errno = 0;
+  struct stat status {};
+  if (::fstat(fileno(h.file), &status) != 0) ThrowReadWriteError(EIO);
+  if (status.st_size > length && ::ftruncate(fileno(h.file), length) != 0) ThrowReadWriteError(EIO);
+}
 
 bool BuffIsAtEnd(BuffFile* handle) { return handle && handle->atEnd && handle->pos >= handle->count; }
 
@@ -192,7 +232,7 @@ size_t BuffWriteCountedBytes(const void* bytes, uint32_t n, BuffFile* handle) {
 size_t BuffReadCountedAnsiString(CString& text, BuffFile* handle) {
   uint32_t n = ReadCount(handle);
   std::string bytes = ReadBlock(n, handle);
-  text = CString(text::FromAnsi(counted::AnsiBody(bytes)));
+  text = CString(text::FromAnsi(counted::CountedTextBody(bytes)));
   return 4 + size_t{n};
 }
 

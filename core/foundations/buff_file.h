@@ -23,11 +23,16 @@ struct BuffFile {
   bool dirty = false;
   bool atEnd = false;  // the last fill met the end of the file
   int64_t start = 0;
+  // The last seek left the buffer backwards: the next fill also takes the bytes before the position,
+  // so that walking a file backwards (the undo journal does) does not fill once per step.
+  bool backwards = false;
 };
 
 // Opens through OpenFile (its CReadWriteException propagates) with a buffer of capacity bytes; null, with
 // the file closed again, when the buffer cannot be had or capacity is 0.
 BuffFile* BuffOpen(const wchar_t* path, const wchar_t* mode, int shareFlag, uint32_t capacity);
+// A handle on a file opened elsewhere, which it then owns; null, with the file closed, like BuffOpen.
+BuffFile* BuffAttach(FILE* file, uint32_t capacity);
 // Flushes, closes and frees the handle; 0. A failing flush or close throws after the handle is freed.
 int BuffClose(BuffFile* handle);
 // Flushes, frees the handle and hands back the file, positioned at the logical position.
@@ -63,6 +68,10 @@ inline size_t BuffWrite(const void* source, size_t size, size_t count, BuffFile*
 // without moving for another whence. A target before the start throws (EINVAL).
 int64_t BuffSeek(BuffFile* handle, int64_t offset, int whence);
 int64_t BuffTell(BuffFile* handle);
+// Cuts the file to length bytes, which must not lie after the logical position, and moves there.
+// Buffered bytes before length are kept (still unwritten when they were), those after it dropped, so
+// this works without writing anything, even on a full disk.
+void BuffTruncate(BuffFile* handle, int64_t length);
 // The last fill met the end of the file and every byte it brought has been read.
 bool BuffIsAtEnd(BuffFile* handle);
 

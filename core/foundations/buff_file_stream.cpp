@@ -17,6 +17,12 @@ bool BuffFileStream::Open(const wchar_t* path, const wchar_t* mode, int shareFla
   return handle_ != nullptr;
 }
 
+bool BuffFileStream::Attach(FILE* file, uint32_t bufferSize) {
+  Close();
+  handle_ = BuffAttach(file, bufferSize);
+  return handle_ != nullptr;
+}
+
 int BuffFileStream::Close() {
   if (!handle_) return 0;
   BuffFile* handle = handle_;

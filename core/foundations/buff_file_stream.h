@@ -15,6 +15,8 @@ class BuffFileStream : public SeekableStream {
 
   // A refused open throws CReadWriteException; false only when the buffer cannot be had.
   bool Open(const wchar_t* path, const wchar_t* mode, int shareFlag, uint32_t bufferSize);
+  // Takes over a file opened elsewhere; false, with the file closed, when the buffer cannot be had.
+  bool Attach(FILE* file, uint32_t bufferSize);
   // Writes pending bytes and closes; 0, also without a handle. A failing close throws.
   int Close();
   bool IsOpen() const { return handle_ != nullptr; }
@@ -31,6 +33,8 @@ class BuffFileStream : public SeekableStream {
   // The same with 64-bit positions, for the undo journal, which may outgrow 2 GiB in a long session.
   int64_t Tell64();
   int Seek64(int64_t offset, int whence);
+  // Cuts the file at length, at or before the position, and moves there (see BuffTruncate).
+  void Truncate(int64_t length) { BuffTruncate(handle_, length); }
 
  private:
   BuffFile* handle_ = nullptr;

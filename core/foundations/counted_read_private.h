@@ -28,8 +28,8 @@ std::string ReadBytes(uint64_t n, ReadPiece readPiece) {
   return bytes;
 }
 
-// The text of a counted ANSI string: its bytes up to the first zero (the last byte is forced to zero).
-inline std::string_view AnsiBody(const std::string& bytes) {
+// The text of a counted string: its bytes up to the first zero (the last byte counts as a zero).
+inline std::string_view CountedTextBody(const std::string& bytes) {
   std::string_view view(bytes);
   if (!view.empty()) view.remove_suffix(1);
   size_t zero = view.find('\0');

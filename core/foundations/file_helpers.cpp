@@ -124,7 +124,7 @@ size_t ReadCountedAnsiString(CString& text, FILE* file) {
   uint32_t n = 0;
   ReadDword(n, file);
   std::string bytes = ReadFileBytes(n, file);
-  text = CString(text::FromAnsi(counted::AnsiBody(bytes)));
+  text = CString(text::FromAnsi(counted::CountedTextBody(bytes)));
   return 4 + size_t{n};
 }
 

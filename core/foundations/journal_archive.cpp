@@ -2,12 +2,14 @@
 #include "core/foundations/journal_archive.h"
 
 #include <bit>
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
 #include "core/foundations/counted_read_private.h"
 #include "core/foundations/read_write_exception.h"
 #include "core/foundations/stream_transfers.h"
+#include "platform/io/wide_file.h"
 
 // cereal's plain binary archives write host order; the journal is little-endian.
 static_assert(std::endian::native == std::endian::little);
@@ -30,8 +32,11 @@ Journal::~Journal() {
 
 bool Journal::Open(const wchar_t* path, const wchar_t* mode, int shareFlag) {
   Close();
+  errno = 0;
+  FILE* opened = io::OpenPrivateFile(path, mode, shareFlag);
+  if (!opened) ThrowReadWriteError(EIO);
   auto file = std::make_unique<BuffFileStream>();
-  if (!file->Open(path, mode, shareFlag, kFileBufferBytes)) return false;
+  if (!file->Attach(opened, kFileBufferBytes)) return false;
   file_ = std::move(file);
   freshBuffer();
   return true;
@@ -140,6 +145,29 @@ void Journal::resumeRead() {
   input_ = std::make_unique<cereal::BinaryInputArchive>(*buffer_);
 }
 
+void Journal::abandonWrite(int64_t recordStart) {
+  output_.reset();
+  input_.reset();
+  writeNesting_ = readNesting_ = 0;
+  if (!file_) return;
+  freshBuffer();
+  try {
+    file_->Truncate(recordStart);
+  } catch (CReadWriteException* e) {
+    e->Delete();  // the envelope still treats everything from recordStart on as gone
+  }
+  if (file_->Tell64() != recordStart) file_->Seek64(recordStart, SEEK_SET);
+}
+
+void Journal::abandonRead(int64_t recordStart) {
+  output_.reset();
+  input_.reset();
+  writeNesting_ = readNesting_ = 0;
+  if (!file_) return;
+  freshBuffer();
+  file_->Seek64(recordStart, SEEK_SET);
+}
+
 void Journal::flushChunk() {
   buffer_->flush();
   std::string_view content = buffer_->rdbuf()->view();
@@ -162,7 +190,13 @@ void Journal::dropRest() {
 }
 
 void Journal::freshBuffer(std::string content) {
-  buffer_ = std::make_unique<std::stringstream>(std::move(content), kBufferMode);
+  if (!buffer_) {
+    buffer_ = std::make_unique<std::stringstream>(std::move(content), kBufferMode);
+    return;
+  }
+  // The same stream, emptied or refilled and rewound: a new one per chunk would cost its locale set-up.
+  buffer_->str(std::move(content));
+  buffer_->clear();
 }
 
 }  // namespace Journaling

@@ -28,7 +28,8 @@ class Journal : public SeekableStream {
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
 
-  // The file on a BuffFileStream with a 2 MiB buffer. A refused open throws CReadWriteException; false
+  // The file on a BuffFileStream with a 2 MiB buffer, opened as a private file (see io::OpenPrivateFile:
+  // the journal lives in a shared temporary folder). A refused open throws CReadWriteException; false
   // when the buffer cannot be had.
   bool Open(const wchar_t* path, const wchar_t* mode, int shareFlag);
   // Drops the archives unflushed and closes the file; a failing close throws CReadWriteException.
@@ -65,6 +66,12 @@ class Journal : public SeekableStream {
   void beginReadBody();
   void endReadBody();
   void resumeRead();
+
+  // Give up the record being written or read, nested ones included: the archives and nesting are reset
+  // so that the journal is idle again. A write is cut off at recordStart (the file truncated there); a
+  // read returns there. Never throws: this is the way out of a failure.
+  void abandonWrite(int64_t recordStart);
+  void abandonRead(int64_t recordStart);
 
   uint64_t writeNesting() const { return writeNesting_; }
   uint64_t readNesting() const { return readNesting_; }

@@ -54,7 +54,7 @@ uint64_t StreamReadCString(CString& text, Stream* stream) {
   uint32_t n = 0;
   StreamRead(&n, 4, 1, stream);
   std::string bytes = counted::ReadBytes(n, [stream](char* target, size_t want) { return stream->Read(target, 1, want); });
-  text = CString(text::FromAnsi(counted::AnsiBody(bytes)));
+  text = CString(text::FromAnsi(counted::CountedTextBody(bytes)));
   return 4 + uint64_t{n};
 }
 

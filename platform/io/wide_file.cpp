@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/io/native_path.h"
@@ -40,13 +41,32 @@ bool ParseMode(const wchar_t* mode, OpenMode& out) {
   return true;
 }
 
-FILE* OpenShared(const wchar_t* path, const wchar_t* mode, int shareFlag) {
+// A private file is never reached through a symbolic link, is created only where nothing stood
+// (O_EXCL), with mode 0600, and must be a regular file when it already exists.
+int OpenDescriptor(const std::string& native, const OpenMode& m, bool privateFile) {
+  if (!privateFile) return ::open(native.c_str(), m.flags | O_CLOEXEC, 0666);
+  int flags = m.flags | O_CLOEXEC | O_NOFOLLOW;
+  int fd = (flags & O_CREAT) ? ::open(native.c_str(), flags | O_EXCL, 0600) : -1;
+  if (fd < 0 && (!(flags & O_CREAT) || (errno == EEXIST && !(m.flags & O_EXCL)))) {
+    fd = ::open(native.c_str(), flags & ~O_CREAT);
+  }
+  if (fd < 0) return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  return fd;
+}
+
+FILE* OpenShared(const wchar_t* path, const wchar_t* mode, int shareFlag, bool privateFile) {
   OpenMode m;
   if (!path || !ParseMode(mode, m)) {
     errno = EINVAL;
     return nullptr;
   }
-  int fd = ::open(io::NativePath(path).c_str(), m.flags | O_CLOEXEC, 0666);
+  int fd = OpenDescriptor(io::NativePath(path), m, privateFile);
   if (fd < 0) return nullptr;
   // Locked before truncating, so a refused open leaves the other holder's file as it was.
   int lock = (shareFlag == 0 || shareFlag == _SH_DENYNO) ? LOCK_SH : LOCK_EX;
@@ -72,13 +92,17 @@ FILE* OpenShared(const wchar_t* path, const wchar_t* mode, int shareFlag) {
 
 }  // namespace
 
-FILE* _wfopen(const wchar_t* path, const wchar_t* mode) { return OpenShared(path, mode, 0); }
+FILE* _wfopen(const wchar_t* path, const wchar_t* mode) { return OpenShared(path, mode, 0, false); }
 
 FILE* _wfsopen(const wchar_t* path, const wchar_t* mode, int shareFlag) {
-  return OpenShared(path, mode, shareFlag);
+  return OpenShared(path, mode, shareFlag, false);
 }
 
 namespace io {
+
+FILE* OpenPrivateFile(const wchar_t* path, const wchar_t* mode, int shareFlag) {
+  return OpenShared(path, mode, shareFlag, true);
+}
 
 wchar_t* fgetws(wchar_t* buffer, int size, FILE* file) {
   if (!buffer || size <= 0 || !file) {

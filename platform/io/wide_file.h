@@ -19,6 +19,11 @@ FILE* _wfsopen(const wchar_t* path, const wchar_t* mode, int shareFlag);
 
 namespace io {
 
+// _wfsopen for a file private to this program in a shared folder: a symbolic link at the path is
+// refused (ELOOP), a missing file is created exclusively with mode 0600, an existing one must be a
+// regular file (else EACCES).
+FILE* OpenPrivateFile(const wchar_t* path, const wchar_t* mode, int shareFlag);
+
 // fgetws as the C runtime does it on a text-mode file: at most size - 1 characters up to and including
 // the line break, decoded from the ANSI code page (Windows-1252), "\r\n" read as "\n"; null at the end
 // of the file before any character or on a read error (then ferror is set). Named apart from the C

@@ -1,0 +1,157 @@
+// Journaled objects and a fixture for tests of the undo journal: an open journal in a private folder.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/foundations/kcx_object.h"
+#include "core/foundations/read_write_exception.h"
+#include "tests/support/scratch_folder.h"
+
+namespace journal_test {
+
+inline constexpr uint16_t kNoteType = KcxTypes::KCX_CCategory;
+inline constexpr uint16_t kBoardType = KcxTypes::KCX_CCategoryList;
+
+// An object whose identity a test sets directly.
+class Probe : public cKCXobject {
+ public:
+  Probe(uint16_t type, uint32_t id, uint32_t journal) {
+    type_ = type;
+    id_ = id;
+    journal_ = journal;
+  }
+  std::function<void()> writeBody = [] {};
+  std::function<void()> readBody = [] {};
+
+  bool jwrite(JOURNAL_OPERATIONS op) override {
+    if (!startWrite(op, 0xFFFF)) return false;
+    try {
+      writeBody();
+    } catch (CReadWriteException* e) {
+      e->Delete();
+      abortRecord();
+      return false;
+    }
+    return endWrite();
+  }
+  bool jread(JOURNAL_OPERATIONS&) override {
+    readBody();
+    return endRead();
+  }
+};
+
+// One journaled value; its jread applies the state and logs what it was asked to do.
+class Note : public cKCXobject {
+ public:
+  explicit Note(int32_t value = 0, std::wstring text = L"") : cKCXobject(kNoteType, true), value(value), text(std::move(text)) {}
+
+  bool jwrite(JOURNAL_OPERATIONS op) override {
+    if (!startWrite(op, 0xFFFF)) return false;
+    try {
+      journal()->getOutputArchive()(value);
+      if (!writeString(text.c_str())) throw std::runtime_error("journal string");
+    } catch (const std::exception&) {
+      abortRecord();
+      return false;
+    }
+    return endWrite();
+  }
+
+  bool jread(JOURNAL_OPERATIONS& op) override {
+    try {
+      int32_t stored = 0;
+      journal()->getInputArchive()(stored);
+      CString storedText;
+      if (!readCString(storedText)) throw std::runtime_error("journal string");
+      log.push_back({op, stored});
+      value = stored;
+      text = storedText.str();
+    } catch (const std::exception&) {
+      abortRecord();
+      return false;
+    }
+    return endRead();
+  }
+
+  // Before-record, change, after-record: one user action on this note.
+  bool Change(int32_t newValue) {
+    if (!jwrite(JOURNAL_BEFORE)) return false;
+    value = newValue;
+    return jwrite(JOURNAL_AFTER);
+  }
+
+  struct Applied {
+    JOURNAL_OPERATIONS op;
+    int32_t value;
+    bool operator==(const Applied&) const = default;
+  };
+  int32_t value;
+  std::wstring text;
+  std::vector<Applied> log;
+};
+
+// A container whose record nests the records of its notes between fields of its own.
+class Board : public cKCXobject {
+ public:
+  Board() : cKCXobject(kBoardType, true) {}
+
+  bool jwrite(JOURNAL_OPERATIONS op) override {
+    if (!startWrite(op, 0xFFFF)) return false;
+    try {
+      journal()->getOutputArchive()(title);
+      for (Note* note : notes) {
+        if (!note->jwrite(op)) throw std::runtime_error("member");
+        journal()->getOutputArchive()(int32_t{-1});  // a field after each member
+      }
+    } catch (const std::exception&) {
+      abortRecord();
+      return false;
+    }
+    return endWrite();
+  }
+
+  bool jread(JOURNAL_OPERATIONS& op) override {
+    try {
+      journal()->getInputArchive()(title);
+      for (Note* note : notes) {
+        JOURNAL_OPERATIONS memberOp;
+        uint16_t type;
+        if (!note->startRead(memberOp, type) || !note->jread(op)) return false;
+        int32_t marker = 0;
+        journal()->getInputArchive()(marker);
+        if (marker != -1) throw std::runtime_error("chunks out of line");
+      }
+    } catch (const std::exception&) {
+      abortRecord();
+      return false;
+    }
+    return endRead();
+  }
+
+  int32_t title = 0;
+  std::vector<Note*> notes;
+};
+
+class JournalTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    cKCXobject::SetMaxUndoDepth(20);
+    ASSERT_TRUE(cKCXobject::jopen(path().c_str()));
+  }
+  void TearDown() override { cKCXobject::jclose(); }
+  std::wstring path() const { return folder_.Wide("undo.jnl"); }
+  std::string Closed() {
+    cKCXobject::jclose();
+    return folder_.Get("undo.jnl");
+  }
+  static int64_t Position() { return cKCXobject::journal()->rawTell(); }
+
+  testing_support::ScratchFolder folder_;
+};
+
+}  // namespace journal_test
