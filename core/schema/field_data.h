@@ -1,0 +1,28 @@
+// CFieldData: the abstract value of one field of a document record; the record engine only sizes,
+// writes, reads and copies values, always naming the file version, since encodings differ by version.
+#pragma once
+
+#include <cstdint>
+
+#include "core/foundations/stream.h"
+
+class CFieldData {
+ public:
+  CFieldData() = default;
+  CFieldData(const CFieldData&) = default;
+  CFieldData& operator=(const CFieldData&) = default;
+  virtual ~CFieldData() = default;
+
+  // Decodes the value at the stream's position; size is the data size the field stores. 0, or -1 on
+  // failure; a value that fails keeps what it held.
+  virtual int Read(SeekableStream* stream, int64_t size, uint32_t version) = 0;
+  // Encodes the value at the stream's position; 0, or -1 on failure.
+  virtual int Write(Stream* stream, uint32_t version) = 0;
+  // The bytes Write produces for the version.
+  virtual int64_t Size(uint32_t version) = 0;
+  // A new value of the same class holding the same value; the caller owns it.
+  virtual CFieldData* NewCopy() = 0;
+
+ protected:
+  int64_t m_nDataSize = 0;  // copied with the value
+};
