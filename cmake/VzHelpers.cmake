@@ -1,7 +1,11 @@
 # Build helpers shared by every folder, so that adding a file or a folder needs no edit elsewhere.
 
 # Our own code builds with warnings as errors.
+# GCC 12 reports -Wrestrict falsely inside libstdc++'s string concatenation at -O3 (GCC bug 105329).
 set(VZ_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VZ_WARNINGS -Wno-restrict)
+endif()
 
 # Adds every child folder of FOLDER that has a CMakeLists.txt.
 function(vz_add_child_folders folder)
