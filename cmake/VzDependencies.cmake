@@ -18,3 +18,11 @@ if(NOT VZ_FUZZ)
   include(GoogleTest)
   find_package(benchmark REQUIRED)
 endif()
+
+# wxWidgets for the user-interface side only (the core library never links it).
+find_package(wxWidgets REQUIRED COMPONENTS core base)
+add_library(wxwidgets INTERFACE)
+target_include_directories(wxwidgets SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(wxwidgets INTERFACE ${wxWidgets_DEFINITIONS})
+target_compile_options(wxwidgets INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(wxwidgets INTERFACE ${wxWidgets_LIBRARIES})

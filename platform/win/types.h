@@ -21,6 +21,7 @@ using INT_PTR = intptr_t;
 using UINT_PTR = uintptr_t;
 using LONG_PTR = intptr_t;
 using DWORD_PTR = uintptr_t;
+using ULONG_PTR = uintptr_t;
 using COLORREF = uint32_t;
 using HRESULT = int32_t;
 using WCHAR = wchar_t;
@@ -31,8 +32,14 @@ using LPCSTR = const char*;
 using LPVOID = void*;
 using LPCVOID = const void*;
 
+// glib and wxWidgets define TRUE and FALSE as macros (1 and 0) when they are not yet defined; where
+// one of them came first, its macro stands in for these.
+#ifndef TRUE
 inline constexpr BOOL TRUE = 1;
+#endif
+#ifndef FALSE
 inline constexpr BOOL FALSE = 0;
+#endif
 inline constexpr int MAX_PATH = 260;
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {

@@ -1,0 +1,155 @@
+// CDC: a device context with an output handle (where drawing goes) and an attribute handle (what
+// measuring and mapping queries ask), as MFC has it; state setters go to both.
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi/dc_clip.h"
+#include "platform/gdi/dc_draw.h"
+#include "platform/gdi/dc_state.h"
+#include "platform/gdi/dc_text.h"
+#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/objects.h"
+#include "platform/gdi/region_calls.h"
+#include "platform/win/cstring.h"
+#include "platform/win/rect.h"
+
+class CDC {
+ public:
+  CDC() = default;
+  virtual ~CDC();  // deletes a context this CDC created or attached
+  CDC(const CDC&) = delete;
+  CDC& operator=(const CDC&) = delete;
+
+  HDC m_hDC = nullptr;
+  HDC m_hAttribDC = nullptr;
+  BOOL m_bPrinting = FALSE;  // set by the print loop
+
+  // Makes both handles a new context on target: a window, a picture in memory, a PDF, a printer page.
+  BOOL CreateOnTarget(std::shared_ptr<gdi::Target> target);
+  BOOL CreateCompatibleDC(CDC* dc);
+  BOOL DeleteDC();
+  BOOL Attach(HDC dc);
+  HDC Detach();
+  void SetAttribDC(HDC dc) { m_hAttribDC = dc; }
+  void SetOutputDC(HDC dc) { m_hDC = dc; }
+  void ReleaseAttribDC() { m_hAttribDC = nullptr; }
+  void ReleaseOutputDC() { m_hDC = nullptr; }
+  HDC GetSafeHdc() const { return m_hDC; }
+  operator HDC() const { return m_hDC; }
+  BOOL IsPrinting() const { return m_bPrinting; }
+
+  int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC, index); }
+  virtual int SaveDC();
+  virtual BOOL RestoreDC(int saved);
+
+  // Mapping.
+  int SetMapMode(int mode);
+  int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
+  CPoint SetWindowOrg(int x, int y);
+  CPoint SetWindowOrg(POINT p) { return SetWindowOrg(p.x, p.y); }
+  CPoint OffsetWindowOrg(int dx, int dy);
+  CPoint SetViewportOrg(int x, int y);
+  CPoint SetViewportOrg(POINT p) { return SetViewportOrg(p.x, p.y); }
+  CPoint OffsetViewportOrg(int dx, int dy);
+  CSize SetWindowExt(int x, int y);
+  CSize SetWindowExt(SIZE s) { return SetWindowExt(s.cx, s.cy); }
+  CSize SetViewportExt(int x, int y);
+  CSize SetViewportExt(SIZE s) { return SetViewportExt(s.cx, s.cy); }
+  CPoint GetWindowOrg() const;
+  CPoint GetViewportOrg() const;
+  CSize GetWindowExt() const;
+  CSize GetViewportExt() const;
+  void LPtoDP(LPPOINT points, int count = 1) const { ::LPtoDP(m_hAttribDC, points, count); }
+  void LPtoDP(LPRECT rect) const { ::LPtoDP(m_hAttribDC, reinterpret_cast<LPPOINT>(rect), 2); }
+  void LPtoDP(LPSIZE size) const;
+  void DPtoLP(LPPOINT points, int count = 1) const { ::DPtoLP(m_hAttribDC, points, count); }
+  void DPtoLP(LPRECT rect) const { ::DPtoLP(m_hAttribDC, reinterpret_cast<LPPOINT>(rect), 2); }
+  void DPtoLP(LPSIZE size) const;
+
+  // Objects. The answers are the objects replaced (FromHandle wrappers unless owned elsewhere).
+  CPen* SelectObject(CPen* pen);
+  CBrush* SelectObject(CBrush* brush);
+  CFont* SelectObject(CFont* font);
+  int SelectObject(CRgn* region) { return SelectClipRgn(region); }
+  CGdiObject* SelectStockObject(int index);
+  CPen* GetCurrentPen() const { return CPen::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_PEN)); }
+  CBrush* GetCurrentBrush() const { return CBrush::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_BRUSH)); }
+  CFont* GetCurrentFont() const { return CFont::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_FONT)); }
+
+  // Attributes.
+  COLORREF SetTextColor(COLORREF color);
+  COLORREF GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
+  COLORREF SetBkColor(COLORREF color);
+  COLORREF GetBkColor() const { return ::GetBkColor(m_hAttribDC); }
+  int SetBkMode(int mode);
+  int GetBkMode() const { return ::GetBkMode(m_hAttribDC); }
+  UINT SetTextAlign(UINT align);
+  UINT GetTextAlign() const { return ::GetTextAlign(m_hAttribDC); }
+  int SetStretchBltMode(int mode);
+  int GetStretchBltMode() const { return ::GetStretchBltMode(m_hAttribDC); }
+  int SetPolyFillMode(int mode);
+  CPoint SetBrushOrg(int x, int y);
+  CPoint SetBrushOrg(POINT p) { return SetBrushOrg(p.x, p.y); }
+  CPoint GetBrushOrg() const;
+
+  // Output.
+  CPoint MoveTo(int x, int y);
+  CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
+  CPoint GetCurrentPosition() const;
+  BOOL LineTo(int x, int y);
+  BOOL LineTo(POINT p) { return LineTo(p.x, p.y); }
+  BOOL Rectangle(int l, int t, int r, int b) { return ::Rectangle(m_hDC, l, t, r, b); }
+  BOOL Rectangle(LPCRECT r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
+  BOOL RoundRect(int l, int t, int r, int b, int w, int h) { return ::RoundRect(m_hDC, l, t, r, b, w, h); }
+  BOOL RoundRect(LPCRECT r, POINT corner) { return RoundRect(r->left, r->top, r->right, r->bottom, corner.x, corner.y); }
+  BOOL Ellipse(int l, int t, int r, int b) { return ::Ellipse(m_hDC, l, t, r, b); }
+  BOOL Ellipse(LPCRECT r) { return Ellipse(r->left, r->top, r->right, r->bottom); }
+  BOOL Polygon(const POINT* points, int count) { return ::Polygon(m_hDC, points, count); }
+  BOOL Polyline(const POINT* points, int count) { return ::Polyline(m_hDC, points, count); }
+  void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, brush ? brush->m_hObject : nullptr); }
+  // As in MFC, leaves the background colour set to color.
+  void FillSolidRect(LPCRECT rect, COLORREF color);
+  void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+  BOOL FillRgn(CRgn* region, CBrush* brush);
+
+  // Text.
+  BOOL TextOut(int x, int y, const wchar_t* text, int count) { return ::TextOutW(m_hDC, x, y, text, count); }
+  BOOL TextOut(int x, int y, const CString& text) { return TextOut(x, y, text.GetString(), text.GetLength()); }
+  BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const wchar_t* text, UINT count, const INT* advances) {
+    return ::ExtTextOutW(m_hDC, x, y, options, rect, text, count, advances);
+  }
+  BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, const INT* advances) {
+    return ExtTextOut(x, y, options, rect, text.GetString(), static_cast<UINT>(text.GetLength()), advances);
+  }
+  int DrawText(const wchar_t* text, int count, LPRECT rect, UINT format) {
+    return ::DrawTextW(m_hDC, text, count, rect, format);
+  }
+  int DrawText(const CString& text, LPRECT rect, UINT format) {
+    return DrawText(text.GetString(), text.GetLength(), rect, format);
+  }
+  int DrawTextEx(const wchar_t* text, int count, LPRECT rect, UINT format, DRAWTEXTPARAMS* params) {
+    return ::DrawTextExW(m_hDC, text, count, rect, format, params);
+  }
+  CSize GetTextExtent(const wchar_t* text, int count) const;
+  CSize GetTextExtent(const CString& text) const { return GetTextExtent(text.GetString(), text.GetLength()); }
+  CSize GetOutputTextExtent(const CString& text) const;
+  BOOL GetTextMetrics(TEXTMETRICW* metrics) const { return ::GetTextMetricsW(m_hAttribDC, metrics); }
+  BOOL GetCharWidth(UINT first, UINT last, INT* widths) const {
+    return ::GetCharWidth32W(m_hAttribDC, first, last, widths);
+  }
+
+  // Clipping.
+  int SelectClipRgn(CRgn* region);
+  int SelectClipRgn(CRgn* region, int mode);
+  int GetClipBox(LPRECT box) const { return ::GetClipBox(m_hDC, box); }
+  int IntersectClipRect(int l, int t, int r, int b);
+  int IntersectClipRect(LPCRECT r) { return IntersectClipRect(r->left, r->top, r->right, r->bottom); }
+  int ExcludeClipRect(int l, int t, int r, int b);
+  int ExcludeClipRect(LPCRECT r) { return ExcludeClipRect(r->left, r->top, r->right, r->bottom); }
+  BOOL PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
+  BOOL RectVisible(LPCRECT r) const { return ::RectVisible(m_hDC, r); }
+
+ private:
+  bool owned_ = false;
+};

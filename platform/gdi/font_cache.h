@@ -1,0 +1,41 @@
+// gdi::RealizeFont: LOGFONTW -> a pango font with GDI's metrics, cached by the whole description.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <pango/pangocairo.h>
+
+#include "platform/gdi/gdi_types.h"
+
+namespace gdi {
+
+// The fontconfig family a face name stands for: the Windows faces map to the metric-compatible
+// Liberation faces, an empty face follows the pitch and family, any other name goes to fontconfig as is.
+std::string FontFamilyFor(const LOGFONTW& font);
+
+// A font realised at its em size in logical units. Metrics follow GDI's rules for outline fonts:
+// cell height and descent rounded from the Windows ascent and descent, ascent their difference.
+struct RealizedFont {
+  LOGFONTW font;
+  PangoFontDescription* description;
+  PangoLayout* layout;       // reused for shaping; one text at a time
+  double em;                 // character height, logical units
+  double xScale;             // lfWidth against the face's average width; 1 when lfWidth is 0
+  double ascent;             // exact baseline offset below the cell top, logical units
+  double underlineOffset;    // below the baseline
+  double underlineThickness;
+  double strikeOffset;       // above the baseline
+  TEXTMETRICW metrics;
+};
+
+// Realised once per distinct description and kept for the process (fonts are few, captions many).
+// Not thread-safe: drawing runs on the user-interface thread.
+const RealizedFont& RealizeFont(const LOGFONTW& font);
+std::size_t RealizedFontCount();
+
+// The one pango context every measurement and drawing goes through: 96 dpi, hinting off, unrounded
+// glyph positions, so a text measures the same on every surface.
+PangoContext* TextContext();
+
+}  // namespace gdi

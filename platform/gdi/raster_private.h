@@ -1,0 +1,34 @@
+// Internal: GDI's pixel rules on cairo: pens as drawn pixels, brush sources, integer rectangles.
+#pragma once
+
+#include <vector>
+
+#include "platform/gdi/device_private.h"
+
+namespace gdi {
+
+// The selected pen as it draws on the device: width in device pixels (1 for cosmetic pens).
+struct DevicePen {
+  bool visible = false;
+  int width = 1;
+  UINT style = PS_SOLID;
+  COLORREF color = 0;
+};
+DevicePen RealizePen(const gdi_device* d);
+
+void SetColor(cairo_t* cr, COLORREF color);
+// Makes the brush the source; false (nothing to paint) for a hollow brush or an invalid one.
+bool SetBrushSource(gdi_device* d, const gdi_brush* brush);
+// Fills the device pixels left <= x < right, top <= y < bottom with the current source.
+void FillPixels(cairo_t* cr, const RECT& r);
+
+// Strokes a figure of device points with the pen: one-pixel pens pixel by pixel (the end point of an
+// open figure left out, dash gaps painted with the background colour in OPAQUE mode), wider pens as
+// cairo strokes on pixel centres for odd widths. squareCorners draws the joins mitred (rectangles).
+void StrokeFigure(gdi_device* d, const DevicePen& pen, const std::vector<POINT>& points, bool closed,
+                  bool squareCorners = false);
+
+// Logical rectangle -> device rectangle with left <= right and top <= bottom.
+RECT ToDeviceRect(const gdi_device* d, int left, int top, int right, int bottom);
+
+}  // namespace gdi

@@ -1,0 +1,107 @@
+// Shaping through pango layouts and drawing glyph runs at explicit character positions.
+#include "platform/gdi/text_shaper.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/text/encoding.h"
+
+namespace gdi {
+
+namespace {
+
+// Character index of every byte of the UTF-8 text (and one past its end).
+std::vector<int> CharOfByte(const std::string& utf8) {
+  std::vector<int> map(utf8.size() + 1);
+  int chars = -1;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ++chars;
+    map[i] = chars;
+  }
+  map[utf8.size()] = chars + 1;
+  return map;
+}
+
+thread_local std::string g_utf8;
+
+}  // namespace
+
+ShapedText Shape(const RealizedFont& font, std::wstring_view text) {
+  ShapedText shaped;
+  shaped.advances.assign(text.size(), 0.0);
+  g_utf8 = text::ToUtf8(text);
+  pango_layout_set_text(font.layout, g_utf8.data(), static_cast<int>(g_utf8.size()));
+  if (text.empty()) return shaped;
+  const std::vector<int> charOf = CharOfByte(g_utf8);
+  PangoLayoutLine* line = pango_layout_get_line_readonly(font.layout, 0);
+  std::vector<int> widths;
+  for (GSList* l = line ? line->runs : nullptr; l; l = l->next) {
+    PangoGlyphItem* run = static_cast<PangoGlyphItem*>(l->data);
+    const int first = charOf[static_cast<size_t>(run->item->offset)];
+    widths.assign(static_cast<size_t>(run->item->num_chars), 0);
+    pango_glyph_item_get_logical_widths(run, g_utf8.data(), widths.data());
+    for (int i = 0; i < run->item->num_chars; ++i) {
+      const size_t at = static_cast<size_t>(first + i);
+      if (at < shaped.advances.size()) shaped.advances[at] = widths[static_cast<size_t>(i)] / double(PANGO_SCALE) * font.xScale;
+    }
+  }
+  for (double a : shaped.advances) shaped.width += a;
+  return shaped;
+}
+
+std::vector<double> NaturalPositions(const ShapedText& shaped) {
+  std::vector<double> positions(shaped.advances.size());
+  double x = 0;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    positions[i] = x;
+    x += shaped.advances[i];
+  }
+  return positions;
+}
+
+void DrawShaped(cairo_t* cr, const RealizedFont& font, const std::vector<double>& positions) {
+  if (positions.empty()) return;
+  const std::vector<int> charOf = CharOfByte(g_utf8);
+  PangoLayoutLine* line = pango_layout_get_line_readonly(font.layout, 0);
+  cairo_save(cr);
+  cairo_scale(cr, font.xScale, 1.0);
+  const double toFont = 1.0 / font.xScale;
+  double visualX = 0;  // where a run of right-to-left text starts, in font units
+  for (GSList* l = line ? line->runs : nullptr; l; l = l->next) {
+    PangoGlyphItem* run = static_cast<PangoGlyphItem*>(l->data);
+    PangoGlyphString* glyphs = pango_glyph_string_copy(run->glyphs);
+    const int n = glyphs->num_glyphs;
+    const bool rightToLeft = run->item->analysis.level % 2 != 0;
+    double startX = visualX;
+    if (!rightToLeft && n > 0) {
+      // Each glyph goes where its character was placed, keeping its offset within its cluster.
+      std::vector<double> target(static_cast<size_t>(n));
+      double natural = 0, clusterNatural = 0;
+      int clusterByte = -1;
+      for (int g = 0; g < n; ++g) {
+        const int byte = run->item->offset + glyphs->log_clusters[g];
+        if (byte != clusterByte) {
+          clusterByte = byte;
+          clusterNatural = natural;
+        }
+        const size_t c = static_cast<size_t>(charOf[static_cast<size_t>(byte)]);
+        const double base = c < positions.size() ? positions[c] * toFont : natural / PANGO_SCALE;
+        target[static_cast<size_t>(g)] = base + (natural - clusterNatural) / PANGO_SCALE;
+        natural += glyphs->glyphs[g].geometry.width;
+      }
+      auto units = [](double v) { return static_cast<int>(std::lround(v * PANGO_SCALE)); };
+      for (int g = 0; g + 1 < n; ++g)
+        glyphs->glyphs[g].geometry.width = units(target[g + 1]) - units(target[g]);
+      startX = target[0];
+    }
+    cairo_move_to(cr, startX, 0);
+    pango_cairo_show_glyph_string(cr, run->item->analysis.font, glyphs);
+    int total = 0;
+    for (int g = 0; g < n; ++g) total += glyphs->glyphs[g].geometry.width;
+    visualX = startX + total / double(PANGO_SCALE);
+    pango_glyph_string_free(glyphs);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace gdi
