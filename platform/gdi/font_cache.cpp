@@ -8,7 +8,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <fontconfig/fontconfig.h>
 #include <hb.h>
 
 #include "platform/gdi/gdi_constants.h"
@@ -150,8 +149,8 @@ std::unique_ptr<RealizedFont> Realize(const LOGFONTW& f) {
 
 using FontMap = std::unordered_map<std::string, std::unique_ptr<RealizedFont>, KeyHash>;
 
-// The cache and the pango context live until the process ends; at exit they are released, and
-// fontconfig with them, so leak checkers see only real leaks.
+// The cache and the pango context live until the process ends; at exit they are released. Fontconfig's
+// own caches stay (it cannot be shut down while cairo may still hold its fonts).
 struct TextState {
   FontMap fonts;
   PangoContext* context = nullptr;
@@ -163,7 +162,6 @@ struct TextState {
     fonts.clear();
     if (!context) return;
     g_object_unref(context);
-    FcFini();
   }
 };
 
