@@ -1,0 +1,315 @@
+// The date and time text parsers and the fuzzy values' Parse operations.
+#include "core/foundations/date_parse.h"
+
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+#include "core/foundations/big_date.h"
+#include "core/foundations/date_locale.h"
+#include "core/foundations/date_settings.h"
+#include "core/foundations/fuzzy_date_time.h"
+#include "platform/text/case_fold.h"
+
+namespace {
+
+constexpr std::wstring_view kBeforeEra[] = {L"BC",   L"B.C.",   L"B.C",  L"BC.",  L"BP",
+                                            L"B.P.", L"B.P",    L"BP.",  L"BCE",  L"B.C.E.",
+                                            L"B.CE", L"BC.E",   L"BCE.", L"B.C.E", L"BC.E."};
+constexpr std::wstring_view kEra[] = {L"AD", L"A.D.", L"A.D", L"AD.", L"CE", L"C.E.", L"C.E", L"CE."};
+constexpr const wchar_t* kBlanks = L" \t\r\n\u00A0";
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The text's length when it is within the limit, else -1.
+int BoundedLength(const wchar_t* text) {
+  size_t n = wcsnlen(text, kMaxDateTextLength + 1);
+  return n > static_cast<size_t>(kMaxDateTextLength) ? -1 : static_cast<int>(n);
+}
+
+bool IsBlank(const wchar_t* text) {
+  if (!text) return true;
+  std::wstring_view s(text, wcsnlen(text, kMaxDateTextLength + 1));
+  return s.find_first_not_of(kBlanks) == std::wstring_view::npos;
+}
+
+template <size_t N>
+bool CutEra(std::wstring& s, const std::wstring_view (&words)[N]) {
+  for (std::wstring_view word : words) {
+    if (word.size() < s.size() && text::EqualsNoCase(std::wstring_view(s).substr(s.size() - word.size()), word)) {
+      s.resize(s.size() - word.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+// Digits only; false when the value passes the 64-bit range.
+bool ToNumber(const std::wstring& digits, int64_t& value) {
+  value = 0;
+  for (wchar_t c : digits) {
+    if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, c - L'0', &value)) return false;
+  }
+  return true;
+}
+
+struct Slot {
+  std::wstring text;
+  int position = 0;
+  bool filled = false;
+  bool numeric = false;
+};
+
+bool InMonthRange(int64_t v) { return v >= 1 && v <= 12; }
+
+void Exchange(int64_t& a, int& aPos, int64_t& b, int& bPos) {
+  std::swap(a, b);
+  std::swap(aPos, bPos);
+}
+
+}  // namespace
+
+bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yearOut) {
+  dayOut = monthOut = 0;
+  yearOut = 0;
+  if (!text) return false;
+  int length = BoundedLength(text);
+  if (length < 0) return false;
+  std::wstring s(text, static_cast<size_t>(length));
+
+  bool negative = CutEra(s, kBeforeEra);
+  bool era = negative || CutEra(s, kEra);
+
+  Slot a, b, y;
+  const std::wstring& separators = DateSeparatorSet();
+  int position = 0;
+  for (size_t at = s.find_first_not_of(separators); at != std::wstring::npos;
+       at = s.find_first_not_of(separators, at)) {
+    size_t end = s.find_first_of(separators, at);
+    std::wstring token = s.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at);
+    at = end;
+    ++position;
+    bool allDigits = true, anyDigit = false;
+    for (wchar_t c : token) {
+      allDigits = allDigits && IsDigit(c);
+      anyDigit = anyDigit || IsDigit(c);
+    }
+    if (token.size() <= 2 && allDigits) {
+      Slot& slot = !a.filled ? a : !b.filled ? b : y;
+      if (slot.filled) return false;
+      slot = {token, position, true, true};
+    } else if (token.size() >= 3 && !anyDigit) {
+      if (IsDayName(token.c_str())) continue;
+      if (a.filled && (!a.numeric || b.filled)) return false;
+      if (a.filled) b = a;
+      a = {token, position, true, false};
+    } else if (token.size() >= 3 && allDigits) {
+      if (y.filled) return false;
+      y = {token, position, true, true};
+    } else {
+      return false;
+    }
+  }
+
+  if (!y.filled) {
+    if (a.filled && b.filled) {
+      y = b;
+      y.position = 1;
+      a.position = 0;
+      b = Slot();
+    } else if (a.filled && a.numeric) {
+      y = a;
+      a = Slot();
+    }
+  }
+  if (!y.filled) return false;
+
+  int64_t day = 0, month = 0, year = 0;
+  if (b.filled && !ToNumber(b.text, day)) return false;
+  if (a.filled) {
+    if (a.numeric) {
+      if (!ToNumber(a.text, month)) return false;
+    } else {
+      int named = MonthFromName(a.text.c_str());
+      month = named < 0 ? 255 : named;
+    }
+  }
+  if (!ToNumber(y.text, year)) return false;
+  int dayPos = b.position, monthPos = a.position, yearPos = y.position;
+  bool ambiguous = a.numeric && b.filled && yearPos == 2 && InMonthRange(month) && InMonthRange(day);
+
+  if (y.text.size() <= 2 && !era) {
+    if (ambiguous) return false;
+    if (a.filled && !InMonthRange(month)) {
+      Exchange(month, monthPos, year, yearPos);  // a year-month-day text with a two-digit year
+      if (b.filled) Exchange(day, dayPos, month, monthPos);
+    }
+    int64_t unwidened = year;
+    year = ExpandTwoDigitYear(year);
+    if (b.filled && (day == 0 || day > static_cast<int64_t>(DaysInMonth(static_cast<int>(month), year)))) {
+      if (a.numeric && InMonthRange(month) && InMonthRange(unwidened)) return false;
+      year = unwidened;
+      Exchange(day, dayPos, year, yearPos);
+      year = ExpandTwoDigitYear(year);
+    }
+  } else if (ambiguous) {
+    return false;
+  }
+
+  if (negative) year = -year;
+  if (a.numeric && b.filled && monthPos < dayPos && dayPos < yearPos) std::swap(day, month);
+  if (a.filled && b.filled) {
+    bool monthFirst = GetDateOrder() == DATE_ORDER_MDY || GetDateOrder() == DATE_ORDER_YMD;
+    if (month > 12 && day <= 12) {
+      std::swap(day, month);
+    } else if (a.numeric && InMonthRange(month) && InMonthRange(day) && monthPos < yearPos && dayPos < yearPos &&
+               monthFirst) {
+      std::swap(day, month);
+    }
+  }
+  dayOut = static_cast<int>(day);
+  monthOut = static_cast<int>(month);
+  yearOut = year;
+  return true;
+}
+
+bool ParseTimeText(const wchar_t* text, int& secondOut, int& minuteOut, int& hourOut) {
+  secondOut = minuteOut = hourOut = 0;
+  if (!text) return false;
+  int length = BoundedLength(text);
+  if (length < 0) return false;
+  static const std::wstring am = text::UpperCase(AmDesignator().substr(0, 9));
+  static const std::wstring pm = text::UpperCase(PmDesignator().substr(0, 9));
+
+  std::wstring s;
+  for (int i = 0; i < length; ++i) {
+    if (!std::wcschr(L" \t\r\n\v\f\u00A0", text[i])) s += text::UpperCase(text[i]);
+  }
+  if (s.empty()) return false;
+
+  // A designator counts when it occurs whole, or else by the last occurrence of its first character.
+  auto find = [&s](const std::wstring& designator, size_t& at, size_t& size) {
+    if (designator.empty()) return false;
+    at = s.find(designator);
+    size = designator.size();
+    if (at == std::wstring::npos) {
+      at = s.rfind(designator[0]);
+      size = 1;
+    }
+    return at != std::wstring::npos;
+  };
+  size_t amAt = 0, amSize = 0, pmAt = 0, pmSize = 0;
+  bool isAm = find(am, amAt, amSize);
+  bool isPm = find(pm, pmAt, pmSize);
+  if (isAm && isPm) return false;
+  if (isAm || isPm) {
+    size_t at = isAm ? amAt : pmAt;
+    if (at + (isAm ? amSize : pmSize) != s.size()) return false;
+    s.resize(at);
+  }
+
+  // From the right: a run of separators becomes one ":", and digits pair up, so 930 reads as 9:30.
+  const std::wstring& separators = TimeSeparatorSet();
+  std::wstring rewritten;
+  int digitRun = 0;
+  for (size_t i = s.size(); i-- > 0;) {
+    wchar_t c = s[i];
+    if (separators.find(c) != std::wstring::npos) {
+      if (rewritten.empty() || rewritten.back() != L':') rewritten += L':';
+      digitRun = 0;
+    } else if (IsDigit(c)) {
+      if (digitRun > 0 && digitRun % 2 == 0) rewritten += L':';
+      rewritten += c;
+      ++digitRun;
+    } else {
+      return false;
+    }
+  }
+
+  int parts[3] = {-1, -1, -1};
+  int count = 0;
+  int number = -1;
+  for (size_t i = rewritten.size(); i-- > 0;) {
+    wchar_t c = rewritten[i];
+    if (c == L':') {
+      if (count == 3) return false;
+      parts[count++] = number;
+      number = -1;
+      continue;
+    }
+    number = (number < 0 ? 0 : number * 10) + (c - L'0');  // at most two digits between colons
+  }
+  if (number >= 0) {
+    if (count == 3) return false;
+    parts[count++] = number;
+  }
+  int hour = parts[0], minute = parts[1], second = parts[2];
+  if (hour < 0) return false;
+
+  if (isPm && hour < 12) hour += 12;
+  if (isAm && hour == 12) hour = 0;
+  if (!isAm && !isPm && hour == 24) hour = 0;
+  if (hour > 23 || minute > 59 || second > 59) return false;
+  hourOut = hour + 1;
+  minuteOut = minute >= 0 ? minute + 1 : 0;
+  secondOut = second >= 0 ? second + 1 : 0;
+  return true;
+}
+
+bool IsValidDateText(const wchar_t* text) {
+  int day, month;
+  int64_t year;
+  return ParseDateText(text, day, month, year) && IsValidDate(day, month, year);
+}
+
+bool CFuzzyDate::Parse(const wchar_t* earliestText, const wchar_t* latestText) {
+  latest = BIGDATE();
+  if (earliestText && BoundedLength(earliestText) >= 0 &&
+      text::UpperCase(earliestText).find(GetTodayWord()) != std::wstring::npos) {
+    *this = Today();
+    return true;
+  }
+  bool ok = true;
+  if (IsBlank(earliestText)) {
+    earliest = BIGDATE();
+  } else {
+    int day, month;
+    int64_t year;
+    ok = ParseDateText(earliestText, day, month, year);
+    earliest = BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day));
+  }
+  if (ok && latestText && *latestText) {
+    int day, month;
+    int64_t year;
+    ok = ParseDateText(latestText, day, month, year);
+    latest = BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day));
+  }
+  return ok;
+}
+
+bool CFuzzyDateTime::Parse(const wchar_t* earliestDate, const wchar_t* earliestTimeText, const wchar_t* latestDate,
+                           const wchar_t* latestTimeText) {
+  bool datesOk = CFuzzyDate::Parse(earliestDate, latestDate);
+  bool timesOk = ParseTime(earliestTimeText, latestTimeText);
+  return datesOk && timesOk;
+}
+
+bool CFuzzyDateTime::ParseTime(const wchar_t* earliestText, const wchar_t* latestText) {
+  ClearTimes();
+  bool ok = true;
+  int second, minute, hour;
+  if (!IsBlank(earliestText)) {
+    ok = ParseTimeText(earliestText, second, minute, hour);
+    earliestTime.SetHour(hour);
+    bool given = minute != 0 || second != 0;
+    earliestTime.SetMinute(given ? minute : 1);
+    earliestTime.SetSecond(given ? second : 1);
+  }
+  if (ok && !IsBlank(latestText)) {
+    ok = ParseTimeText(latestText, second, minute, hour);
+    latestTime.SetHour(hour);
+    latestTime.SetMinute(minute);
+    latestTime.SetSecond(second);
+  }
+  return ok;
+}

@@ -1,0 +1,72 @@
+// Validation of start/end date and time entries into DATE_ERRORS codes.
+#include "core/foundations/date_parse.h"
+#include "core/foundations/fuzzy_date_time.h"
+
+int32_t CFuzzyDate::ValidateRange(const CFuzzyDate& start, const CFuzzyDate& end, bool datesRequired) {
+  if (datesRequired && start.IsEmpty()) return DATE_ERROR_START_MISSING;
+  if (datesRequired && end.IsEmpty()) return DATE_ERROR_END_MISSING;
+  if (!start.IsEmpty() && !start.IsValid()) return DATE_ERROR_START_INVALID;
+  if (!end.IsEmpty() && !end.IsValid()) return DATE_ERROR_END_INVALID;
+  if (start.IsEmpty() || end.IsEmpty()) return DATE_ERROR_NONE;
+  return end.Expand().latest < start.Expand().earliest ? DATE_ERROR_END_BEFORE_START : DATE_ERROR_NONE;
+}
+
+int32_t ValidateDates(const wchar_t* startText, const wchar_t* endText, bool datesRequired) {
+  CFuzzyDate start, end;
+  if (startText && *startText && (!start.Parse(startText) || start.IsEmpty())) return DATE_ERROR_START_INVALID;
+  if (endText && *endText && (!end.Parse(endText) || end.IsEmpty())) return DATE_ERROR_END_INVALID;
+  return CFuzzyDate::ValidateRange(start, end, datesRequired);
+}
+
+int32_t CFuzzyDateTime::Validate(const CFuzzyDateTime& start, const CFuzzyDateTime& end, bool timesRequired) {
+  if (int32_t code = ValidateRange(start, end, false)) return code;
+  if (timesRequired && start.IsTimeEmpty()) return DATE_ERROR_START_TIME_MISSING;
+  if (timesRequired && end.IsTimeEmpty()) return DATE_ERROR_END_TIME_MISSING;
+
+  // A side without dates is taken to lie on the other side's days.
+  CFuzzyDateTime startRange, endRange;
+  if (end.CFuzzyDate::IsEmpty()) {
+    startRange = start.Expand();
+    CFuzzyDateTime onStartDays(end);
+    onStartDays.SetDates(startRange.earliest, startRange.latest);
+    endRange = onStartDays.Expand();
+  } else if (start.CFuzzyDate::IsEmpty()) {
+    endRange = end.Expand();
+    CFuzzyDateTime onEndDays(start);
+    onEndDays.SetDates(endRange.earliest, endRange.latest);
+    startRange = onEndDays.Expand();
+  } else {
+    startRange = start.Expand();
+    endRange = end.Expand();
+  }
+
+  if (!start.IsTimeEmpty() && !(startRange.earliestTime.IsValid() && startRange.latestTime.IsValid())) {
+    return DATE_ERROR_START_TIME_INVALID;
+  }
+  if (!end.IsTimeEmpty() && !(endRange.earliestTime.IsValid() && endRange.latestTime.IsValid())) {
+    return DATE_ERROR_END_TIME_INVALID;
+  }
+  if (start.IsEmpty() || end.IsEmpty()) return DATE_ERROR_NONE;
+  bool sameDay = startRange.earliest == endRange.latest;
+  return sameDay && startRange.earliestTime > endRange.latestTime ? DATE_ERROR_END_TIME_BEFORE_START_TIME
+                                                                  : DATE_ERROR_NONE;
+}
+
+int32_t ValidateDateTimeTexts(const wchar_t* startDate, const wchar_t* startTime, const wchar_t* endDate,
+                              const wchar_t* endTime, bool timesRequired) {
+  CFuzzyDateTime start, end;
+  auto given = [](const wchar_t* text) { return text && *text; };
+  if (given(startDate) && (!start.CFuzzyDate::Parse(startDate) || start.CFuzzyDate::IsEmpty())) {
+    return DATE_ERROR_START_INVALID;
+  }
+  if (given(startTime) && (!start.ParseTime(startTime, nullptr) || start.IsTimeEmpty())) {
+    return DATE_ERROR_START_TIME_INVALID;
+  }
+  if (given(endDate) && (!end.CFuzzyDate::Parse(endDate) || end.CFuzzyDate::IsEmpty())) {
+    return DATE_ERROR_END_INVALID;
+  }
+  if (given(endTime) && (!end.ParseTime(endTime, nullptr) || end.IsTimeEmpty())) {
+    return DATE_ERROR_END_TIME_INVALID;
+  }
+  return CFuzzyDateTime::Validate(start, end, timesRequired);
+}

@@ -1,0 +1,14 @@
+// System colours and metrics from a fixed table, so drawing does not depend on the desktop's theme.
+#include "platform/win/system_metrics.h"
+
+COLORREF GetSysColor(int index) {
+  switch (index) {
+    case COLOR_ACTIVEBORDER: return RGB(180, 180, 180);
+    case COLOR_INFOTEXT: return RGB(0, 0, 0);
+    case COLOR_INFOBK: return RGB(255, 255, 225);
+    case COLOR_HOTLIGHT: return RGB(0, 102, 204);
+    default: return 0;
+  }
+}
+
+int GetSystemMetrics(int index) { return index == SM_CXVSCROLL ? 17 : 0; }

@@ -1,0 +1,16 @@
+// The system colours and metrics the program asks for, with the values of the standard Windows scheme.
+#pragma once
+
+#include "platform/win/types.h"
+
+inline constexpr int COLOR_ACTIVEBORDER = 10;
+inline constexpr int COLOR_INFOTEXT = 23;
+inline constexpr int COLOR_INFOBK = 24;
+inline constexpr int COLOR_HOTLIGHT = 26;
+
+inline constexpr int SM_CXVSCROLL = 2;
+
+// 0 for an index without a colour.
+COLORREF GetSysColor(int index);
+// 0 for an index without a metric.
+int GetSystemMetrics(int index);
