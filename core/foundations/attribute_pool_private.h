@@ -38,8 +38,10 @@ class CAttributePoolData {
     for (int32_t i = 0; i < m_items.Length(); ++i) {
       Item& item = m_items[i];
       const T* candidate = &item.m_value;
+      // Through void*: a T with a vtable gets here only with a compare function, yet compiles this too.
       const bool equal = m_pCompare ? m_pCompare(&candidate, &wanted) == 0
-                                    : std::memcmp(candidate, wanted, sizeof(T)) == 0;
+                                    : std::memcmp(static_cast<const void*>(candidate),
+                                                  static_cast<const void*>(wanted), sizeof(T)) == 0;
       if (equal) return &item;
     }
     return nullptr;

@@ -7,7 +7,10 @@
 
 #include "core/foundations/array.h"
 #include "core/foundations/geometry.h"
+#include "core/foundations/journal_types.h"
 #include "platform/win/types.h"
+
+class cKCXobject;
 
 // The object's and its container's centres and sizes when the anchor was taken, in chart units, and
 // how each axis follows the container. Written to streams as one block:
@@ -95,6 +98,13 @@ class BINDING_OBJ : public CTRect<double> {
   void CalculateRelativeAnchor(const CTRect<double>& container);
   CTRect<double> CalculatePositionFromAnchor(const CTRect<double>& container, bool keepInside);
 
+  // The journal body, inside the record the owner has open (115 bytes): left, right, top, bottom (f64),
+  // visible (1), lock (4), sizing (4), auto-arrange (1), relative (1), the anchor's eight doubles and its
+  // two modes (4 each). Both answer true; without a journal nothing moves. A short read throws the
+  // journal's exception for the owner's jread to catch, and leaves this object unchanged.
+  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
+  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
+
  protected:
   bool m_bVisible = true;
   int32_t m_nLock = 0;
@@ -106,4 +116,6 @@ class BINDING_OBJ : public CTRect<double> {
  private:
   // Shared by Align and Move: the offsets are found, then centring may replace them.
   void Place(const CTRect<double>& reference, int32_t direction, double dx, double dy);
+  template <typename Visit>
+  void EachJournalField(Visit visit);
 };

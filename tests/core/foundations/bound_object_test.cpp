@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/foundations/journal_test_objects.h"
+#include "tests/core/foundations/journal_walker.h"
+
 namespace {
 
 using Rect = CTRect<double>;
@@ -165,6 +168,55 @@ TEST(BoundObject, TextFormRoundTripsAndStepsBackOverOthers) {
   EXPECT_EQ(std::ftell(file), 44);
   ExpectRect(read, written, "after refusals");
   std::fclose(file);
+}
+
+}  // namespace
+
+namespace {
+
+using journal_test::JournalTest;
+using journal_test::JournalWalker;
+using journal_test::Probe;
+
+using BoundObjectJournal = JournalTest;
+
+// A chart object owns the bound object and writes its body inside its own record.
+TEST_F(BoundObjectJournal, TheBodyRoundTripsInsideItsOwnersRecord) {
+  BINDING_OBJ placed(Rect(1, 2, 3, 4));
+  placed.EnableLock(9);
+  placed.EnableSizing(2);
+  placed.SetAutoArrange(false);
+  placed.SetRelativePos(true);
+  placed.CalculateRelativeAnchor(Rect(0, 0, 10, 20));
+  Probe owner(KcxTypes::KCX_CGTitle, 77, cKCXobject::jstartTransactionStatic());
+  owner.writeBody = [&] { EXPECT_TRUE(placed.jwrite(owner, JOURNAL_AFTER)); };
+  const int64_t start = Position();
+  ASSERT_TRUE(owner.jwrite(JOURNAL_AFTER));
+  EXPECT_EQ(Position() - start, 18 + 8 + 115 + 4);  // head, chunk length, body, trailer
+
+  BINDING_OBJ restored;
+  owner.readBody = [&] {
+    JOURNAL_OPERATIONS op = JOURNAL_AFTER;
+    EXPECT_TRUE(restored.jread(owner, op));
+  };
+  JournalWalker walker;
+  walker.On(KcxTypes::KCX_CGTitle, [&](const cKCXobject&) { return &owner; });
+  ASSERT_TRUE(walker.Undo());
+  EXPECT_EQ(restored.GetLockingFlag(), 9);
+  EXPECT_EQ(restored.GetSizingFlag(), 2u);
+  EXPECT_FALSE(restored.CanAutoArrange());
+  EXPECT_TRUE(restored.IsRelativelyPos());
+  EXPECT_EQ(restored.GetAnchor().containerHeight, 20);
+  EXPECT_EQ(restored.GetAnchor().xMode, placed.GetAnchor().xMode);
+  ExpectRect(restored, placed, "journal body");
+}
+
+TEST(BoundObjectWithoutJournal, TheBodyWritesNothingAndSucceeds) {
+  BINDING_OBJ object;
+  cKCXobject owner;
+  JOURNAL_OPERATIONS op = JOURNAL_AFTER;
+  EXPECT_TRUE(object.jwrite(owner, op));
+  EXPECT_TRUE(object.jread(owner, op));
 }
 
 }  // namespace
