@@ -31,6 +31,7 @@ int BINDING_OBJ::Input(FILE* file) {
   if (got == sizeof kTextTag && std::memcmp(record, kTextTag, sizeof kTextTag) == 0) {
     got += std::fread(record + sizeof kTextTag, 1, 4 * sizeof(double), file);
   }
+  if (std::ferror(file)) return std::ferror(file);
   if (got != sizeof record) {
     // Not a bound object, or one cut short: nothing is taken from it.
     std::clearerr(file);
