@@ -1,0 +1,29 @@
+// The start count and what the first StartUp and the last ShutDown set up and take down.
+#include "core/docio/library_entry.h"
+
+#include <cstdint>
+
+#include "core/devices/convert_pix.h"
+#include "core/schema/embed_file_field.h"
+#include "core/styles/pools.h"
+
+namespace {
+
+int32_t g_startCount = 0;
+
+}  // namespace
+
+int StartUp(const wchar_t* tempFolder) {
+  CEmbedFileField::SetTempFolder(tempFolder);
+  if (g_startCount == 0) {
+    ConvertPix::InitDC();
+    CreateGlobalPools();
+  }
+  return ++g_startCount;
+}
+
+void ShutDown() {
+  if (--g_startCount != 0) return;
+  DeleteGlobalPools();
+  CEmbedFileField::DeleteEmbeddedTempFiles();
+}

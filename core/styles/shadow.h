@@ -1,0 +1,64 @@
+// CShadow: the soft drop shadow a chart object may carry, a pooled value with standard forms.
+#pragma once
+
+#include <cstdint>
+
+#include "core/foundations/journal_types.h"
+#include "core/styles/direction.h"
+#include "platform/win/rect.h"
+#include "platform/win/types.h"
+
+class Stream;
+class cKCXobject;
+
+// Stored as 24 bytes, little-endian:
+//   0 opacity (f32, 0 to 1)   4 x offset (i32, pixels)   8 y offset (i32, pixels)   12 colour (u32)
+//  16 backing colour (u32)   20 blur size (i32, pixels)
+class CShadow {
+ public:
+  static constexpr COLORREF kNoColor = 0xFFFFFFFF;
+  static constexpr int kRecordBytes = 24;
+
+  CShadow() { Clear(); }
+  virtual ~CShadow() { Clear(); }
+  CShadow(const CShadow&) = default;
+  CShadow& operator=(const CShadow&) = default;
+
+  // Transparent, no offset, black, no backing, no blur.
+  void Clear();
+
+  // -1, 0 or 1 by opacity (a NaN on either side gives -1), x and y offset, colour, blur size, then
+  // backing colour.
+  int32_t Compare(const CShadow& other) const;
+  bool operator==(const CShadow& other) const { return Compare(other) == 0; }
+  bool operator!=(const CShadow& other) const { return Compare(other) != 0; }
+  bool operator<(const CShadow& other) const { return Compare(other) < 0; }
+  bool operator>(const CShadow& other) const { return Compare(other) > 0; }
+
+  // The side the shadow falls on, from the signs of the offsets; 0 (absent) without an offset.
+  DIRECTION GetDirection() const;
+  // Half-opaque grey (0x8C8C8C) with a blur of 6, moved 7 pixels toward the direction's sides (a left bit
+  // wins over a right one, a top bit over a bottom one); without an offset there is no blur either.
+  static CShadow GetStandardShadow(DIRECTION direction);
+  // The target becomes a copy of the source (or a cleared shadow) with an opaque white backing, so the
+  // shadow hides what lies under it.
+  static void BuildSolidShadow(const CShadow* source, CShadow& target);
+  // Where an object's top-left corner must lie inside an area so that its shadow, which may reach past
+  // the object's left or top edge, stays inside; device pixels.
+  CPoint GetParentOffset() const;
+
+  // Byte counts; a short transfer throws CReadWriteException and leaves the shadow unchanged.
+  uint64_t Read(Stream* stream);
+  uint64_t Write(Stream* stream) const;
+  // The stream record inside the owner's open journal record; the owner and the operation are not
+  // looked at. False (the value as far as it got) when the transfer fails.
+  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
+  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
+
+  float m_fOpacity;         // the alpha of the shadow colour at its core
+  int32_t m_nXOffset;       // negative to the left
+  int32_t m_nYOffset;       // negative upwards
+  COLORREF m_Color;
+  COLORREF m_BackingColor;  // painted opaque under the soft shadow unless kNoColor
+  int32_t m_nBlurSize;      // how far the shadow grows on every side while fading out
+};
