@@ -42,7 +42,8 @@ void BM_LayOutCaptions(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::wstring& caption : captions) {
       CRect rect(0, 0, 160, 0);
-      laidOut += TEXTOUT::BreakTextIntoLines(&dc, caption.c_str(), static_cast<int>(caption.size()), rect, true, &lines);
+      const int n = static_cast<int>(caption.size());
+      laidOut += TEXTOUT::BreakTextIntoLines(&dc, caption.c_str(), n, rect, true, &lines);
     }
   }
   dc.SelectObject(previous);

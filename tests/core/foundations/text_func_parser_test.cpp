@@ -1,5 +1,9 @@
 #include "core/foundations/text_func_parser.h"
 
+#include "core/foundations/date_settings.h"
+#include "core/foundations/fuzzy_date.h"
+#include "core/foundations/local_clock.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +114,22 @@ TEST(ChartTextParserIntroducers, LongerAndEmptyIntroducersStayBounded) {
   CSzFuncParser none(L"", L" ");
   none.AddSzFunction(L"X", &GiveContext, &value);
   EXPECT_EQ(none.Expand(L"X X").str(), L"X X");
+}
+
+// What a host registers: the current date from the one replaceable clock, in the library date format.
+CString HostToday(const wchar_t*, void*) {
+  return CFuzzyDate::Today().Expand().FormatText(GetDLLDateFormat(), false);
+}
+
+TEST(ChartTextHostFunctions, TodayFollowsTheReplaceableClock) {
+  CSzFuncParser parser(kChartTextFuncIntroducer, kChartTextFuncSeparators);
+  parser.AddSzFunction(L"TODAY", &HostToday, nullptr);
+  {
+    ScopedLocalClock clock(LocalDateTime{2026, 12, 15});
+    EXPECT_EQ(parser.Expand(L"Printed @TODAY.").str(), L"Printed 12/15/2026.");
+  }
+  ScopedLocalClock clock(LocalDateTime{2027, 1, 2});
+  EXPECT_EQ(parser.Expand(L"(@today)").str(), L"(1/2/2027)");
 }
 
 }  // namespace

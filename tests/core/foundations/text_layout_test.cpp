@@ -202,7 +202,8 @@ TEST(TextDrawing, EachLineIsCentredOnItsOwn) {
   const std::wstring text = L"II\nIIIIIIII";
   ARRAY<CLineDesc> lines;
   CRect laid(0, 0, 1000, 0);
-  ASSERT_EQ(TEXTOUT::BreakTextIntoLines(&canvas.dc, text.c_str(), static_cast<int>(text.size()), laid, true, &lines), 2);
+  const int n = static_cast<int>(text.size());
+  ASSERT_EQ(TEXTOUT::BreakTextIntoLines(&canvas.dc, text.c_str(), n, laid, true, &lines), 2);
   const CRect box(0, 0, 400, 200);
   TEXTOUT::DrawTextLines(&canvas.dc, text.c_str(), &box, nullptr, 0, &lines);
   const int h = lines[0].GetHeight(), top = (200 - 2 * h) / 2;

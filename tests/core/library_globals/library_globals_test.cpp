@@ -1,0 +1,64 @@
+// The library's process-wide objects right after loading, before any host call: this suite runs alone in
+// its process, so nothing has touched them yet.
+#include "core/foundations/library_globals.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/events/column_type_conformance.h"
+#include "core/events/column_types.h"
+#include "core/events/event_formats.h"
+#include "core/foundations/date_locale.h"
+#include "core/foundations/date_settings.h"
+#include "core/foundations/kcx_object.h"
+#include "core/styles/app_style.h"
+
+namespace {
+
+template <class T>
+bool OneInstance(T* (*get)()) {
+  T* first = get();
+  return first != nullptr && get() == first;
+}
+
+struct Row {
+  const char* object;
+  std::function<bool()> holdsItsStartValue;
+};
+
+TEST(LibraryGlobals, HoldTheirStartValuesBeforeAnyHostCall) {
+  // In the order the library sets them up; rows whose objects belong to parts not built yet are absent.
+  const std::vector<Row> rows = {
+      {"event date format", [] { return cEventFormats::m_szDateFormat.IsEmpty(); }},
+      {"event time format", [] { return cEventFormats::m_szTimeFormat.IsEmpty(); }},
+      {"column-type conformance, made on first request", [] { return OneInstance(&RequestConformance); }},
+      {"column types, made on first request", [] { return OneInstance(&GetColumnTypes); }},
+      {"chart-text function parser, no function registered",
+       [] {
+         CSzFuncParser& parser = ChartTextFuncParser();
+         return &parser == &ChartTextFuncParser() && parser.Expand(L"on @TODAY, @x.") == L"on @TODAY, @x.";
+       }},
+      {"application style, made on first call", [] { return OneInstance(&GetAppStyle); }},
+      {"date separators, filled on first use", [] { return DateSeparatorSet().find(L'/') != std::wstring::npos; }},
+      {"time separators, filled on first use", [] { return TimeSeparatorSet().find(L':') != std::wstring::npos; }},
+      {"locale names",
+       [] { return std::wstring(MonthName(1)) == L"January" && std::wstring(MonthName(12)) == L"December"; }},
+      {"today word", [] { return std::wstring(GetTodayWord()) == L"TODAY"; }},
+      {"library date format, the locale's short date picture",
+       [] { return !GetDLLDateFormat().IsEmpty() && GetDLLDateFormat() == GetLocaleShortDateFormatText(); }},
+      {"locale time format, filled on first use", [] { return GetLocaleTimeFormat().Find(L"mm") >= 0; }},
+      {"default time picture, filled on first use", [] { return GetDefaultTimeFormat().Find(L"mm") >= 0; }},
+      {"undo journal statics: no journal open",
+       [] {
+         return !cKCXobject::isOpen() && cKCXobject::getUndoDepth() == 0 && cKCXobject::undoHead() == 0 &&
+                cKCXobject::cursor() == 0 && cKCXobject::penetrationPoint() == 0 && !cKCXobject::canUndo() &&
+                !cKCXobject::canRedo();
+       }},
+  };
+  for (const Row& row : rows) EXPECT_TRUE(row.holdsItsStartValue()) << row.object;
+}
+
+}  // namespace
