@@ -10,11 +10,15 @@
 
 #include "core/events/column_type_conformance.h"
 #include "core/events/column_types.h"
+#include "core/devices/connector_shape.h"
+#include "core/docio/library_entry.h"
 #include "core/events/event_formats.h"
 #include "core/foundations/date_locale.h"
 #include "core/foundations/date_settings.h"
 #include "core/foundations/kcx_object.h"
 #include "core/styles/app_style.h"
+#include "core/styles/flag_event_shape.h"
+#include "core/styles/pools.h"
 
 namespace {
 
@@ -22,6 +26,29 @@ template <class T>
 bool OneInstance(T* (*get)()) {
   T* first = get();
   return first != nullptr && get() == first;
+}
+
+// The seven standard connector shapes: head size (inches), notch, filled, square corners.
+bool StandardConnectorShapes() {
+  const CConnectorShape expected[7] = {
+      {CTSize<double>(0, 0), 0, false, true},        {CTSize<double>(0.1, 0.09), 0.03, true, true},
+      {CTSize<double>(0.1, 0.09), 0.03, true, false}, {CTSize<double>(0.09, 0.08), 0.03, false, true},
+      {CTSize<double>(0.09, 0.08), 0.03, false, false}, {CTSize<double>(0.1, 0.09), 0, true, true},
+      {CTSize<double>(0.1, 0.09), 0, true, false},
+  };
+  for (int i = 0; i < 7; ++i) {
+    if (CConnectorShape::m_StdShapes[i] != expected[i]) return false;
+  }
+  return true;
+}
+
+// Every standard flag shape is found again by its number.
+bool StandardFlagShapes() {
+  for (int i = 0; i <= 8; ++i) {
+    const FLAG_SHAPE shape = static_cast<FLAG_SHAPE>(i);
+    if (CFlagEventShape::FromShape(shape).AsShape() != shape) return false;
+  }
+  return true;
 }
 
 struct Row {
@@ -36,11 +63,13 @@ TEST(LibraryGlobals, HoldTheirStartValuesBeforeAnyHostCall) {
       {"event time format", [] { return cEventFormats::m_szTimeFormat.IsEmpty(); }},
       {"column-type conformance, made on first request", [] { return OneInstance(&RequestConformance); }},
       {"column types, made on first request", [] { return OneInstance(&GetColumnTypes); }},
+      {"standard connector shapes", &StandardConnectorShapes},
       {"chart-text function parser, no function registered",
        [] {
          CSzFuncParser& parser = ChartTextFuncParser();
          return &parser == &ChartTextFuncParser() && parser.Expand(L"on @TODAY, @x.") == L"on @TODAY, @x.";
        }},
+      {"standard flag shapes, usable before the first start-up", &StandardFlagShapes},
       {"application style, made on first call", [] { return OneInstance(&GetAppStyle); }},
       {"date separators, filled on first use", [] { return DateSeparatorSet().find(L'/') != std::wstring::npos; }},
       {"time separators, filled on first use", [] { return TimeSeparatorSet().find(L':') != std::wstring::npos; }},
@@ -57,8 +86,21 @@ TEST(LibraryGlobals, HoldTheirStartValuesBeforeAnyHostCall) {
                 cKCXobject::cursor() == 0 && cKCXobject::penetrationPoint() == 0 && !cKCXobject::canUndo() &&
                 !cKCXobject::canRedo();
        }},
+      {"attribute pools: none before the first start-up", [] { return GetPools() == nullptr; }},
   };
   for (const Row& row : rows) EXPECT_TRUE(row.holdsItsStartValue()) << row.object;
+}
+
+TEST(LibraryGlobals, ThePoolsLiveFromTheFirstStartUpToTheLastShutDown) {
+  ASSERT_EQ(GetPools(), nullptr);
+  EXPECT_EQ(StartUp(nullptr), 1);  // the count started at 0
+  CPools* pools = GetPools();
+  ASSERT_NE(pools, nullptr);
+  EXPECT_EQ(StartUp(nullptr), 2);
+  ShutDown();
+  EXPECT_EQ(GetPools(), pools);
+  ShutDown();
+  EXPECT_EQ(GetPools(), nullptr);
 }
 
 }  // namespace
