@@ -129,6 +129,12 @@ CPen* CDC::SelectObject(CPen* pen) { return SelectInto<CPen>(*this, pen); }
 CBrush* CDC::SelectObject(CBrush* brush) { return SelectInto<CBrush>(*this, brush); }
 CFont* CDC::SelectObject(CFont* font) { return SelectInto<CFont>(*this, font); }
 
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+  if (!bitmap) return nullptr;
+  HGDIOBJ previous = ::SelectObject(m_hDC, bitmap->m_hObject);
+  return previous ? CBitmap::FromHandle(previous) : nullptr;
+}
+
 CGdiObject* CDC::SelectStockObject(int index) {
   HGDIOBJ stock = ::GetStockObject(index);
   if (!stock) return nullptr;

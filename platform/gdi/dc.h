@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/gdi/bitmaps.h"
+#include "platform/gdi/blit.h"
 #include "platform/gdi/dc_clip.h"
 #include "platform/gdi/dc_draw.h"
 #include "platform/gdi/dc_state.h"
@@ -72,6 +74,8 @@ class CDC {
   CBrush* SelectObject(CBrush* brush);
   CFont* SelectObject(CFont* font);
   int SelectObject(CRgn* region) { return SelectClipRgn(region); }
+  // Into the output context only: a memory context's picture.
+  CBitmap* SelectObject(CBitmap* bitmap);
   CGdiObject* SelectStockObject(int index);
   CPen* GetCurrentPen() const { return CPen::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_PEN)); }
   CBrush* GetCurrentBrush() const { return CBrush::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_BRUSH)); }
@@ -112,6 +116,17 @@ class CDC {
   void FillSolidRect(LPCRECT rect, COLORREF color);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
   BOOL FillRgn(CRgn* region, CBrush* brush);
+
+  // Block transfers from another context's pixels.
+  BOOL BitBlt(int x, int y, int w, int h, CDC* source, int sx, int sy, DWORD rop) {
+    return source && ::BitBlt(m_hDC, x, y, w, h, source->m_hDC, sx, sy, rop);
+  }
+  BOOL StretchBlt(int x, int y, int w, int h, CDC* source, int sx, int sy, int sw, int sh, DWORD rop) {
+    return source && ::StretchBlt(m_hDC, x, y, w, h, source->m_hDC, sx, sy, sw, sh, rop);
+  }
+  BOOL AlphaBlend(int x, int y, int w, int h, CDC* source, int sx, int sy, int sw, int sh, BLENDFUNCTION blend) {
+    return source && ::AlphaBlend(m_hDC, x, y, w, h, source->m_hDC, sx, sy, sw, sh, blend);
+  }
 
   // Text.
   BOOL TextOut(int x, int y, const wchar_t* text, int count) { return ::TextOutW(m_hDC, x, y, text, count); }

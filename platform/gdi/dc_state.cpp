@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "platform/gdi/bitmap_private.h"
 #include "platform/gdi/dc_clip.h"
 #include "platform/gdi/device_private.h"
 #include "platform/gdi/image_target.h"
@@ -52,6 +53,16 @@ Region VisibleRegion(const gdi_device* d) {
   return visible;
 }
 
+void Retarget(gdi_device* d, std::shared_ptr<Target> target) {
+  cairo_restore(d->cr);
+  cairo_restore(d->cr);
+  d->target = std::move(target);
+  d->cr = d->target->Context();
+  cairo_save(d->cr);
+  cairo_save(d->cr);
+  ApplyClip(d);
+}
+
 void ApplyClip(gdi_device* d) {
   cairo_restore(d->cr);
   cairo_save(d->cr);
@@ -69,14 +80,17 @@ using gdi::AsDevice;
 HDC CreateCompatibleDC(HDC dc) {
   const gdi_device* reference = AsDevice(dc);
   const int dpi = reference ? reference->target->Caps().dpiX : 96;
-  HDC memory = gdi::CreateDC(std::make_shared<gdi::ImageTarget>(1, 1, RGB(0, 0, 0), dpi));
+  auto empty = std::make_shared<gdi::ImageTarget>(1, 1, RGB(0, 0, 0), dpi);
+  HDC memory = gdi::CreateDC(empty);
   memory->memory = true;
+  memory->emptyTarget = empty;
   return memory;
 }
 
 BOOL DeleteDC(HDC dc) {
   gdi_device* d = AsDevice(dc);
   if (!d) return FALSE;
+  gdi::ReleaseBitmap(d);
   gdi::LiveDevices().erase(d);
   cairo_restore(d->cr);
   cairo_restore(d->cr);
@@ -286,6 +300,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     case OBJ_PEN: slot = &d->state.pen; break;
     case OBJ_BRUSH: slot = &d->state.brush; break;
     case OBJ_FONT: slot = &d->state.font; break;
+    case OBJ_BITMAP: return gdi::SelectBitmap(d, static_cast<gdi_bitmap*>(object));
     case OBJ_REGION: {
       const int type = SelectClipRgn(dc, object);
       return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(type));
@@ -306,6 +321,7 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     case OBJ_PEN: return d->state.pen.get();
     case OBJ_BRUSH: return d->state.brush.get();
     case OBJ_FONT: return d->state.font.get();
+    case OBJ_BITMAP: return d->bitmap.get();
     default: return nullptr;
   }
 }

@@ -34,12 +34,16 @@ struct gdi_device {
   gdi::DcState state;
   std::vector<gdi::DcState> saved;
   bool memory = false;
+  gdi::ObjectRef bitmap;                       // a memory context's selected bitmap
+  std::shared_ptr<gdi::Target> emptyTarget;    // what a memory context draws on without one
 };
 
 namespace gdi {
 
 // The device behind a live handle; null otherwise.
 gdi_device* AsDevice(HDC h);
+// Moves the device onto another target, keeping its state.
+void Retarget(gdi_device* d, std::shared_ptr<Target> target);
 // Puts the device's clip region into effect on its cairo context; call after the clip changed.
 void ApplyClip(gdi_device* d);
 // The pixels drawing may reach: the caller's clip region within the target's own bounds and paint region.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/gdi/bitmaps.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/objects_private.h"
@@ -60,6 +61,7 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
     case OBJ_BRUSH: return Wrap<CBrush>(object);
     case OBJ_FONT: return Wrap<CFont>(object);
     case OBJ_REGION: return Wrap<CRgn>(object);
+    case OBJ_BITMAP: return Wrap<CBitmap>(object);
     default: return Wrap<CGdiObject>(object);
   }
 }
@@ -116,3 +118,8 @@ int CRgn::GetRgnBox(LPRECT box) const { return ::GetRgnBox(m_hObject, box); }
 BOOL CRgn::PtInRegion(int x, int y) const { return ::PtInRegion(m_hObject, x, y); }
 BOOL CRgn::EqualRgn(const CRgn* other) const { return other && ::EqualRgn(m_hObject, other->m_hObject); }
 CRgn* CRgn::FromHandle(HRGN region) { return FromHandleOf<CRgn>(region, OBJ_REGION); }
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
+  return Attach(::CreateCompatibleBitmap(dc ? dc->m_hDC : nullptr, width, height));
+}
+CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return FromHandleOf<CBitmap>(bitmap, OBJ_BITMAP); }

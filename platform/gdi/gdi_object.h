@@ -90,3 +90,11 @@ class CRgn : public CGdiObject {
   operator HRGN() const { return m_hObject; }
   static CRgn* FromHandle(HRGN region);
 };
+
+class CBitmap : public CGdiObject {
+ public:
+  BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+  int GetBitmap(BITMAP* bitmap) const { return GetObject(sizeof(BITMAP), bitmap); }
+  operator HBITMAP() const { return m_hObject; }
+  static CBitmap* FromHandle(HBITMAP bitmap);
+};

@@ -10,7 +10,8 @@
 namespace gditest {
 
 struct Canvas {
-  explicit Canvas(int width = 40, int height = 40) : target(std::make_shared<gdi::ImageTarget>(width, height)) {
+  explicit Canvas(int width = 40, int height = 40, COLORREF paper = RGB(255, 255, 255))
+      : target(std::make_shared<gdi::ImageTarget>(width, height, paper)) {
     dc.CreateOnTarget(target);
   }
   std::shared_ptr<gdi::ImageTarget> target;

@@ -1,0 +1,280 @@
+// Bitmap objects: DIB layouts, their drawing surfaces, selection into memory contexts, DIB blocks.
+#include "platform/gdi/bitmaps.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "platform/gdi/bitmap_private.h"
+#include "platform/gdi/device_private.h"
+#include "platform/gdi/dib_format.h"
+#include "platform/gdi/image_target.h"
+#include "platform/gdi/objects.h"
+
+namespace {
+
+std::unordered_set<gdi_bitmap*>& Selected() {
+  static std::unordered_set<gdi_bitmap*> selected;
+  return selected;
+}
+
+int Shift(uint32_t mask) { int s = 0; while (mask && !(mask & 1)) { mask >>= 1; ++s; } return s; }
+int Width(uint32_t mask) { mask >>= Shift(mask); int w = 0; while (mask & 1) { mask >>= 1; ++w; } return w; }
+
+// One channel of a masked pixel, scaled to 8 bits.
+uint32_t Channel(uint32_t pixel, uint32_t mask) {
+  const int w = Width(mask);
+  if (w == 0) return 0;
+  const uint32_t v = (pixel & mask) >> Shift(mask), max = (1u << w) - 1;
+  return (v * 255 + max / 2) / max;
+}
+uint32_t Pack(uint32_t value8, uint32_t mask) {
+  const int w = Width(mask);
+  if (w == 0) return 0;
+  const uint32_t max = (1u << w) - 1;
+  return (((value8 * max + 127) / 255) << Shift(mask)) & mask;
+}
+
+const uint32_t k555[3] = {0x7C00, 0x03E0, 0x001F};
+
+gdi_bitmap* AsBitmap(HGDIOBJ h) { return gdi::As<gdi_bitmap>(h, OBJ_BITMAP); }
+
+}  // namespace
+
+gdi_bitmap::~gdi_bitmap() { DropSurface(); }
+
+int gdi_bitmap::Describe(int size, LPVOID buffer) const {
+  BITMAP b{0, width, height, Stride(), 1, static_cast<WORD>(bpp),
+           dibSection ? const_cast<uint8_t*>(pixels.data()) : nullptr};
+  return gdi::CopyDescription(b, size, buffer);
+}
+
+uint32_t gdi_bitmap::Get(int x, int y) {
+  const uint8_t* p = Row(y) + static_cast<size_t>(x) * (bpp / 8);
+  if (bpp == 24 || (bpp == 32 && !masks[0])) return p[0] | (p[1] << 8) | (p[2] << 16);
+  uint32_t v = 0;
+  std::memcpy(&v, p, bpp / 8);
+  const uint32_t* m = masks[0] ? masks : k555;
+  return Channel(v, m[2]) | (Channel(v, m[1]) << 8) | (Channel(v, m[0]) << 16);
+}
+
+void gdi_bitmap::Put(int x, int y, uint32_t rgb) {
+  uint8_t* p = Row(y) + static_cast<size_t>(x) * (bpp / 8);
+  const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  if (bpp == 24 || (bpp == 32 && !masks[0])) {
+    p[0] = static_cast<uint8_t>(b);
+    p[1] = static_cast<uint8_t>(g);
+    p[2] = static_cast<uint8_t>(r);
+    return;
+  }
+  const uint32_t* m = masks[0] ? masks : k555;
+  uint32_t v = 0;
+  std::memcpy(&v, p, bpp / 8);
+  v = (v & ~(m[0] | m[1] | m[2])) | Pack(r, m[0]) | Pack(g, m[1]) | Pack(b, m[2]);
+  std::memcpy(p, &v, bpp / 8);
+}
+
+void gdi_bitmap::LoadSurface() {
+  if (!surface) surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) row[x] = 0xFF000000u | Get(x, y);
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+void gdi_bitmap::StoreSurface() {
+  if (!surface) return;
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) Put(x, y, row[x] & 0xFFFFFF);
+  }
+}
+
+void gdi_bitmap::DropSurface() {
+  if (!surface) return;
+  cairo_surface_destroy(surface);
+  surface = nullptr;
+}
+
+namespace gdi {
+
+BitmapTarget::BitmapTarget(gdi_bitmap* bitmap, int dpi) {
+  caps_.width = caps_.physicalWidth = bitmap->width;
+  caps_.height = caps_.physicalHeight = bitmap->height;
+  caps_.dpiX = caps_.dpiY = dpi;
+  cr_ = cairo_create(bitmap->surface);
+}
+
+BitmapTarget::~BitmapTarget() { cairo_destroy(cr_); }
+
+void FlushBitmaps() {
+  for (gdi_bitmap* b : Selected()) b->StoreSurface();
+}
+
+void ReleaseBitmap(gdi_device* d) {
+  auto* old = d->bitmap.as<gdi_bitmap>();
+  if (!old) return;
+  Retarget(d, d->emptyTarget);
+  old->StoreSurface();
+  old->DropSurface();
+  old->selectedInto = nullptr;
+  Selected().erase(old);
+  d->bitmap = ObjectRef();
+}
+
+// What a new memory context holds: selecting it again takes the context's bitmap out.
+HGDIOBJ Placeholder() {
+  static HGDIOBJ placeholder = [] {
+    auto* one = new gdi_bitmap(1, 1, 32, true);
+    one->stock = true;
+    return Register(one);
+  }();
+  return placeholder;
+}
+
+HGDIOBJ SelectBitmap(gdi_device* d, gdi_bitmap* bitmap) {
+  // Only a memory context takes a bitmap, and a bitmap sits in one context at a time.
+  if (!d->memory || (bitmap->selectedInto && bitmap->selectedInto != d)) return nullptr;
+  gdi_bitmap* old = d->bitmap.as<gdi_bitmap>();
+  if (old == bitmap) return bitmap;
+  ObjectRef keep(old);  // the answer must outlive the release below
+  HGDIOBJ previous = old ? static_cast<HGDIOBJ>(old) : Placeholder();
+  const int dpi = d->target->Caps().dpiX;
+  ReleaseBitmap(d);
+  if (bitmap == Placeholder()) return keep.get() && keep.get()->refs > 1 ? previous : nullptr;
+  bitmap->LoadSurface();
+  bitmap->selectedInto = d;
+  Selected().insert(bitmap);
+  d->bitmap = ObjectRef(bitmap);
+  Retarget(d, std::make_shared<BitmapTarget>(bitmap, dpi));
+  return !old || keep.get()->refs > 1 ? previous : nullptr;
+}
+
+}  // namespace gdi
+
+namespace {
+
+HBITMAP MakeBitmap(const gdi::DibFormat& f, bool dibSection) {
+  auto* b = new gdi_bitmap(f.width, f.height, f.bpp, f.topDown);
+  std::copy(std::begin(f.masks), std::end(f.masks), b->masks);
+  b->dibSection = dibSection;
+  return gdi::Register(b);
+}
+
+size_t HeaderLength(const BITMAPINFO* info) {
+  // The caller's structure is as long as its header says, plus masks after a 40-byte one.
+  return info->bmiHeader.biSize + (info->bmiHeader.biSize == 40 && info->bmiHeader.biCompression == BI_BITFIELDS ? 12 : 0);
+}
+
+}  // namespace
+
+HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, void*, DWORD) {
+  if (bits) *bits = nullptr;
+  gdi::DibFormat f;
+  if (!info || usage != DIB_RGB_COLORS || !gdi::ReadDibFormat(info, HeaderLength(info), f)) return nullptr;
+  HBITMAP h = MakeBitmap(f, true);
+  if (bits) *bits = static_cast<gdi_bitmap*>(h)->pixels.data();
+  return h;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
+  if (width <= 0 || height <= 0 || int64_t(width) * height > (int64_t(1) << 28)) return nullptr;
+  return gdi::Register(new gdi_bitmap(width, height, 32, true));
+}
+
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage) {
+  if (!header) return nullptr;
+  const LONG height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+  HBITMAP h = CreateCompatibleBitmap(dc, header->biWidth, height);
+  if (!h || !(init & CBM_INIT)) return h;
+  gdi::DibFormat f;
+  if (!bits || !info || usage != DIB_RGB_COLORS || !gdi::ReadDibFormat(info, HeaderLength(info), f) ||
+      f.width != header->biWidth || f.height != height) {
+    DeleteObject(h);
+    return nullptr;
+  }
+  gdi_bitmap source(f.width, f.height, f.bpp, f.topDown);
+  std::copy(std::begin(f.masks), std::end(f.masks), source.masks);
+  std::memcpy(source.pixels.data(), bits, source.pixels.size());
+  auto* target = static_cast<gdi_bitmap*>(h);
+  for (int y = 0; y < f.height; ++y)
+    for (int x = 0; x < f.width; ++x) target->Put(x, y, source.Get(x, y));
+  return h;
+}
+
+int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage) {
+  gdi_bitmap* b = AsBitmap(bitmap);
+  if (!b || !info || usage != DIB_RGB_COLORS || info->bmiHeader.biSize < 40) return 0;
+  b->StoreSurface();
+  BITMAPINFOHEADER& h = info->bmiHeader;
+  if (!bits && h.biBitCount == 0) {
+    h.biWidth = b->width;
+    h.biHeight = b->topDown ? -b->height : b->height;
+    h.biPlanes = 1;
+    h.biBitCount = static_cast<WORD>(b->bpp);
+    h.biCompression = b->masks[0] ? BI_BITFIELDS : BI_RGB;
+    h.biSizeImage = static_cast<DWORD>(b->pixels.size());
+    h.biClrUsed = h.biClrImportant = 0;
+    return b->height;
+  }
+  if ((h.biBitCount != 24 && h.biBitCount != 32) || h.biWidth != b->width || h.biCompression != BI_RGB) return 0;
+  const int height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+  if (height != b->height || start >= UINT(height)) return 0;
+  const UINT rows = std::min<UINT>(lines, UINT(height) - start);
+  if (!bits) return static_cast<int>(rows);
+  gdi_bitmap out(b->width, height, h.biBitCount, h.biHeight < 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < b->width; ++x) out.Put(x, y, b->Get(x, y));
+  if (h.biBitCount == 32 && b->bpp == 32 && !b->masks[0])  // the fourth byte travels with the pixel
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < b->width; ++x) out.Row(y)[x * 4 + 3] = b->Row(y)[x * 4 + 3];
+  // start counts from the bottom row; in a top-down buffer that bottom row comes last.
+  const size_t stride = static_cast<size_t>(out.Stride());
+  for (UINT i = 0; i < rows; ++i) {
+    const int fromTop = height - 1 - static_cast<int>(start + i);
+    const size_t slot = out.topDown ? static_cast<size_t>(fromTop) - (height - start - rows) : i;
+    std::memcpy(static_cast<uint8_t*>(bits) + slot * stride, out.Row(fromTop), stride);
+  }
+  h.biSizeImage = static_cast<DWORD>(stride * rows);
+  return static_cast<int>(rows);
+}
+
+BOOL GdiFlush() {
+  gdi::FlushBitmaps();
+  return TRUE;
+}
+
+namespace gdi {
+
+std::vector<uint8_t> PackDib(HBITMAP bitmap) {
+  gdi_bitmap* b = AsBitmap(bitmap);
+  if (!b) return {};
+  b->StoreSurface();
+  BITMAPINFOHEADER h{40, b->width, b->topDown ? -b->height : b->height, 1, static_cast<WORD>(b->bpp),
+                     b->masks[0] ? BI_BITFIELDS : BI_RGB, static_cast<DWORD>(b->pixels.size()), 3780, 3780, 0, 0};
+  std::vector<uint8_t> block(sizeof h);
+  std::memcpy(block.data(), &h, sizeof h);
+  if (b->masks[0]) block.insert(block.end(), reinterpret_cast<uint8_t*>(b->masks), reinterpret_cast<uint8_t*>(b->masks) + 12);
+  block.insert(block.end(), b->pixels.begin(), b->pixels.end());
+  return block;
+}
+
+HBITMAP UnpackDib(const void* block, size_t length) {
+  DibFormat f;
+  if (!ReadDibFormat(block, length, f)) return nullptr;
+  if (f.ImageBytes() > length - f.headerBytes) return nullptr;
+  HBITMAP h = MakeBitmap(f, true);
+  auto* b = static_cast<gdi_bitmap*>(h);
+  std::memcpy(b->pixels.data(), static_cast<const uint8_t*>(block) + f.headerBytes, b->pixels.size());
+  return h;
+}
+
+}  // namespace gdi

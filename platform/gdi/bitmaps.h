@@ -1,0 +1,33 @@
+// The flat bitmap calls: DIB sections, compatible bitmaps, reading DIB bits, and packed DIB blocks.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/bitmap_types.h"
+#include "platform/gdi/gdi_types.h"
+
+// A bitmap whose pixels, in the layout info describes (16, 24 or 32 bits, either row order, BI_RGB or
+// BI_BITFIELDS, 40- or 124-byte header), are the caller's to read and write through *bits. Call
+// GdiFlush after drawing on it before touching the bytes. Null (and *bits null) for a header this
+// layer does not take.
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset);
+// A 32-bit bitmap of the device's kind, black.
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// A compatible bitmap of the header's size, filled from bits when init is CBM_INIT.
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage);
+// With bits null and info's biBitCount 0: fills the header with the bitmap's own format. Otherwise copies
+// lines rows, from start (counted from the bottom), converted to info's format (24 or 32 bits, the row
+// order of info's height sign) into bits; answers the rows copied, 0 on failure.
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
+// Writes GDI's drawing on selected bitmaps back to their bytes.
+BOOL GdiFlush();
+
+namespace gdi {
+// The packed form clipboards and files carry: a 40-byte header (with three masks for BI_BITFIELDS)
+// and the rows, in the bitmap's own format and row order.
+std::vector<uint8_t> PackDib(HBITMAP bitmap);
+// A DIB section from a packed block; null when the block is malformed or shorter than its header says.
+HBITMAP UnpackDib(const void* block, size_t length);
+}  // namespace gdi

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "canvas.h"
+
+namespace {
+
+using gditest::Canvas;
+
+// A stored 40-byte-header block of a 3 x 2 picture with distinct pixels.
+std::vector<uint8_t> StoredBlock(int bpp, bool topDown) {
+  BITMAPINFOHEADER h{40, 3, topDown ? -2 : 2, 1, WORD(bpp), BI_RGB, 0, 3780, 3780, 0, 0};
+  const int stride = ((3 * bpp + 31) / 32) * 4;
+  h.biSizeImage = DWORD(stride * 2);
+  std::vector<uint8_t> block(40 + h.biSizeImage, 0);
+  std::memcpy(block.data(), &h, 40);
+  for (int row = 0; row < 2; ++row)
+    for (int x = 0; x < 3; ++x)
+      for (int c = 0; c < bpp / 8; ++c) block[40 + row * stride + x * (bpp / 8) + c] = uint8_t(10 * row + 3 * x + c + 1);
+  return block;
+}
+
+TEST(DibSections, BlocksRoundTripByteForByte) {
+  for (int bpp : {24, 32})
+    for (bool topDown : {false, true}) {
+      const std::vector<uint8_t> block = StoredBlock(bpp, topDown);
+      HBITMAP bitmap = gdi::UnpackDib(block.data(), block.size());
+      ASSERT_NE(bitmap, nullptr);
+      EXPECT_EQ(gdi::PackDib(bitmap), block) << bpp << topDown;
+      // GetDIBits in the same format gives the same rows.
+      BITMAPINFO info{};
+      std::memcpy(&info.bmiHeader, block.data(), 40);
+      std::vector<uint8_t> rows(block.size() - 40);
+      EXPECT_EQ(GetDIBits(nullptr, bitmap, 0, 2, rows.data(), &info, DIB_RGB_COLORS), 2);
+      EXPECT_TRUE(std::equal(rows.begin(), rows.end(), block.begin() + 40)) << bpp << topDown;
+      DeleteObject(bitmap);
+    }
+}
+
+TEST(DibSections, GetDIBitsConvertsDepthAndRowOrder) {
+  const std::vector<uint8_t> bottomUp24 = StoredBlock(24, false);
+  HBITMAP bitmap = gdi::UnpackDib(bottomUp24.data(), bottomUp24.size());
+  BITMAPINFO info{};
+  info.bmiHeader = {40, 3, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> topDown32(3 * 4 * 2);
+  ASSERT_EQ(GetDIBits(nullptr, bitmap, 0, 2, topDown32.data(), &info, DIB_RGB_COLORS), 2);
+  // The first row of the top-down result is the stored file's second (top) row.
+  for (int x = 0; x < 3; ++x)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(topDown32[x * 4 + c], bottomUp24[40 + 12 + x * 3 + c]);
+  BITMAPINFO query{};
+  query.bmiHeader.biSize = 40;
+  EXPECT_EQ(GetDIBits(nullptr, bitmap, 0, 0, nullptr, &query, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(query.bmiHeader.biBitCount, 24);
+  EXPECT_EQ(query.bmiHeader.biHeight, 2);
+  DeleteObject(bitmap);
+}
+
+TEST(DibSections, MalformedBlocksAreRefused) {
+  const std::vector<uint8_t> good = StoredBlock(32, false);
+  struct Case {
+    const char* what;
+    size_t offset;
+    uint32_t value;
+    size_t length;
+  } cases[] = {
+      {"short pixels", 0, 40, good.size() - 1},       {"short header", 0, 40, 39},
+      {"header size", 0, 41, good.size()},            {"depth 8", 14, 8, good.size()},
+      {"run-length", 16, 1, good.size()},             {"zero width", 4, 0, good.size()},
+      {"vast", 4, 0x7FFFFFFF, good.size()},           {"palette", 32, 2, good.size()},
+  };
+  for (const Case& k : cases) {
+    std::vector<uint8_t> bad = good;
+    const size_t bytes = k.offset == 14 ? 2 : 4;
+    std::memcpy(bad.data() + k.offset, &k.value, bytes);
+    EXPECT_EQ(gdi::UnpackDib(bad.data(), k.length), nullptr) << k.what;
+  }
+}
+
+TEST(DibSections, DrawingReachesTheBitsAfterFlush) {
+  for (bool topDown : {false, true}) {
+    BITMAPINFO info{};
+    info.bmiHeader = {40, 8, topDown ? -4 : 4, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bits, nullptr);
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(memory, dib);
+    ASSERT_NE(old, nullptr);
+    memory.FillSolidRect(0, 0, 8, 1, RGB(10, 20, 30));  // the top row
+    GdiFlush();
+    const uint8_t* top = static_cast<uint8_t*>(bits) + (topDown ? 0 : 3 * 32);
+    EXPECT_EQ(top[0], 30);  // blue, green, red
+    EXPECT_EQ(top[1], 20);
+    EXPECT_EQ(top[2], 10);
+    SelectObject(memory, old);
+    BITMAP b{};
+    EXPECT_EQ(GetObjectW(dib, sizeof b, &b), int(sizeof b));
+    EXPECT_EQ(b.bmBits, bits);
+    EXPECT_EQ(b.bmWidthBytes, 32);
+    DeleteObject(dib);
+  }
+}
+
+TEST(DibSections, V5HeaderWithMasks) {
+  BITMAPV5HEADER v5{};
+  v5.bV5Size = 124;
+  v5.bV5Width = 2;
+  v5.bV5Height = 2;
+  v5.bV5Planes = 1;
+  v5.bV5BitCount = 32;
+  v5.bV5Compression = BI_BITFIELDS;
+  v5.bV5RedMask = 0xFF0000;
+  v5.bV5GreenMask = 0xFF00;
+  v5.bV5BlueMask = 0xFF;
+  v5.bV5AlphaMask = 0xFF000000;
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&v5), DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(dib, nullptr);
+  static_cast<uint8_t*>(bits)[2] = 0xFF;  // bottom-left pixel red
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(memory, dib);
+  Canvas c(4, 4);
+  c.dc.BitBlt(0, 0, 2, 2, &memory, 0, 0, SRCCOPY);
+  EXPECT_EQ(c.target->Pixel(0, 1), RGB(255, 0, 0));
+  SelectObject(memory, old);
+  DeleteObject(dib);
+}
+
+TEST(Blits, CopyStretchCombineAndBlend) {
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
+  CBitmap picture;
+  picture.CreateCompatibleBitmap(&memory, 4, 4);
+  CBitmap* old = memory.SelectObject(&picture);
+  memory.FillSolidRect(0, 0, 4, 4, RGB(0, 0, 255));
+  memory.FillSolidRect(0, 0, 2, 2, RGB(255, 0, 0));
+
+  Canvas c(20, 20);
+  EXPECT_TRUE(c.dc.BitBlt(1, 1, 4, 4, &memory, 0, 0, SRCCOPY));
+  EXPECT_EQ(c.target->Pixel(1, 1), RGB(255, 0, 0));
+  EXPECT_EQ(c.target->Pixel(4, 4), RGB(0, 0, 255));
+  EXPECT_EQ(c.target->Pixel(5, 5), RGB(255, 255, 255));
+
+  c.dc.SetStretchBltMode(COLORONCOLOR);
+  EXPECT_TRUE(c.dc.StretchBlt(10, 10, 8, 8, &memory, 0, 0, 4, 4, SRCCOPY));
+  EXPECT_EQ(c.target->Pixel(13, 13), RGB(255, 0, 0));  // each source pixel became 2 x 2
+  EXPECT_EQ(c.target->Pixel(14, 14), RGB(0, 0, 255));
+
+  // Red AND white stays red; blue AND red is black.
+  Canvas d(4, 4);
+  d.dc.FillSolidRect(2, 2, 2, 2, RGB(255, 0, 0));
+  EXPECT_TRUE(d.dc.BitBlt(0, 0, 4, 4, &memory, 0, 0, SRCAND));
+  EXPECT_EQ(d.target->Pixel(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(d.target->Pixel(3, 3), RGB(0, 0, 0));
+  EXPECT_EQ(d.target->Pixel(3, 0), RGB(0, 0, 255));
+
+  Canvas e(4, 4, RGB(0, 0, 0));
+  BLENDFUNCTION half{AC_SRC_OVER, 0, 128, 0};
+  EXPECT_TRUE(e.dc.AlphaBlend(0, 0, 4, 4, &memory, 0, 0, 4, 4, half));
+  EXPECT_NEAR(GetRValue(e.target->Pixel(0, 0)), 128, 2);
+  memory.SelectObject(old);
+}
+
+TEST(Blits, BitmapSitsInOneContextAtATime) {
+  CBitmap picture;
+  CDC a, b;
+  a.CreateCompatibleDC(nullptr);
+  b.CreateCompatibleDC(nullptr);
+  picture.CreateCompatibleBitmap(&a, 2, 2);
+  EXPECT_NE(a.SelectObject(&picture), nullptr);
+  EXPECT_EQ(b.SelectObject(&picture), nullptr);
+  Canvas screen;
+  EXPECT_EQ(SelectObject(screen.dc, picture), nullptr);  // not a memory context
+}
+
+}  // namespace
