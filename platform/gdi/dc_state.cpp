@@ -43,6 +43,16 @@ Target* TargetOf(HDC dc) {
   return d ? d->target.get() : nullptr;
 }
 
+bool ViewOf(HDC dc, cairo_t** context, cairo_matrix_t* logicalToDevice) {
+  gdi_device* d = AsDevice(dc);
+  if (!d) return false;
+  const Mapping& m = d->state.map;
+  *context = d->cr;
+  cairo_matrix_init(logicalToDevice, m.ScaleX(), 0, 0, m.ScaleY(), m.viewportOrg.x - m.windowOrg.x * m.ScaleX(),
+                    m.viewportOrg.y - m.windowOrg.y * m.ScaleY());
+  return true;
+}
+
 gdi_device* AsDevice(HDC h) { return h && LiveDevices().count(h) ? h : nullptr; }
 
 Region VisibleRegion(const gdi_device* d) {

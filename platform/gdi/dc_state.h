@@ -12,6 +12,9 @@ namespace gdi {
 HDC CreateDC(std::shared_ptr<Target> target);
 // The target a context draws on; null for an invalid handle.
 Target* TargetOf(HDC dc);
+// What drawing through another interface needs of a context: its cairo context (device pixels) and
+// the matrix from its logical units to device pixels. False for an invalid handle.
+bool ViewOf(HDC dc, cairo_t** context, cairo_matrix_t* logicalToDevice);
 }  // namespace gdi
 
 // A memory context with the resolution of dc (the screen's 96 dpi for null), drawing on a 1 x 1 picture

@@ -59,3 +59,11 @@ BOOL EqualRgn(HRGN a, HRGN b) {
   gdi_region* second = AsRegion(b);
   return first && second && first->region.Equals(second->region);
 }
+
+namespace gdi {
+HRGN CreateRegionObject(const Region& region) { return Register(new gdi_region(region)); }
+const Region* RegionOf(HRGN region) {
+  gdi_region* r = AsRegion(region);
+  return r ? &r->region : nullptr;
+}
+}  // namespace gdi

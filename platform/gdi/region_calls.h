@@ -15,3 +15,10 @@ int OffsetRgn(HRGN region, int dx, int dy);
 int GetRgnBox(HRGN region, LPRECT box);
 BOOL PtInRegion(HRGN region, int x, int y);
 BOOL EqualRgn(HRGN a, HRGN b);
+
+namespace gdi {
+class Region;
+// A region object holding a copy of region; the pixel set behind a region handle (null if invalid).
+HRGN CreateRegionObject(const Region& region);
+const Region* RegionOf(HRGN region);
+}  // namespace gdi
