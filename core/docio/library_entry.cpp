@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/devices/convert_pix.h"
+#include "core/devices/gdiplus_helpers.h"
 #include "core/schema/embed_file_field.h"
 #include "core/styles/pools.h"
 
@@ -17,6 +18,7 @@ int StartUp(const wchar_t* tempFolder) {
   CEmbedFileField::SetTempFolder(tempFolder);
   if (g_startCount == 0) {
     ConvertPix::InitDC();
+    CGdiPlus::Startup();
     CreateGlobalPools();
   }
   return ++g_startCount;
@@ -25,5 +27,6 @@ int StartUp(const wchar_t* tempFolder) {
 void ShutDown() {
   if (--g_startCount != 0) return;
   DeleteGlobalPools();
+  CGdiPlus::Shutdown();
   CEmbedFileField::DeleteEmbeddedTempFiles();
 }

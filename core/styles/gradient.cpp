@@ -1,6 +1,8 @@
 // Building a gradient from a fill's colours and direction.
 #include "core/styles/gradient.h"
 
+#include "core/devices/gdiplus_helpers.h"
+
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -43,4 +45,25 @@ void CGradient::Build(const CRect& rect, COLORREF color1, COLORREF color2, DIREC
   m_EndColor = layout.swap ? color1 : color2;
   m_StartPoint = layout.start;
   m_EndPoint = layout.end;
+}
+
+void CGradient::FillPath(CDC* dc, Gdiplus::GraphicsPath& path, CRect clip) const {
+  Gdiplus::Brush* brush = nullptr;
+  if (m_StartColor == m_EndColor) brush = CGdiPlus::CreateSolidBrush(m_StartColor);
+  else if (m_bPath == 1) brush = CGdiPlus::CreatePathBrush(path, m_StartColor, m_EndColor, m_StartPoint);
+  else brush = CGdiPlus::CreateLinearBrush(m_StartColor, m_EndColor, m_StartPoint, m_EndPoint);
+  CGdiPlus::FillPath(dc, path, clip, brush);
+  CGdiPlus::DestroyBrush(brush);
+}
+
+void CGradient::FillRect(CDC* dc, const CRect& area, CRect clip) const {
+  Gdiplus::GraphicsPath path;
+  CGdiPlus::BuildRectanglePath(path, area);
+  FillPath(dc, path, clip);
+}
+
+void CGradient::FillRoundedRect(CDC* dc, const CRect& area, CRect clip, int radius) const {
+  Gdiplus::GraphicsPath path;
+  CGdiPlus::BuildRoundedRectanglePath(path, area, radius);
+  FillPath(dc, path, clip);
 }

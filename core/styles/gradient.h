@@ -4,8 +4,11 @@
 #include <cstdint>
 
 #include "core/styles/direction.h"
+#include "platform/gdiplus/graphics_path.h"
 #include "platform/win/rect.h"
 #include "platform/win/types.h"
+
+class CDC;
 
 class CGradient {
  public:
@@ -18,6 +21,13 @@ class CGradient {
   // the colours instead of the points; 16 and 32 run from the centre (truncated halves) to the
   // bottom-right corner. Any other direction stores only the direction (and no path gradient).
   void Build(const CRect& rect, COLORREF color1, COLORREF color2, DIRECTION direction);
+
+  // Fill on the device context, clipped to clip (logical pixels) for the fill only: a solid brush when
+  // both colours are equal, a path gradient from the start point for a path gradient, else a linear one.
+  // Nothing is reported; a drawing failure leaves the area unpainted.
+  void FillPath(CDC* dc, Gdiplus::GraphicsPath& path, CRect clip) const;
+  void FillRect(CDC* dc, const CRect& area, CRect clip) const;
+  void FillRoundedRect(CDC* dc, const CRect& area, CRect clip, int radius) const;
 
   COLORREF m_StartColor;  // at the start point; the centre of a path gradient
   COLORREF m_EndColor;    // at the end point; the outline of a path gradient
