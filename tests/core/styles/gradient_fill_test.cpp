@@ -118,6 +118,25 @@ TEST(GdiPlusHelpers, FillPathWithoutABrushUsesTheDeviceContextsBrush) {
   surface.dc.SelectObject(old);
 }
 
+TEST(GdiPlusHelpers, TheCornerRadiusIsHeldToHalfTheShorterSide) {
+  const struct {
+    CRect rect;
+    int radius;
+  } cases[] = {{CRect(0, 0, 100, 10), 14}, {CRect(5, 5, 15, 95), 40}, {CRect(0, 0, 60, 60), 7}, {CRect(0, 0, 20, 20), 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radius);
+    Gdiplus::GraphicsPath path;
+    CGdiPlus::BuildRoundedRectanglePath(path, c.rect, c.radius);
+    Gdiplus::RectF bounds;
+    ASSERT_EQ(path.GetBounds(&bounds), Gdiplus::Ok);
+    // Arcs larger than the box would reach outside it.
+    EXPECT_NEAR(bounds.X, c.rect.left, 0.01);
+    EXPECT_NEAR(bounds.Y, c.rect.top, 0.01);
+    EXPECT_NEAR(bounds.GetRight(), c.rect.right, 0.01);
+    EXPECT_NEAR(bounds.GetBottom(), c.rect.bottom, 0.01);
+  }
+}
+
 TEST(GdiPlusHelpers, LinearBrushEndsArePushedApart) {
   Gdiplus::Brush* brush = CGdiPlus::CreateLinearBrush(kFirst, kSecond, CPoint(10, 5), CPoint(10, 50));
   ASSERT_NE(brush, nullptr);
