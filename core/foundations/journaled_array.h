@@ -2,12 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <vector>
 
 #include "core/foundations/array.h"
+#include "core/foundations/journal_guard.h"
 #include "core/foundations/kcx_object.h"
-#include "core/foundations/read_write_exception.h"
 
 // Its undo record lists the elements that were marked dirty and nests each one's own record:
 //   u32 n, then n × u32 positions (ascending), then n nested element records in the same order.
@@ -61,7 +60,7 @@ bool JARRAY<T>::jwrite(JOURNAL_OPERATIONS op) {
   for (int32_t i = 0; i < this->Length(); ++i) {
     if ((*this)[i].IsDirty()) positions.push_back(static_cast<uint32_t>(i));
   }
-  try {
+  const bool written = JournalGuarded(*this, [&] {
     if (Journaling::Journal* body = journal()) {
       const uint32_t n = static_cast<uint32_t>(positions.size());
       body->Write(&n, sizeof n, 1);
@@ -70,20 +69,11 @@ bool JARRAY<T>::jwrite(JOURNAL_OPERATIONS op) {
     for (const uint32_t position : positions) {
       T& element = (*this)[static_cast<int32_t>(position)];
       element.setJournal(getJournal());
-      if (!element.jwrite(op)) {
-        abortRecord();
-        return false;
-      }
+      if (!element.jwrite(op)) return false;
     }
-  } catch (CReadWriteException* e) {
-    e->Delete();
-    abortRecord();
-    return false;
-  } catch (const std::exception&) {
-    abortRecord();
-    return false;
-  }
-  return endWrite();
+    return true;
+  });
+  return written && endWrite();
 }
 
 template <class T>
@@ -101,7 +91,7 @@ bool JARRAY<T>::jread(JOURNAL_OPERATIONS& op) {
     abortRecord();
     return false;
   }
-  try {
+  const bool read = JournalGuarded(*this, [&] {
     // Positions are read one by one, so a damaged count runs into the end of the chunk, not into memory.
     uint32_t n = 0;
     Journaling::Journal* body = journal();
@@ -117,29 +107,20 @@ bool JARRAY<T>::jread(JOURNAL_OPERATIONS& op) {
       const bool representable = stored <= static_cast<uint32_t>(ARRAY<T>::kMaxCapacity);
       const int32_t position = representable ? static_cast<int32_t>(stored) : -1;
       const bool inRange = position >= 0 && position < this->Length();
-      bool read = false;
+      bool elementRead = false;
       if (op == JOURNAL_INSERT) {
         const int32_t at = this->InsertNULL(position);
-        read = at >= 0 && ReadElement((*this)[at], op);
+        elementRead = at >= 0 && ReadElement((*this)[at], op);
       } else if (inRange && op != JOURNAL_DELETE) {
-        read = ReadElement((*this)[position], op);
+        elementRead = ReadElement((*this)[position], op);
       } else {
         T discarded;
-        read = ReadElement(discarded, op);
-        if (read && op == JOURNAL_DELETE) this->Remove(position);
+        elementRead = ReadElement(discarded, op);
+        if (elementRead && op == JOURNAL_DELETE) this->Remove(position);
       }
-      if (!read) {
-        abortRecord();
-        return false;
-      }
+      if (!elementRead) return false;
     }
-  } catch (CReadWriteException* e) {
-    e->Delete();
-    abortRecord();
-    return false;
-  } catch (const std::exception&) {
-    abortRecord();
-    return false;
-  }
-  return endRead();
+    return true;
+  });
+  return read && endRead();
 }

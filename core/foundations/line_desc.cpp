@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 
-#include "core/foundations/read_write_exception.h"
+#include "core/foundations/journal_guard.h"
 #include "core/foundations/text_layout_private.h"
 
 namespace TEXTOUT {
@@ -140,37 +139,28 @@ void CLineDesc::Draw(CDC* dc, const wchar_t* text, int x, int y) const {
 
 bool CLineDesc::jwrite(JOURNAL_OPERATIONS op) {
   if (!startWrite(op, 0xFFFF)) return false;
-  try {
+  const bool written = JournalGuarded(*this, [&] {
     auto& archive = journal()->getOutputArchive();
     archive(m_nResolution, m_nWidth, m_nFirst, m_nLast);
     const int n = m_nLast - m_nFirst + 1;
     for (int i = 0; i < n; ++i) archive(i < static_cast<int>(m_Widths.size()) ? m_Widths[i] : int32_t{0});
     archive(m_nHeight);
-  } catch (CReadWriteException* e) {
-    e->Delete();
-    abortRecord();
-    return false;
-  } catch (const std::exception&) {
-    abortRecord();
-    return false;
-  }
-  return endWrite();
+    return true;
+  });
+  return written && endWrite();
 }
 
 bool CLineDesc::jread(JOURNAL_OPERATIONS& op) {
   uint16_t type = 0;
   if (!startRead(op, type)) return false;
-  try {
+  const bool read = JournalGuarded(*this, [&] {
     auto& archive = journal()->getInputArchive();
     int32_t resolution = 0, width = 0, first = 0, last = 0, height = 0;
     archive(resolution, width, first, last);
     // The count comes from the record: it is checked against the record's own length before anything
     // is allocated for it.
     const int64_t n = static_cast<int64_t>(last) - first + 1;
-    if (n < 0 || n * 4 > recordLength_) {
-      abortRecord();
-      return false;
-    }
+    if (n < 0 || n * 4 > recordLength_) return false;
     std::vector<int32_t> widths(static_cast<size_t>(n));
     for (int32_t& w : widths) archive(w);
     archive(height);
@@ -180,15 +170,9 @@ bool CLineDesc::jread(JOURNAL_OPERATIONS& op) {
     m_nLast = last;
     m_Widths = std::move(widths);
     m_nHeight = height;
-  } catch (CReadWriteException* e) {
-    e->Delete();
-    abortRecord();
-    return false;
-  } catch (const std::exception&) {
-    abortRecord();
-    return false;
-  }
-  return endRead();
+    return true;
+  });
+  return read && endRead();
 }
 
 }  // namespace TEXTOUT

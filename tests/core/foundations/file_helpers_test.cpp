@@ -5,25 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/read_write_error.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
 using namespace std::string_literals;
+using testing_support::ErrorOf;
 using testing_support::ScratchFolder;
-
-// Runs body and returns the error number of the CReadWriteException it threw, or -1 when none.
-template <typename Body>
-int ErrorOf(Body body) {
-  try {
-    body();
-  } catch (CReadWriteException* e) {
-    int error = e->GetError();
-    e->Delete();
-    return error;
-  }
-  return -1;
-}
 
 std::string Le32(uint32_t n) {
   return std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),

@@ -9,24 +9,14 @@
 #include "core/foundations/read_write_exception.h"
 #include "platform/io/wide_file.h"
 #include "tests/support/holder_process.h"
+#include "tests/support/read_write_error.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
 using testing_support::HolderProcess;
+using testing_support::ErrorOf;
 using testing_support::ScratchFolder;
-
-template <typename Body>
-int ErrorOf(Body body) {
-  try {
-    body();
-  } catch (CReadWriteException* e) {
-    int error = e->GetError();
-    e->Delete();
-    return error;
-  }
-  return -1;
-}
 
 TEST(TempFileNames, CrcOfTheStoredRelativePath) {
   CString name;

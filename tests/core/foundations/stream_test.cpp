@@ -6,24 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "core/foundations/buff_file_stream.h"
+#include "tests/support/read_write_error.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
 using namespace std::string_literals;
+using testing_support::ErrorOf;
 using testing_support::ScratchFolder;
-
-template <typename Body>
-int ErrorOf(Body body) {
-  try {
-    body();
-  } catch (CReadWriteException* e) {
-    int error = e->GetError();
-    e->Delete();
-    return error;
-  }
-  return -1;
-}
 
 // A stream over bytes in memory that moves at most limit items per call, to provoke short transfers.
 class MemoryStream : public Stream {
