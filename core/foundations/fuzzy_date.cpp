@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/foundations/date_stored_private.h"
+#include "core/foundations/range_compare_private.h"
 #include "core/foundations/local_clock.h"
 
 namespace {
@@ -75,14 +76,7 @@ bool CFuzzyDate::IsAfter(const CFuzzyDate& other) const {
   return a.earliest > b.earliest || a.latest > b.earliest;
 }
 
-int CFuzzyDate::Compare(const CFuzzyDate& other) const {
-  if (*this == other) return 0;
-  bool before = IsBefore(other);
-  bool after = IsAfter(other);
-  if (before && after) return 0;
-  if (after) return 1;
-  return before ? -1 : 0;
-}
+int CFuzzyDate::Compare(const CFuzzyDate& other) const { return CompareRanges(*this, other); }
 
 int CFuzzyDate::Write(FILE* file) const {
   if (!file) return -1;

@@ -2,6 +2,7 @@
 #include "core/foundations/fuzzy_date_time.h"
 
 #include "core/foundations/date_stored_private.h"
+#include "core/foundations/range_compare_private.h"
 
 namespace {
 
@@ -120,14 +121,7 @@ bool CFuzzyDateTime::IsAfter(const CFuzzyDateTime& other) const {
   return a.earliestTime > b.earliestTime || a.latestTime > b.earliestTime;
 }
 
-int CFuzzyDateTime::Compare(const CFuzzyDateTime& other) const {
-  if (*this == other) return 0;
-  bool before = IsBefore(other);
-  bool after = IsAfter(other);
-  if (before && after) return 0;
-  if (after) return 1;
-  return before ? -1 : 0;
-}
+int CFuzzyDateTime::Compare(const CFuzzyDateTime& other) const { return CompareRanges(*this, other); }
 
 void CFuzzyDateTime::GetFields(int& earliestDay, int& earliestMonth, int64_t& earliestYear, int& earliestHour,
                                int& earliestMinute, int& earliestSecond, int& latestDay, int& latestMonth,
