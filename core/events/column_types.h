@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "core/events/event_property.h"
 #include "core/events/event_property_names.h"
