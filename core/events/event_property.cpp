@@ -3,6 +3,10 @@
 
 std::shared_ptr<VKEP_EventPropertyString> VKEP_EventProperty::CreateSingleValue(SUBTYPE type) {
   switch (type) {
+    case ST_DATE:
+      return std::make_shared<VKEP_EventPropertyDate>();
+    case ST_TIME:
+      return std::make_shared<VKEP_EventPropertyTime>();
     case ST_INTEGER:
       return std::make_shared<VKEP_EventPropertyInteger>();
     case ST_FLOATING:
@@ -22,7 +26,8 @@ std::shared_ptr<VKEP_EventProperty> VKEP_EventProperty::CreateEventProperty(SUBT
     value->SetText(text);
   } else {
     std::shared_ptr<VKEP_EventPropertyString> single = CreateSingleValue(type);
-    single->m_text = text;  // plain texts and numbers are taken unchecked
+    if (type == ST_DATE || type == ST_TIME) single->SetText(text);
+    else single->m_text = text;  // plain texts and numbers are taken unchecked
     value = single;
   }
   value->m_type = type;

@@ -52,7 +52,7 @@ class VKEP_EventProperty {
   SUBTYPE Type() const { return m_type; }
 
   // The class the kind chooses, with the text: plain texts and numbers keep it unchecked, a date or
-  // time that is not valid leaves the value empty, lists take it line by line.
+  // time that is not valid leaves the value empty, lists take it line by line (one link per line).
   static std::shared_ptr<VKEP_EventProperty> CreateEventProperty(SUBTYPE type, const std::wstring& text = {});
 
   // Appends the lines of the text: a line ends at a line feed, its last carriage return is dropped,
@@ -99,6 +99,22 @@ class VKEP_EventPropertyString : public VKEP_EventProperty {
   void load(Archive& archive, std::uint32_t version);
 
   std::wstring m_text;
+};
+
+// A date as the user typed it; shown in the library date format when it reads as a date.
+class VKEP_EventPropertyDate : public VKEP_EventPropertyString {
+ public:
+  VKEP_EventPropertyDate() = default;
+  std::wstring GetDisplayText() const override;
+  bool ValidateText(const std::wstring& text) const override;  // empty, or a date that exists
+};
+
+// A time of day as the user typed it; shown in the events' time format when it reads as a time.
+class VKEP_EventPropertyTime : public VKEP_EventPropertyString {
+ public:
+  VKEP_EventPropertyTime() = default;
+  std::wstring GetDisplayText() const override;
+  bool ValidateText(const std::wstring& text) const override;  // empty, or a time
 };
 
 // The number rules the three numeric kinds share: digits, at most one full stop, an optional leading

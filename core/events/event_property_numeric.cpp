@@ -1,17 +1,14 @@
 // The numeric values: the number check, normalisation on the way in and formatting on the way out.
+#include "core/events/event_formats.h"
 #include "core/events/event_property.h"
+#include "core/styles/app_style.h"
 
 namespace {
 
 constexpr wchar_t kMinus = L'-';
 constexpr wchar_t kFullStop = L'.';
 
-// Digit limits of the three kinds; the only separator between whole and fraction is the full stop.
-constexpr int kIntegerDigits = 15;
-constexpr int kFloatingDigits = 15;
-constexpr int kFloatingDecimals = 3;
-constexpr int kCurrencyDigits = 15;
-constexpr int kCurrencyDecimals = 2;
+int Limit(Style::VALUE_ID id) { return GetAppStyle()->getInt(id); }
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -42,18 +39,10 @@ std::wstring Negative(const std::wstring& shown) { return L"(" + shown + L")"; }
 
 bool VKEP_EventPropertyNumericPrototype::IsNumberText(const std::wstring& text, int integerDigits,
                                                       int fractionDigits) {
-  size_t i = (!text.empty() && text[0] == kMinus) ? 1 : 0;
-  int digits = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    if (++digits > integerDigits) return false;
-  }
-  if (i == text.size()) return true;
-  if (text[i] != kFullStop) return false;
-  int fraction = 0;
-  for (++i; i < text.size(); ++i) {
-    if (!IsDigit(text[i]) || ++fraction > fractionDigits) return false;
-  }
-  return true;
+  // The check reads up to the first zero character; a text holding one is never a number.
+  if (text.find(L'\0') != std::wstring::npos) return false;
+  return cEventFormats::CheckDigitalValidity(text.c_str(), integerDigits, fractionDigits,
+                                             GetAppStyle()->FloatingPointSeparators().GetString(), true);
 }
 
 std::wstring VKEP_EventPropertyNumericPrototype::AssignText(const std::wstring& text) {
@@ -105,17 +94,17 @@ std::wstring VKEP_EventPropertyInteger::GetDisplayText() const {
 }
 
 bool VKEP_EventPropertyInteger::ValidateText(const std::wstring& text) const {
-  return IsNumberText(text, kIntegerDigits, 0);
+  return IsNumberText(text, Limit(Style::VID_INTEGER_DIGITS), 0);
 }
 
 std::wstring VKEP_EventPropertyFloating::GetDisplayText() const { return DisplayDecimal(m_text, 1, L""); }
 
 bool VKEP_EventPropertyFloating::ValidateText(const std::wstring& text) const {
-  return IsNumberText(text, kFloatingDigits, kFloatingDecimals);
+  return IsNumberText(text, Limit(Style::VID_FLOAT_DIGITS), Limit(Style::VID_FLOAT_DECIMALS));
 }
 
 std::wstring VKEP_EventPropertyCurrency::GetDisplayText() const { return DisplayDecimal(m_text, 2, L"$"); }
 
 bool VKEP_EventPropertyCurrency::ValidateText(const std::wstring& text) const {
-  return IsNumberText(text, kCurrencyDigits, kCurrencyDecimals);
+  return IsNumberText(text, Limit(Style::VID_CURRENCY_DIGITS), Limit(Style::VID_CURRENCY_DECIMALS));
 }

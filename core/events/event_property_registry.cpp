@@ -7,6 +7,8 @@
 #include "core/events/event_property_registry_private.h"
 
 CEREAL_REGISTER_TYPE_WITH_NAME(VKEP_EventPropertyString, "VKEP_EventPropertyString")
+CEREAL_REGISTER_TYPE_WITH_NAME(VKEP_EventPropertyDate, "VKEP_EventPropertyDate")
+CEREAL_REGISTER_TYPE_WITH_NAME(VKEP_EventPropertyTime, "VKEP_EventPropertyTime")
 CEREAL_REGISTER_TYPE_WITH_NAME(VKEP_SimpleList, "VKEP_SimpleList")
 CEREAL_REGISTER_TYPE_WITH_NAME(VKEP_ActiveLinkList, "VKEP_ActiveLinkList")
 CEREAL_REGISTER_TYPE_WITH_NAME(VKEP_EventPropertyInteger, "VKEP_EventPropertyInteger")
@@ -15,6 +17,8 @@ CEREAL_REGISTER_TYPE_WITH_NAME(VKEP_EventPropertyCurrency, "VKEP_EventPropertyCu
 
 CEREAL_REGISTER_POLYMORPHIC_RELATION(VKEP_EventProperty, VKEP_EventPropertyString)
 CEREAL_REGISTER_POLYMORPHIC_RELATION(VKEP_EventProperty, VKEP_SimpleList)
+CEREAL_REGISTER_POLYMORPHIC_RELATION(VKEP_EventPropertyString, VKEP_EventPropertyDate)
+CEREAL_REGISTER_POLYMORPHIC_RELATION(VKEP_EventPropertyString, VKEP_EventPropertyTime)
 CEREAL_REGISTER_POLYMORPHIC_RELATION(VKEP_EventPropertyString, VKEP_EventPropertyNumericPrototype)
 CEREAL_REGISTER_POLYMORPHIC_RELATION(VKEP_EventPropertyNumericPrototype, VKEP_EventPropertyInteger)
 CEREAL_REGISTER_POLYMORPHIC_RELATION(VKEP_EventPropertyNumericPrototype, VKEP_EventPropertyFloating)
@@ -44,6 +48,8 @@ struct RegisteredClass {
 // The same names as above; only these can come back from an archive as values.
 const RegisteredClass kClasses[] = {
     {"VKEP_EventPropertyString", LoadBody<VKEP_EventPropertyString>},
+    {"VKEP_EventPropertyDate", LoadBody<VKEP_EventPropertyDate>},
+    {"VKEP_EventPropertyTime", LoadBody<VKEP_EventPropertyTime>},
     {"VKEP_SimpleList", LoadBody<VKEP_SimpleList>},
     {"VKEP_ActiveLinkList", LoadBody<VKEP_ActiveLinkList>},
     {"VKEP_EventPropertyInteger", LoadBody<VKEP_EventPropertyInteger>},

@@ -160,6 +160,8 @@ EventPropertiesCollection EveryKind() {
   EventPropertiesCollection collection;
   collection.AddProperty(EP_NAME, V::CreateEventProperty(V::ST_TEXT, L"Name with \u00E9, \U0001F600 and a\0zero"));
   collection.AddProperty(EP_PLACE, V::CreateEventProperty(V::ST_SYMBOL, L"symbol text"));
+  collection.AddProperty(EP_START_DATE, V::CreateEventProperty(V::ST_DATE, L"1/2/2020"));  // either date order
+  collection.AddProperty(EP_START_TIME, V::CreateEventProperty(V::ST_TIME, L"9:30 pm"));
   collection.AddProperty(EP_NOTES, V::CreateEventProperty(V::ST_SIMPLE_LIST, L"one\ntwo\n"));
   auto links = V::CreateEventProperty(V::ST_LINK_LIST);
   links->SetValues({L"Report", L"C:\\cases\\r.doc", L"qly:1", L"", L"", L""});
@@ -175,9 +177,9 @@ TEST_F(CollectionTest, RoundTripOfEveryKind) {
   std::string body = Save(original);
   ExpectSameValues(original, Load(body));
 
-  for (const char* name : {"VKEP_EventPropertyString", "VKEP_SimpleList", "VKEP_ActiveLinkList",
+  for (const char* name : {"VKEP_EventPropertyString", "VKEP_EventPropertyDate", "VKEP_EventPropertyTime", "VKEP_SimpleList", "VKEP_ActiveLinkList",
                            "VKEP_EventPropertyInteger", "VKEP_EventPropertyFloating", "VKEP_EventPropertyCurrency"}) {
-    // "VKEP_SimpleList" is no part of another name, and the string class is used twice.
+    // No name is part of another, and the string class is used twice.
     EXPECT_EQ(Occurrences(body, name), 1u) << name;
   }
 }

@@ -14,12 +14,13 @@ namespace {
 using V = VKEP_EventProperty;
 
 TEST(Registrations, EveryValueClassTravelsThroughAnArchive) {
-  const V::SUBTYPE kinds[] = {V::ST_TEXT,    V::ST_INTEGER,   V::ST_FLOATING,
-                              V::ST_CURRENCY, V::ST_LINK_LIST, V::ST_SIMPLE_LIST};
+  const V::SUBTYPE kinds[] = {V::ST_TEXT,     V::ST_DATE,      V::ST_TIME,     V::ST_INTEGER,
+                              V::ST_FLOATING, V::ST_CURRENCY,  V::ST_LINK_LIST, V::ST_SIMPLE_LIST};
   EventPropertiesCollection collection;
   int key = KcxTypes::EP_CUSTOM;
   for (V::SUBTYPE kind : kinds) {
     collection.AddProperty(static_cast<KcxTypes::EVENT_PROPERTY>(key++), V::CreateEventProperty(kind, L"12"));
+    // 12 reads as a year and as an hour, so every value holds text.
   }
   std::ostringstream out;
   {

@@ -1,0 +1,36 @@
+// The date and time values: kept as typed, checked by the date library, shown in the current formats.
+#include "core/events/event_formats.h"
+#include "core/events/event_property.h"
+#include "core/foundations/date_parse.h"
+#include "core/foundations/date_settings.h"
+#include "core/foundations/fuzzy_date_time.h"
+
+namespace {
+
+// The date library reads texts up to their first zero character; such a text is never a date or a time.
+bool HasZero(const std::wstring& text) { return text.find(L'\0') != std::wstring::npos; }
+
+}  // namespace
+
+std::wstring VKEP_EventPropertyDate::GetDisplayText() const {
+  CFuzzyDateTime date;
+  if (HasZero(m_text) || !date.Parse(m_text.c_str(), nullptr, nullptr, nullptr)) return m_text;
+  return date.FormatDate(GetDLLDateFormat().GetString(), false).GetString();
+}
+
+bool VKEP_EventPropertyDate::ValidateText(const std::wstring& text) const {
+  return text.empty() || (!HasZero(text) && IsValidDateText(text.c_str()));
+}
+
+std::wstring VKEP_EventPropertyTime::GetDisplayText() const {
+  CFuzzyDateTime time;
+  if (HasZero(m_text) || !time.ParseTime(m_text.c_str(), nullptr)) return m_text;
+  cEventFormats::FillEmptyFormats();  // as for any event text: an unset format comes from the locale
+  return time.FormatTime(cEventFormats::GetStringTimeFormat().GetString()).GetString();
+}
+
+bool VKEP_EventPropertyTime::ValidateText(const std::wstring& text) const {
+  if (text.empty()) return true;
+  int second = 0, minute = 0, hour = 0;
+  return !HasZero(text) && ParseTimeText(text.c_str(), second, minute, hour);
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cereal/archives/binary.hpp>
+#include <sstream>
+#include <string>
+
+#include "core/events/column_type_conformance.h"
+#include "core/events/event_formats.h"
+#include "core/events/event_properties_collection.h"
+#include "core/foundations/date_settings.h"
+
+namespace {
+
+using V = VKEP_EventProperty;
+
+// Every case runs under the day-first format and puts back the settings it found.
+class DateTimeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    savedFormat_ = GetDLLDateFormat();
+    savedTime_ = cEventFormats::SetTimeFormat(L"");
+    savedWindow_ = GetTwoDigitYearMax();
+    ApplyDllDateFormat(L"dd/MM/yyyy");
+    RequestConformance()->Clear();
+  }
+  void TearDown() override {
+    ApplyDllDateFormat(savedFormat_.GetString());
+    cEventFormats::SetTimeFormat(savedTime_.GetString());
+    SetTwoDigitYearMax(savedWindow_);
+    RequestConformance()->Clear();
+  }
+
+ private:
+  CString savedFormat_;
+  CString savedTime_;
+  int64_t savedWindow_ = 0;
+};
+
+std::string Save(const EventPropertiesCollection& collection) {
+  std::ostringstream out;
+  {
+    cereal::BinaryOutputArchive archive(out);
+    archive(collection);
+  }
+  return out.str();
+}
+
+EventPropertiesCollection Load(const std::string& body) {
+  std::istringstream in(body);
+  cereal::BinaryInputArchive archive(in);
+  EventPropertiesCollection collection;
+  archive(collection);
+  return collection;
+}
+
+// Kept as typed, shown in the library date format (day first here) or the locale's time picture.
+TEST_F(DateTimeTest, TypingAndShowing) {
+  struct Case {
+    V::SUBTYPE type;
+    const wchar_t* typed;
+    bool accepted;
+    const wchar_t* shown;
+  } cases[] = {
+      {V::ST_DATE, L"13/01/2020", true, L"13/01/2020"},
+      {V::ST_DATE, L"1/2/2020", true, L"01/02/2020"},
+      {V::ST_DATE, L"31/02/2020", false, L""},  // no such day
+      {V::ST_DATE, L"someday", false, L""},
+      {V::ST_DATE, L"", true, L""},
+      {V::ST_TIME, L"930", true, L"9:30 AM"},
+      {V::ST_TIME, L"9:30 pm", true, L"9:30 PM"},
+      {V::ST_TIME, L"9", true, L"9:00:00 AM"},  // a bare hour is the full hour
+      {V::ST_TIME, L"25:00", false, L""},
+      {V::ST_TIME, L"", true, L""},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<V> value = V::CreateEventProperty(c.type);
+    EXPECT_EQ(value->SetText(c.typed), c.accepted) << c.typed;
+    EXPECT_EQ(value->GetText(), c.accepted ? c.typed : L"") << c.typed;
+    EXPECT_EQ(value->GetDisplayText(), c.shown) << c.typed;
+    // Construction goes through the same check.
+    EXPECT_EQ(V::CreateEventProperty(c.type, c.typed)->GetText(), c.accepted ? c.typed : L"") << c.typed;
+  }
+}
+
+TEST_F(DateTimeTest, TextsThatDoNotReadAreShownAsStored) {
+  std::shared_ptr<V> date = V::CreateEventProperty(V::ST_DATE);
+  date->AssignText(L"sometime in spring");
+  EXPECT_EQ(date->GetDisplayText(), L"sometime in spring");
+  std::shared_ptr<V> time = V::CreateEventProperty(V::ST_TIME);
+  time->AssignText(std::wstring(L"9:30\0x", 6));
+  EXPECT_FALSE(time->ValidateText(time->GetText()));  // a zero character is never part of a time
+  EXPECT_EQ(time->GetDisplayText(), time->GetText());
+}
+
+// A date typed under one two-digit-year window that another window refuses (29 February 1900 does
+// not exist) must survive a copy and an undo record made after the setting changed.
+TEST_F(DateTimeTest, CopiesAndArchivesKeepDatesTheSettingsNowRefuse) {
+  std::shared_ptr<V> date = V::CreateEventProperty(V::ST_DATE, L"29/02/00");
+  ASSERT_EQ(date->GetText(), L"29/02/00");
+  EventPropertiesCollection collection;
+  collection.AddProperty(KcxTypes::EP_START_DATE, date);
+  std::string body = Save(collection);
+
+  SetTwoDigitYearMax(1999);
+  ASSERT_FALSE(date->ValidateText(L"29/02/00"));
+  EXPECT_EQ(date->Clone()->GetText(), L"29/02/00");
+  EventPropertiesCollection copy = collection;
+  std::shared_ptr<V> copied, loaded;
+  ASSERT_TRUE(copy.FindProperty(KcxTypes::EP_START_DATE, copied));
+  EXPECT_EQ(copied->GetText(), L"29/02/00");
+  ASSERT_TRUE(Load(body).FindProperty(KcxTypes::EP_START_DATE, loaded));
+  EXPECT_EQ(loaded->GetText(), L"29/02/00");
+  EXPECT_EQ(typeid(*loaded), typeid(VKEP_EventPropertyDate));
+}
+
+TEST_F(DateTimeTest, SetCreatesDateAndTimeValuesForTheirColumns) {
+  const auto customDate = static_cast<KcxTypes::EVENT_PROPERTY>(92);
+  RequestConformance()->SetTypeForColumn(V::ST_DATE, customDate);
+  EventPropertiesCollection collection;
+  EXPECT_FALSE(collection.Set(customDate, L"not a date"));
+  std::shared_ptr<V> value;
+  ASSERT_TRUE(collection.FindProperty(customDate, value));
+  EXPECT_EQ(value->Type(), V::ST_DATE);
+  EXPECT_TRUE(value->IsEmpty());
+  EXPECT_EQ(collection.Get(customDate), L"");
+
+  EXPECT_TRUE(collection.Set(KcxTypes::EP_START_DATE, L"1/2/2020"));
+  EXPECT_EQ(collection.Get(KcxTypes::EP_START_DATE), L"01/02/2020");
+  EXPECT_TRUE(collection.Set(KcxTypes::EP_END_TIME, L"930"));
+  ASSERT_TRUE(collection.FindProperty(KcxTypes::EP_END_TIME, value));
+  EXPECT_NE(dynamic_cast<VKEP_EventPropertyTime*>(value.get()), nullptr);
+}
+
+}  // namespace
