@@ -1,0 +1,80 @@
+// Feeds arbitrary bytes to the stored-record readers of the appearance bags and property sets: a read
+// either fails with the read/write exception or gives a value whose record reads back the same.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/axis/axis_properties.h"
+#include "core/axis/tic_mark_properties.h"
+#include "core/devices/connector_properties.h"
+#include "core/devices/node_properties.h"
+#include "core/devices/text_properties.h"
+#include "core/docio/library_entry.h"
+#include "core/foundations/read_write_exception.h"
+#include "core/foundations/stream.h"
+#include "core/styles/background_properties.h"
+#include "core/styles/legend_item_properties.h"
+#include "core/styles/shadow_bags.h"
+
+namespace {
+
+std::string RecordOf(const auto& value) {
+  char* data = nullptr;
+  size_t size = 0;
+  FILE* file = open_memstream(&data, &size);
+  if (!file) std::abort();
+  FileStream stream(file);
+  value.Write(&stream);
+  std::fclose(file);
+  std::string bytes(data, size);
+  std::free(data);
+  return bytes;
+}
+
+template <typename V>
+void ReadOne(const uint8_t* data, size_t size) {
+  FILE* file = fmemopen(const_cast<uint8_t*>(data), size, "rb");
+  if (!file) return;
+  FileStream stream(file);
+  try {
+    V value;
+    value.Read(&stream);
+    const std::string record = RecordOf(value);
+    std::string copy = record;
+    FILE* again = fmemopen(copy.data(), copy.size(), "rb");
+    if (!again) std::abort();
+    FileStream back(again);
+    V reread;
+    reread.Read(&back);  // a record this build wrote must read, and write the same again
+    std::fclose(again);
+    if (RecordOf(reread) != record) std::abort();
+  } catch (CReadWriteException* e) {
+    e->Delete();
+  }
+  std::fclose(file);
+}
+
+using Reader = void (*)(const uint8_t*, size_t);
+
+const Reader kReaders[] = {
+    ReadOne<CGAnnotationProperties>, ReadOne<CGBackgroundProperties>, ReadOne<CGEventProperties>,
+    ReadOne<CGFlagEventProperties>,  ReadOne<CGLegendItemProperties>, ReadOne<CDeviceTextProperties>,
+    ReadOne<CDeviceNodeProperties>,  ReadOne<CDeviceNodePropertiesEx>, ReadOne<CConnectorProperties>,
+    ReadOne<CDeviceAxisProperties>,  ReadOne<CTicMarkProperties>,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  StartUp(nullptr);  // the pools live for the whole run
+  return 0;
+}
+
+// The first byte picks the reader; the rest is its record.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  constexpr size_t kCount = sizeof kReaders / sizeof kReaders[0];
+  kReaders[data[0] % kCount](data + 1, size - 1);
+  return 0;
+}
