@@ -1,0 +1,224 @@
+// cEVENT: one event of a chronology: its values, category, linked files, recurrence data, state and
+// one graphic set per chart view, with the operations that read, set, compare and exchange them.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/engine/graphic_evs.h"
+#include "core/events/attachment.h"
+#include "core/events/event_formats.h"
+#include "core/events/event_properties_collection.h"
+#include "core/events/event_property_names.h"
+#include "core/foundations/array.h"
+#include "core/foundations/attribute_pool.h"
+#include "core/foundations/fuzzy_date_time.h"
+#include "core/foundations/kcx_object.h"
+#include "core/styles/category.h"
+
+class CCategoryList;
+namespace import {
+class MappedFields;
+class FieldValues;
+}  // namespace import
+
+using CCategoryID = CAttributePool<CCategory>::CAttributeID;
+
+// Results of reading one event from a line or a record, and of writing one.
+enum IMPORT_CODE : int32_t {
+  IMPORT_OK = 0,
+  IMPORT_READ_ERROR = 1,
+  IMPORT_NO_MEMORY = 2,
+  IMPORT_NOT_PARSED = 3,
+  IMPORT_END_OF_FILE = 4,
+  IMPORT_BAD_START_DATE = 6,
+  IMPORT_BAD_END_DATE = 7,
+  IMPORT_BAD_START_TIME = 8,
+  IMPORT_BAD_END_TIME = 9,
+  IMPORT_BAD_VALUE = 11,
+};
+enum EXPORT_CODE : int32_t { EXPORT_OK = 0, EXPORT_WRITE_ERROR = 1 };
+
+class cEVENT : public cKCXobject, public cEventFormats {
+ public:
+  using EVENT_PROPERTY = KcxTypes::EVENT_PROPERTY;
+  static constexpr uint32_t kSelected = 2;
+  static constexpr uint32_t kImported = 4;
+  static constexpr int32_t kResetMarker = 2147483647;
+
+  cEVENT();  // journal type 2, a fresh id, then the reset
+  // A default journaled base (type 0), then the assignment: the copy keeps type 0.
+  cEVENT(const cEVENT& other);
+  // Copies every field; the graphic sets are new ones with this event as parent, and the category
+  // reference is shared (one more reference in the pool).
+  cEVENT& operator=(const cEVENT& other);
+  ~cEVENT() override;
+
+  // Record body, after the journal's head (type 2); u32 little-endian unless stated:
+  //   reserved (0); the value collection (cereal binary); the category text (journal string); the
+  //   category's position in its list (i32, -1 for none); state; marker; row colour; User1, User2,
+  //   User3, text 17, text 18 (journal strings); recurrence kind, series (i32); the 20 pattern words
+  //   (i32); recurrence time mode (i32); the three recurrence date-times (38 bytes each: both
+  //   BIGDATEs, then both BIGTIMEs as in memory); N attachments and their N nested records; D, the
+  //   D positions of the dirty attachments ascending and their D records again; G graphic sets and
+  //   their G bodies (CGraphicEvs::jwrite). Nested records take this event's journal number.
+  bool jwrite(JOURNAL_OPERATIONS op) override;
+  // The category position read is kept for RestoreCategory: only the owning list knows the pool.
+  bool jread(JOURNAL_OPERATIONS& op) override;
+  CString whoAmI() const override { return L"cEVENT"; }
+
+  // The reset: empties Name, Place, Notes and the four date texts, texts 17 and 18 and the category
+  // text, clears state, row colour, recurrence and the category link (marker back to its reset value)
+  // and drops the graphic sets. Linked files, user texts and other values stay.
+  void destroy();
+
+  // After a journal read: shares the category at the position the record carried (none for -1 or a
+  // position outside the list).
+  void RestoreCategory(CCategoryList& categories);
+
+  // Graphic sets, one per chart view.
+  int AddGraphicEventSet(KcxTypes::KCX_REPORT_TYPES type, long index);
+  int RemoveGraphicEventSet(int index);
+  void DropGraphicEventSets() { m_GraphicSets.clear(); }
+  int GetGraphicEventSetCount() const { return static_cast<int>(m_GraphicSets.size()); }
+  std::shared_ptr<CGraphicEvs> GetGraphicEventSet(int index) const;
+  void ClearGraphicEventSets();
+  EV_USEABLE GetUseable(int index) const;
+  bool IsUseable(int index) const;
+  void SetUseable(int index, EV_USEABLE useable);
+  void SetUseable(EV_USEABLE useable) { SetUseable(0, useable); }
+  void ResetUseabilityFlags();
+  void SetVisible(int index, bool visible);
+  void SetAutoArrange(bool autoArrange, long index);
+  void SetAllAutoArrange(bool autoArrange);
+  void GetColors(ARRAY<unsigned long>& colors) const;
+  int SetColors(const ARRAY<unsigned long>& colors, int next);
+  bool IsAnyDirty() const;
+
+  uint32_t GetState() const { return m_dwState; }
+  void SetState(uint32_t state) { m_dwState = state; }
+  bool IsSelected() const { return (m_dwState & kSelected) != 0; }
+  void SetSelected(bool selected);
+  bool IsImported() const { return (m_dwState & kImported) != 0; }
+  void SetImported(bool imported);
+  bool IsNotRecurringInstance() const;
+
+  // Texts of properties. Get trims blanks and answers whether text remains; the buffer form answers 0
+  // when it copied (or had nothing to copy) and the size it needs otherwise, leaving the buffer alone.
+  bool Get(EVENT_PROPERTY property, std::wstring& text) const;
+  unsigned long Get(EVENT_PROPERTY property, wchar_t* buffer, unsigned long size) const;
+  static void Get(const cEVENT& event, const ARRAY<EVENT_PROPERTY>& properties, ARRAY<std::wstring>& texts);
+  std::wstring Extractor(EVENT_PROPERTY property) const;
+  // Tabs become blanks and outer blanks go; false when the value refuses the text.
+  bool Set(EVENT_PROPERTY property, const std::wstring& text);
+  static bool Set(cEVENT& event, const ARRAY<EVENT_PROPERTY>& properties, const ARRAY<std::wstring>& texts);
+
+  // Start and end, each falling back on the other end's texts when its own date text is empty. Parsed
+  // once and kept until a value changes (or InvalidateParsedDates after a change of date settings).
+  CFuzzyDateTime GetStartDate() const;
+  CFuzzyDateTime GetEndDate() const;
+  static void InvalidateParsedDates();
+  bool HasDate() const;
+  bool IsLesserDate(const cEVENT& other) const;
+  bool IsGreaterDate(const cEVENT& other) const;
+  bool Intersects(const CFuzzyDateTime& start, const CFuzzyDateTime& end, bool inclusive) const;
+  // Also sets the class-wide date and time formats to the date library's default pictures, which
+  // callers that had set their own formats must restore: the grid and the dialogs rely on the reset.
+  void GetDateAsStrings(std::wstring& startDate, std::wstring& startTime, std::wstring& endDate,
+                       std::wstring& endTime) const;
+
+  int Compare(const cEVENT& other, EVENT_PROPERTY property) const;
+  int Compare(const cEVENT& other, const EVENT_PROPERTY* properties, int count) const;
+
+  const CCategory* GetCategory() const;
+  const wchar_t* GetCategoryDesc() const;
+  const CCategoryID& GetCategoryID() const { return m_Category; }
+  void SetCategoryID(const CCategoryID& id);  // shares it, releasing the old reference
+  void ReleaseCategory() { m_Category.Release(false); }
+  bool IsEmpty() const;
+  long GetAttachmentsOfType(uint32_t docType, ARRAY<const CAttachment*>& found) const;
+  // Reads "<Link><Path>…</Path><Nickname>…</Nickname><Type>…</Type></Link>…" and appends each link
+  // that has a path; "&amp;", "&lt;" and "&gt;" in the texts stand for "&", "<" and ">".
+  void AddXmlAttachment(const std::wstring& text);
+  ARRAY<CAttachment>& Attachments() { return m_Attachments; }
+  const ARRAY<CAttachment>& Attachments() const { return m_Attachments; }
+
+  // Links and lists.
+  bool AddOrSetLinkList(EVENT_PROPERTY property, const std::vector<std::wstring>& values);
+  bool AddOrSetList(EVENT_PROPERTY property, const std::vector<std::wstring>& values);
+  bool GetTextAndLinkFor(EVENT_PROPERTY property, std::wstring* display, std::wstring* link, size_t index) const;
+  // True when the property existed before the call.
+  bool SetTextAndLinkFor(EVENT_PROPERTY property, const std::wstring* display, const std::wstring* link,
+                         size_t index);
+
+  // Delimited text: one event per record, fields quoted as needed (RFC 4180).
+  void GetDelStr(wchar_t delimiter, const ARRAY<EVENT_PROPERTY>& columns, std::wstring& line) const;
+  void GetDelStr(wchar_t delimiter, const EVENT_PROPERTY* columns, int count, std::wstring& line) const;
+  IMPORT_CODE SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::wstring& line);
+  IMPORT_CODE SetDelStr(const EVENT_PROPERTY* columns, int count, const std::wstring& line);
+  // Reads one whole record (quoted fields may hold line breaks; any length) from an ANSI file.
+  IMPORT_CODE Import(FILE* file, const EVENT_PROPERTY* columns, int count, std::wstring& unused,
+                     std::wstring& line);
+  EXPORT_CODE Export(FILE* file, wchar_t delimiter, const EVENT_PROPERTY* columns, int count) const;
+  static void ChangeMultiLineTextDelimiter(std::wstring& text, const std::wstring& delimiter);
+  static void ChangeSourcesDelimiter(std::wstring& text, const std::wstring& search, const std::wstring& replacement);
+
+  IMPORT_CODE ImportFromQuillaryUsingPreview(long unused, const import::MappedFields& fields,
+                                             const import::FieldValues& values,
+                                             const import::MappedFields& previewFields, bool unusedFlag,
+                                             bool preview);
+
+  EventPropertiesCollection& Properties();  // drops the parsed dates: the caller may change values
+  const EventPropertiesCollection& Properties() const { return m_Properties; }
+
+  uint32_t m_dwState = 0;
+  std::wstring m_szText17;
+  std::wstring m_szText18;
+  std::wstring m_szCategory;
+  int32_t m_nRecurrence = 0;
+  int32_t m_nSeries = 0;
+  int32_t m_RecurrencePattern[20] = {};
+  int32_t m_nRecurrenceTimeMode = 0;
+  CFuzzyDateTime m_dtRecurrence[3];
+  std::wstring m_szUser1;
+  std::wstring m_szUser2;
+  std::wstring m_szUser3;
+  int32_t m_nMarker = kResetMarker;
+  uint32_t m_crRow = 0;
+
+ protected:
+  std::wstring ToString(EVENT_PROPERTY property, bool unused = false) const;
+  static bool set_date(CFuzzyDateTime& value, const std::wstring& text);
+  static bool set_time(CFuzzyDateTime& value, const std::wstring& text);
+
+ private:
+  bool AddLinkTo(EVENT_PROPERTY property, const std::wstring& display, const std::wstring& link,
+                 const std::wstring& qlyLink);
+  bool RemoveLinks(EVENT_PROPERTY property);
+  std::wstring AttachmentsAsText() const;
+  void DropParsedDates() const { m_parsed.reset(); }
+  bool WriteBody(JOURNAL_OPERATIONS op);
+  bool ReadBody(JOURNAL_OPERATIONS& op);
+
+  EventPropertiesCollection m_Properties;
+  CCategoryID m_Category;
+  ARRAY<CAttachment> m_Attachments;
+  std::vector<std::shared_ptr<CGraphicEvs>> m_GraphicSets;
+  int32_t m_nJournalCategory = -1;  // the position the last journal read carried
+
+  struct ParsedDates {
+    uint64_t epoch;
+    CFuzzyDateTime start;
+    CFuzzyDateTime end;
+  };
+  const ParsedDates& Parsed() const;
+  mutable std::unique_ptr<ParsedDates> m_parsed;
+};
+
+// The event's value of a date and a time property, parsed together (no fall-back to the other end).
+CFuzzyDateTime F_fuzzyform(const cEVENT& event, KcxTypes::EVENT_PROPERTY date, KcxTypes::EVENT_PROPERTY time);
+// The property's text, or today's date as text when it has none.
+std::wstring F_fuzzyDateToday(const cEVENT& event, KcxTypes::EVENT_PROPERTY property);

@@ -1,0 +1,99 @@
+// EVENT_ARRAY: the document's events, with their categories and chart views, selection and checked
+// state, date range, undo records and the grid's column comparators.
+#pragma once
+
+#include <cstdint>
+
+#include "core/engine/chart_stack.h"
+#include "core/events/event.h"
+#include "core/foundations/array.h"
+#include "core/styles/category_list.h"
+
+class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
+ public:
+  EVENT_ARRAY(long initialSize = 0, long growBy = 16);
+  EVENT_ARRAY(const EVENT_ARRAY& other);
+  EVENT_ARRAY& operator=(const EVENT_ARRAY& other);
+  ~EVENT_ARRAY() override;
+
+  void Clear();
+  EVENT_ARRAY& copy(const EVENT_ARRAY& other);
+
+  long Insert(const cEVENT& event, long position = -1);
+  long InsertInPlace(const cEVENT& event);
+  long Remove(long index);
+
+  CCategoryID GetCategoryID(const std::wstring& description);
+  bool SetCategory(cEVENT& event, const std::wstring& description);
+  CCategoryID GetFirstAvailableCategorySlot();
+  // Journals the affected events once before and once after the change: one record pair in all.
+  void RemoveCategoryRefs(const CCategoryID& id, ARRAY<long>* indices = nullptr);
+  void DeleteCategory(CCategoryID id);
+  bool FromString(cEVENT& event, KcxTypes::EVENT_PROPERTY property, const std::wstring& text);
+
+  long GetNumSelected() const;
+  long GetSelection(ARRAY<long>& indices) const;
+  void SetSelection(const ARRAY<long>& indices);
+  void ResetSelection() { SetAllSelected(false); }
+  void SetAllSelected(bool selected);
+  void SetSelectedDirty();
+  void ClearDirty();
+  void ClearImported();
+  long GetChecked(ARRAY<long>& indices, int report) const;
+  long GetSelectedAndChecked(ARRAY<long>& indices, int report) const;
+  void SetChecked(const ARRAY<long>& indices, EV_USEABLE useable);
+  void SetAllChecked(EV_USEABLE useable);
+  void ResetChecked() { SetAllChecked(0); }
+  void SetCheckedBySelection(EV_USEABLE useable);
+  bool SelectedChecked() const;
+  bool SelectedUnchecked() const;
+  long GetAttachments(ARRAY<const CAttachment*>& attachments) const;
+
+  CFuzzyDateTime FindLowDate() const;
+  CFuzzyDateTime FindHighDate() const;
+  const cEVENT& find_lo_event() const;
+  const cEVENT& find_hi_event() const;
+  DATETIME_UNIT_TYPES Precision() const;
+
+  // Record (type 7): u32 C; the C positions of the events that report a change, ascending; their C
+  // records; the category list's record. Nested records take the list's journal number.
+  bool jwrite(JOURNAL_OPERATIONS op) override;
+  // Replays by the operation; categories are linked again by position once the category list is read.
+  bool jread(JOURNAL_OPERATIONS& op) override;
+  // Record (type 7): u32 index, then that event's record.
+  bool jwrite(JOURNAL_OPERATIONS op, long index);
+  bool jread(JOURNAL_OPERATIONS& op, cEVENT& event, long& index);
+  CString whoAmI() const override { return L"EVENT_ARRAY"; }
+
+  CChartStack m_ChartStack;
+  CCategoryList m_Categories;
+
+ protected:
+  bool InitEvent(long index);
+  int LowerEventIndex(int candidate, int current) const;
+  int GreaterEventIndex(int candidate, int current) const;
+
+ private:
+  static void* CopyEvent(void* destination, const void* source);
+  bool ReadEvent(cEVENT& event, JOURNAL_OPERATIONS& op);
+};
+
+// The grid's column comparators: each takes two events (not pointers to them) and breaks ties over
+// properties 0 to 14.
+int cmp_start_date(const void* a, const void* b);
+int cmp_start_time(const void* a, const void* b);
+int cmp_end_date(const void* a, const void* b);
+int cmp_end_time(const void* a, const void* b);
+int cmp_event(const void* a, const void* b);
+int cmp_place(const void* a, const void* b);
+int cmp_notes(const void* a, const void* b);
+int cmp_source(const void* a, const void* b);
+int cmp_checkbox(const void* a, const void* b);
+int cmp_sub_tag(const void* a, const void* b);
+int cmp_user_1(const void* a, const void* b);
+int cmp_user_2(const void* a, const void* b);
+int cmp_user_3(const void* a, const void* b);
+int cmp_attachment(const void* a, const void* b);
+int cmp_recurr(const void* a, const void* b);
+// The same rule for any column, custom ones included.
+int CompareEventsBy(const cEVENT* a, const cEVENT* b, KcxTypes::EVENT_PROPERTY property);

@@ -1,0 +1,125 @@
+// The event list's undo records: the changed events and the category list, replayed by operation.
+#include "core/events/event_array.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "core/foundations/read_write_exception.h"
+
+namespace {
+
+template <typename Body>
+bool Guarded(cKCXobject& object, Body body) {
+  try {
+    if (body()) return true;
+  } catch (const std::exception&) {
+  } catch (CReadWriteException* e) {
+    e->Delete();
+  }
+  object.abortRecord();
+  return false;
+}
+
+void PutWord(uint32_t value) {
+  if (cKCXobject::journal()->Write(&value, sizeof value, 1) != 1) throw std::runtime_error("journal write");
+}
+
+uint32_t TakeWord() {
+  uint32_t value = 0;
+  if (cKCXobject::journal()->Read(&value, sizeof value, 1) != 1) throw std::runtime_error("journal read");
+  return value;
+}
+
+}  // namespace
+
+bool EVENT_ARRAY::jwrite(JOURNAL_OPERATIONS op) {
+  if (!startWrite(op, 0xFFFF)) return false;
+  const bool written = Guarded(*this, [&] {
+    std::vector<int32_t> changed;
+    for (int32_t i = 0; i < Length(); ++i) {
+      if ((*this)[i].IsAnyDirty()) changed.push_back(i);
+    }
+    PutWord(static_cast<uint32_t>(changed.size()));
+    for (int32_t i : changed) PutWord(static_cast<uint32_t>(i));
+    for (int32_t i : changed) {
+      (*this)[i].setJournal(getJournal());
+      if (!(*this)[i].jwrite(op)) return false;
+    }
+    m_Categories.setJournal(getJournal());
+    return m_Categories.jwrite(op);
+  });
+  return written && endWrite();
+}
+
+bool EVENT_ARRAY::ReadEvent(cEVENT& event, JOURNAL_OPERATIONS& op) {
+  JOURNAL_OPERATIONS stored;
+  uint16_t type = 0;
+  event.setJournal(getJournal());
+  return event.startRead(stored, type) && event.jread(op);
+}
+
+bool EVENT_ARRAY::jread(JOURNAL_OPERATIONS& op) {
+  const bool read = Guarded(*this, [&] {
+    const uint32_t count = TakeWord();
+    std::vector<uint32_t> indices;
+    for (uint32_t k = 0; k < count; ++k) indices.push_back(TakeWord());
+    std::vector<int32_t> relink, removed;
+    for (uint32_t index : indices) {
+      const auto at = static_cast<int32_t>(index);
+      switch (op) {
+        case JOURNAL_INSERT: {
+          const int32_t inserted = InsertNULL(at);
+          if (inserted < 0) return false;
+          InitEvent(inserted);
+          if (!ReadEvent((*this)[inserted], op)) return false;
+          relink.push_back(inserted);
+          break;
+        }
+        case JOURNAL_BEFORE:
+        case JOURNAL_AFTER:
+          if (at >= Length() || !ReadEvent((*this)[at], op)) return false;
+          relink.push_back(at);
+          break;
+        case JOURNAL_DELETE: {
+          cEVENT scratch;
+          if (!ReadEvent(scratch, op)) return false;
+          removed.push_back(at);
+          break;
+        }
+        default: return false;
+      }
+    }
+    // The positions are those before the removal: taking the last first keeps the others in place.
+    for (auto at = removed.rbegin(); at != removed.rend(); ++at) Remove(*at);
+    JOURNAL_OPERATIONS stored;
+    uint16_t type = 0;
+    m_Categories.setJournal(getJournal());
+    if (!m_Categories.startRead(stored, type) || !m_Categories.jread(op)) return false;
+    // Categories are linked once the category list holds the positions the events name.
+    for (int32_t i : relink) (*this)[i].RestoreCategory(m_Categories);
+    return true;
+  });
+  return read && endRead();
+}
+
+bool EVENT_ARRAY::jwrite(JOURNAL_OPERATIONS op, long index) {
+  if (index < 0 || index >= Length() || !startWrite(op, 0xFFFF)) return false;
+  bool result = false;
+  const bool written = Guarded(*this, [&] {
+    PutWord(static_cast<uint32_t>(index));
+    cEVENT& event = (*this)[static_cast<int32_t>(index)];
+    event.setJournal(getJournal());
+    result = event.jwrite(op);
+    return result;
+  });
+  return written && endWrite() && result;
+}
+
+bool EVENT_ARRAY::jread(JOURNAL_OPERATIONS& op, cEVENT& event, long& index) {
+  const bool read = Guarded(*this, [&] {
+    index = static_cast<long>(TakeWord());
+    return ReadEvent(event, op);
+  });
+  return read && endRead();
+}

@@ -1,0 +1,194 @@
+// The event's undo record: every field, its linked files and its graphic sets.
+#include "core/events/event.h"
+
+#include <stdexcept>
+
+#include "core/foundations/read_write_exception.h"
+
+namespace {
+
+// Raw body fields; a short transfer throws, and the record is abandoned by the caller's handler.
+template <typename T>
+void Put(const T& value) {
+  if (cKCXobject::journal()->Write(&value, sizeof value, 1) != 1) throw std::runtime_error("journal write");
+}
+
+template <typename T>
+void Take(T& value) {
+  if (cKCXobject::journal()->Read(&value, sizeof value, 1) != 1) throw std::runtime_error("journal read");
+}
+
+void PutDateTime(const CFuzzyDateTime& value) {
+  Put(value.earliest);
+  Put(value.latest);
+  Put(value.earliestTime);
+  Put(value.latestTime);
+}
+
+void TakeDateTime(CFuzzyDateTime& value) {
+  Take(value.earliest);
+  Take(value.latest);
+  Take(value.earliestTime);
+  Take(value.latestTime);
+}
+
+}  // namespace
+
+bool cEVENT::WriteBody(JOURNAL_OPERATIONS op) {
+  Put(uint32_t{0});
+  journal()->getOutputArchive()(m_Properties);
+  if (!writeString(m_szCategory.c_str())) return false;
+  const int32_t category = m_Category.IsValid() ? CAttributePool<CCategory>().GetIndexFromID(m_Category) : -1;
+  Put(category);
+  Put(m_dwState);
+  Put(m_nMarker);
+  Put(m_crRow);
+  for (const std::wstring* text : {&m_szUser1, &m_szUser2, &m_szUser3, &m_szText17, &m_szText18}) {
+    if (!writeString(text->c_str())) return false;
+  }
+  Put(m_nRecurrence);
+  Put(m_nSeries);
+  for (int32_t word : m_RecurrencePattern) Put(word);
+  Put(m_nRecurrenceTimeMode);
+  for (const CFuzzyDateTime& value : m_dtRecurrence) PutDateTime(value);
+
+  Put(static_cast<uint32_t>(m_Attachments.Length()));
+  for (int32_t i = 0; i < m_Attachments.Length(); ++i) {
+    m_Attachments[i].setJournal(getJournal());
+    if (!m_Attachments[i].jwrite(op)) return false;
+  }
+  std::vector<uint32_t> dirty;
+  for (int32_t i = 0; i < m_Attachments.Length(); ++i) {
+    if (m_Attachments[i].IsDirty()) dirty.push_back(static_cast<uint32_t>(i));
+  }
+  Put(static_cast<uint32_t>(dirty.size()));
+  for (uint32_t index : dirty) Put(index);
+  for (uint32_t index : dirty) {
+    CAttachment& attachment = m_Attachments[static_cast<int32_t>(index)];
+    attachment.setJournal(getJournal());
+    if (!attachment.jwrite(op)) return false;
+  }
+
+  Put(static_cast<uint32_t>(m_GraphicSets.size()));
+  for (const auto& set : m_GraphicSets) {
+    if (!set->jwrite(*this, op)) return false;
+  }
+  return true;
+}
+
+bool cEVENT::jwrite(JOURNAL_OPERATIONS op) {
+  if (!startWrite(op, 0xFFFF)) return false;
+  try {
+    if (!WriteBody(op)) {
+      abortRecord();
+      return false;
+    }
+  } catch (const std::exception&) {
+    abortRecord();
+    return false;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    abortRecord();
+    return false;
+  }
+  return endWrite();
+}
+
+namespace {
+
+bool ReadNested(cKCXobject& owner, CAttachment& attachment, JOURNAL_OPERATIONS& op) {
+  JOURNAL_OPERATIONS stored;
+  uint16_t type = 0;
+  attachment.setJournal(owner.getJournal());
+  return attachment.startRead(stored, type) && attachment.jread(op);
+}
+
+}  // namespace
+
+bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
+  uint32_t reserved = 0;
+  Take(reserved);
+  journal()->getInputArchive()(m_Properties);
+  DropParsedDates();
+  CString text;
+  if (!readCString(text)) return false;
+  m_szCategory = text.str();
+  Take(m_nJournalCategory);
+  Take(m_dwState);
+  Take(m_nMarker);
+  Take(m_crRow);
+  for (std::wstring* target : {&m_szUser1, &m_szUser2, &m_szUser3, &m_szText17, &m_szText18}) {
+    if (!readCString(text)) return false;
+    *target = text.str();
+  }
+  Take(m_nRecurrence);
+  Take(m_nSeries);
+  for (int32_t& word : m_RecurrencePattern) Take(word);
+  Take(m_nRecurrenceTimeMode);
+  for (CFuzzyDateTime& value : m_dtRecurrence) TakeDateTime(value);
+
+  uint32_t count = 0;
+  Take(count);
+  m_Attachments.Clear();
+  for (uint32_t i = 0; i < count; ++i) {
+    const int32_t at = m_Attachments.Insert(CAttachment(), static_cast<int32_t>(i));
+    if (at < 0 || !ReadNested(*this, m_Attachments[at], op)) return false;
+  }
+  uint32_t dirtyCount = 0;
+  Take(dirtyCount);
+  if (dirtyCount > count) return false;
+  std::vector<uint32_t> dirty(dirtyCount);
+  for (uint32_t& index : dirty) Take(index);
+  for (uint32_t index : dirty) {
+    const auto at = static_cast<int32_t>(index);
+    switch (op) {
+      case JOURNAL_INSERT:
+        if (at >= m_Attachments.Length()) m_Attachments.Insert(CAttachment(), at);
+        [[fallthrough]];
+      case JOURNAL_BEFORE:
+      case JOURNAL_AFTER:
+        if (at >= m_Attachments.Length() || !ReadNested(*this, m_Attachments[at], op)) return false;
+        break;
+      case JOURNAL_DELETE: {
+        CAttachment scratch;
+        if (!ReadNested(*this, scratch, op)) return false;
+        if (at < m_Attachments.Length()) m_Attachments.Remove(at);
+        break;
+      }
+      default: return false;
+    }
+  }
+
+  uint32_t sets = 0;
+  Take(sets);
+  for (uint32_t i = 0; i < sets; ++i) {
+    if (i < m_GraphicSets.size()) {
+      if (!m_GraphicSets[i]->jread(*this, op)) return false;
+      m_GraphicSets[i]->SetParent(this);
+      continue;
+    }
+    CGraphicEvs scratch;
+    if (!scratch.jread(*this, op)) return false;
+    const int index = AddGraphicEventSet(scratch.GetReportType(), -1);
+    *m_GraphicSets[static_cast<size_t>(index)] = scratch;
+  }
+  while (m_GraphicSets.size() > sets) m_GraphicSets.pop_back();
+  return true;
+}
+
+bool cEVENT::jread(JOURNAL_OPERATIONS& op) {
+  try {
+    if (!ReadBody(op)) {
+      abortRecord();
+      return false;
+    }
+  } catch (const std::exception&) {
+    abortRecord();
+    return false;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    abortRecord();
+    return false;
+  }
+  return endRead();
+}

@@ -1,0 +1,341 @@
+// An event's values as texts, setting them from texts, its start and end, and comparing events.
+#include "core/events/event.h"
+
+#include <cmath>
+#include <cwchar>
+#include <limits>
+
+#include "core/engine/doc_list.h"
+#include "core/events/column_type_conformance.h"
+#include "core/foundations/date_locale.h"
+#include "core/import/event_xml_parser.h"
+#include "platform/text/case_fold.h"
+
+namespace {
+
+using KcxTypes::EVENT_PROPERTY;
+
+uint64_t g_dateEpoch = 1;  // bumped by InvalidateParsedDates; every cache older than it is stale
+
+void TrimBlanks(std::wstring& text) {
+  const size_t first = text.find_first_not_of(L' ');
+  if (first == std::wstring::npos) {
+    text.clear();
+    return;
+  }
+  text.erase(text.find_last_not_of(L' ') + 1);
+  text.erase(0, first);
+}
+
+// A stored number by the typed values' rules (optional "-", digits, one full stop), digit-grouping
+// commas skipped. NaN for a text that is not a number; 0 for the empty text.
+double StoredNumber(const std::wstring& text) {
+  if (text.empty()) return 0.0;
+  size_t i = 0;
+  const bool negative = text[0] == L'-';
+  if (negative) ++i;
+  double value = 0.0, scale = 0.0;
+  bool digits = false;
+  for (; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (c == L',' && scale == 0.0) continue;
+    if (c == L'.' && scale == 0.0) {
+      scale = 1.0;
+      continue;
+    }
+    if (c < L'0' || c > L'9') return std::numeric_limits<double>::quiet_NaN();
+    digits = true;
+    if (scale == 0.0) {
+      value = value * 10.0 + (c - L'0');
+    } else {
+      scale /= 10.0;
+      value += (c - L'0') * scale;
+    }
+  }
+  if (!digits) return std::numeric_limits<double>::quiet_NaN();
+  return negative ? -value : value;
+}
+
+// Numbers first in their order, then every text that is not a number, all equal to each other.
+int CompareNumbers(double a, double b) {
+  const bool aNan = std::isnan(a), bNan = std::isnan(b);
+  if (aNan || bNan) return aNan == bNan ? 0 : (aNan ? 1 : -1);
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
+
+int CompareEarliest(const CFuzzyDateTime& a, const CFuzzyDateTime& b, bool withDate) {
+  if (withDate) {
+    const int byDate = Sign(a.earliest.Compare(b.earliest));
+    if (byDate != 0) return byDate;
+  }
+  return Sign(a.earliestTime.Compare(b.earliestTime));
+}
+
+std::wstring StoredText(const EventPropertiesCollection& properties, EVENT_PROPERTY property) {
+  std::shared_ptr<VKEP_EventProperty> value;
+  return properties.FindProperty(property, value) ? value->GetText() : std::wstring();
+}
+
+const wchar_t* kRecurrenceNames[] = {L"daily", L"weekly", L"monthly", L"yearly"};
+
+}  // namespace
+
+std::wstring cEVENT::ToString(EVENT_PROPERTY property, bool) const {
+  FillEmptyFormats();
+  switch (property) {
+    case KcxTypes::EP_IS_VISIBLE: return IsUseable(0) ? L"1" : L"0";
+    case KcxTypes::EP_CATEGORY: return GetCategoryDesc();
+    case KcxTypes::EP_USER1: return m_szUser1;
+    case KcxTypes::EP_USER2: return m_szUser2;
+    case KcxTypes::EP_USER3: return m_szUser3;
+    case KcxTypes::EP_SPARE_TEXT_17: return m_szText17;
+    case KcxTypes::EP_SPARE_TEXT_18: return m_szText18;
+    case KcxTypes::EP_ATTACHMENT: return m_Attachments.Length() > 0 ? L"1" : L"0";
+    case KcxTypes::EP_RECURRING:
+      return m_nRecurrence >= 1 && m_nRecurrence <= 4 ? kRecurrenceNames[m_nRecurrence - 1] : L"";
+    default: return m_Properties.Get(property);
+  }
+}
+
+std::wstring cEVENT::AttachmentsAsText() const {
+  std::wstring text;
+  for (int32_t i = 0; i < m_Attachments.Length(); ++i) {
+    const CAttachment& a = m_Attachments[i];
+    text += L"<Link><Path>" + EventXmlParser::Escape(a.m_szPath) + L"</Path><Nickname>" +
+            EventXmlParser::Escape(a.m_szNickname) + L"</Nickname><Type>" + CGDocList::DocTypeToString(a.m_DocType) +
+            L"</Type></Link>";
+  }
+  return text;
+}
+
+bool cEVENT::Get(EVENT_PROPERTY property, std::wstring& text) const {
+  text = property == KcxTypes::EP_ATTACHMENT ? AttachmentsAsText() : ToString(property);
+  TrimBlanks(text);
+  return !text.empty();
+}
+
+unsigned long cEVENT::Get(EVENT_PROPERTY property, wchar_t* buffer, unsigned long size) const {
+  std::wstring text;
+  if (!Get(property, text)) return 0;
+  const unsigned long needed = static_cast<unsigned long>(text.size()) + 1;
+  if (!buffer || size < needed) return needed;
+  std::wmemcpy(buffer, text.c_str(), needed);
+  return 0;
+}
+
+void cEVENT::Get(const cEVENT& event, const ARRAY<EVENT_PROPERTY>& properties, ARRAY<std::wstring>& texts) {
+  texts.Clear();
+  for (int32_t i = 0; i < properties.Length(); ++i) {
+    std::wstring text;
+    event.Get(properties[i], text);
+    texts.Insert(text);
+  }
+}
+
+std::wstring cEVENT::Extractor(EVENT_PROPERTY property) const {
+  std::wstring text;
+  Get(property, text);
+  return text;
+}
+
+bool cEVENT::Set(EVENT_PROPERTY property, const std::wstring& source) {
+  std::wstring text = source;
+  for (wchar_t& c : text) {
+    if (c == L'\t') c = L' ';
+  }
+  TrimBlanks(text);
+  switch (property) {
+    case KcxTypes::EP_IS_VISIBLE:
+      SetUseable(0, text.empty() || text == L"0" ? 0u : 1u);
+      return true;
+    case KcxTypes::EP_CATEGORY: m_szCategory = text; return true;
+    case KcxTypes::EP_USER1: m_szUser1 = text; return true;
+    case KcxTypes::EP_USER2: m_szUser2 = text; return true;
+    case KcxTypes::EP_USER3: m_szUser3 = text; return true;
+    case KcxTypes::EP_SPARE_TEXT_17: m_szText17 = text; return true;
+    case KcxTypes::EP_SPARE_TEXT_18: m_szText18 = text; return true;
+    case KcxTypes::EP_ATTACHMENT:
+      m_Attachments.Clear();
+      AddXmlAttachment(text);
+      return true;
+    case KcxTypes::EP_RECURRING:
+      m_nRecurrence = static_cast<int32_t>(std::wcstol(text.c_str(), nullptr, 10));
+      return true;
+    default:
+      DropParsedDates();
+      return m_Properties.Set(property, text);
+  }
+}
+
+bool cEVENT::Set(cEVENT& event, const ARRAY<EVENT_PROPERTY>& properties, const ARRAY<std::wstring>& texts) {
+  bool all = true;
+  const int32_t n = std::min(properties.Length(), texts.Length());
+  for (int32_t i = 0; i < n; ++i) all = event.Set(properties[i], texts[i]) && all;
+  return all;
+}
+
+CFuzzyDateTime F_fuzzyform(const cEVENT& event, EVENT_PROPERTY date, EVENT_PROPERTY time) {
+  CFuzzyDateTime value;
+  value.Parse(event.Extractor(date).c_str(), event.Extractor(time).c_str(), nullptr, nullptr);
+  return value;
+}
+
+std::wstring F_fuzzyDateToday(const cEVENT& event, EVENT_PROPERTY property) {
+  std::wstring text = event.Extractor(property);
+  if (text.empty()) text = CFuzzyDate::Today().Expand().FormatDefault(false).str();
+  return text;
+}
+
+void cEVENT::InvalidateParsedDates() { ++g_dateEpoch; }
+
+const cEVENT::ParsedDates& cEVENT::Parsed() const {
+  if (m_parsed && m_parsed->epoch == g_dateEpoch) return *m_parsed;
+  const std::wstring startDate = Extractor(KcxTypes::EP_START_DATE), startTime = Extractor(KcxTypes::EP_START_TIME);
+  const std::wstring endDate = Extractor(KcxTypes::EP_END_DATE), endTime = Extractor(KcxTypes::EP_END_TIME);
+  auto parsed = std::make_unique<ParsedDates>();
+  parsed->epoch = g_dateEpoch;
+  const bool noStart = startDate.empty(), noEnd = endDate.empty();
+  parsed->start.Parse((noStart ? endDate : startDate).c_str(),
+                      (noStart && startTime.empty() ? endTime : startTime).c_str(), nullptr, nullptr);
+  parsed->end.Parse((noEnd ? startDate : endDate).c_str(), (noEnd && endTime.empty() ? startTime : endTime).c_str(),
+                    nullptr, nullptr);
+  m_parsed = std::move(parsed);
+  return *m_parsed;
+}
+
+CFuzzyDateTime cEVENT::GetStartDate() const { return Parsed().start; }
+
+CFuzzyDateTime cEVENT::GetEndDate() const { return Parsed().end; }
+
+bool cEVENT::HasDate() const { return !Parsed().start.earliest.IsEmpty(); }
+
+bool cEVENT::IsLesserDate(const cEVENT& other) const {
+  return Parsed().start.Expand().GetEarliest() < other.Parsed().start.Expand().GetEarliest();
+}
+
+bool cEVENT::IsGreaterDate(const cEVENT& other) const {
+  return Parsed().end.Expand().GetLatest() > other.Parsed().end.Expand().GetLatest();
+}
+
+bool cEVENT::Intersects(const CFuzzyDateTime& start, const CFuzzyDateTime& end, bool inclusive) const {
+  const ParsedDates& parsed = Parsed();
+  if (parsed.start.IsEmpty()) return false;
+  const tagBIGDATETIME s = parsed.start.Expand().GetEarliest();
+  const tagBIGDATETIME e = parsed.end.Expand().GetLatest();
+  const tagBIGDATETIME rangeStart = start.Expand().GetEarliest();
+  const tagBIGDATETIME rangeEnd = end.Expand().GetLatest();
+  if (inclusive) return s <= rangeEnd && e >= rangeStart;
+  return (s < rangeEnd && e > rangeStart) || (s == rangeStart && e == rangeEnd);
+}
+
+void cEVENT::GetDateAsStrings(std::wstring& startDate, std::wstring& startTime, std::wstring& endDate,
+                              std::wstring& endTime) const {
+  Get(KcxTypes::EP_START_DATE, startDate);
+  Get(KcxTypes::EP_START_TIME, startTime);
+  Get(KcxTypes::EP_END_DATE, endDate);
+  Get(KcxTypes::EP_END_TIME, endTime);
+  SetDateFormat(GetDefaultDateFormat().GetString());
+  SetTimeFormat(GetDefaultTimeFormat().GetString());
+}
+
+bool cEVENT::set_date(CFuzzyDateTime& value, const std::wstring& text) {
+  CFuzzyDate date;
+  if (!date.Parse(text.c_str()) || date.IsEmpty() || !date.IsValid()) {
+    value.ClearDates();
+    return false;
+  }
+  value.SetDates(date.earliest, date.latest);
+  return true;
+}
+
+bool cEVENT::set_time(CFuzzyDateTime& value, const std::wstring& text) {
+  CFuzzyDateTime time;
+  if (text.empty() || !time.ParseTime(text.c_str(), nullptr)) {
+    value.ClearTimes();
+    return false;
+  }
+  value.earliestTime = time.earliestTime;
+  return true;
+}
+
+int cEVENT::Compare(const cEVENT& other, EVENT_PROPERTY property) const {
+  switch (property) {
+    case KcxTypes::EP_START_DATE:
+    case KcxTypes::EP_START_TIME:
+    case KcxTypes::EP_END_DATE:
+    case KcxTypes::EP_END_TIME: {
+      const bool byStart = property == KcxTypes::EP_START_DATE || property == KcxTypes::EP_START_TIME;
+      const bool withDate = property == KcxTypes::EP_START_DATE || property == KcxTypes::EP_END_DATE;
+      auto chosen = [byStart](const ParsedDates& p) -> const CFuzzyDateTime& {
+        const CFuzzyDateTime& first = byStart ? p.start : p.end;
+        return first.IsEmpty() ? (byStart ? p.end : p.start) : first;
+      };
+      return CompareEarliest(chosen(Parsed()), chosen(other.Parsed()), withDate);
+    }
+    case KcxTypes::EP_CATEGORY: {
+      auto text = [](const cEVENT& e) {
+        const std::wstring desc = e.GetCategoryDesc();
+        return desc.empty() ? e.m_szCategory : desc;
+      };
+      return text::CompareNoCase(text(*this), text(other));
+    }
+    case KcxTypes::EP_ATTACHMENT: return m_Attachments.Length() - other.m_Attachments.Length();
+    case KcxTypes::EP_RECURRING:
+      return m_nRecurrence == other.m_nRecurrence ? 0 : (m_nRecurrence < other.m_nRecurrence ? -1 : 1);
+    default: break;
+  }
+  switch (RequestConformance()->Type(property)) {
+    case VKEP_EventProperty::ST_INTEGER:
+    case VKEP_EventProperty::ST_FLOATING:
+    case VKEP_EventProperty::ST_CURRENCY:
+      return CompareNumbers(StoredNumber(StoredText(m_Properties, property)),
+                            StoredNumber(StoredText(other.m_Properties, property)));
+    case VKEP_EventProperty::ST_DATE:
+    case VKEP_EventProperty::ST_TIME: {
+      const bool date = RequestConformance()->Type(property) == VKEP_EventProperty::ST_DATE;
+      auto parse = [&](const cEVENT& e) {
+        CFuzzyDateTime value;
+        const std::wstring text = StoredText(e.m_Properties, property);
+        if (date) value.Parse(text.c_str(), nullptr, nullptr, nullptr);
+        else value.ParseTime(text.c_str(), nullptr);
+        return value;
+      };
+      return CompareEarliest(parse(*this), parse(other), date);
+    }
+    default: return text::CompareNoCase(ToString(property), other.ToString(property));
+  }
+}
+
+int cEVENT::Compare(const cEVENT& other, const EVENT_PROPERTY* properties, int count) const {
+  for (int i = 0; properties && i < count; ++i) {
+    if (const int result = Compare(other, properties[i])) return result;
+  }
+  return 0;
+}
+
+bool cEVENT::IsEmpty() const {
+  return m_Properties.Empty() && m_szText17.empty() && m_szText18.empty() && m_szCategory.empty() &&
+         *GetCategoryDesc() == L'\0' && m_Attachments.Length() == 0;
+}
+
+long cEVENT::GetAttachmentsOfType(uint32_t docType, ARRAY<const CAttachment*>& found) const {
+  found.Clear();
+  for (int32_t i = 0; i < m_Attachments.Length(); ++i) {
+    if (m_Attachments[i].m_DocType == docType) found.Insert(&m_Attachments[i]);
+  }
+  return found.Length();
+}
+
+void cEVENT::AddXmlAttachment(const std::wstring& text) {
+  std::wstring name;
+  std::wstring rest = text;
+  while (EventXmlParser::getNextFieldName(rest, name) && text::EqualsNoCase(name, L"LINK")) {
+    std::wstring inner;
+    rest = EventXmlParser::getXmlChunk(rest, name, inner);
+    CAttachment attachment;
+    EventXmlParser::toAttachment(inner, &attachment);
+    if (!attachment.m_szPath.empty()) m_Attachments.Insert(attachment);
+  }
+}

@@ -1,0 +1,142 @@
+// Undo and redo of event-list changes through the journal: deletions, renames and category removal.
+#include <gtest/gtest.h>
+
+#include "core/events/event_array.h"
+#include "tests/core/foundations/journal_test_objects.h"
+#include "tests/core/foundations/journal_walker.h"
+
+namespace {
+
+using namespace KcxTypes;
+
+class EventJournal : public journal_test::JournalTest {
+ protected:
+  void SetUp() override {
+    JournalTest::SetUp();
+    list.m_Categories.Init();
+    list.m_ChartStack.AddView(KCX_TIMELINE);
+    walker.On(KCX_EVENT_ARRAY, [this](const cKCXobject&) { return &list; });
+    for (const wchar_t* tag : {L"a", L"b", L"c"}) {
+      cEVENT e;
+      e.Set(EP_NAME, std::wstring(L"Event ") + tag);
+      e.Set(EP_START_DATE, L"1/2/2020");
+      e.Properties().Set(static_cast<EVENT_PROPERTY>(EP_CUSTOM), std::wstring(L"custom ") + tag);
+      e.m_szUser1 = std::wstring(L"user1 ") + tag;
+      e.m_szUser3 = std::wstring(L"user3 ") + tag;
+      e.m_szText18 = std::wstring(L"t18 ") + tag;
+      e.m_nRecurrence = tag[0] - L'a' + 1;
+      e.m_RecurrencePattern[3] = tag[0];
+      e.m_szCategory = std::wstring(L"Category ") + tag;
+      CAttachment attachment;
+      attachment.m_szPath = std::wstring(L"/cases/") + tag + L".pdf";
+      e.Attachments().Insert(attachment);
+      list.Insert(e);
+    }
+    list[1].SetUseable(0, 1);
+  }
+
+  // Removes the events at the positions as one undoable action.
+  void DeleteEvents(std::vector<long> positions) {
+    list.jstartTransaction();
+    for (long p : positions) list[static_cast<int32_t>(p)].SetDirty(true);
+    ASSERT_TRUE(list.jwrite(JOURNAL_DELETE));
+    list.ClearDirty();
+    for (auto p = positions.rbegin(); p != positions.rend(); ++p) list.Remove(*p);
+  }
+
+  struct Snapshot {
+    std::wstring name, custom, user1, user3, text18, category, path;
+    int32_t recurrence, pattern;
+    EV_USEABLE useable;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot Take(int32_t i) {
+    const cEVENT& e = list[i];
+    return {e.Extractor(EP_NAME), e.Extractor(static_cast<EVENT_PROPERTY>(EP_CUSTOM)), e.m_szUser1, e.m_szUser3,
+            e.m_szText18, e.GetCategoryDesc(), e.Attachments().Length() ? e.Attachments()[0].m_szPath : L"",
+            e.m_nRecurrence, e.m_RecurrencePattern[3], e.GetUseable(0)};
+  }
+
+  EVENT_ARRAY list;
+  journal_test::JournalWalker walker;
+};
+
+TEST_F(EventJournal, TwoEventDeletionUndoneRestoresEachEventExactly) {
+  const Snapshot first = Take(0), second = Take(1), third = Take(2);
+  DeleteEvents({0, 1});
+  ASSERT_EQ(list.Length(), 1);
+  // Something else reuses the parked objects before the undo.
+  cEVENT other;
+  other.m_szUser1 = L"stranger";
+  list.Insert(other, 0);
+  list.Remove(0);
+
+  ASSERT_TRUE(walker.Undo());
+  ASSERT_EQ(list.Length(), 3);
+  EXPECT_EQ(Take(0), first);
+  EXPECT_EQ(Take(1), second);
+  EXPECT_EQ(Take(2), third);
+  EXPECT_EQ(list[0].GetGraphicEventSetCount(), 1);
+  EXPECT_EQ(list[0].GetGraphicEventSet(0)->GetParent(), &list[0]);
+
+  ASSERT_TRUE(walker.Redo());
+  ASSERT_EQ(list.Length(), 1);
+  EXPECT_EQ(Take(0), third);
+}
+
+TEST_F(EventJournal, RenameUndoneRestoresTheName) {
+  list.jstartTransaction();
+  list[2].SetDirty(true);
+  ASSERT_TRUE(list.jwrite(JOURNAL_BEFORE));
+  list[2].Set(EP_NAME, L"Renamed");
+  ASSERT_TRUE(list.jwrite(JOURNAL_AFTER));
+  list.ClearDirty();
+
+  ASSERT_TRUE(walker.Undo());
+  EXPECT_EQ(list[2].Extractor(EP_NAME), L"Event c");
+  ASSERT_TRUE(walker.Redo());
+  EXPECT_EQ(list[2].Extractor(EP_NAME), L"Renamed");
+}
+
+TEST_F(EventJournal, RemoveCategoryRefsUndoneRestoresEveryLink) {
+  list[2].SetCategoryID(list[0].GetCategoryID());
+  const CCategoryID shared = list[0].GetCategoryID();
+  ASSERT_TRUE(shared.IsValid());
+  const int32_t referencesBefore = list.m_Categories.GetReferenceCount(shared);
+
+  list.jstartTransaction();
+  ARRAY<long> changed;
+  list.RemoveCategoryRefs(shared, &changed);
+  ASSERT_EQ(changed.Length(), 2);
+  EXPECT_EQ(changed[1], 2);
+  EXPECT_STREQ(list[0].GetCategoryDesc(), L"");
+  EXPECT_STREQ(list[1].GetCategoryDesc(), L"Category b");
+
+  ASSERT_TRUE(walker.Undo());
+  EXPECT_EQ(walker.applied(), 2);  // one record before the change and one after it, whatever the count
+  EXPECT_STREQ(list[0].GetCategoryDesc(), L"Category a");
+  EXPECT_STREQ(list[2].GetCategoryDesc(), L"Category a");
+  EXPECT_STREQ(list[1].GetCategoryDesc(), L"Category b");
+  EXPECT_EQ(list.m_Categories.GetReferenceCount(shared), referencesBefore);
+
+  ASSERT_TRUE(walker.Redo());
+  EXPECT_STREQ(list[2].GetCategoryDesc(), L"");
+}
+
+TEST_F(EventJournal, AnEventRecordWithFewerSetsDropsTheExtraOnes) {
+  list.m_ChartStack.AddView(KCX_FLAGCHART);
+  list.m_ChartStack.AddView(KCX_TIMELINE);
+  ASSERT_EQ(list[0].GetGraphicEventSetCount(), 3);
+  cEVENT single;
+  single.AddGraphicEventSet(KCX_FLAGCHART, -1);
+  single.jstartTransaction();
+  ASSERT_TRUE(single.jwrite(JOURNAL_AFTER));
+  journal_test::JournalWalker events;
+  events.On(KCX_cEVENT, [this](const cKCXobject&) { return &list[0]; });
+  ASSERT_TRUE(events.Redo() || events.Undo());
+  ASSERT_EQ(list[0].GetGraphicEventSetCount(), 1);
+  EXPECT_EQ(list[0].GetGraphicEventSet(0)->GetReportType(), KCX_FLAGCHART);
+  EXPECT_EQ(list[0].GetGraphicEventSet(0)->GetParent(), &list[0]);
+}
+
+}  // namespace

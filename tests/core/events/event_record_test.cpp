@@ -1,0 +1,189 @@
+// The event record: copying every field, the reset, graphic sets, property texts and recurrence.
+#include <gtest/gtest.h>
+
+#include "core/events/event.h"
+#include "core/events/event_array.h"
+
+namespace {
+
+using namespace KcxTypes;
+
+// An event with every field set to a value of its own.
+cEVENT FullEvent(const std::wstring& tag) {
+  cEVENT e;
+  e.Set(EP_NAME, L"Name " + tag);
+  e.Set(EP_PLACE, L"Place " + tag);
+  e.Set(EP_NOTES, L"Notes " + tag);
+  e.Set(EP_START_DATE, L"1/2/2020");
+  e.Set(EP_END_TIME, L"10:30");
+  e.m_szUser1 = L"u1 " + tag;
+  e.m_szUser2 = L"u2 " + tag;
+  e.m_szUser3 = L"u3 " + tag;
+  e.m_szText17 = L"t17 " + tag;
+  e.m_szText18 = L"t18 " + tag;
+  e.m_szCategory = L"cat " + tag;
+  e.m_nRecurrence = 3;
+  e.m_nSeries = 9;
+  for (int i = 0; i < 20; ++i) e.m_RecurrencePattern[i] = i * 7 + static_cast<int>(tag.size());
+  e.m_nRecurrenceTimeMode = 1;
+  e.m_dtRecurrence[2].Parse(L"3/4/2021", L"", nullptr, nullptr);
+  e.m_nMarker = 42;
+  e.m_crRow = 0x123456;
+  e.SetState(cEVENT::kSelected | 0x100);
+  CAttachment a;
+  a.m_szPath = L"/docs/" + tag + L".pdf";
+  a.m_szNickname = L"nick " + tag;
+  a.m_DocType = CAttachment::kPicture;
+  e.Attachments().Insert(a);
+  return e;
+}
+
+void ExpectSameFields(const cEVENT& a, const cEVENT& b) {
+  for (int p = EP_START_DATE; p <= EP_SPARE_TEXT_18; ++p) {
+    if (p == EP_IS_VISIBLE || p == EP_CATEGORY) continue;  // the list's own
+    EXPECT_EQ(a.Extractor(static_cast<EVENT_PROPERTY>(p)), b.Extractor(static_cast<EVENT_PROPERTY>(p))) << p;
+  }
+  EXPECT_EQ(a.m_szUser1, b.m_szUser1);
+  EXPECT_EQ(a.m_szUser2, b.m_szUser2);
+  EXPECT_EQ(a.m_szUser3, b.m_szUser3);
+  EXPECT_EQ(a.m_szText17, b.m_szText17);
+  EXPECT_EQ(a.m_szText18, b.m_szText18);
+  EXPECT_EQ(a.m_nRecurrence, b.m_nRecurrence);
+  EXPECT_EQ(a.m_nSeries, b.m_nSeries);
+  EXPECT_TRUE(std::equal(std::begin(a.m_RecurrencePattern), std::end(a.m_RecurrencePattern), b.m_RecurrencePattern));
+  EXPECT_EQ(a.m_nRecurrenceTimeMode, b.m_nRecurrenceTimeMode);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(a.m_dtRecurrence[i] == b.m_dtRecurrence[i]) << i;
+  EXPECT_EQ(a.m_nMarker, b.m_nMarker);
+  EXPECT_EQ(a.m_crRow, b.m_crRow);
+  EXPECT_EQ(a.GetState(), b.GetState());
+  ASSERT_EQ(a.Attachments().Length(), b.Attachments().Length());
+  for (int32_t i = 0; i < a.Attachments().Length(); ++i) {
+    EXPECT_EQ(a.Attachments()[i].m_szPath, b.Attachments()[i].m_szPath);
+    EXPECT_EQ(a.Attachments()[i].m_szNickname, b.Attachments()[i].m_szNickname);
+    EXPECT_EQ(a.Attachments()[i].m_DocType, b.Attachments()[i].m_DocType);
+  }
+}
+
+TEST(EventRecord, CopyIntoAListAndBackKeepsEveryField) {
+  const cEVENT original = FullEvent(L"a");
+  EVENT_ARRAY list;
+  list.Insert(original);
+  cEVENT back;
+  back = list[0];
+  ExpectSameFields(original, back);
+  EXPECT_EQ(back.m_szCategory, original.m_szCategory);  // an empty category list links nothing
+  ExpectSameFields(original, cEVENT(original));
+}
+
+TEST(EventRecord, InsertingAfterADeletionKeepsTheNewEventsOwnFields) {
+  EVENT_ARRAY list;
+  list.Insert(FullEvent(L"old"));
+  list.Remove(0);
+  const cEVENT fresh = FullEvent(L"new");
+  list.Insert(fresh);
+  ExpectSameFields(fresh, list[0]);
+}
+
+TEST(EventRecord, ResetKeepsLinkedFilesAndUserTexts) {
+  cEVENT e = FullEvent(L"r");
+  e.destroy();
+  EXPECT_EQ(e.m_szUser2, L"u2 r");
+  EXPECT_EQ(e.Attachments().Length(), 1);
+  EXPECT_EQ(e.Extractor(EP_NAME), L"");
+  EXPECT_EQ(e.Extractor(EP_START_DATE), L"");
+  EXPECT_EQ(e.m_szCategory, L"");
+  EXPECT_EQ(e.m_nMarker, cEVENT::kResetMarker);
+  EXPECT_EQ(e.m_RecurrencePattern[5], 0);
+}
+
+TEST(EventRecord, RecurringInstances) {
+  struct Case {
+    int32_t series, count;
+    bool notInstance;
+  } cases[] = {{5, 0, false}, {5, -3, false}, {5, -1, true}, {5, 4, true}, {0, 0, true}, {0, -3, true}};
+  for (const Case& c : cases) {
+    cEVENT e;
+    e.m_nSeries = c.series;
+    e.m_RecurrencePattern[0] = c.count;
+    EXPECT_EQ(e.IsNotRecurringInstance(), c.notInstance) << c.series << " " << c.count;
+  }
+}
+
+TEST(EventRecord, GraphicSetsFollowTheirIndexAndParent) {
+  cEVENT e;
+  EXPECT_EQ(e.AddGraphicEventSet(KCX_TIMELINE, -1), 0);
+  EXPECT_EQ(e.AddGraphicEventSet(KCX_TIMELINE, -1), 1);
+  EXPECT_EQ(e.AddGraphicEventSet(KCX_FLAGCHART, -1), 2);
+  EXPECT_EQ(e.AddGraphicEventSet(KCX_FLAGCHART, 0), 0);
+  EXPECT_EQ(e.GetGraphicEventSet(0)->GetReportType(), KCX_FLAGCHART);
+  const int none = e.AddGraphicEventSet(KCX_NO_REPORT, -1);
+  EXPECT_EQ(e.GetGraphicEventSet(none)->GetReportType(), KCX_NO_REPORT);
+  EXPECT_EQ(e.GetGraphicEventSet(none)->Gev(), nullptr);
+  EXPECT_EQ(e.RemoveGraphicEventSet(9), -1);
+
+  cEVENT copy;
+  copy = e;
+  ASSERT_EQ(copy.GetGraphicEventSetCount(), e.GetGraphicEventSetCount());
+  EXPECT_EQ(copy.GetGraphicEventSet(0)->GetParent(), &copy);
+  EXPECT_EQ(e.GetGraphicEventSet(0)->GetParent(), &e);
+
+  e.SetUseable(1, 0);
+  e.GetGraphicEventSet(1)->Show(true);
+  e.SetVisible(1, true);
+  EXPECT_FALSE(e.GetGraphicEventSet(1)->BarEv()->IsShown());
+}
+
+// Every property through Set and Get as text.
+TEST(EventRecord, PropertiesAsText) {
+  struct Case {
+    EVENT_PROPERTY property;
+    std::wstring in, out;
+  } cases[] = {
+      {EP_NAME, L"  A\tname  ", L"A name"},
+      {EP_PLACE, L"Court 4", L"Court 4"},
+      {EP_NOTES, L"two\r\nlines", L"two\r\nlines"},
+      {EP_START_DATE, L"1/2/2020", L"1/2/2020"},
+      {EP_END_DATE, L"3/4/2020", L"3/4/2020"},
+      {EP_IS_VISIBLE, L"0", L"0"},
+      {EP_IS_VISIBLE, L"   ", L"0"},
+      {EP_IS_VISIBLE, L"00", L"1"},
+      {EP_IS_VISIBLE, L"1", L"1"},
+      {EP_USER1, L"one", L"one"},
+      {EP_USER2, L"two", L"two"},
+      {EP_USER3, L"three", L"three"},
+      {EP_SPARE_TEXT_17, L"seventeen", L"seventeen"},
+      {EP_SPARE_TEXT_18, L"eighteen", L"eighteen"},
+      {EP_RECURRING, L"3 times", L"monthly"},
+      {EP_RECURRING, L"x3", L""},
+      {EP_ATTACHMENT, L"<Link><Path>/a&amp;b &lt;1&gt;.doc</Path><Nickname></Nickname><Type>Mail</Type></Link>",
+       L"<Link><Path>/a&amp;b &lt;1&gt;.doc</Path><Nickname>/a&amp;b &lt;1&gt;.doc</Nickname><Type>Mail</Type></Link>"},
+      {EP_ATTACHMENT, L"<Other><Path>x</Path></Other>", L""},
+  };
+  for (const Case& c : cases) {
+    cEVENT e;
+    e.AddGraphicEventSet(KCX_TIMELINE, -1);
+    EXPECT_TRUE(e.Set(c.property, c.in)) << c.property;
+    EXPECT_EQ(e.Extractor(c.property), c.out) << c.property;
+  }
+}
+
+TEST(EventRecord, BufferFormOfGet) {
+  cEVENT e;
+  e.Set(EP_NAME, L"abc");
+  wchar_t buffer[4] = {L'x', L'x', L'x', L'x'};
+  EXPECT_EQ(e.Get(EP_NAME, buffer, 3), 4u);
+  EXPECT_EQ(buffer[0], L'x');
+  EXPECT_EQ(e.Get(EP_NAME, buffer, 4), 0u);
+  EXPECT_EQ(std::wstring(buffer), L"abc");
+}
+
+TEST(EventRecord, StartFallsBackOnTheEndTexts) {
+  cEVENT e;
+  e.Set(EP_END_DATE, L"5/6/2020");
+  EXPECT_TRUE(e.HasDate());
+  EXPECT_EQ(e.GetStartDate().earliest.day, 6);
+  e.Set(EP_START_DATE, L"1/2/2020");  // a change drops the parsed dates
+  EXPECT_EQ(e.GetStartDate().earliest.month, 1);
+}
+
+}  // namespace
