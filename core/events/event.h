@@ -199,7 +199,7 @@ class cEVENT : public cKCXobject, public cEventFormats {
                  const std::wstring& qlyLink);
   bool RemoveLinks(EVENT_PROPERTY property);
   std::wstring AttachmentsAsText() const;
-  void DropParsedDates() const { m_parsed.reset(); }
+  void DropParsedDates() const { m_parsed.epoch = 0; }
   bool WriteBody(JOURNAL_OPERATIONS op);
   bool ReadBody(JOURNAL_OPERATIONS& op);
 
@@ -209,13 +209,14 @@ class cEVENT : public cKCXobject, public cEventFormats {
   std::vector<std::shared_ptr<CGraphicEvs>> m_GraphicSets;
   int32_t m_nJournalCategory = -1;  // the position the last journal read carried
 
+  // Kept inside the event, so that a sort reads it with the event instead of chasing a pointer.
   struct ParsedDates {
-    uint64_t epoch;
+    uint64_t epoch = 0;  // 0: not parsed
     CFuzzyDateTime start;
     CFuzzyDateTime end;
   };
   const ParsedDates& Parsed() const;
-  mutable std::unique_ptr<ParsedDates> m_parsed;
+  mutable ParsedDates m_parsed;
 };
 
 // The event's value of a date and a time property, parsed together (no fall-back to the other end).

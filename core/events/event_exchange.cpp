@@ -133,7 +133,8 @@ IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::w
   IMPORT_CODE result = IMPORT_OK;
   const int32_t n = std::min(columns.Length(), values.Length());
   for (int32_t i = 0; i < n; ++i) {
-    std::wstring value = values[i];
+    std::wstring value;
+    value.assign(values[i]);
     if (columns[i] == KcxTypes::EP_SOURCES) ChangeSourcesDelimiter(value, L";", L"\n");
     if (Set(columns[i], value)) continue;
     switch (columns[i]) {

@@ -191,18 +191,17 @@ std::wstring F_fuzzyDateToday(const cEVENT& event, EVENT_PROPERTY property) {
 void cEVENT::InvalidateParsedDates() { ++g_dateEpoch; }
 
 const cEVENT::ParsedDates& cEVENT::Parsed() const {
-  if (m_parsed && m_parsed->epoch == g_dateEpoch) return *m_parsed;
+  if (m_parsed.epoch == g_dateEpoch) return m_parsed;
   const std::wstring startDate = Extractor(KcxTypes::EP_START_DATE), startTime = Extractor(KcxTypes::EP_START_TIME);
   const std::wstring endDate = Extractor(KcxTypes::EP_END_DATE), endTime = Extractor(KcxTypes::EP_END_TIME);
-  auto parsed = std::make_unique<ParsedDates>();
+  ParsedDates* parsed = &m_parsed;
   parsed->epoch = g_dateEpoch;
   const bool noStart = startDate.empty(), noEnd = endDate.empty();
   parsed->start.Parse((noStart ? endDate : startDate).c_str(),
                       (noStart && startTime.empty() ? endTime : startTime).c_str(), nullptr, nullptr);
   parsed->end.Parse((noEnd ? startDate : endDate).c_str(), (noEnd && endTime.empty() ? startTime : endTime).c_str(),
                     nullptr, nullptr);
-  m_parsed = std::move(parsed);
-  return *m_parsed;
+  return m_parsed;
 }
 
 CFuzzyDateTime cEVENT::GetStartDate() const { return Parsed().start; }
