@@ -15,6 +15,7 @@
 #include "core/foundations/stream.h"
 #include "core/styles/background_properties.h"
 #include "core/styles/legend_item_properties.h"
+#include "core/styles/property_sets.h"
 #include "core/styles/shadow_bags.h"
 
 namespace {
@@ -61,7 +62,9 @@ const Reader kReaders[] = {
     ReadOne<CGAnnotationProperties>, ReadOne<CGBackgroundProperties>, ReadOne<CGEventProperties>,
     ReadOne<CGFlagEventProperties>,  ReadOne<CGLegendItemProperties>, ReadOne<CDeviceTextProperties>,
     ReadOne<CDeviceNodeProperties>,  ReadOne<CDeviceNodePropertiesEx>, ReadOne<CConnectorProperties>,
-    ReadOne<CDeviceAxisProperties>,  ReadOne<CTicMarkProperties>,
+    ReadOne<CDeviceAxisProperties>,  ReadOne<CTicMarkProperties>,      ReadOne<CAnnotationPropertySet>,
+    ReadOne<CAxisPropertySet>,       ReadOne<CBackgroundPropertySet>,  ReadOne<CBarEventPropertySet>,
+    ReadOne<CFlagEventPropertySet>,  ReadOne<CGLegendPropertySet>,     ReadOne<CImagePropertySet>,
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ void CDeviceNodeProperties::SetNodeType(NODE_TYPE type) {
   GetPools()->m_NodeTypes.Set(m_NodeType, &kept);
 }
 
+void CDeviceNodeProperties::StoreNodeType(NODE_TYPE type) { GetPools()->m_NodeTypes.Set(m_NodeType, &type); }
+
 const NODE_TYPE* CDeviceNodeProperties::GetNodeType() const { return GetPools()->m_NodeTypes.Get(m_NodeType); }
 void CDeviceNodeProperties::SetShadow(const CShadow* shadow) { GetPools()->m_Shadows.Set(m_Shadow, shadow); }
 const CShadow* CDeviceNodeProperties::GetShadow() const { return GetPools()->m_Shadows.Get(m_Shadow); }

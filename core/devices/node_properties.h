@@ -29,6 +29,9 @@ class CDeviceNodeProperties {
   // A kind above 8 (or negative) is stored as a rectangle.
   virtual void SetNodeType(NODE_TYPE type);
   virtual const NODE_TYPE* GetNodeType() const;
+  // Stores the kind as it is, without the range check of SetNodeType; for looks converted from a flag
+  // shape, whose kinds are taken over unchanged.
+  void StoreNodeType(NODE_TYPE type);
   virtual void SetShadow(const CShadow* shadow);
   virtual const CShadow* GetShadow() const;
 

@@ -1,0 +1,214 @@
+// The property sets: the whole look of one kind of chart object as a plain value of appearance bags.
+#pragma once
+
+#include <cstdint>
+
+#include "core/axis/axis_properties.h"
+#include "core/axis/tic_mark_properties.h"
+#include "core/devices/node_properties.h"
+#include "core/devices/text_properties.h"
+#include "core/foundations/array.h"
+#include "core/foundations/journal_types.h"
+#include "core/styles/background_properties.h"
+#include "core/styles/legend_item_properties.h"
+#include "core/styles/shadow_bags.h"
+
+class Stream;
+class SeekableStream;
+class cKCXobject;
+
+// Every set: copies share pooled values; comparisons run lexicographically over the members in the
+// set's own comparison order (a member that is neither less nor equal ends it with false); the stored
+// record is the members' records one after the other, with nothing of its own. Reading fills a fresh
+// set and assigns it only when the whole record was read; a short transfer throws CReadWriteException.
+// GetFills appends one fill per fill slot (an empty fill for a slot without one); SetFills acts only on
+// a list of exactly that many fills, unless the set says otherwise. All need the started library.
+
+#define VZ_PROPERTY_SET_ORDER(Set)                                                  \
+  bool operator==(const Set& other) const;                                          \
+  bool operator!=(const Set& other) const { return !(*this == other); }             \
+  bool operator<(const Set& other) const;                                           \
+  bool operator>(const Set& other) const;                                           \
+  bool operator<=(const Set& other) const { return !(*this > other); }              \
+  bool operator>=(const Set& other) const { return !(*this < other); }
+
+// Annotations, titles and footers. Compared: annotation, box, text. Record: text, box, annotation; a text
+// alignment of 0 reads as 16. Journaled member by member.
+class CAnnotationPropertySet {
+ public:
+  CAnnotationPropertySet() = default;
+  CAnnotationPropertySet(const CAnnotationPropertySet&) = default;
+  CAnnotationPropertySet& operator=(const CAnnotationPropertySet&) = default;
+  virtual ~CAnnotationPropertySet() = default;
+  VZ_PROPERTY_SET_ORDER(CAnnotationPropertySet)
+  void GetFills(ARRAY<CFillStyle>& fills) const;  // the box fill
+  void SetFills(const ARRAY<CFillStyle>& fills);
+  void GetMapColors(ARRAY<COLORREF>&) const {}
+  int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
+  uint64_t Read(SeekableStream* stream);
+  uint64_t Write(Stream* stream) const;
+  // Every member is called; true only when all of them succeed.
+  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
+  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
+
+  CDeviceTextProperties m_Text;
+  CDeviceNodePropertiesEx m_Node;
+  CGAnnotationProperties m_Annotation;
+};
+
+// The time axis. Compared: axis, box, major tics, minor tics. Record: axis, minor tics, major tics,
+// box. Journaled member by member. Tic marks that differ only in length or pen are neither less nor
+// greater, so two axis sets that differ only there are unordered yet unequal.
+class CAxisPropertySet {
+ public:
+  CAxisPropertySet() = default;
+  CAxisPropertySet(const CAxisPropertySet&) = default;
+  CAxisPropertySet& operator=(const CAxisPropertySet&) = default;
+  virtual ~CAxisPropertySet() = default;
+  VZ_PROPERTY_SET_ORDER(CAxisPropertySet)
+  void GetFills(ARRAY<CFillStyle>& fills) const;  // the box fill
+  void SetFills(const ARRAY<CFillStyle>& fills);
+  void GetMapColors(ARRAY<COLORREF>&) const {}
+  int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
+  uint64_t Read(SeekableStream* stream);
+  uint64_t Write(Stream* stream) const;
+  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
+  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
+
+  CDeviceAxisProperties m_Axis;
+  CTicMarkProperties m_MinorTic;
+  CTicMarkProperties m_MajorTic;
+  CDeviceNodePropertiesEx m_Node;
+};
+
+// The chart background. SetFills takes element 0 of a list of any length (an empty list gives an
+// empty fill).
+class CBackgroundPropertySet {
+ public:
+  CBackgroundPropertySet() = default;
+  CBackgroundPropertySet(const CBackgroundPropertySet&) = default;
+  CBackgroundPropertySet& operator=(const CBackgroundPropertySet&) = default;
+  virtual ~CBackgroundPropertySet() = default;
+  VZ_PROPERTY_SET_ORDER(CBackgroundPropertySet)
+  void GetFills(ARRAY<CFillStyle>& fills) const;
+  void SetFills(const ARRAY<CFillStyle>& fills);
+  void GetMapColors(ARRAY<COLORREF>&) const {}
+  int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
+  uint64_t Read(SeekableStream* stream);
+  uint64_t Write(Stream* stream) const;
+  // The record on the journal stream inside the owner's open record; false when the transfer fails.
+  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
+  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
+
+  CGBackgroundProperties m_Background;
+};
+
+class CFlagEventPropertySet;
+
+// An event drawn as a bar. Compared and recorded: event, text, box; a text alignment of 0 reads as 16.
+// The map colours are the box fill's two colours.
+class CBarEventPropertySet {
+ public:
+  CBarEventPropertySet() = default;
+  CBarEventPropertySet(const CBarEventPropertySet&) = default;
+  CBarEventPropertySet& operator=(const CBarEventPropertySet&) = default;
+  // Overlays a flag event's look: the head box and head text, the shadow, and the body text's font.
+  CBarEventPropertySet& operator=(const CFlagEventPropertySet& flag);
+  virtual ~CBarEventPropertySet() = default;
+  VZ_PROPERTY_SET_ORDER(CBarEventPropertySet)
+  void GetFills(ARRAY<CFillStyle>& fills) const;  // the box fill
+  void SetFills(const ARRAY<CFillStyle>& fills);
+  void GetMapColors(ARRAY<COLORREF>& colors) const;
+  int32_t SetMapColors(const ARRAY<COLORREF>& colors, int32_t index);
+  uint64_t Read(SeekableStream* stream);
+  uint64_t Write(Stream* stream) const;
+  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
+  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
+
+  CGEventProperties m_Event;
+  CDeviceTextProperties m_Text;
+  CDeviceNodePropertiesEx m_Node;
+};
+
+// An event drawn as a flag. Compared and recorded: flag event, head box, body box, head text, body
+// text; text alignments of 0 read as 16. The map colours are the head box fill's two colours.
+class CFlagEventPropertySet {
+ public:
+  CFlagEventPropertySet() = default;
+  CFlagEventPropertySet(const CFlagEventPropertySet&) = default;
+  CFlagEventPropertySet& operator=(const CFlagEventPropertySet&) = default;
+  // Overlays a bar event's look: its box and text become the head's, its shadow the flag's, its font
+  // the body text's, and its box kind picks the flag shape and the two boxes' kinds.
+  CFlagEventPropertySet& operator=(const CBarEventPropertySet& bar);
+  virtual ~CFlagEventPropertySet() = default;
+  VZ_PROPERTY_SET_ORDER(CFlagEventPropertySet)
+  void GetFills(ARRAY<CFillStyle>& fills) const;  // head box fill, body box fill
+  void SetFills(const ARRAY<CFillStyle>& fills);
+  void GetMapColors(ARRAY<COLORREF>& colors) const;
+  int32_t SetMapColors(const ARRAY<COLORREF>& colors, int32_t index);
+  uint64_t Read(SeekableStream* stream);
+  uint64_t Write(Stream* stream) const;
+  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
+  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
+
+  CGFlagEventProperties m_FlagEvent;
+  CDeviceNodePropertiesEx m_HeadNode;
+  CDeviceNodePropertiesEx m_BodyNode;
+  CDeviceTextProperties m_HeadText;
+  CDeviceTextProperties m_BodyText;
+};
+
+// The legend and its two caps. Compared and recorded: box, left cap, right cap, left cap text, right
+// cap text. After reading, a cap without a usable first swatch gets a solid white one, and cap text
+// alignments of 0 read as left (left cap) and right (right cap).
+class CGLegendPropertySet {
+ public:
+  static constexpr COLORREF kDefaultSwatchColor = 0x00FFFFFF;
+
+  CGLegendPropertySet() = default;
+  CGLegendPropertySet(const CGLegendPropertySet&) = default;
+  CGLegendPropertySet& operator=(const CGLegendPropertySet&) = default;
+  virtual ~CGLegendPropertySet() = default;
+  VZ_PROPERTY_SET_ORDER(CGLegendPropertySet)
+  // Box fill, first swatch of the left cap, first swatch of the right cap. Setting replaces every swatch
+  // of both caps by the one given.
+  void GetFills(ARRAY<CFillStyle>& fills) const;
+  void SetFills(const ARRAY<CFillStyle>& fills);
+  void GetMapColors(ARRAY<COLORREF>&) const {}
+  int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
+  uint64_t Read(SeekableStream* stream);
+  uint64_t Write(Stream* stream) const;
+  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
+  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
+
+  CDeviceNodePropertiesEx m_Node;
+  CGLegendItemProperties m_LeftCap;
+  CGLegendItemProperties m_RightCap;
+  CDeviceTextProperties m_LeftCapText;
+  CDeviceTextProperties m_RightCapText;
+};
+
+// A picture on the chart. Compared: fade level, bevel flag, frame. Record: the frame's record, then the
+// fade level and the bevel flag as one plain byte each. It has no fill slots.
+class CImagePropertySet {
+ public:
+  CImagePropertySet() = default;
+  CImagePropertySet(const CImagePropertySet&) = default;
+  CImagePropertySet& operator=(const CImagePropertySet&) = default;
+  virtual ~CImagePropertySet() = default;
+  VZ_PROPERTY_SET_ORDER(CImagePropertySet)
+  void GetFills(ARRAY<CFillStyle>&) const {}
+  void SetFills(const ARRAY<CFillStyle>&) {}
+  void GetMapColors(ARRAY<COLORREF>&) const {}
+  int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
+  uint64_t Read(Stream* stream);
+  uint64_t Write(Stream* stream) const;
+  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
+  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
+
+  CDeviceNodeProperties m_Node;
+  uint8_t m_PictureLevel = 0;  // a copy of the picture fill's fade level
+  uint8_t m_PictureFlag = 0;   // a copy of the picture fill's bevel flag
+};
+
+#undef VZ_PROPERTY_SET_ORDER

@@ -1,0 +1,44 @@
+// Helpers shared by the property set files: the lexicographic member order and the record transfers.
+#pragma once
+
+#include <functional>
+
+#include "core/foundations/kcx_object.h"
+#include "core/styles/value_journal.h"
+
+namespace property_sets {
+
+// Walks member pairs in a set's comparison order: the first pair where op holds decides true, the first
+// pair that is not equal decides false, and equal pairs go on.
+template <class Op>
+class LexOrder {
+ public:
+  template <class M>
+  LexOrder& operator()(const M& a, const M& b) {
+    if (decided_ < 0) {
+      if (Op()(a, b)) decided_ = 1;
+      else if (!(a == b)) decided_ = 0;
+    }
+    return *this;
+  }
+  bool Result() const { return decided_ == 1; }
+
+ private:
+  int decided_ = -1;
+};
+
+using Less = LexOrder<std::less<>>;
+using Greater = LexOrder<std::greater<>>;
+
+// The whole record of the set through the journal stream; false when the transfer fails.
+template <class Set>
+bool ReadThroughJournal(Set& set) {
+  return JournalValueTransfer([&set](Journaling::Journal* journal) { set.Read(journal); });
+}
+
+template <class Set>
+bool WriteThroughJournal(const Set& set) {
+  return JournalValueTransfer([&set](Journaling::Journal* journal) { set.Write(journal); });
+}
+
+}  // namespace property_sets
