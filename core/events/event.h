@@ -199,7 +199,10 @@ class cEVENT : public cKCXobject, public cEventFormats {
                  const std::wstring& qlyLink);
   bool RemoveLinks(EVENT_PROPERTY property);
   std::wstring AttachmentsAsText() const;
-  void DropParsedDates() const { m_parsed.epoch = 0; }
+  void DropParsedDates() const {
+    m_parsed.epoch = 0;
+    m_sortKey.epoch = 0;
+  }
   bool WriteBody(JOURNAL_OPERATIONS op);
   bool ReadBody(JOURNAL_OPERATIONS& op);
 
@@ -217,6 +220,17 @@ class cEVENT : public cKCXobject, public cEventFormats {
   };
   const ParsedDates& Parsed() const;
   mutable ParsedDates m_parsed;
+
+  // The text (or number) of the column last compared by value, kept as the parsed dates are: a sort
+  // compares each event many times by the same column.
+  struct SortKey {
+    uint64_t epoch = 0;  // 0: none
+    EVENT_PROPERTY property = KcxTypes::EP_MAX_VISIBLE;
+    std::wstring text;
+    double number = 0.0;
+  };
+  const SortKey& KeyFor(EVENT_PROPERTY property, VKEP_EventProperty::SUBTYPE kind) const;
+  mutable SortKey m_sortKey;
 };
 
 // The event's value of a date and a time property, parsed together (no fall-back to the other end).

@@ -285,15 +285,15 @@ int cEVENT::Compare(const cEVENT& other, EVENT_PROPERTY property) const {
       return m_nRecurrence == other.m_nRecurrence ? 0 : (m_nRecurrence < other.m_nRecurrence ? -1 : 1);
     default: break;
   }
-  switch (RequestConformance()->Type(property)) {
+  const VKEP_EventProperty::SUBTYPE kind = RequestConformance()->Type(property);
+  switch (kind) {
     case VKEP_EventProperty::ST_INTEGER:
     case VKEP_EventProperty::ST_FLOATING:
     case VKEP_EventProperty::ST_CURRENCY:
-      return CompareNumbers(StoredNumber(StoredText(m_Properties, property)),
-                            StoredNumber(StoredText(other.m_Properties, property)));
+      return CompareNumbers(KeyFor(property, kind).number, other.KeyFor(property, kind).number);
     case VKEP_EventProperty::ST_DATE:
     case VKEP_EventProperty::ST_TIME: {
-      const bool date = RequestConformance()->Type(property) == VKEP_EventProperty::ST_DATE;
+      const bool date = kind == VKEP_EventProperty::ST_DATE;
       auto parse = [&](const cEVENT& e) {
         CFuzzyDateTime value;
         const std::wstring text = StoredText(e.m_Properties, property);
@@ -303,8 +303,24 @@ int cEVENT::Compare(const cEVENT& other, EVENT_PROPERTY property) const {
       };
       return CompareEarliest(parse(*this), parse(other), date);
     }
-    default: return text::CompareNoCase(ToString(property), other.ToString(property));
+    default: break;
   }
+  // Texts held outside the value collection change without Set, so they are never kept as keys.
+  if (property == KcxTypes::EP_IS_VISIBLE || (property >= KcxTypes::EP_USER1 && property <= KcxTypes::EP_USER3) ||
+      property == KcxTypes::EP_SPARE_TEXT_17 || property == KcxTypes::EP_SPARE_TEXT_18)
+    return text::CompareNoCase(ToString(property), other.ToString(property));
+  return text::CompareNoCase(KeyFor(property, kind).text, other.KeyFor(property, kind).text);
+}
+
+const cEVENT::SortKey& cEVENT::KeyFor(EVENT_PROPERTY property, VKEP_EventProperty::SUBTYPE kind) const {
+  if (m_sortKey.epoch == g_dateEpoch && m_sortKey.property == property) return m_sortKey;
+  m_sortKey.epoch = g_dateEpoch;
+  m_sortKey.property = property;
+  const bool numeric = kind == VKEP_EventProperty::ST_INTEGER || kind == VKEP_EventProperty::ST_FLOATING ||
+                       kind == VKEP_EventProperty::ST_CURRENCY;
+  m_sortKey.text = numeric ? std::wstring() : ToString(property);
+  m_sortKey.number = numeric ? StoredNumber(StoredText(m_Properties, property)) : 0.0;
+  return m_sortKey;
 }
 
 int cEVENT::Compare(const cEVENT& other, const EVENT_PROPERTY* properties, int count) const {

@@ -3,6 +3,7 @@
 
 #include "core/events/event.h"
 #include "core/events/event_array.h"
+#include "core/import/mapped_fields.h"
 
 namespace {
 
@@ -184,6 +185,76 @@ TEST(EventRecord, StartFallsBackOnTheEndTexts) {
   EXPECT_EQ(e.GetStartDate().earliest.day, 6);
   e.Set(EP_START_DATE, L"1/2/2020");  // a change drops the parsed dates
   EXPECT_EQ(e.GetStartDate().earliest.month, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace KcxTypes;
+
+TEST(EventValues, ComparisonFollowsChangedValues) {
+  cEVENT a, b;
+  a.Set(EP_NAME, L"alpha");
+  b.Set(EP_NAME, L"beta");
+  a.Set(EP_START_DATE, L"1/1/2000");
+  b.Set(EP_START_DATE, L"1/1/2001");
+  EXPECT_LT(a.Compare(b, EP_NAME), 0);
+  EXPECT_LT(a.Compare(b, EP_START_DATE), 0);
+  a.Set(EP_NAME, L"gamma");
+  a.Set(EP_START_DATE, L"1/1/2002");
+  EXPECT_GT(a.Compare(b, EP_NAME), 0);
+  EXPECT_GT(a.Compare(b, EP_START_DATE), 0);
+  a.m_szUser1 = L"z";
+  EXPECT_GT(a.Compare(b, EP_USER1), 0);
+  a.m_szUser1 = L"";
+  b.m_szUser1 = L"z";
+  EXPECT_LT(a.Compare(b, EP_USER1), 0);
+}
+
+TEST(EventValues, IntersectsAtTheRangeEnd) {
+  cEVENT e;
+  e.Set(EP_START_DATE, L"3/1/2020");
+  e.Set(EP_START_TIME, L"12:00:00");
+  e.Set(EP_END_DATE, L"3/1/2020");
+  e.Set(EP_END_TIME, L"12:00:00");
+  CFuzzyDateTime rangeStart, rangeEnd;
+  rangeStart.Parse(L"2/1/2020", L"12:00:00", nullptr, nullptr);
+  rangeEnd.Parse(L"3/1/2020", L"12:00:00", nullptr, nullptr);
+  EXPECT_TRUE(e.Intersects(rangeStart, rangeEnd, true));
+  cEVENT undated;
+  EXPECT_FALSE(undated.Intersects(rangeStart, rangeEnd, true));
+}
+
+TEST(EventValues, SisterProductRecordFillsMappedFields) {
+  import::MappedFields fields, preview;
+  fields.Add({EP_NAME, VKEP_EventProperty::ST_TEXT, L"title", L"Title", 0});
+  fields.Add({EP_SOURCES, VKEP_EventProperty::ST_LINK_LIST, L"docs", L"Documents", 0});
+  fields.Add({EP_PLACE, VKEP_EventProperty::ST_TEXT, L"missing", L"Where", 0});
+  import::FieldValues values;
+  import::FieldValues::Value title, docs;
+  title.text = L"Hearing";
+  docs.links = {{L"Brief", L"/b.pdf", L"q1"}, {L"Reply", L"/r.pdf", L""}};
+  values.Set(L"title", title);
+  values.Set(L"docs", docs);
+  cEVENT e;
+  e.Set(EP_PLACE, L"old place");
+  e.m_szCategory = L"x";
+  EXPECT_EQ(e.ImportFromQuillaryUsingPreview(0, fields, values, preview, false, false), IMPORT_OK);
+  EXPECT_EQ(e.Extractor(EP_NAME), L"Hearing");
+  EXPECT_EQ(e.Extractor(EP_PLACE), L"");
+  EXPECT_EQ(e.m_szCategory, L"");
+  std::wstring display, link;
+  ASSERT_TRUE(e.GetTextAndLinkFor(EP_SOURCES, &display, &link, 1));
+  EXPECT_EQ(display, L"Reply");
+  EXPECT_EQ(link, L"/r.pdf");
+
+  // With the preview flag, fields the preview list holds are left alone.
+  preview.Add({EP_NAME, VKEP_EventProperty::ST_TEXT, L"other key", L"Title", 0});
+  title.text = L"Changed";
+  values.Set(L"title", title);
+  EXPECT_EQ(e.ImportFromQuillaryUsingPreview(0, fields, values, preview, false, true), IMPORT_OK);
+  EXPECT_EQ(e.Extractor(EP_NAME), L"Hearing");
 }
 
 }  // namespace
