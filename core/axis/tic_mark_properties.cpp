@@ -32,7 +32,10 @@ bool CTicMarkProperties::operator==(const CTicMarkProperties& other) const {
 
 bool CTicMarkProperties::Less(const CTicMarkProperties& a, const CTicMarkProperties& b) {
   if (a.m_FGColor != b.m_FGColor) return a.m_FGColor < b.m_FGColor;
-  return !a.m_bVisible && b.m_bVisible;
+  if (a.m_bVisible != b.m_bVisible) return !a.m_bVisible && b.m_bVisible;
+  // Pen and height come last, so marks that are not equal are always ordered one way.
+  if (a.m_PenStyle != b.m_PenStyle) return a.m_PenStyle < b.m_PenStyle;
+  return a.m_dHeight < b.m_dHeight;
 }
 
 uint64_t CTicMarkProperties::Read(Stream* stream) {

@@ -42,8 +42,8 @@ class CTicMarkProperties {
   // Equal: same colour and pen items, equal heights (NaN equals nothing), same visibility.
   bool operator==(const CTicMarkProperties& other) const;
   bool operator!=(const CTicMarkProperties& other) const { return !(*this == other); }
-  // Only the colour identifier and then the visibility order; height and pen take no part, so two marks
-  // that differ only there are neither less nor greater, yet not equal.
+  // Colour identifier, then visibility, then pen identifier, then height: marks are unordered exactly
+  // when they are equal (a NaN height aside).
   bool operator<(const CTicMarkProperties& other) const { return Less(*this, other); }
   bool operator>(const CTicMarkProperties& other) const { return Less(other, *this); }
   bool operator<=(const CTicMarkProperties& other) const { return !(*this > other); }

@@ -46,7 +46,7 @@ TEST_F(TicMarkPropertiesTest, NegativeHeights) {
   EXPECT_EQ(read.GetHeight(), -0.25);  // a stored length is taken as it is
 }
 
-TEST_F(TicMarkPropertiesTest, OnlyColourAndVisibilityOrder) {
+TEST_F(TicMarkPropertiesTest, EveryMemberOrdersAndColourDecidesFirst) {
   const COLORREF color = 0x10;
   const CPenStyle pen(2, 1.0 / 72);
   CTicMarkProperties base;
@@ -54,12 +54,11 @@ TEST_F(TicMarkPropertiesTest, OnlyColourAndVisibilityOrder) {
   const struct {
     const char* name;
     void (*change)(CTicMarkProperties&, const CPenStyle&);
-    bool ordered;
   } cases[] = {
-      {"height", [](CTicMarkProperties& t, const CPenStyle&) { t.SetHeight(1); }, false},
-      {"pen", [](CTicMarkProperties& t, const CPenStyle& p) { t.SetPenStyle(&p); }, false},
-      {"visibility", [](CTicMarkProperties& t, const CPenStyle&) { t.SetVisibility(true); }, true},
-      {"colour", [](CTicMarkProperties& t, const CPenStyle&) { t.SetFGColor(nullptr); }, true},
+      {"height", [](CTicMarkProperties& t, const CPenStyle&) { t.SetHeight(1); }},
+      {"pen", [](CTicMarkProperties& t, const CPenStyle& p) { t.SetPenStyle(&p); }},
+      {"visibility", [](CTicMarkProperties& t, const CPenStyle&) { t.SetVisibility(true); }},
+      {"colour", [](CTicMarkProperties& t, const CPenStyle&) { t.SetFGColor(nullptr); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,9 +66,15 @@ TEST_F(TicMarkPropertiesTest, OnlyColourAndVisibilityOrder) {
     EXPECT_EQ(other, base);
     c.change(other, pen);
     EXPECT_NE(other, base);
-    EXPECT_EQ((other < base) || (base < other), c.ordered);
+    EXPECT_TRUE((other < base) || (base < other));
     EXPECT_FALSE(other < base && base < other);
   }
+  // The colour outranks a taller mark and another pen.
+  CTicMarkProperties noColour(base), taller(base);
+  noColour.SetFGColor(nullptr);
+  taller.SetHeight(5);
+  taller.SetPenStyle(&pen);
+  EXPECT_EQ(noColour < taller, noColour < base);
 }
 
 TEST_F(TicMarkPropertiesTest, ColourListTakesOneEntry) {

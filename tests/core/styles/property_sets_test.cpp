@@ -271,11 +271,10 @@ TEST_F(PropertySetsTest, ImageOrderIsConsistent) {
   ExpectConsistentOrder<CImagePropertySet>([&] { return looks.Image(); }, true);
 }
 
-// Tic marks order by colour and visibility only, so axis sets that differ only in a tic length are
-// unordered and unequal; they are still never both less and greater.
+// Axis sets that differ only in a tic length or pen are ordered too.
 TEST_F(PropertySetsTest, AxisOrderIsConsistent) {
   Looks looks(10);
-  ExpectConsistentOrder<CAxisPropertySet>([&] { return looks.Axis(); }, false);
+  ExpectConsistentOrder<CAxisPropertySet>([&] { return looks.Axis(); }, true);
 }
 
 TEST_F(PropertySetsTest, MembersDecideInEachSetsOwnOrder) {
