@@ -221,7 +221,7 @@ class cEVENT : public cKCXobject, public cEventFormats {
   const ParsedDates& Parsed() const;
   mutable ParsedDates m_parsed;
 
-  // The text (or number) of the column last compared by value, kept as the parsed dates are: a sort
+  // The folded text (or the number) of the column last compared by value, kept as the parsed dates are: a sort
   // compares each event many times by the same column.
   struct SortKey {
     uint64_t epoch = 0;  // 0: none

@@ -309,7 +309,8 @@ int cEVENT::Compare(const cEVENT& other, EVENT_PROPERTY property) const {
   if (property == KcxTypes::EP_IS_VISIBLE || (property >= KcxTypes::EP_USER1 && property <= KcxTypes::EP_USER3) ||
       property == KcxTypes::EP_SPARE_TEXT_17 || property == KcxTypes::EP_SPARE_TEXT_18)
     return text::CompareNoCase(ToString(property), other.ToString(property));
-  return text::CompareNoCase(KeyFor(property, kind).text, other.KeyFor(property, kind).text);
+  // Keys are folded already, so plain order on them is the order without regard to case.
+  return Sign(KeyFor(property, kind).text.compare(other.KeyFor(property, kind).text));
 }
 
 const cEVENT::SortKey& cEVENT::KeyFor(EVENT_PROPERTY property, VKEP_EventProperty::SUBTYPE kind) const {
@@ -318,7 +319,7 @@ const cEVENT::SortKey& cEVENT::KeyFor(EVENT_PROPERTY property, VKEP_EventPropert
   m_sortKey.property = property;
   const bool numeric = kind == VKEP_EventProperty::ST_INTEGER || kind == VKEP_EventProperty::ST_FLOATING ||
                        kind == VKEP_EventProperty::ST_CURRENCY;
-  m_sortKey.text = numeric ? std::wstring() : ToString(property);
+  m_sortKey.text = numeric ? std::wstring() : text::FoldCase(ToString(property));
   m_sortKey.number = numeric ? StoredNumber(StoredText(m_Properties, property)) : 0.0;
   return m_sortKey;
 }
