@@ -219,6 +219,14 @@ TEST_F(PropertySetsTest, EmptyRecordsAndTheirRepairs) {
   ExpectRecordAfterRead<CGLegendPropertySet>(
       nodeEx0 + "\x01" + LE(uint32_t{2}) + none + red + "\x01" + LE(uint32_t{1}) + colourless + text(1) + text(2),
       nodeEx0 + "\x01" + LE(uint32_t{2}) + red + white + "\x01" + LE(uint32_t{1}) + white + text(1) + text(2));
+  // Found by fuzzing: only the first swatch is repaired per read, so a cap whose first two swatches are
+  // unusable loses one per read and then settles.
+  const std::string twoBad = nodeEx0 + "\x01" + LE(uint32_t{2}) + none + colourless + capWhite + text(1) + text(2);
+  const std::string afterOne = nodeEx0 + "\x01" + LE(uint32_t{2}) + colourless + white + capWhite + text(1) + text(2);
+  const std::string settled = nodeEx0 + "\x01" + LE(uint32_t{1}) + white + capWhite + text(1) + text(2);
+  ExpectRecordAfterRead<CGLegendPropertySet>(twoBad, afterOne);
+  ExpectRecordAfterRead<CGLegendPropertySet>(afterOne, settled);
+  ExpectRecordAfterRead<CGLegendPropertySet>(settled, settled);
 }
 
 template <class Set, class Make>
