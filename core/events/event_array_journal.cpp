@@ -5,21 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/foundations/read_write_exception.h"
+#include "core/foundations/journal_guard.h"
 
 namespace {
-
-template <typename Body>
-bool Guarded(cKCXobject& object, Body body) {
-  try {
-    if (body()) return true;
-  } catch (const std::exception&) {
-  } catch (CReadWriteException* e) {
-    e->Delete();
-  }
-  object.abortRecord();
-  return false;
-}
 
 void PutWord(uint32_t value) {
   if (cKCXobject::journal()->Write(&value, sizeof value, 1) != 1) throw std::runtime_error("journal write");
@@ -35,7 +23,7 @@ uint32_t TakeWord() {
 
 bool EVENT_ARRAY::jwrite(JOURNAL_OPERATIONS op) {
   if (!startWrite(op, 0xFFFF)) return false;
-  const bool written = Guarded(*this, [&] {
+  const bool written = JournalGuarded(*this, [&] {
     std::vector<int32_t> changed;
     for (int32_t i = 0; i < Length(); ++i) {
       if ((*this)[i].IsAnyDirty()) changed.push_back(i);
@@ -60,7 +48,7 @@ bool EVENT_ARRAY::ReadEvent(cEVENT& event, JOURNAL_OPERATIONS& op) {
 }
 
 bool EVENT_ARRAY::jread(JOURNAL_OPERATIONS& op) {
-  const bool read = Guarded(*this, [&] {
+  const bool read = JournalGuarded(*this, [&] {
     const uint32_t count = TakeWord();
     std::vector<uint32_t> indices;
     for (uint32_t k = 0; k < count; ++k) indices.push_back(TakeWord());
@@ -106,7 +94,7 @@ bool EVENT_ARRAY::jread(JOURNAL_OPERATIONS& op) {
 bool EVENT_ARRAY::jwrite(JOURNAL_OPERATIONS op, long index) {
   if (index < 0 || index >= Length() || !startWrite(op, 0xFFFF)) return false;
   bool result = false;
-  const bool written = Guarded(*this, [&] {
+  const bool written = JournalGuarded(*this, [&] {
     PutWord(static_cast<uint32_t>(index));
     cEVENT& event = (*this)[static_cast<int32_t>(index)];
     event.setJournal(getJournal());
@@ -117,7 +105,7 @@ bool EVENT_ARRAY::jwrite(JOURNAL_OPERATIONS op, long index) {
 }
 
 bool EVENT_ARRAY::jread(JOURNAL_OPERATIONS& op, cEVENT& event, long& index) {
-  const bool read = Guarded(*this, [&] {
+  const bool read = JournalGuarded(*this, [&] {
     index = static_cast<long>(TakeWord());
     return ReadEvent(event, op);
   });

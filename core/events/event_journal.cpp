@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "core/foundations/read_write_exception.h"
+#include "core/foundations/journal_guard.h"
 
 namespace {
 
@@ -78,20 +78,7 @@ bool cEVENT::WriteBody(JOURNAL_OPERATIONS op) {
 
 bool cEVENT::jwrite(JOURNAL_OPERATIONS op) {
   if (!startWrite(op, 0xFFFF)) return false;
-  try {
-    if (!WriteBody(op)) {
-      abortRecord();
-      return false;
-    }
-  } catch (const std::exception&) {
-    abortRecord();
-    return false;
-  } catch (CReadWriteException* e) {
-    e->Delete();
-    abortRecord();
-    return false;
-  }
-  return endWrite();
+  return JournalGuarded(*this, [&] { return WriteBody(op); }) && endWrite();
 }
 
 namespace {
@@ -177,18 +164,5 @@ bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
 }
 
 bool cEVENT::jread(JOURNAL_OPERATIONS& op) {
-  try {
-    if (!ReadBody(op)) {
-      abortRecord();
-      return false;
-    }
-  } catch (const std::exception&) {
-    abortRecord();
-    return false;
-  } catch (CReadWriteException* e) {
-    e->Delete();
-    abortRecord();
-    return false;
-  }
-  return endRead();
+  return JournalGuarded(*this, [&] { return ReadBody(op); }) && endRead();
 }
