@@ -12,23 +12,11 @@
 #include "core/styles/flag_event_shape.h"
 #include "core/styles/pen_style.h"
 #include "core/styles/shadow.h"
+#include "fuzz/record_bytes.h"
 
 namespace {
 
 constexpr int kMaxRecords = 32;  // enough to walk a small input, bounded for a hostile one
-
-std::string RecordOf(const auto& value) {
-  char* data = nullptr;
-  size_t size = 0;
-  FILE* file = open_memstream(&data, &size);
-  if (!file) std::abort();
-  FileStream stream(file);
-  value.Write(&stream);
-  std::fclose(file);
-  std::string bytes(data, size);
-  std::free(data);
-  return bytes;
-}
 
 template <typename V>
 V ReadBack(const std::string& bytes) {

@@ -17,21 +17,9 @@
 #include "core/styles/legend_item_properties.h"
 #include "core/styles/property_sets.h"
 #include "core/styles/shadow_bags.h"
+#include "fuzz/record_bytes.h"
 
 namespace {
-
-std::string RecordOf(const auto& value) {
-  char* data = nullptr;
-  size_t size = 0;
-  FILE* file = open_memstream(&data, &size);
-  if (!file) std::abort();
-  FileStream stream(file);
-  value.Write(&stream);
-  std::fclose(file);
-  std::string bytes(data, size);
-  std::free(data);
-  return bytes;
-}
 
 template <typename V>
 void ReadOne(const uint8_t* data, size_t size) {
