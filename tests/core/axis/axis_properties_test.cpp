@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/docio/library_entry.h"
 #include "tests/support/record_checks.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
@@ -13,11 +13,8 @@ using testing_support::LE;
 using testing_support::MemoryStream;
 using testing_support::RecordOf;
 
-class AxisPropertiesTest : public testing::Test {
+class AxisPropertiesTest : public testing_support::StartedLibrary {
  protected:
-  void SetUp() override { ASSERT_EQ(StartUp(nullptr), 1); }
-  void TearDown() override { ShutDown(); }
-
   static LOGFONTW Font(const wchar_t* face) {
     LOGFONTW font{};
     font.lfHeight = 8;

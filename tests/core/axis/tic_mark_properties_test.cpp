@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/docio/library_entry.h"
 #include "tests/support/record_checks.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
@@ -13,11 +13,7 @@ using testing_support::LE;
 using testing_support::MemoryStream;
 using testing_support::RecordOf;
 
-class TicMarkPropertiesTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(StartUp(nullptr), 1); }
-  void TearDown() override { ShutDown(); }
-};
+using TicMarkPropertiesTest = testing_support::StartedLibrary;
 
 TEST_F(TicMarkPropertiesTest, RecordsEmptyAndFull) {
   ExpectRecord(CTicMarkProperties(), std::string(11, '\0'));

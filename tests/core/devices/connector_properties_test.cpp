@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/docio/library_entry.h"
 #include "tests/support/record_checks.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
@@ -12,11 +12,7 @@ using testing_support::ExpectRecord;
 using testing_support::LE;
 using testing_support::MemoryStream;
 
-class ConnectorPropertiesTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(StartUp(nullptr), 1); }
-  void TearDown() override { ShutDown(); }
-};
+using ConnectorPropertiesTest = testing_support::StartedLibrary;
 
 TEST_F(ConnectorPropertiesTest, RecordsEmptyAndFull) {
   ExpectRecord(CConnectorProperties(), std::string(5, '\0'));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/devices/font_record.h"
-#include "core/docio/library_entry.h"
 #include "tests/support/record_checks.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
@@ -29,11 +29,7 @@ std::string FontBytes(const std::string& face, int32_t height) {
   return bytes + face + std::string(32 - face.size(), '\0');
 }
 
-class TextPropertiesTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(StartUp(nullptr), 1); }
-  void TearDown() override { ShutDown(); }
-};
+using TextPropertiesTest = testing_support::StartedLibrary;
 
 TEST_F(TextPropertiesTest, RecordsEmptyAndFull) {
   ExpectRecord(CDeviceTextProperties(), std::string(3, '\0'));

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/docio/library_entry.h"
 #include "core/foundations/read_write_exception.h"
 #include "tests/support/memory_stream.h"
 #include "tests/support/record_checks.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
@@ -27,11 +27,7 @@ CGEventStyle EventWithFill(COLORREF color) {
   return CGEventStyle(set);
 }
 
-class ObjectStylesTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(StartUp(nullptr), 1); }
-  void TearDown() override { ShutDown(); }
-};
+using ObjectStylesTest = testing_support::StartedLibrary;
 
 TEST_F(ObjectStylesTest, ConstructionAndCopiesKeepTypeAndFlags) {
   const CGTitleStyle title;

@@ -5,16 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/docio/library_entry.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
 constexpr double kPoint = 1.0 / 72.0;
 
-class PoolsTest : public testing::Test {
+class PoolsTest : public testing_support::StartedLibrary {
  protected:
-  void SetUp() override { ASSERT_EQ(StartUp(nullptr), 1); }
-  void TearDown() override { ShutDown(); }
   CPools& pools() { return *GetPools(); }
 };
 

@@ -1,32 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "core/docio/library_entry.h"
 #include "core/styles/background_properties.h"
 #include "core/styles/legend_item_properties.h"
 #include "core/styles/shadow_bags.h"
 #include "tests/support/record_checks.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
 using testing_support::ExpectCutShortFails;
 using testing_support::ExpectRecord;
+using testing_support::Fill;
 using testing_support::LE;
 using testing_support::MemoryStream;
 using testing_support::RecordOf;
 
-CFillStyle Fill(int32_t kind, COLORREF first, COLORREF second = CFillStyle::kNoColor) {
-  CFillStyle fill;
-  fill.m_nKind = kind;
-  fill.m_Color1 = first;
-  fill.m_Color2 = second;
-  return fill;
-}
-
-class PropertyBagsTest : public testing::Test {
+class PropertyBagsTest : public testing_support::StartedLibrary {
  protected:
-  void SetUp() override { ASSERT_EQ(StartUp(nullptr), 1); }
-  void TearDown() override { ShutDown(); }
-
   const CShadow shadow_ = CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT);
   const CFillStyle solidA_ = Fill(CFillStyle::FILL_SOLID, 0x0000AA);
   const CFillStyle gradientB_ = Fill(CFillStyle::FILL_GRADIENT, 0x0000BB, 0x00BB00);

@@ -5,23 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/docio/library_entry.h"
 #include "tests/support/record_checks.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
 using testing_support::ExpectCutShortFails;
+using testing_support::Fill;
 using testing_support::LE;
 using testing_support::MemoryStream;
 using testing_support::RecordOf;
-
-CFillStyle Fill(int32_t kind, COLORREF first, COLORREF second = CFillStyle::kNoColor) {
-  CFillStyle fill;
-  fill.m_nKind = kind;
-  fill.m_Color1 = first;
-  fill.m_Color2 = second;
-  return fill;
-}
 
 // Random looks drawn from a few values of each part, so equal parts share pool items often.
 class Looks {
@@ -131,11 +124,7 @@ class Looks {
   }
 };
 
-class PropertySetsTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(StartUp(nullptr), 1); }
-  void TearDown() override { ShutDown(); }
-};
+using PropertySetsTest = testing_support::StartedLibrary;
 
 // Written, read and written again gives the same bytes; a record cut short changes nothing.
 template <class Set>

@@ -9,6 +9,7 @@
 #include "core/styles/object_styles.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/core/foundations/journal_walker.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ std::vector<COLORREF> Colors(const CStylePool& pool) {
   return colors;
 }
 
-class StylePoolTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(StartUp(nullptr), 1); }
-  void TearDown() override { ShutDown(); }
-};
+using StylePoolTest = testing_support::StartedLibrary;
 
 TEST_F(StylePoolTest, AddKeepsOneOfEqualStylesAndHonoursThePosition) {
   CStylePool pool;
