@@ -139,6 +139,13 @@ class ARRAY {
  private:
   bool HasCompare() const { return m_pCompare || m_pUntypedCompare; }
   int CallCompare(const T* const* a, const T* const* b) const;
+  // The binary search under FindHigher and FindLower: the last probed position and its comparison,
+  // moving left on an equal element when leftOnEqual is set. Needs a compare function and elements.
+  struct Probe {
+    int32_t position;
+    int comparison;
+  };
+  Probe LastProbe(const T& value, bool leftOnEqual) const;
   int32_t Insert_Low(const T* value, int32_t position);
   bool Grow();
   T& Stray() const;

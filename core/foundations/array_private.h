@@ -358,44 +358,36 @@ T* ARRAY<T>::Find2(const T& value, int32_t start, int32_t n) {
 }
 
 template <class T>
-int32_t ARRAY<T>::FindHigher(const T& value) const {
-  if (!HasCompare() || m_nLength == 0) return -1;
+typename ARRAY<T>::Probe ARRAY<T>::LastProbe(const T& value, bool leftOnEqual) const {
   const T* key = &value;
   int32_t lo = 0;
   int32_t hi = m_nLength - 1;
-  int32_t mid = 0;
-  int c = 0;
+  Probe probe{0, 0};
   while (hi >= lo) {
-    mid = lo + (hi - lo) / 2;
-    c = CallCompare(&key, m_ppSlots + mid);
-    if (c <= 0) {
-      hi = mid - 1;
+    probe.position = lo + (hi - lo) / 2;
+    probe.comparison = CallCompare(&key, m_ppSlots + probe.position);
+    if (probe.comparison < 0 || (leftOnEqual && probe.comparison == 0)) {
+      hi = probe.position - 1;
     } else {
-      lo = mid + 1;
+      lo = probe.position + 1;
     }
   }
-  const int32_t result = c > 0 ? mid + 1 : mid;
+  return probe;
+}
+
+template <class T>
+int32_t ARRAY<T>::FindHigher(const T& value) const {
+  if (!HasCompare() || m_nLength == 0) return -1;
+  const Probe probe = LastProbe(value, true);
+  const int32_t result = probe.comparison > 0 ? probe.position + 1 : probe.position;
   return result < m_nLength ? result : -1;
 }
 
 template <class T>
 int32_t ARRAY<T>::FindLower(const T& value) const {
   if (!HasCompare() || m_nLength == 0) return -1;
-  const T* key = &value;
-  int32_t lo = 0;
-  int32_t hi = m_nLength - 1;
-  int32_t mid = 0;
-  int c = 0;
-  while (hi >= lo) {
-    mid = lo + (hi - lo) / 2;
-    c = CallCompare(&key, m_ppSlots + mid);
-    if (c < 0) {
-      hi = mid - 1;
-    } else {
-      lo = mid + 1;
-    }
-  }
-  return c < 0 ? mid - 1 : mid;  // -1 already when nothing is lower
+  const Probe probe = LastProbe(value, false);
+  return probe.comparison < 0 ? probe.position - 1 : probe.position;  // -1 already when nothing is lower
 }
 
 template <class T>
