@@ -2,6 +2,7 @@
 #include "core/devices/node_properties.h"
 
 #include "core/foundations/stream.h"
+#include "core/styles/fill_colors.h"
 #include "core/styles/presence_record.h"
 #include "core/styles/value_journal.h"
 
@@ -88,9 +89,7 @@ void CDeviceNodePropertiesEx::GetColors(ARRAY<COLORREF>& colors) const {
 }
 
 void CDeviceNodePropertiesEx::GetFillColors(ARRAY<COLORREF>& colors) const {
-  const CFillStyle* fill = GetFill();
-  colors.Insert(fill ? fill->m_Color1 : kNoColorEntry);
-  colors.Insert(fill ? fill->m_Color2 : kNoColorEntry);
+  AppendFillColors(GetFill(), colors);
 }
 
 int32_t CDeviceNodePropertiesEx::SetColors(const ARRAY<COLORREF>& colors, int32_t index) {
@@ -98,14 +97,7 @@ int32_t CDeviceNodePropertiesEx::SetColors(const ARRAY<COLORREF>& colors, int32_
 }
 
 int32_t CDeviceNodePropertiesEx::SetFillColors(const ARRAY<COLORREF>& colors, int32_t index) {
-  const CFillStyle* current = GetFill();
-  CFillStyle fill = current ? *current : CFillStyle();
-  fill.m_Color1 = colors[index];
-  fill.m_Color2 = colors[index + 1];
-  if (!current) {
-    if (fill.m_Color2 != kNoColorEntry) fill.m_nKind = CFillStyle::FILL_GRADIENT;
-    else if (fill.m_Color1 != kNoColorEntry) fill.m_nKind = CFillStyle::FILL_SOLID;
-  }
+  const CFillStyle fill = RecolouredFill(GetFill(), colors[index], colors[index + 1]);
   SetFill(&fill);
   return index + 2;
 }

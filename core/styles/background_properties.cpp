@@ -2,6 +2,7 @@
 #include "core/styles/background_properties.h"
 
 #include "core/foundations/stream.h"
+#include "core/styles/fill_colors.h"
 #include "core/styles/presence_record.h"
 #include "core/styles/value_journal.h"
 
@@ -9,20 +10,11 @@ void CGBackgroundProperties::SetFill(const CFillStyle* fill) { GetPools()->m_Fil
 const CFillStyle* CGBackgroundProperties::GetFill() const { return GetPools()->m_Fills.Get(m_Fill); }
 
 void CGBackgroundProperties::GetFillColors(ARRAY<COLORREF>& colors) const {
-  const CFillStyle* fill = GetFill();
-  colors.Insert(fill ? fill->m_Color1 : kNoColorEntry);
-  colors.Insert(fill ? fill->m_Color2 : kNoColorEntry);
+  AppendFillColors(GetFill(), colors);
 }
 
 int32_t CGBackgroundProperties::SetFillColors(const ARRAY<COLORREF>& colors, int32_t index) {
-  const CFillStyle* current = GetFill();
-  CFillStyle fill = current ? *current : CFillStyle();
-  fill.m_Color1 = colors[index];  // out of range gives 0
-  fill.m_Color2 = colors[index + 1];
-  if (!current) {
-    if (fill.m_Color2 != kNoColorEntry) fill.m_nKind = CFillStyle::FILL_GRADIENT;
-    else if (fill.m_Color1 != kNoColorEntry) fill.m_nKind = CFillStyle::FILL_SOLID;
-  }
+  const CFillStyle fill = RecolouredFill(GetFill(), colors[index], colors[index + 1]);  // out of range gives 0
   SetFill(&fill);
   return index + 2;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/foundations/stream.h"
+#include "core/styles/fill_colors.h"
 #include "core/styles/presence_record.h"
 #include "core/styles/value_journal.h"
 
@@ -46,9 +47,7 @@ int32_t CGLegendItemProperties::RemoveSwatch(int32_t index) {
 
 void CGLegendItemProperties::GetColors(ARRAY<COLORREF>& colors) const {
   for (int32_t i = m_Swatches.Length() - 1; i >= 0; --i) {
-    const CFillStyle* fill = GetSwatch(i);
-    colors.Insert(fill ? fill->m_Color1 : kNoColorEntry);
-    colors.Insert(fill ? fill->m_Color2 : kNoColorEntry);
+    AppendFillColors(GetSwatch(i), colors);
   }
 }
 
@@ -56,15 +55,7 @@ int32_t CGLegendItemProperties::SetColors(const ARRAY<COLORREF>& colors, int32_t
   // Colours come last swatch first, as GetColors gives them; the rebuilt list keeps the swatches' order.
   std::vector<CFillStyle> recoloured;
   for (int32_t i = m_Swatches.Length() - 1; i >= 0 && index >= 0 && index + 1 < colors.Length(); --i) {
-    const CFillStyle* current = GetSwatch(i);
-    CFillStyle fill = current ? *current : CFillStyle();
-    fill.m_Color1 = colors[index];
-    fill.m_Color2 = colors[index + 1];
-    if (!current) {
-      if (fill.m_Color2 != kNoColorEntry) fill.m_nKind = CFillStyle::FILL_GRADIENT;
-      else if (fill.m_Color1 != kNoColorEntry) fill.m_nKind = CFillStyle::FILL_SOLID;
-    }
-    recoloured.push_back(fill);
+    recoloured.push_back(RecolouredFill(GetSwatch(i), colors[index], colors[index + 1]));
     index += 2;
   }
   CGLegendItemProperties fresh;
