@@ -2,18 +2,12 @@
 // completeness.
 #include "core/styles/object_styles.h"
 
-#include "core/styles/value_journal.h"
+#include "core/styles/object_style_family_private.h"
+
+using object_style_family::NodeComplete;
+using object_style_family::TextComplete;
 
 namespace {
-
-bool NodeComplete(const CDeviceNodePropertiesEx& node) {
-  return node.GetFill() != nullptr && node.GetFgColor() != nullptr && node.GetFgStyle() != nullptr &&
-         node.GetNodeType() != nullptr;
-}
-
-bool TextComplete(const CDeviceTextProperties& text) {
-  return text.GetFont() != nullptr && text.GetColor() != nullptr;
-}
 
 // A visible cap needs a swatch to show.
 bool CapComplete(const CGLegendItemProperties& cap) {
@@ -36,38 +30,6 @@ int32_t SetNodeMapFill(CDeviceNodePropertiesEx& node, const ARRAY<CFillStyle>& f
 }
 
 }  // namespace
-
-#define VZ_OBJECT_STYLE_COMMON(Class, N)                                                              \
-  Class* Class::FromStyle(CGBaseObjectStyle* style) {                                                 \
-    return style != nullptr && style->Type() == N ? static_cast<Class*>(style) : nullptr;             \
-  }                                                                                                   \
-  const Class* Class::FromStyle(const CGBaseObjectStyle* style) {                                     \
-    return style != nullptr && style->Type() == N ? static_cast<const Class*>(style) : nullptr;       \
-  }                                                                                                   \
-  CGBaseObjectStyle* Class::Copy() const { return new Class(*this); }                                 \
-  CGBaseObjectStyle& Class::CopyData(const CGBaseObjectStyle& other) {                                \
-    if (const Class* source = FromStyle(&other)) m_PropertySet = source->m_PropertySet;               \
-    return *this;                                                                                     \
-  }                                                                                                   \
-  int32_t Class::Compare(const CGBaseObjectStyle& other) const {                                      \
-    const Class* that = FromStyle(&other);                                                            \
-    if (that == nullptr || m_PropertySet > that->m_PropertySet) return 1;                             \
-    return m_PropertySet < that->m_PropertySet ? -1 : 0;                                              \
-  }                                                                                                   \
-  uint64_t Class::Read(SeekableStream* stream) { return m_PropertySet.Read(stream); }                 \
-  uint64_t Class::Write(Stream* stream) const { return m_PropertySet.Write(stream); }                 \
-  void Class::GetFills(ARRAY<CFillStyle>& fills) const { m_PropertySet.GetFills(fills); }             \
-  void Class::SetFills(const ARRAY<CFillStyle>& fills) { m_PropertySet.SetFills(fills); }             \
-  bool Class::jread(cKCXobject&, JOURNAL_OPERATIONS&) {                                               \
-    return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });             \
-  }                                                                                                   \
-  bool Class::jwrite(cKCXobject&, JOURNAL_OPERATIONS) {                                               \
-    return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });            \
-  }
-
-#define VZ_NO_MAP_FILLS(Class)                                                  \
-  void Class::GetMapFills(ARRAY<CFillStyle>&) const {}                          \
-  int32_t Class::SetMapFills(const ARRAY<CFillStyle>&, int32_t start) { return start; }
 
 VZ_OBJECT_STYLE_COMMON(CGFlagEventStyle, 0)
 VZ_OBJECT_STYLE_COMMON(CGEventStyle, 1)

@@ -1,0 +1,188 @@
+// The axis style: its kind, completeness, fills, stored record and undo record.
+#include "core/axis/axis_style.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/foundations/journal_walker.h"
+#include "tests/support/record_checks.h"
+#include "tests/support/started_library.h"
+#include "tests/support/style_checks.h"
+
+namespace {
+
+using testing_support::ExpectCutShortFails;
+using testing_support::Fill;
+using testing_support::MemoryStream;
+using testing_support::RecordOf;
+
+// Values an axis style may leave out, and the two tic kinds hidden, as bits.
+enum : unsigned {
+  kBoxFill = 1 << 0,
+  kBoxColor = 1 << 1,
+  kBoxPen = 1 << 2,
+  kBoxKind = 1 << 3,
+  kGreaterFont = 1 << 4,
+  kLesserFont = 1 << 5,
+  kGreaterColor = 1 << 6,
+  kLesserColor = 1 << 7,
+  kMinorColor = 1 << 8,
+  kMinorPen = 1 << 9,
+  kMajorColor = 1 << 10,
+  kMajorPen = 1 << 11,
+  kMinorHidden = 1 << 12,
+  kMajorHidden = 1 << 13,
+};
+
+void Tic(CTicMarkProperties& tic, bool hidden, bool noColor, bool noPen, double height) {
+  const COLORREF color = 0x404040;
+  const CPenStyle pen(0, 1.0 / 72);
+  tic.SetVisibility(!hidden);
+  tic.SetHeight(height);
+  if (!noColor) tic.SetFGColor(&color);
+  if (!noPen) tic.SetPenStyle(&pen);
+}
+
+CAxisPropertySet Axis(unsigned omitted = 0, COLORREF boxFill = 0x00C0C0C0) {
+  CAxisPropertySet set;
+  const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, boxFill);
+  const COLORREF outline = 0x101010, greaterColor = 0x202020, lesserColor = 0x303030;
+  const CPenStyle pen;
+  if (!(omitted & kBoxFill)) set.m_Node.SetFill(&fill);
+  if (!(omitted & kBoxColor)) set.m_Node.SetFgColor(&outline);
+  if (!(omitted & kBoxPen)) set.m_Node.SetFgStyle(&pen);
+  if (!(omitted & kBoxKind)) set.m_Node.SetNodeType(NODE_TYPE(3));
+  LOGFONTW greater{}, lesser{};
+  greater.lfHeight = 12;
+  lesser.lfHeight = 8;
+  if (!(omitted & kGreaterFont)) set.m_Axis.SetGreaterFont(&greater);
+  if (!(omitted & kLesserFont)) set.m_Axis.SetLesserFont(&lesser);
+  if (!(omitted & kGreaterColor)) set.m_Axis.SetGreaterFontColor(&greaterColor);
+  if (!(omitted & kLesserColor)) set.m_Axis.SetLesserFontColor(&lesserColor);
+  Tic(set.m_MinorTic, omitted & kMinorHidden, omitted & kMinorColor, omitted & kMinorPen, 0.05);
+  Tic(set.m_MajorTic, omitted & kMajorHidden, omitted & kMajorColor, omitted & kMajorPen, 0.1);
+  return set;
+}
+
+using AxisStyleTest = testing_support::StartedLibrary;
+
+TEST_F(AxisStyleTest, IsAKindOfItsOwn) {
+  const CDeviceAxisStyle style(Axis());
+  EXPECT_EQ(style.Type(), 4u);
+  EXPECT_EQ(CDeviceAxisStyle::FromStyle(static_cast<const CGBaseObjectStyle*>(&style)), &style);
+  for (const auto& other : testing_support::EveryStyleKind()) {
+    if (other->Type() == 4) continue;
+    SCOPED_TRACE(other->Type());
+    EXPECT_EQ(style.Compare(*other), 1);
+    EXPECT_EQ(other->Compare(style), 1);
+    EXPECT_EQ(CDeviceAxisStyle::FromStyle(other.get()), nullptr);
+  }
+
+  EXPECT_EQ(style.Compare(CDeviceAxisStyle(Axis())), 0);
+  const CDeviceAxisStyle other(Axis(kLesserColor));
+  EXPECT_NE(style.Compare(other), 0);
+  EXPECT_EQ(style.Compare(other), -other.Compare(style));
+
+  CDeviceAxisStyle target(Axis());
+  target.SetLock(true);
+  target.CopyData(CConnectorStyle());
+  EXPECT_TRUE(target.Get() == Axis());
+  target.CopyData(other);
+  EXPECT_TRUE(target.Get() == other.Get());
+  EXPECT_TRUE(target.IsLocked());
+}
+
+TEST_F(AxisStyleTest, CompleteWhenEveryDrawnValueIsSet) {
+  struct Case {
+    const char* name;
+    unsigned omitted;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"everything", 0, true},
+      {"hidden tic marks need no colour or pen",
+       kMinorHidden | kMajorHidden | kMinorColor | kMinorPen | kMajorColor | kMajorPen, true},
+      {"hidden minor tic marks without colour", kMinorHidden | kMinorColor, true},
+      {"no box fill", kBoxFill, false},
+      {"no box outline colour", kBoxColor, false},
+      {"no box outline pen", kBoxPen, false},
+      {"no box kind", kBoxKind, false},
+      {"no greater font", kGreaterFont, false},
+      {"no lesser font", kLesserFont, false},
+      {"no greater font colour", kGreaterColor, false},
+      {"no lesser font colour", kLesserColor, false},
+      {"visible minor tic marks without colour", kMinorColor, false},
+      {"visible minor tic marks without pen", kMinorPen, false},
+      {"visible major tic marks without colour", kMajorColor, false},
+      {"visible major tic marks without pen", kMajorPen | kMinorHidden, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CDeviceAxisStyle(Axis(c.omitted)).IsComplete(), c.complete);
+  }
+}
+
+TEST_F(AxisStyleTest, FillsAreTheLabelBoxFillAlone) {
+  CDeviceAxisStyle style(Axis(0, 0x10));
+  ARRAY<CFillStyle> fills;
+  style.GetFills(fills);
+  ASSERT_EQ(fills.Length(), 1);
+  EXPECT_EQ(fills[0].m_Color1, 0x10u);
+
+  ARRAY<CFillStyle> next;
+  next.Insert(Fill(CFillStyle::FILL_SOLID, 0x20));
+  style.SetFills(next);
+  EXPECT_EQ(style.Get().m_Node.GetFill()->m_Color1, 0x20u);
+
+  ARRAY<CFillStyle> mapped;
+  style.GetMapFills(mapped);
+  EXPECT_EQ(mapped.Length(), 0);
+  next.Insert(Fill(CFillStyle::FILL_SOLID, 0x30), 0);
+  EXPECT_EQ(style.SetMapFills(next, 0), 0);
+  EXPECT_EQ(style.Get().m_Node.GetFill()->m_Color1, 0x20u);
+}
+
+TEST_F(AxisStyleTest, StoredAsHeadThenAxisMinorMajorAndBox) {
+  CDeviceAxisStyle style(Axis());
+  style.SetDefault(true);
+  const CAxisPropertySet& set = style.Get();
+  const std::string record =
+      RecordOf(set.m_Axis) + RecordOf(set.m_MinorTic) + RecordOf(set.m_MajorTic) + RecordOf(set.m_Node);
+  MemoryStream out;
+  style.WriteBase(&out);
+  EXPECT_EQ(style.Write(&out), record.size());
+  EXPECT_EQ(out.bytes().substr(8), record);
+
+  MemoryStream in(out.bytes());
+  CDeviceAxisStyle back;
+  unsigned type = 0;
+  back.ReadBase(&in, type);
+  EXPECT_EQ(back.Read(&in), record.size());
+  EXPECT_EQ(type, 4u);
+  EXPECT_TRUE(back == style);
+  ExpectCutShortFails(record, CDeviceAxisStyle());
+}
+
+using AxisStyleJournalTest = testing_support::StartedJournalTest;
+
+TEST_F(AxisStyleJournalTest, UndoAndRedoRestoreThePayload) {
+  testing_support::StyleOwner<CDeviceAxisStyle> owner;
+  owner.style.Set(Axis());
+  owner.jstartTransaction();
+  ASSERT_TRUE(owner.jwrite(JOURNAL_BEFORE));
+  owner.style.Set(Axis(kMajorHidden | kGreaterFont, 0x0000FF));
+  ASSERT_TRUE(owner.jwrite(JOURNAL_AFTER));
+
+  journal_test::JournalWalker walker;
+  walker.On(KcxTypes::KCX_CGAnnotation, [&](const cKCXobject&) { return &owner; });
+  ASSERT_TRUE(walker.Undo());
+  EXPECT_TRUE(owner.style.Get() == Axis());
+  ASSERT_TRUE(walker.Redo());
+  EXPECT_TRUE(owner.style.Get() == Axis(kMajorHidden | kGreaterFont, 0x0000FF));
+
+  JOURNAL_OPERATIONS op = JOURNAL_BEFORE;
+  EXPECT_FALSE(owner.style.jwrite(owner, op));
+  EXPECT_FALSE(owner.style.jread(owner, op));
+  EXPECT_TRUE(owner.style.Get() == Axis(kMajorHidden | kGreaterFont, 0x0000FF));
+}
+
+}  // namespace

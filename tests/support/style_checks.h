@@ -1,0 +1,71 @@
+// Test helpers for the style classes: one empty style of every kind, a fixture with the library started
+// and the undo journal open, and an owner whose undo record is one style's record.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/axis/axis_style.h"
+#include "core/devices/connector_style.h"
+#include "core/docio/library_entry.h"
+#include "core/styles/object_styles.h"
+#include "tests/core/foundations/journal_test_objects.h"
+
+namespace testing_support {
+
+// Type codes 0 to 9 in order.
+inline std::vector<std::unique_ptr<CGBaseObjectStyle>> EveryStyleKind() {
+  std::vector<std::unique_ptr<CGBaseObjectStyle>> styles;
+  styles.emplace_back(new CGFlagEventStyle);
+  styles.emplace_back(new CGEventStyle);
+  styles.emplace_back(new CGAnnotationStyle);
+  styles.emplace_back(new CGImageStyle);
+  styles.emplace_back(new CDeviceAxisStyle);
+  styles.emplace_back(new CGLegendStyle);
+  styles.emplace_back(new CGTitleStyle);
+  styles.emplace_back(new CGFooterStyle);
+  styles.emplace_back(new CGBackgroundStyle);
+  styles.emplace_back(new CConnectorStyle);
+  return styles;
+}
+
+class StartedJournalTest : public journal_test::JournalTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(StartUp(nullptr), 1);
+    JournalTest::SetUp();
+  }
+  void TearDown() override {
+    JournalTest::TearDown();
+    ShutDown();
+  }
+};
+
+// Journals its style's payload record the way a pool's record nests it.
+template <class Style>
+class StyleOwner : public cKCXobject {
+ public:
+  StyleOwner() : cKCXobject(KcxTypes::KCX_CGAnnotation, true) {}
+
+  bool jwrite(JOURNAL_OPERATIONS op) override {
+    if (!startWrite(op, 0xFFFF)) return false;
+    if (!style.jwrite(*this, op)) {
+      abortRecord();
+      return false;
+    }
+    return endWrite();
+  }
+  bool jread(JOURNAL_OPERATIONS& op) override {
+    if (!style.jread(*this, op)) {
+      abortRecord();
+      return false;
+    }
+    return endRead();
+  }
+
+  Style style;
+};
+
+}  // namespace testing_support
