@@ -1,6 +1,8 @@
 // The theme's life cycle, its pool maintenance and the style classes by type code.
 #include "core/styles/theme.h"
 
+#include "core/axis/axis_style.h"
+#include "core/devices/connector_style.h"
 #include "core/styles/object_styles.h"
 #include "platform/text/case_fold.h"
 
@@ -82,10 +84,12 @@ CGBaseObjectStyle* CTheme::TypeToStyle(unsigned type) {
     case 1: return new CGEventStyle();
     case 2: return new CGAnnotationStyle();
     case 3: return new CGImageStyle();
+    case 4: return new CDeviceAxisStyle();
     case 5: return new CGLegendStyle();
     case 6: return new CGTitleStyle();
     case 7: return new CGFooterStyle();
     case 8: return new CGBackgroundStyle();
+    case 9: return new CConnectorStyle();
     default: return nullptr;
   }
 }
