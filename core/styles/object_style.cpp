@@ -1,6 +1,11 @@
-// The base style's flags, ordering, head record and flags journal record; the colour-form helpers.
+// The base style's flags, ordering, head record and flags journal record, the chart objects that look like
+// a style, and the colour-form helpers.
 #include "core/styles/object_style.h"
 
+#include <memory>
+
+#include "core/engine/chart_object.h"
+#include "core/engine/report_engine.h"
 #include "core/foundations/stream_transfers.h"
 
 CGBaseObjectStyle& CGBaseObjectStyle::operator=(const CGBaseObjectStyle& other) {
@@ -54,6 +59,17 @@ bool CGBaseObjectStyle::jwrite(cKCXobject&, JOURNAL_OPERATIONS) {
                              static_cast<uint8_t>(IsDefault() ? 1 : 0)};
   journal()->Write(record, 1, 3);
   return true;
+}
+
+void CGBaseObjectStyle::GetChartObjects(CReportEngine* engine, ARRAY<long>& found) const {
+  if (engine == nullptr) return;
+  ARRAY<CChartObject*> objects;
+  engine->GetChartObjects(objects);
+  for (int32_t i = 0; i < objects.Length(); ++i) {
+    if (objects[i] == nullptr) continue;
+    const std::unique_ptr<CGBaseObjectStyle> current(objects[i]->GetStyle());
+    if (current && Compare(*current) == 0) found.Insert(i);
+  }
 }
 
 const COLORREF* ClrToPtr(const COLORREF& colour) { return colour == 0xFFFFFFFFu ? nullptr : &colour; }

@@ -11,6 +11,7 @@
 #include "platform/win/logfont.h"
 #include "platform/win/types.h"
 
+class CReportEngine;
 class Stream;
 class SeekableStream;
 
@@ -53,6 +54,9 @@ class CGBaseObjectStyle : public cKCXobject {
   virtual bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op);
   using cKCXobject::jread;
   using cKCXobject::jwrite;
+  // Appends, without emptying found, the positions in the chart's object list of the objects that look
+  // exactly like this style now.
+  virtual void GetChartObjects(CReportEngine* engine, ARRAY<long>& found) const;
 
   bool operator==(const CGBaseObjectStyle& other) const;
   bool operator!=(const CGBaseObjectStyle& other) const { return !(*this == other); }

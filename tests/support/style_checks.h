@@ -1,8 +1,10 @@
 // Test helpers for the style classes: one empty style of every kind, a fixture with the library started
-// and the undo journal open, and an owner whose undo record is one style's record.
+// and the undo journal open, an owner whose undo record is one style's record, and the check of a
+// style's stored form.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 #include "core/docio/library_entry.h"
 #include "core/styles/object_styles.h"
 #include "tests/core/foundations/journal_test_objects.h"
+#include "tests/support/memory_stream.h"
+#include "tests/support/record_checks.h"
 
 namespace testing_support {
 
@@ -29,6 +33,24 @@ inline std::vector<std::unique_ptr<CGBaseObjectStyle>> EveryStyleKind() {
   styles.emplace_back(new CGBackgroundStyle);
   styles.emplace_back(new CConnectorStyle);
   return styles;
+}
+
+// The style's stored form is its 8-byte head, then exactly payload; both read back into an equal style
+// of the right type, and every cut-short payload fails cleanly.
+template <class Style>
+void ExpectStoredAsHeadThen(const Style& style, const std::string& payload) {
+  MemoryStream out;
+  EXPECT_EQ(style.WriteBase(&out), 8u);
+  EXPECT_EQ(style.Write(&out), payload.size());
+  EXPECT_EQ(out.bytes().substr(8), payload);
+  MemoryStream in(out.bytes());
+  Style back;
+  unsigned type = 0;
+  back.ReadBase(&in, type);
+  EXPECT_EQ(back.Read(&in), payload.size());
+  EXPECT_EQ(type, style.Type());
+  EXPECT_TRUE(back == style);
+  ExpectCutShortFails(payload, Style());
 }
 
 class StartedJournalTest : public journal_test::JournalTest {

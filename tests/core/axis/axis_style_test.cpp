@@ -147,19 +147,7 @@ TEST_F(AxisStyleTest, StoredAsHeadThenAxisMinorMajorAndBox) {
   const CAxisPropertySet& set = style.Get();
   const std::string record =
       RecordOf(set.m_Axis) + RecordOf(set.m_MinorTic) + RecordOf(set.m_MajorTic) + RecordOf(set.m_Node);
-  MemoryStream out;
-  style.WriteBase(&out);
-  EXPECT_EQ(style.Write(&out), record.size());
-  EXPECT_EQ(out.bytes().substr(8), record);
-
-  MemoryStream in(out.bytes());
-  CDeviceAxisStyle back;
-  unsigned type = 0;
-  back.ReadBase(&in, type);
-  EXPECT_EQ(back.Read(&in), record.size());
-  EXPECT_EQ(type, 4u);
-  EXPECT_TRUE(back == style);
-  ExpectCutShortFails(record, CDeviceAxisStyle());
+  testing_support::ExpectStoredAsHeadThen(style, record);
 }
 
 using AxisStyleJournalTest = testing_support::StartedJournalTest;

@@ -106,20 +106,9 @@ TEST_F(ConnectorStyleTest, TakesPartInNoFills) {
 TEST_F(ConnectorStyleTest, StoredAsHeadThenThePropertiesRecord) {
   CConnectorStyle style(Connector());
   style.SetLock(true);
-  MemoryStream out;
-  EXPECT_EQ(style.WriteBase(&out), 8u);
-  EXPECT_EQ(style.Write(&out), 63u);
   const std::string record = RecordOf(style.Get().m_Connector);
-  EXPECT_EQ(out.bytes().substr(8), record);
-
-  MemoryStream in(out.bytes());
-  CConnectorStyle back;
-  unsigned type = 0;
-  back.ReadBase(&in, type);
-  EXPECT_EQ(back.Read(&in), 63u);
-  EXPECT_EQ(type, 9u);
-  EXPECT_TRUE(back == style);
-  ExpectCutShortFails(record, CConnectorStyle());
+  EXPECT_EQ(record.size(), 63u);
+  testing_support::ExpectStoredAsHeadThen(style, record);
 }
 
 using ConnectorStyleJournalTest = testing_support::StartedJournalTest;

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/engine/report_engine.h"
 #include "core/foundations/read_write_exception.h"
 #include "tests/support/memory_stream.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/started_library.h"
+#include "tests/support/test_chart_object.h"
 
 namespace {
 
@@ -303,6 +307,35 @@ TEST_F(ObjectStylesTest, JournalOperationsFailCleanlyWithoutAJournal) {
   EXPECT_FALSE(style.jread(style, op));
   EXPECT_TRUE(style.CGBaseObjectStyle::jwrite(style, op));
   EXPECT_TRUE(style.CGBaseObjectStyle::jread(style, op));
+}
+
+// A chart whose object list is given.
+class TestChart : public CReportEngine {
+ public:
+  void GetChartObjects(ARRAY<CChartObject*>& list) override {
+    for (CChartObject* object : objects) list.Insert(object);
+  }
+  std::vector<CChartObject*> objects;
+};
+
+TEST_F(ObjectStylesTest, GetChartObjectsAppendsTheObjectsThatLookLikeTheStyle) {
+  const CGEventStyle look = EventWithFill(0x10);
+  CGEventStyle lockedTwin = EventWithFill(0x10);
+  lockedTwin.SetLock(true);  // flags take no part
+  const CGEventStyle otherLook = EventWithFill(0x20);
+  const CGTitleStyle titleLook;
+  testing_support::TestChartObject same(&look), other(&otherLook), title(&titleLook), twin(&lockedTwin), none;
+  TestChart chart;
+  chart.objects = {&same, &other, &title, nullptr, &twin, &none};
+  ARRAY<long> found;
+  found.Insert(99);
+  look.GetChartObjects(&chart, found);
+  ASSERT_EQ(found.Length(), 3);
+  EXPECT_EQ(found[0], 99);
+  EXPECT_EQ(found[1], 0);
+  EXPECT_EQ(found[2], 4);
+  look.GetChartObjects(nullptr, found);
+  EXPECT_EQ(found.Length(), 3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/styles/property_sets.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/core/foundations/journal_walker.h"
+#include "tests/support/style_checks.h"
 
 namespace {
 
@@ -46,17 +47,7 @@ class Look : public cKCXobject {
   CGLegendItemProperties legend;
 };
 
-class PropertySetsJournalTest : public journal_test::JournalTest {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(StartUp(nullptr), 1);
-    JournalTest::SetUp();
-  }
-  void TearDown() override {
-    JournalTest::TearDown();
-    ShutDown();
-  }
-};
+using PropertySetsJournalTest = testing_support::StartedJournalTest;
 
 TEST_F(PropertySetsJournalTest, UndoAndRedoRestoreEverySet) {
   const CShadow shadow = CShadow::GetStandardShadow(DIR_BOTTOM);

@@ -9,21 +9,12 @@
 #include "core/styles/object_styles.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/core/foundations/journal_walker.h"
+#include "tests/core/styles/style_samples.h"
 #include "tests/support/started_library.h"
 
 namespace {
 
-CGBackgroundStyle Background(COLORREF color, bool locked = false, bool isDefault = false) {
-  CBackgroundPropertySet set;
-  CFillStyle fill;
-  fill.m_nKind = CFillStyle::FILL_SOLID;
-  fill.m_Color1 = color;
-  set.m_Background.SetFill(&fill);
-  CGBackgroundStyle style(set);
-  style.SetLock(locked);
-  style.SetDefault(isDefault);
-  return style;
-}
+using testing_support::Background;
 
 COLORREF ColorOf(const CGBaseObjectStyle* style) {
   return CGBackgroundStyle::FromStyle(style)->Get().m_Background.GetFill()->m_Color1;

@@ -25,6 +25,10 @@ Style SolidStyle(COLORREF color, bool locked = false, bool isDefault = false) {
   return StyleWithFill<Style>(Fill(CFillStyle::FILL_SOLID, color), locked, isDefault);
 }
 
+inline CGBackgroundStyle Background(COLORREF color, bool locked = false, bool isDefault = false) {
+  return SolidStyle<CGBackgroundStyle>(color, locked, isDefault);
+}
+
 // The first fill of a style.
 inline CFillStyle FirstFill(const CGBaseObjectStyle* style) {
   ARRAY<CFillStyle> fills;

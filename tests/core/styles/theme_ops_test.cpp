@@ -8,26 +8,15 @@
 #include "core/engine/chart_object.h"
 #include "core/styles/object_styles.h"
 #include "core/styles/theme.h"
+#include "tests/core/styles/style_samples.h"
 #include "tests/support/started_library.h"
+#include "tests/support/test_chart_object.h"
 
 namespace {
 
+using testing_support::Background;
 using testing_support::Fill;
-
-// A chart object whose look is one style of one kind (none when built without a style).
-class TestChartObject : public CChartObject {
- public:
-  explicit TestChartObject(const CGBaseObjectStyle* style = nullptr) : m_Style(style ? style->Copy() : nullptr) {}
-  void SetStyle(const CGBaseObjectStyle* style) override {
-    if (style == nullptr || !m_Style || style->Type() != m_Style->Type()) return;
-    m_Style->CopyData(*style);
-  }
-  CGBaseObjectStyle* GetStyle() const override { return m_Style ? m_Style->Copy() : nullptr; }
-  const CGBaseObjectStyle* Style() const { return m_Style.get(); }
-
- private:
-  std::unique_ptr<CGBaseObjectStyle> m_Style;
-};
+using testing_support::TestChartObject;
 
 // Opens the protected operations to the tests.
 class OpenTheme : public CTheme {
@@ -35,16 +24,6 @@ class OpenTheme : public CTheme {
   using CTheme::BuildThemeFills;
   using CTheme::FreshenFromChartStyles;
 };
-
-CGBackgroundStyle Background(COLORREF color, bool locked = false, bool isDefault = false) {
-  CBackgroundPropertySet set;
-  const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
-  set.m_Background.SetFill(&fill);
-  CGBackgroundStyle style(set);
-  style.SetLock(locked);
-  style.SetDefault(isDefault);
-  return style;
-}
 
 CGFlagEventStyle FlagWithHead(const CFillStyle& fill, bool isDefault = false) {
   CFlagEventPropertySet set;
