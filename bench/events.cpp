@@ -43,19 +43,12 @@ EVENT_ARRAY& Events(int32_t count) {
 }
 
 template <EVENT_PROPERTY Property>
-int ByColumn(const cEVENT* const* const* a, const cEVENT* const* const* b) {
-  return CompareEventsBy(**a, **b, Property);
-}
-
-template <EVENT_PROPERTY Property>
 void SortEvents(benchmark::State& state) {
-  EVENT_ARRAY& events = Events(static_cast<int32_t>(state.range(0)));
+  const EVENT_ARRAY& events = Events(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
-    ARRAY<const cEVENT*> pointers;
-    events.AsConstPointers(pointers);
-    pointers.SetCompareFunction(&ByColumn<Property>);
-    pointers.Sort();
-    benchmark::DoNotOptimize(pointers[0]);
+    ARRAY<const cEVENT*> sorted;
+    if (!events.SortByColumn(Property, sorted)) state.SkipWithError("no memory for the sort");
+    benchmark::DoNotOptimize(sorted[0]);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -2,10 +2,12 @@
 // one graphic set per chart view, with the operations that read, set, compare and exchange them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine/graphic_evs.h"
@@ -133,6 +135,19 @@ class cEVENT : public cKCXobject, public cEventFormats {
   int Compare(const cEVENT& other, EVENT_PROPERTY property) const;
   int Compare(const cEVENT& other, const EVENT_PROPERTY* properties, int count) const;
 
+  // A small key that agrees with Compare by one property: when this event's words are below another's,
+  // Compare by that property is negative. A text's first folded characters are keyed in a few parts,
+  // twelve characters each. Among keys of equal words, the tails tell what decides: all kEnd, the
+  // values compare equal; only kEnd and kMore, the keys of the next part; any kUnknown, Compare alone.
+  struct OrderKey {
+    enum Tail : uint8_t { kEnd, kMore, kUnknown };
+    std::array<uint64_t, 3> words{};  // compared most significant first
+    Tail tail = kEnd;
+  };
+  // `kind` is the property's column type, as the column type conformance gives it; `part` is the part
+  // of a text to key, from 0 (other values have part 0 only).
+  OrderKey GetOrderKey(EVENT_PROPERTY property, VKEP_EventProperty::SUBTYPE kind, size_t part = 0) const;
+
   const CCategory* GetCategory() const;
   const wchar_t* GetCategoryDesc() const;
   const CCategoryID& GetCategoryID() const { return m_Category; }
@@ -219,6 +234,11 @@ class cEVENT : public cKCXobject, public cEventFormats {
     CFuzzyDateTime end;
   };
   const ParsedDates& Parsed() const;
+  // The value a date or time property compares by: the start for StartDate and StartTime, the end for
+  // EndDate and EndTime, or the other one when that is entirely empty.
+  const CFuzzyDateTime& ComparedDate(EVENT_PROPERTY property) const;
+  // The category text compared: the category's description, or the typed text when that is empty.
+  std::wstring_view ComparedCategory() const;
   mutable ParsedDates m_parsed;
 
   // The folded text (or the number) of the column last compared by value, kept as the parsed dates are: a sort

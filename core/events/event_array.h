@@ -55,6 +55,11 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   const cEVENT& find_hi_event() const;
   DATETIME_UNIT_TYPES Precision() const;
 
+  // Fills the output with the events in the order of the column's comparator (CompareEventsBy), events
+  // that compare equal in list order: the order the array's merge sort gives with that comparator, the
+  // list itself unchanged. False, and the output unsorted, when there is no memory for the sort.
+  bool SortByColumn(KcxTypes::EVENT_PROPERTY column, ARRAY<const cEVENT*>& sorted) const;
+
   // Record (type 7): u32 C; the C positions of the events that report a change, ascending; their C
   // records; the category list's record. Nested records take the list's journal number.
   bool jwrite(JOURNAL_OPERATIONS op) override;

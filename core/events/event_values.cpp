@@ -1,6 +1,7 @@
 // An event's values as texts, setting them from texts, its start and end, and comparing events.
 #include "core/events/event.h"
 
+#include <bit>
 #include <cmath>
 #include <cwchar>
 #include <limits>
@@ -76,6 +77,76 @@ int CompareEarliest(const CFuzzyDateTime& a, const CFuzzyDateTime& b, bool withD
 std::wstring StoredText(const EventPropertiesCollection& properties, EVENT_PROPERTY property) {
   std::shared_ptr<VKEP_EventProperty> value;
   return properties.FindProperty(property, value) ? value->GetText() : std::wstring();
+}
+
+// A custom date column's value as a date alone, or a time column's as a time alone.
+CFuzzyDateTime StoredDate(const EventPropertiesCollection& properties, EVENT_PROPERTY property, bool date) {
+  CFuzzyDateTime value;
+  const std::wstring text = StoredText(properties, property);
+  if (date) value.Parse(text.c_str(), nullptr, nullptr, nullptr);
+  else value.ParseTime(text.c_str(), nullptr);
+  return value;
+}
+
+bool ComparesWithDate(EVENT_PROPERTY property) {
+  return property == KcxTypes::EP_START_DATE || property == KcxTypes::EP_END_DATE;
+}
+
+// Texts held outside the value collection change without Set, so they are never kept as keys.
+bool IsHeldOutside(EVENT_PROPERTY property) {
+  return property == KcxTypes::EP_IS_VISIBLE || (property >= KcxTypes::EP_USER1 && property <= KcxTypes::EP_USER3) ||
+         property == KcxTypes::EP_SPARE_TEXT_17 || property == KcxTypes::EP_SPARE_TEXT_18;
+}
+
+// Order keys (cEVENT::GetOrderKey): each agrees with the comparison of its kind of value.
+
+// The fields in BIGTIME::Compare's order, hour most significant, each in its stored width.
+uint64_t TimeKey(const BIGTIME& time) {
+  const int fields[][2] = {{time.Hour(), 5},         {time.Minute(), 6},      {time.Second(), 6},
+                           {time.Millisecond(), 10}, {time.Microsecond(), 10}, {time.Nanosecond(), 10},
+                           {time.Picosecond(), 10}};
+  uint64_t key = 0;
+  for (const auto& [value, width] : fields) key = key << width | static_cast<uint64_t>(value);
+  return key;
+}
+
+// Earliest date (year, month, day), then earliest time, as CompareEarliest reads them.
+cEVENT::OrderKey DateKey(const CFuzzyDateTime& value, bool withDate) {
+  const uint64_t year = static_cast<uint64_t>(value.earliest.year) ^ (uint64_t{1} << 63);
+  const uint64_t monthDay = uint64_t{value.earliest.month} << 8 | value.earliest.day;
+  return {{withDate ? year : 0, withDate ? monthDay : 0, TimeKey(value.earliestTime)}};
+}
+
+// Numbers in their order (-0 and 0 alike), then every text that is not a number, as CompareNumbers.
+cEVENT::OrderKey NumberKey(double value) {
+  if (std::isnan(value)) return {{1, 0, 0}};
+  const uint64_t bits = std::bit_cast<uint64_t>(value + 0.0);
+  return {{0, bits >> 63 ? ~bits : bits | (uint64_t{1} << 63), 0}};
+}
+
+// Characters [12 part, 12 part + 12) of a folded text, 16 bits each. Three parts at most: texts that
+// share their first 36 characters are left to the full comparison, so that long texts with a common
+// beginning cost few passes. A character from U+FFFF up is keyed 0xFFFF and ends the key, so two such
+// texts key equal there and the full texts decide. A character below 1 (NUL, or a negative unit no
+// decoder makes) ends the key like the end of the text: below every character the key holds.
+cEVENT::OrderKey TextKey(std::wstring_view folded, size_t part) {
+  constexpr size_t kUnits = 12, kParts = 3;
+  cEVENT::OrderKey key;
+  const std::wstring_view slice = part > folded.size() / kUnits ? std::wstring_view() : folded.substr(part * kUnits);
+  for (size_t i = 0; i < slice.size(); ++i) {
+    if (i == kUnits) {
+      key.tail = part + 1 < kParts ? cEVENT::OrderKey::kMore : cEVENT::OrderKey::kUnknown;
+      break;
+    }
+    const wchar_t c = slice[i];
+    const bool ends = c < 1 || c >= 0xFFFF;
+    if (c >= 1) key.words[i / 4] |= static_cast<uint64_t>(ends ? 0xFFFF : c) << (48 - 16 * (i % 4));
+    if (ends) {
+      key.tail = cEVENT::OrderKey::kUnknown;
+      break;
+    }
+  }
+  return key;
 }
 
 const wchar_t* kRecurrenceNames[] = {L"daily", L"weekly", L"monthly", L"yearly"};
@@ -259,27 +330,26 @@ bool cEVENT::set_time(CFuzzyDateTime& value, const std::wstring& text) {
   return true;
 }
 
+const CFuzzyDateTime& cEVENT::ComparedDate(EVENT_PROPERTY property) const {
+  const ParsedDates& parsed = Parsed();
+  const bool byStart = property == KcxTypes::EP_START_DATE || property == KcxTypes::EP_START_TIME;
+  const CFuzzyDateTime& own = byStart ? parsed.start : parsed.end;
+  return own.IsEmpty() ? (byStart ? parsed.end : parsed.start) : own;
+}
+
+std::wstring_view cEVENT::ComparedCategory() const {
+  const std::wstring_view description = GetCategoryDesc();
+  return description.empty() ? std::wstring_view(m_szCategory) : description;
+}
+
 int cEVENT::Compare(const cEVENT& other, EVENT_PROPERTY property) const {
   switch (property) {
     case KcxTypes::EP_START_DATE:
     case KcxTypes::EP_START_TIME:
     case KcxTypes::EP_END_DATE:
-    case KcxTypes::EP_END_TIME: {
-      const bool byStart = property == KcxTypes::EP_START_DATE || property == KcxTypes::EP_START_TIME;
-      const bool withDate = property == KcxTypes::EP_START_DATE || property == KcxTypes::EP_END_DATE;
-      auto chosen = [byStart](const ParsedDates& p) -> const CFuzzyDateTime& {
-        const CFuzzyDateTime& first = byStart ? p.start : p.end;
-        return first.IsEmpty() ? (byStart ? p.end : p.start) : first;
-      };
-      return CompareEarliest(chosen(Parsed()), chosen(other.Parsed()), withDate);
-    }
-    case KcxTypes::EP_CATEGORY: {
-      auto text = [](const cEVENT& e) {
-        const std::wstring desc = e.GetCategoryDesc();
-        return desc.empty() ? e.m_szCategory : desc;
-      };
-      return text::CompareNoCase(text(*this), text(other));
-    }
+    case KcxTypes::EP_END_TIME:
+      return CompareEarliest(ComparedDate(property), other.ComparedDate(property), ComparesWithDate(property));
+    case KcxTypes::EP_CATEGORY: return text::CompareNoCase(ComparedCategory(), other.ComparedCategory());
     case KcxTypes::EP_ATTACHMENT: return m_Attachments.Length() - other.m_Attachments.Length();
     case KcxTypes::EP_RECURRING:
       return m_nRecurrence == other.m_nRecurrence ? 0 : (m_nRecurrence < other.m_nRecurrence ? -1 : 1);
@@ -294,23 +364,40 @@ int cEVENT::Compare(const cEVENT& other, EVENT_PROPERTY property) const {
     case VKEP_EventProperty::ST_DATE:
     case VKEP_EventProperty::ST_TIME: {
       const bool date = kind == VKEP_EventProperty::ST_DATE;
-      auto parse = [&](const cEVENT& e) {
-        CFuzzyDateTime value;
-        const std::wstring text = StoredText(e.m_Properties, property);
-        if (date) value.Parse(text.c_str(), nullptr, nullptr, nullptr);
-        else value.ParseTime(text.c_str(), nullptr);
-        return value;
-      };
-      return CompareEarliest(parse(*this), parse(other), date);
+      return CompareEarliest(StoredDate(m_Properties, property, date), StoredDate(other.m_Properties, property, date),
+                             date);
     }
     default: break;
   }
-  // Texts held outside the value collection change without Set, so they are never kept as keys.
-  if (property == KcxTypes::EP_IS_VISIBLE || (property >= KcxTypes::EP_USER1 && property <= KcxTypes::EP_USER3) ||
-      property == KcxTypes::EP_SPARE_TEXT_17 || property == KcxTypes::EP_SPARE_TEXT_18)
-    return text::CompareNoCase(ToString(property), other.ToString(property));
+  if (IsHeldOutside(property)) return text::CompareNoCase(ToString(property), other.ToString(property));
   // Keys are folded already, so plain order on them is the order without regard to case.
   return Sign(KeyFor(property, kind).text.compare(other.KeyFor(property, kind).text));
+}
+
+cEVENT::OrderKey cEVENT::GetOrderKey(EVENT_PROPERTY property, VKEP_EventProperty::SUBTYPE kind, size_t part) const {
+  switch (property) {
+    case KcxTypes::EP_START_DATE:
+    case KcxTypes::EP_START_TIME:
+    case KcxTypes::EP_END_DATE:
+    case KcxTypes::EP_END_TIME: return DateKey(ComparedDate(property), ComparesWithDate(property));
+    case KcxTypes::EP_CATEGORY: return TextKey(text::FoldCase(ComparedCategory()), part);
+    case KcxTypes::EP_ATTACHMENT: return {{static_cast<uint64_t>(m_Attachments.Length()), 0, 0}};
+    case KcxTypes::EP_RECURRING: return {{static_cast<uint32_t>(m_nRecurrence) ^ 0x80000000u, 0, 0}};
+    default: break;
+  }
+  switch (kind) {
+    case VKEP_EventProperty::ST_INTEGER:
+    case VKEP_EventProperty::ST_FLOATING:
+    case VKEP_EventProperty::ST_CURRENCY: return NumberKey(KeyFor(property, kind).number);
+    case VKEP_EventProperty::ST_DATE:
+    case VKEP_EventProperty::ST_TIME: {
+      const bool date = kind == VKEP_EventProperty::ST_DATE;
+      return DateKey(StoredDate(m_Properties, property, date), date);
+    }
+    default: break;
+  }
+  if (IsHeldOutside(property)) return TextKey(text::FoldCase(ToString(property)), part);
+  return TextKey(KeyFor(property, kind).text, part);
 }
 
 const cEVENT::SortKey& cEVENT::KeyFor(EVENT_PROPERTY property, VKEP_EventProperty::SUBTYPE kind) const {

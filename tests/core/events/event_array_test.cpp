@@ -2,7 +2,13 @@
 // the column comparators.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/events/column_type_conformance.h"
 #include "core/events/event_array.h"
+#include "core/foundations/merge_sort.h"
 
 namespace {
 
@@ -91,6 +97,94 @@ TEST(EventList, ComparatorsBreakTiesByStartDate) {
   for (int i = 0; i < 3; ++i) early.Attachments().Insert(a);
   late.Attachments().Insert(a);
   EXPECT_EQ(cmp_attachment(&early, &late), 2);
+}
+
+// The list's sort reads keys instead of comparing events; its order must be the comparator's own, ties
+// included, for every column kind: long texts that share their first characters, characters past
+// U+FFFF, case, fuzzy and missing dates, numbers, categories with and without descriptions.
+TEST(EventList, SortByColumnGivesTheComparatorsOrder) {
+  using V = VKEP_EventProperty;
+  const struct {
+    EVENT_PROPERTY column;
+    V::SUBTYPE kind;
+  } customs[] = {{static_cast<EVENT_PROPERTY>(EP_CUSTOM + 40), V::ST_INTEGER},
+                 {static_cast<EVENT_PROPERTY>(EP_CUSTOM + 41), V::ST_FLOATING},
+                 {static_cast<EVENT_PROPERTY>(EP_CUSTOM + 42), V::ST_DATE},
+                 {static_cast<EVENT_PROPERTY>(EP_CUSTOM + 43), V::ST_TIME},
+                 {static_cast<EVENT_PROPERTY>(EP_CUSTOM + 44), V::ST_TEXT}};
+  for (const auto& custom : customs) RequestConformance()->SetTypeForColumn(custom.kind, custom.column);
+  const std::wstring twoLinks = L"<Link><Path>a</Path></Link><Link><Path>b</Path></Link>";
+  const struct {
+    EVENT_PROPERTY property;
+    std::vector<std::wstring> texts;
+  } values[] = {
+      {EP_START_DATE, {L"", L"1/1/2000", L"2000", L"3/2000"}},
+      {EP_START_TIME, {L"", L"10:00", L"9:30:01"}},
+      {EP_END_DATE, {L"", L"1/1/2000", L"2/1/2001"}},
+      {EP_END_TIME, {L"", L"10:00"}},
+      {EP_NAME,
+       {L"", L"alpha", L"Alpha", L"beta", L"abcdefghijklmnop", L"ABCDEFGHIJKLmnoq", L"abcdefghijkl",
+        L"x\U0001F600b", L"x\U0001F601a", L"alphab", std::wstring(L"alpha\0z", 7)}},
+      {EP_PLACE, {L"", L"court", L"Court"}},
+      {EP_NOTES, {L"", L"n", L"Letter from the court, 2", L"letter from the court, 1", L"Letter from the court"}},
+      {EP_SOURCES, {L"", L"s"}},
+      {EP_IS_VISIBLE, {L"0", L"1"}},
+      {EP_CATEGORY, {L"", L"Trial", L"hearing"}},
+      {EP_USER1, {L"", L"u", L"U"}},
+      {EP_USER2, {L"", L"v"}},
+      {EP_USER3, {L"", L"w"}},
+      {EP_ATTACHMENT, {L"", L"<Link><Path>a</Path></Link>", twoLinks}},
+      {EP_RECURRING, {L"-1", L"0", L"2"}},
+      {customs[0].column, {L"", L"10", L"9", L"-0", L"0", L"1,234"}},
+      {customs[1].column, {L"", L"1.5", L"-2.25", L"1.50"}},
+      {customs[2].column, {L"", L"1/1/2000", L"2000"}},
+      {customs[3].column, {L"", L"9:00", L"10:00"}},
+      {customs[4].column, {L"", L"x", L"X", L"y"}},
+  };
+  EVENT_ARRAY list;
+  list.m_ChartStack.AddView(KCX_TIMELINE);
+  std::mt19937 random(3);
+  for (int i = 0; i < 300; ++i) {
+    cEVENT& e = list[static_cast<int32_t>(list.Insert(cEVENT()))];
+    for (const auto& [property, texts] : values) e.Set(property, texts[random() % texts.size()]);
+  }
+  // Some events get a category whose description wins over their typed category text.
+  list.m_Categories.Init();
+  for (int32_t i = 0; i < list.Length(); i += 3) list.SetCategory(list[i], i % 2 ? L"Trial" : L"trial");
+
+  // Orders as list indices. The comparator runs on a copy, whose events start without kept keys.
+  auto bySort = [&list](EVENT_PROPERTY column) {
+    ARRAY<const cEVENT*> sorted;
+    EXPECT_TRUE(list.SortByColumn(column, sorted));
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < sorted.Length(); ++i) order.push_back(list.Offset(sorted[i]));
+    return order;
+  };
+  auto byComparator = [&list](EVENT_PROPERTY column) {
+    const EVENT_ARRAY copy(list);
+    std::vector<const cEVENT*> events;
+    for (int32_t i = 0; i < copy.Length(); ++i) events.push_back(&copy[i]);
+    merge_sort::Sort(events.data(), events.size(),
+                     [column](const cEVENT* a, const cEVENT* b) { return CompareEventsBy(a, b, column); });
+    std::vector<int32_t> order;
+    for (const cEVENT* e : events) order.push_back(copy.Offset(e));
+    return order;
+  };
+  for (const auto& entry : values) EXPECT_EQ(bySort(entry.property), byComparator(entry.property)) << entry.property;
+
+  // A value changed between two sorts by its column, through Set or directly.
+  const struct {
+    EVENT_PROPERTY column;
+    void (*change)(cEVENT&);
+  } changes[] = {{EP_NAME, [](cEVENT& e) { e.Set(EP_NAME, L"changed"); }},
+                 {EP_START_DATE, [](cEVENT& e) { e.Set(EP_START_DATE, L"5/5/1999"); }},
+                 {EP_USER1, [](cEVENT& e) { e.m_szUser1 = L"changed"; }}};
+  for (const auto& [column, change] : changes) {
+    bySort(column);
+    for (int32_t i = 0; i < list.Length(); i += 4) change(list[i]);
+    EXPECT_EQ(bySort(column), byComparator(column)) << "after a change, column " << column;
+  }
+  for (const auto& custom : customs) RequestConformance()->RemoveColumnType(custom.column);
 }
 
 TEST(EventList, CopyRelinksCategoriesAndDropsSets) {
