@@ -216,6 +216,20 @@ ARRAY<ARRAY<CFillStyle>> FillLists() {
   return lists;
 }
 
+// FillLists() mapped from a theme with colours 0x100... to one with colours 0x200..., each with one
+// default flag style of the given head fill (the new theme with none for a null fill).
+ARRAY<ARRAY<CFillStyle>> MappedFillLists(const CFillStyle& oldHead, const CFillStyle* newHead) {
+  CTheme oldTheme;
+  CTheme newTheme;
+  SetThemeColors(oldTheme, 0x100);
+  SetThemeColors(newTheme, 0x200);
+  oldTheme.Pool(0).Add(FlagWithHead(oldHead, true));
+  if (newHead != nullptr) newTheme.Pool(0).Add(FlagWithHead(*newHead, true));
+  ARRAY<ARRAY<CFillStyle>> lists = FillLists();
+  oldTheme.MapThemeFills(lists, &newTheme);
+  return lists;
+}
+
 TEST_F(ThemeOpsTest, MapThemeFillsMovesTheOldThemeColoursToTheNewOnes) {
   struct Case {
     const char* name;
@@ -230,16 +244,8 @@ TEST_F(ThemeOpsTest, MapThemeFillsMovesTheOldThemeColoursToTheNewOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CTheme oldTheme;
-    CTheme newTheme;
-    SetThemeColors(oldTheme, 0x100);
-    SetThemeColors(newTheme, 0x200);
-    oldTheme.Pool(0).Add(FlagWithHead(Fill(c.oldKind, 0x100, 0x888), true));
-    newTheme.Pool(0).Add(FlagWithHead(Fill(CFillStyle::FILL_SOLID, 0x200), true));
-    ARRAY<ARRAY<CFillStyle>> lists = FillLists();
-
-    oldTheme.MapThemeFills(lists, &newTheme);
-
+    const CFillStyle newHead = Fill(CFillStyle::FILL_SOLID, 0x200);
+    const ARRAY<ARRAY<CFillStyle>> lists = MappedFillLists(Fill(c.oldKind, 0x100, 0x888), &newHead);
     const ARRAY<CFillStyle>& list = lists[0];
     ASSERT_EQ(list.Length(), 5);
     if (c.oldKind == CFillStyle::FILL_SOLID) {
@@ -272,16 +278,9 @@ TEST_F(ThemeOpsTest, MapThemeFillsChangesNothingWithoutASingleColourMapFillOnBot
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CTheme oldTheme;
-    CTheme newTheme;
-    SetThemeColors(oldTheme, 0x100);
-    SetThemeColors(newTheme, 0x200);
-    oldTheme.Pool(0).Add(FlagWithHead(Fill(c.oldKind, 0x100), true));
-    if (!c.newPoolEmpty) newTheme.Pool(0).Add(FlagWithHead(Fill(c.newKind, 0x200), true));
-    ARRAY<ARRAY<CFillStyle>> lists = FillLists();
+    const CFillStyle newHead = Fill(c.newKind, 0x200);
+    const ARRAY<ARRAY<CFillStyle>> lists = MappedFillLists(Fill(c.oldKind, 0x100), c.newPoolEmpty ? nullptr : &newHead);
     const ARRAY<ARRAY<CFillStyle>> before = FillLists();
-
-    oldTheme.MapThemeFills(lists, &newTheme);
 
     ASSERT_EQ(lists[0].Length(), before[0].Length());
     for (int32_t i = 0; i < before[0].Length(); ++i) {
