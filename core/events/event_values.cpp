@@ -268,10 +268,17 @@ const cEVENT::ParsedDates& cEVENT::Parsed() const {
   ParsedDates* parsed = &m_parsed;
   parsed->epoch = g_dateEpoch;
   const bool noStart = startDate.empty(), noEnd = endDate.empty();
-  parsed->start.Parse((noStart ? endDate : startDate).c_str(),
-                      (noStart && startTime.empty() ? endTime : startTime).c_str(), nullptr, nullptr);
-  parsed->end.Parse((noEnd ? startDate : endDate).c_str(), (noEnd && endTime.empty() ? startTime : endTime).c_str(),
-                    nullptr, nullptr);
+  const std::wstring& fromDate = noStart ? endDate : startDate;
+  const std::wstring& fromTime = noStart && startTime.empty() ? endTime : startTime;
+  const std::wstring& toDate = noEnd ? startDate : endDate;
+  const std::wstring& toTime = noEnd && endTime.empty() ? startTime : endTime;
+  parsed->start.Parse(fromDate.c_str(), fromTime.c_str(), nullptr, nullptr);
+  // Most events have no end of their own: the same texts need no second parse.
+  if (&fromDate == &toDate && fromTime == toTime) {
+    parsed->end = parsed->start;
+  } else {
+    parsed->end.Parse(toDate.c_str(), toTime.c_str(), nullptr, nullptr);
+  }
   return m_parsed;
 }
 
