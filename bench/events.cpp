@@ -42,19 +42,30 @@ EVENT_ARRAY& Events(int32_t count) {
   return *list;
 }
 
-template <EVENT_PROPERTY Property>
+// Cold: every event's parsed dates and sort key are dropped before each sort, as after loading or a
+// change of date settings; the first sort a user waits for.
+template <EVENT_PROPERTY Property, bool Cold>
 void SortEvents(benchmark::State& state) {
   const EVENT_ARRAY& events = Events(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
+    if (Cold) {
+      state.PauseTiming();
+      cEVENT::InvalidateParsedDates();
+      state.ResumeTiming();
+    }
     ARRAY<const cEVENT*> sorted;
     if (!events.SortByColumn(Property, sorted)) state.SkipWithError("no memory for the sort");
     benchmark::DoNotOptimize(sorted[0]);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(SortEvents<EP_START_DATE>)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SortEvents<EP_NAME>)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SortEvents<kIntegerColumn>)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+#define VZ_SORT_BENCHMARKS(property)                                                                       \
+  BENCHMARK(SortEvents<property, false>)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);        \
+  BENCHMARK(SortEvents<property, true>)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+VZ_SORT_BENCHMARKS(EP_START_DATE);
+VZ_SORT_BENCHMARKS(EP_NAME);
+VZ_SORT_BENCHMARKS(kIntegerColumn);
+#undef VZ_SORT_BENCHMARKS
 
 void ScanEvents(benchmark::State& state) {
   EVENT_ARRAY& events = Events(1000000);

@@ -234,6 +234,9 @@ class cEVENT : public cKCXobject, public cEventFormats {
     CFuzzyDateTime end;
   };
   const ParsedDates& Parsed() const;
+  // Extractor's text of a date property; `known` when that text is the value's stored text, with
+  // `date` what it reads as.
+  std::wstring DateText(EVENT_PROPERTY property, CFuzzyDate& date, bool& known) const;
   // The value a date or time property compares by: the start for StartDate and StartTime, the end for
   // EndDate and EndTime, or the other one when that is entirely empty.
   const CFuzzyDateTime& ComparedDate(EVENT_PROPERTY property) const;

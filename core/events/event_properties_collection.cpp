@@ -17,39 +17,70 @@ EventPropertiesCollection::EventPropertiesCollection(EventPropertiesCollection&&
 EventPropertiesCollection& EventPropertiesCollection::operator=(const EventPropertiesCollection& other) {
   if (this == &other) return *this;
   m_properties.clear();
-  for (const auto& [property, value] : other.m_properties) m_properties.emplace(property, value->Clone());
+  m_properties.reserve(other.m_properties.size());
+  for (const auto& [property, value] : other.m_properties) m_properties.emplace_back(property, value->Clone());
   return *this;
+}
+
+EventPropertiesCollection::Entries::iterator EventPropertiesCollection::Position(KcxTypes::EVENT_PROPERTY property) {
+  return std::lower_bound(m_properties.begin(), m_properties.end(), property,
+                          [](const Entry& entry, KcxTypes::EVENT_PROPERTY p) { return entry.first < p; });
+}
+
+EventPropertiesCollection::Entries::const_iterator EventPropertiesCollection::Position(
+    KcxTypes::EVENT_PROPERTY property) const {
+  return const_cast<EventPropertiesCollection*>(this)->Position(property);
 }
 
 void EventPropertiesCollection::AddProperty(KcxTypes::EVENT_PROPERTY property,
                                             std::shared_ptr<VKEP_EventProperty> value) {
-  m_properties[property] = std::move(value);
+  auto position = Position(property);
+  if (position != m_properties.end() && position->first == property) position->second = std::move(value);
+  else m_properties.emplace(position, property, std::move(value));
 }
 
 bool EventPropertiesCollection::FindProperty(KcxTypes::EVENT_PROPERTY property,
                                              std::shared_ptr<VKEP_EventProperty>& value) const {
-  auto found = m_properties.find(property);
-  if (found == m_properties.end()) return false;
+  auto found = Position(property);
+  if (found == m_properties.end() || found->first != property) return false;
   value = found->second;
   return true;
 }
 
 bool EventPropertiesCollection::HaveProperty(KcxTypes::EVENT_PROPERTY property) const {
-  return m_properties.count(property) != 0;
+  auto found = Position(property);
+  return found != m_properties.end() && found->first == property;
 }
 
 std::wstring EventPropertiesCollection::Get(KcxTypes::EVENT_PROPERTY property) const {
-  auto found = m_properties.find(property);
-  return found == m_properties.end() ? std::wstring() : found->second->GetDisplayText();
+  auto found = Position(property);
+  return found == m_properties.end() || found->first != property ? std::wstring() : found->second->GetDisplayText();
+}
+
+std::wstring_view EventPropertiesCollection::TextView(KcxTypes::EVENT_PROPERTY property, std::wstring& scratch) const {
+  auto found = Position(property);
+  return found == m_properties.end() || found->first != property ? std::wstring_view() : found->second->TextView(scratch);
+}
+
+std::wstring_view EventPropertiesCollection::DisplayTextView(KcxTypes::EVENT_PROPERTY property,
+                                                             std::wstring& scratch) const {
+  auto found = Position(property);
+  return found == m_properties.end() || found->first != property ? std::wstring_view()
+                                                                 : found->second->DisplayTextView(scratch);
 }
 
 bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text) {
-  std::shared_ptr<VKEP_EventProperty>& value = m_properties[property];
-  if (!value) value = VKEP_EventProperty::CreateEventProperty(RequestConformance()->Type(property));
-  return value->SetText(text);
+  auto position = Position(property);
+  if (position == m_properties.end() || position->first != property)
+    position = m_properties.emplace(position, property,
+                                    VKEP_EventProperty::CreateEventProperty(RequestConformance()->Type(property)));
+  return position->second->SetText(text);
 }
 
-void EventPropertiesCollection::RemoveProperty(KcxTypes::EVENT_PROPERTY property) { m_properties.erase(property); }
+void EventPropertiesCollection::RemoveProperty(KcxTypes::EVENT_PROPERTY property) {
+  auto found = Position(property);
+  if (found != m_properties.end() && found->first == property) m_properties.erase(found);
+}
 
 bool EventPropertiesCollection::Empty() const {
   return std::all_of(m_properties.begin(), m_properties.end(),
@@ -70,13 +101,24 @@ void EventPropertiesCollection::load(Archive& archive, std::uint32_t) {
   cereal::size_type count = 0;
   archive(cereal::make_size_tag(count));
   m_properties.clear();
+  // Entries come in any order; the stable sort keeps a repeated property's first value in front for
+  // unique. Runs on a fault too, so the entries read before it are left in order.
+  struct Ordered {
+    Entries& entries;
+    ~Ordered() {
+      std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+      entries.erase(std::unique(entries.begin(), entries.end(),
+                                [](const Entry& a, const Entry& b) { return a.first == b.first; }),
+                    entries.end());
+    }
+  } ordered{m_properties};
   ArchivedValues seen;
   // Bounded by the body: every entry takes at least eight bytes, and a short read throws.
   for (cereal::size_type i = 0; i < count; ++i) {
     std::int32_t property = 0;
     archive(property);
     std::shared_ptr<VKEP_EventProperty> value = LoadArchivedValue(archive, seen);
-    if (value) m_properties.emplace(static_cast<KcxTypes::EVENT_PROPERTY>(property), std::move(value));
+    if (value) m_properties.emplace_back(static_cast<KcxTypes::EVENT_PROPERTY>(property), std::move(value));
   }
 }
 

@@ -3,18 +3,22 @@
 
 #include <cereal/types/polymorphic.hpp>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/events/event_property.h"
 #include "core/events/event_property_names.h"
 
 // Owns its values through shared pointers; copies clone every value, so two collections never share
-// one. Values handed out by FindProperty are shared with the caller.
+// one. Values handed out by FindProperty are shared with the caller. The entries lie in one block in
+// ascending property order: an event holds a handful, and sorts read them for every event in the list.
 class EventPropertiesCollection {
  public:
-  using Map = std::map<KcxTypes::EVENT_PROPERTY, std::shared_ptr<VKEP_EventProperty>>;
+  using Entry = std::pair<KcxTypes::EVENT_PROPERTY, std::shared_ptr<VKEP_EventProperty>>;
+  using Entries = std::vector<Entry>;
 
   EventPropertiesCollection() = default;
   EventPropertiesCollection(const EventPropertiesCollection& other);
@@ -29,6 +33,10 @@ class EventPropertiesCollection {
   bool HaveProperty(KcxTypes::EVENT_PROPERTY property) const;
   // The held value's display text; empty when there is none.
   std::wstring Get(KcxTypes::EVENT_PROPERTY property) const;
+  // The held value's stored or display text without a copy where it can (VKEP_EventProperty's views);
+  // empty when there is none.
+  std::wstring_view TextView(KcxTypes::EVENT_PROPERTY property, std::wstring& scratch) const;
+  std::wstring_view DisplayTextView(KcxTypes::EVENT_PROPERTY property, std::wstring& scratch) const;
   // The held value's SetText. Without one, an empty value of the column's kind is stored first, so a
   // refused text still leaves an empty value of the right kind behind.
   bool Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text);
@@ -37,8 +45,8 @@ class EventPropertiesCollection {
   bool Empty() const;
 
   // In ascending property order.
-  Map::const_iterator begin() const { return m_properties.begin(); }
-  Map::const_iterator end() const { return m_properties.end(); }
+  Entries::const_iterator begin() const { return m_properties.begin(); }
+  Entries::const_iterator end() const { return m_properties.end(); }
 
  private:
   friend class cereal::access;
@@ -50,7 +58,11 @@ class EventPropertiesCollection {
   template <class Archive>
   void load(Archive& archive, std::uint32_t version);
 
-  Map m_properties;
+  // The entry of the property, or where it would go.
+  Entries::iterator Position(KcxTypes::EVENT_PROPERTY property);
+  Entries::const_iterator Position(KcxTypes::EVENT_PROPERTY property) const;
+
+  Entries m_properties;
 };
 
 // Keeps the value classes' polymorphic registrations in every program that uses this header.

@@ -62,6 +62,10 @@ std::wstring VKEP_EventPropertyString::GetText() const { return m_text; }
 
 std::wstring VKEP_EventPropertyString::GetDisplayText() const { return GetText(); }
 
+std::wstring_view VKEP_EventPropertyString::TextView(std::wstring&) const { return m_text; }
+
+std::wstring_view VKEP_EventPropertyString::DisplayTextView(std::wstring&) const { return m_text; }
+
 bool VKEP_EventPropertyString::ValidateValues(const std::vector<std::wstring>& values) const {
   return ValidateText(values.empty() ? std::wstring() : values.front());
 }

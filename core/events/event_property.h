@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cereal {
@@ -40,6 +41,11 @@ class VKEP_EventProperty {
   virtual void GetValues(std::vector<std::wstring>& values) const = 0;
   virtual std::wstring GetText() const = 0;         // as stored
   virtual std::wstring GetDisplayText() const = 0;  // as shown
+  // The same texts without a copy where the value holds them as they are; otherwise made in `scratch`.
+  // A view lasts until the value or `scratch` changes. A class that shows its text otherwise than as
+  // stored overrides the display view too.
+  virtual std::wstring_view TextView(std::wstring& scratch) const { return scratch = GetText(); }
+  virtual std::wstring_view DisplayTextView(std::wstring& scratch) const { return scratch = GetDisplayText(); }
   virtual bool ValidateValues(const std::vector<std::wstring>& values) const = 0;
   virtual bool ValidateText(const std::wstring& text) const = 0;
   // Validate, then store; a refused text or list leaves the value exactly as it was.
@@ -81,6 +87,8 @@ class VKEP_EventPropertyString : public VKEP_EventProperty {
   void GetValues(std::vector<std::wstring>& values) const override;  // the display text, once
   std::wstring GetText() const override;
   std::wstring GetDisplayText() const override;
+  std::wstring_view TextView(std::wstring& scratch) const override;
+  std::wstring_view DisplayTextView(std::wstring& scratch) const override;
   bool ValidateValues(const std::vector<std::wstring>& values) const override;  // the first text only
   bool ValidateText(const std::wstring& text) const override;
   bool SetValues(const std::vector<std::wstring>& values) override;  // the first text; the rest is ignored
@@ -101,11 +109,19 @@ class VKEP_EventPropertyString : public VKEP_EventProperty {
   std::wstring m_text;
 };
 
+class CFuzzyDate;
+
 // A date as the user typed it; shown in the library date format when it reads as a date.
-class VKEP_EventPropertyDate : public VKEP_EventPropertyString {
+class VKEP_EventPropertyDate final : public VKEP_EventPropertyString {
  public:
   VKEP_EventPropertyDate() = default;
   std::wstring GetDisplayText() const override;
+  // GetDisplayText into `display`, and in `date` what the stored text reads as. True when the display
+  // text is the stored text itself, so that reading the display text gives `date` again.
+  bool DisplayTextAndDate(std::wstring& display, CFuzzyDate& date) const;
+  std::wstring_view DisplayTextView(std::wstring& scratch) const override {
+    return VKEP_EventProperty::DisplayTextView(scratch);
+  }
   bool ValidateText(const std::wstring& text) const override;  // empty, or a date that exists
 };
 
@@ -114,6 +130,9 @@ class VKEP_EventPropertyTime : public VKEP_EventPropertyString {
  public:
   VKEP_EventPropertyTime() = default;
   std::wstring GetDisplayText() const override;
+  std::wstring_view DisplayTextView(std::wstring& scratch) const override {
+    return VKEP_EventProperty::DisplayTextView(scratch);
+  }
   bool ValidateText(const std::wstring& text) const override;  // empty, or a time
 };
 
@@ -124,6 +143,10 @@ class VKEP_EventPropertyNumericPrototype : public VKEP_EventPropertyString {
   // Leading zeros and minus signs go, trailing fraction zeros go, "-0" becomes "0", ".5" becomes "0.5"
   // and "12." becomes "12.0".
   std::wstring AssignText(const std::wstring& text) override;
+  // Each number kind formats its display text.
+  std::wstring_view DisplayTextView(std::wstring& scratch) const override {
+    return VKEP_EventProperty::DisplayTextView(scratch);
+  }
 
  protected:
   VKEP_EventPropertyNumericPrototype() = default;

@@ -13,9 +13,21 @@ bool HasZero(const std::wstring& text) { return text.find(L'\0') != std::wstring
 }  // namespace
 
 std::wstring VKEP_EventPropertyDate::GetDisplayText() const {
-  CFuzzyDateTime date;
-  if (HasZero(m_text) || !date.Parse(m_text.c_str(), nullptr, nullptr, nullptr)) return m_text;
-  return date.FormatDate(GetDLLDateFormat().GetString(), false).GetString();
+  std::wstring display;
+  CFuzzyDate date;
+  DisplayTextAndDate(display, date);
+  return display;
+}
+
+bool VKEP_EventPropertyDate::DisplayTextAndDate(std::wstring& display, CFuzzyDate& date) const {
+  CFuzzyDateTime read;
+  if (HasZero(m_text) || !read.Parse(m_text.c_str(), nullptr, nullptr, nullptr)) {
+    display = m_text;
+    return false;
+  }
+  display = read.FormatDate(GetDLLDateFormat().GetString(), false).GetString();
+  date = read;
+  return display == m_text;
 }
 
 bool VKEP_EventPropertyDate::ValidateText(const std::wstring& text) const {

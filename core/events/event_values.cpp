@@ -30,7 +30,7 @@ void TrimBlanks(std::wstring& text) {
 
 // A stored number by the typed values' rules (optional "-", digits, one full stop), digit-grouping
 // commas skipped. NaN for a text that is not a number; 0 for the empty text.
-double StoredNumber(const std::wstring& text) {
+double StoredNumber(std::wstring_view text) {
   if (text.empty()) return 0.0;
   size_t i = 0;
   const bool negative = text[0] == L'-';
@@ -261,10 +261,31 @@ std::wstring F_fuzzyDateToday(const cEVENT& event, EVENT_PROPERTY property) {
 
 void cEVENT::InvalidateParsedDates() { ++g_dateEpoch; }
 
+std::wstring cEVENT::DateText(EVENT_PROPERTY property, CFuzzyDate& date, bool& known) const {
+  known = false;
+  std::shared_ptr<VKEP_EventProperty> value;
+  if (!m_Properties.FindProperty(property, value)) return Extractor(property);
+  const auto* held = dynamic_cast<const VKEP_EventPropertyDate*>(value.get());
+  if (!held) return Extractor(property);
+  FillEmptyFormats();  // as ToString does before any text
+  std::wstring text;
+  known = held->DisplayTextAndDate(text, date);
+  const size_t shown = text.size();
+  TrimBlanks(text);
+  known = known && text.size() == shown;
+  return text;
+}
+
 const cEVENT::ParsedDates& cEVENT::Parsed() const {
   if (m_parsed.epoch == g_dateEpoch) return m_parsed;
-  const std::wstring startDate = Extractor(KcxTypes::EP_START_DATE), startTime = Extractor(KcxTypes::EP_START_TIME);
-  const std::wstring endDate = Extractor(KcxTypes::EP_END_DATE), endTime = Extractor(KcxTypes::EP_END_TIME);
+  // A date text that is its value's stored text reads as the date already read for its display text,
+  // which saves reading every such text twice.
+  CFuzzyDate startRead, endRead;
+  bool startKnown = false, endKnown = false;
+  const std::wstring startDate = DateText(KcxTypes::EP_START_DATE, startRead, startKnown);
+  const std::wstring startTime = Extractor(KcxTypes::EP_START_TIME);
+  const std::wstring endDate = DateText(KcxTypes::EP_END_DATE, endRead, endKnown);
+  const std::wstring endTime = Extractor(KcxTypes::EP_END_TIME);
   ParsedDates* parsed = &m_parsed;
   parsed->epoch = g_dateEpoch;
   const bool noStart = startDate.empty(), noEnd = endDate.empty();
@@ -272,12 +293,24 @@ const cEVENT::ParsedDates& cEVENT::Parsed() const {
   const std::wstring& fromTime = noStart && startTime.empty() ? endTime : startTime;
   const std::wstring& toDate = noEnd ? startDate : endDate;
   const std::wstring& toTime = noEnd && endTime.empty() ? startTime : endTime;
-  parsed->start.Parse(fromDate.c_str(), fromTime.c_str(), nullptr, nullptr);
+  // As CFuzzyDateTime::Parse(date, time, nullptr, nullptr): the date part from the date text alone,
+  // the times from the time text alone.
+  auto read = [](CFuzzyDateTime& into, const std::wstring& date, const std::wstring& time, const CFuzzyDate* known) {
+    if (!known) {
+      into.Parse(date.c_str(), time.c_str(), nullptr, nullptr);
+      return;
+    }
+    into.ParseTime(time.c_str(), nullptr);
+    static_cast<CFuzzyDate&>(into) = *known;
+  };
+  const CFuzzyDate* fromKnown = noStart ? (endKnown ? &endRead : nullptr) : (startKnown ? &startRead : nullptr);
+  const CFuzzyDate* toKnown = noEnd ? (startKnown ? &startRead : nullptr) : (endKnown ? &endRead : nullptr);
+  read(parsed->start, fromDate, fromTime, fromKnown);
   // Most events have no end of their own: the same texts need no second parse.
   if (&fromDate == &toDate && fromTime == toTime) {
     parsed->end = parsed->start;
   } else {
-    parsed->end.Parse(toDate.c_str(), toTime.c_str(), nullptr, nullptr);
+    read(parsed->end, toDate, toTime, toKnown);
   }
   return m_parsed;
 }
@@ -413,8 +446,17 @@ const cEVENT::SortKey& cEVENT::KeyFor(EVENT_PROPERTY property, VKEP_EventPropert
   m_sortKey.property = property;
   const bool numeric = kind == VKEP_EventProperty::ST_INTEGER || kind == VKEP_EventProperty::ST_FLOATING ||
                        kind == VKEP_EventProperty::ST_CURRENCY;
-  m_sortKey.text = numeric ? std::wstring() : text::FoldCase(ToString(property));
-  m_sortKey.number = numeric ? StoredNumber(StoredText(m_Properties, property)) : 0.0;
+  // Read in place and folded into the kept buffer: a first sort keys every event.
+  std::wstring scratch;
+  m_sortKey.text.clear();
+  m_sortKey.number = 0.0;
+  if (numeric) {
+    m_sortKey.number = StoredNumber(m_Properties.TextView(property, scratch));
+  } else {
+    FillEmptyFormats();
+    m_sortKey.text.assign(m_Properties.DisplayTextView(property, scratch));
+    for (wchar_t& c : m_sortKey.text) c = text::FoldCase(c);
+  }
   return m_sortKey;
 }
 

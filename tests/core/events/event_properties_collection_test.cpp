@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cereal/archives/binary.hpp>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/events/column_type_conformance.h"
+#include "core/foundations/date_settings.h"
 
 namespace {
 
@@ -184,6 +186,22 @@ TEST_F(CollectionTest, RoundTripOfEveryKind) {
   }
 }
 
+// The views give the texts the copies give, for every kind; a date shows otherwise than typed here.
+TEST_F(CollectionTest, TextViewsAreTheTexts) {
+  const CString savedFormat = GetDLLDateFormat();
+  ApplyDllDateFormat(L"dd/MM/yyyy");
+  const EventPropertiesCollection collection = EveryKind();
+  for (const auto& [property, value] : collection) {
+    std::wstring scratch;
+    EXPECT_EQ(collection.TextView(property, scratch), value->GetText()) << property;
+    EXPECT_EQ(collection.DisplayTextView(property, scratch), value->GetDisplayText()) << property;
+  }
+  std::wstring scratch = L"left over";
+  EXPECT_TRUE(collection.TextView(EP_USER1, scratch).empty());
+  EXPECT_TRUE(collection.DisplayTextView(EP_USER1, scratch).empty());
+  ApplyDllDateFormat(savedFormat.GetString());
+}
+
 TEST_F(CollectionTest, StoredLayout) {
   EventPropertiesCollection collection;
   collection.AddProperty(EP_NAME, V::CreateEventProperty(V::ST_TEXT, L"A\u20AC"));
@@ -278,6 +296,30 @@ TEST_F(CollectionTest, RepeatedObjectSharesTheValueReadBefore) {
   ASSERT_TRUE(back.FindProperty(EP_SOURCES, second));
   EXPECT_EQ(first, second);
   EXPECT_EQ(first->GetText(), L"a\nb");
+}
+
+// Entries may come in any order and more than once: each is found, in ascending order, with its first value.
+TEST_F(CollectionTest, LoadingOrdersEntriesAndKeepsTheFirstOfARepeat) {
+  EventPropertiesCollection collection;
+  collection.AddProperty(EP_NAME, V::CreateEventProperty(V::ST_TEXT, L"A"));
+  collection.AddProperty(EP_PLACE, V::CreateEventProperty(V::ST_SIMPLE_LIST, L"x"));
+  const std::string good = Save(collection);
+  auto withFirstKey = [&good](std::int32_t key) {
+    std::string body = good;
+    body.replace(4 + 8, 4, reinterpret_cast<const char*>(&key), 4);  // after the version and the count
+    return Load(body);
+  };
+  const auto later = static_cast<EVENT_PROPERTY>(9);
+  const EventPropertiesCollection swapped = withFirstKey(later);
+  std::vector<EVENT_PROPERTY> order;
+  for (const auto& entry : swapped) order.push_back(entry.first);
+  EXPECT_EQ(order, (std::vector<EVENT_PROPERTY>{EP_PLACE, later}));
+  EXPECT_EQ(swapped.Get(later), L"A");
+  EXPECT_EQ(swapped.Get(EP_PLACE), L"x");
+
+  const EventPropertiesCollection repeated = withFirstKey(EP_PLACE);
+  EXPECT_EQ(std::distance(repeated.begin(), repeated.end()), 1);
+  EXPECT_EQ(repeated.Get(EP_PLACE), L"A");
 }
 
 TEST_F(CollectionTest, EmptyPointersAreNotLoaded) {

@@ -3,6 +3,7 @@
 
 #include "core/events/event.h"
 #include "core/events/event_array.h"
+#include "core/foundations/date_settings.h"
 #include "core/import/mapped_fields.h"
 
 namespace {
@@ -185,6 +186,55 @@ TEST(EventRecord, StartFallsBackOnTheEndTexts) {
   EXPECT_EQ(e.GetStartDate().earliest.day, 6);
   e.Set(EP_START_DATE, L"1/2/2020");  // a change drops the parsed dates
   EXPECT_EQ(e.GetStartDate().earliest.month, 1);
+}
+
+// The start and the end are the shown date and time texts read, whether or not the library format
+// shows a date as it was typed: day first shows "3/4/1850" as "03/04/1850", and a format of the year
+// alone shows it as "1850", which reads as the whole year.
+TEST(EventRecord, StartAndEndAreTheShownTextsRead) {
+  const CString savedFormat = GetDLLDateFormat();
+  const struct {
+    const wchar_t* texts[4];  // start date, start time, end date, end time
+  } cases[] = {
+      {{L"3/4/1850", L"", L"", L""}},
+      {{L"3/4/1850", L"10:30", L"5/6/1851", L"9:00"}},
+      {{L"", L"", L"3/4/1850", L"9:00"}},  // the start comes from the end's texts
+      {{L"1850", L"", L"3/1850", L""}},
+      {{L"March 4, 1850", L"", L"03/04/1850", L""}},
+      {{L"today", L"8:00", L"", L""}},
+      {{L"", L"", L"", L""}},
+  };
+  const EVENT_PROPERTY properties[] = {EP_START_DATE, EP_START_TIME, EP_END_DATE, EP_END_TIME};
+  auto same = [](const CFuzzyDateTime& a, const CFuzzyDateTime& b) {
+    return a.earliest == b.earliest && a.latest == b.latest && a.earliestTime == b.earliestTime &&
+           a.latestTime == b.latestTime;
+  };
+  for (const wchar_t* format : {L"M/d/yyyy", L"dd/MM/yyyy", L"yyyy"}) {
+    ApplyDllDateFormat(format);
+    cEVENT::InvalidateParsedDates();
+    for (const auto& c : cases) {
+      cEVENT e;
+      for (int i = 0; i < 4; ++i) e.Set(properties[i], c.texts[i]);
+      const bool ownStart = *c.texts[0] != L'\0', ownEnd = *c.texts[2] != L'\0';
+      const CFuzzyDateTime start = ownStart || !ownEnd ? F_fuzzyform(e, EP_START_DATE, EP_START_TIME)
+                                                       : F_fuzzyform(e, EP_END_DATE, EP_END_TIME);
+      const CFuzzyDateTime end = ownEnd ? F_fuzzyform(e, EP_END_DATE, EP_END_TIME) : start;
+      EXPECT_TRUE(same(e.GetStartDate(), start)) << format << " " << c.texts[0];
+      EXPECT_TRUE(same(e.GetEndDate(), end)) << format << " " << c.texts[2];
+    }
+  }
+  // Parsed dates are kept until a change of date settings is announced.
+  ApplyDllDateFormat(L"M/d/yyyy");
+  cEVENT::InvalidateParsedDates();
+  cEVENT e;
+  e.Set(EP_START_DATE, L"3/4/1850");
+  EXPECT_EQ(e.GetStartDate().earliest.month, 3);
+  ApplyDllDateFormat(L"d/M/yyyy");
+  EXPECT_EQ(e.GetStartDate().earliest.month, 3);
+  cEVENT::InvalidateParsedDates();
+  EXPECT_EQ(e.GetStartDate().earliest.month, 4);
+  ApplyDllDateFormat(savedFormat.GetString());
+  cEVENT::InvalidateParsedDates();
 }
 
 }  // namespace
