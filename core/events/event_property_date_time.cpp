@@ -20,6 +20,13 @@ std::wstring VKEP_EventPropertyDate::GetDisplayText() const {
 }
 
 bool VKEP_EventPropertyDate::DisplayTextAndDate(std::wstring& display, CFuzzyDate& date) const {
+  // The empty text reads as the empty date, which every picture shows as the empty text; most events
+  // have an empty end, so their start and end are shown and read the faster.
+  if (m_text.empty()) {
+    display.clear();
+    date = CFuzzyDate();
+    return true;
+  }
   CFuzzyDateTime read;
   if (HasZero(m_text) || !read.Parse(m_text.c_str(), nullptr, nullptr, nullptr)) {
     display = m_text;
@@ -35,6 +42,11 @@ bool VKEP_EventPropertyDate::ValidateText(const std::wstring& text) const {
 }
 
 std::wstring VKEP_EventPropertyTime::GetDisplayText() const {
+  // The empty text reads as no time, which every picture shows as the empty text.
+  if (m_text.empty()) {
+    cEventFormats::FillEmptyFormats();
+    return m_text;
+  }
   CFuzzyDateTime time;
   if (HasZero(m_text) || !time.ParseTime(m_text.c_str(), nullptr)) return m_text;
   cEventFormats::FillEmptyFormats();  // as for any event text: an unset format comes from the locale

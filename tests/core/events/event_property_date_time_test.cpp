@@ -8,6 +8,7 @@
 #include "core/events/event_formats.h"
 #include "core/events/event_properties_collection.h"
 #include "core/foundations/date_settings.h"
+#include "core/foundations/fuzzy_date_time.h"
 
 namespace {
 
@@ -79,6 +80,23 @@ TEST_F(DateTimeTest, TypingAndShowing) {
     EXPECT_EQ(value->GetDisplayText(), c.shown) << c.typed;
     // Construction goes through the same check.
     EXPECT_EQ(V::CreateEventProperty(c.type, c.typed)->GetText(), c.accepted ? c.typed : L"") << c.typed;
+  }
+}
+
+// Empty dates and times are shown without being read, on the strength of this: the library reads the
+// empty text as the empty value and shows that as the empty text under any picture, literals and all.
+TEST_F(DateTimeTest, EmptyTextsReadAndShowAsTheEmptyText) {
+  for (const wchar_t* picture : {L"dd/MM/yyyy", L"MMM d, yyyy", L"d. MMMM yyyy 'AD'", L"yyyy"}) {
+    CFuzzyDateTime date;
+    date.earliest = BIGDATE(1850, 3, 4);  // what was there before does not matter
+    date.Parse(L"", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(date.earliest == BIGDATE() && date.latest == BIGDATE()) << picture;
+    EXPECT_EQ(std::wstring(date.FormatDate(picture, false).GetString()), L"") << picture;
+  }
+  for (const wchar_t* picture : {L"h:mm:ss tt", L"HH:mm", L"tt", L"'at' h"}) {
+    CFuzzyDateTime time;
+    time.ParseTime(L"", nullptr);
+    EXPECT_EQ(std::wstring(time.FormatTime(picture).GetString()), L"") << picture;
   }
 }
 
