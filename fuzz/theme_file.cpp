@@ -48,7 +48,7 @@ void ExpectPrivatePictures(const CTheme& theme) {
     const CStylePool& pool = theme.Pool(type);
     for (int32_t i = 0; i < pool.Length(); ++i) {
       ARRAY<CFillStyle> fills;
-      pool[pool[i]]->GetFills(fills);
+      pool.StyleAt(i)->GetFills(fills);
       for (int32_t f = 0; f < fills.Length(); ++f) ExpectInside(fills[f].m_Picture.m_Path);
     }
   }

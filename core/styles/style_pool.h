@@ -24,6 +24,8 @@ class CStylePool : public CAttributePool<CGBaseObjectStyle*> {
   // Empty or null out of range.
   ID operator[](int32_t position) const { return GetPermanentID(position); }
   CGBaseObjectStyle* operator[](const ID& id) const;
+  // The style at the position, or null out of range; takes no identifier (and so no reference).
+  CGBaseObjectStyle* StyleAt(int32_t position) const;
 
   // The pooled style equal to style (its flags untouched), else a copy inserted at position (out of
   // range appends).
@@ -54,7 +56,6 @@ class CStylePool : public CAttributePool<CGBaseObjectStyle*> {
              ARRAY<CGBaseObjectStyle*>& after);
 
  private:
-  CGBaseObjectStyle* StyleAt(int32_t position) const;
   int32_t DefaultPosition(const CGBaseObjectStyle* except) const;
   // Deletes the style and takes its item out of the pool whatever references it still has.
   void Discard(int32_t position);

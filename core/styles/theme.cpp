@@ -45,7 +45,7 @@ void CTheme::Clear() {
 void CTheme::LockAllStyles(bool lock) {
   for (CStylePool& pool : m_Pools) {
     for (int32_t i = 0; i < pool.Length(); ++i) {
-      if (CGBaseObjectStyle* style = pool[pool[i]]) style->SetLock(lock);
+      if (CGBaseObjectStyle* style = pool.StyleAt(i)) style->SetLock(lock);
     }
   }
 }

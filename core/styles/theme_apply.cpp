@@ -27,9 +27,9 @@ void PairStyles(const CStylePool& oldPool, const CStylePool& newPool, ARRAY<Styl
   const CGBaseObjectStyle* fallback = newPool.GetDefaultStyle();
   for (int32_t j = 0; j < oldPool.Length(); ++j) {
     StylePair pair;
-    pair.m_Old = oldPool[oldPool[j]];
+    pair.m_Old = oldPool.StyleAt(j);
     if (pair.m_Old == nullptr) continue;
-    pair.m_New = j < newPool.Length() ? newPool[newPool[j]] : fallback;
+    pair.m_New = j < newPool.Length() ? newPool.StyleAt(j) : fallback;
     pairs.Insert(pair);
   }
   pairs.SetCompareFunction(&CompareOldStyles);

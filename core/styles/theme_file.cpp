@@ -73,7 +73,7 @@ int CTheme::Write(Stream* stream) {
     // Annotations and pictures are placed with their default style, so the file always names one.
     const CGBaseObjectStyle* placed = type == 2 || type == 3 ? pool.GetDefaultStyle() : nullptr;
     for (int32_t i = 0; i < pool.Length(); ++i) {
-      const CGBaseObjectStyle* style = pool[pool[i]];
+      const CGBaseObjectStyle* style = pool.StyleAt(i);
       std::unique_ptr<CGBaseObjectStyle> copy(style->Copy());
       if (style == placed) copy->SetDefault(true);
       bytes += copy->WriteBase(stream);
@@ -88,7 +88,7 @@ void CTheme::BuildImageList() {
   for (const CStylePool& pool : m_Pools) {
     for (int32_t i = 0; i < pool.Length(); ++i) {
       ARRAY<CFillStyle> fills;
-      pool[pool[i]]->GetFills(fills);
+      pool.StyleAt(i)->GetFills(fills);
       for (int32_t f = 0; f < fills.Length(); ++f) {
         ImageMap entry{fills[f].m_Picture.m_Path, fills[f].m_Picture.m_Path};
         if (m_Images.Find(entry) < 0) m_Images.InsertInPlace(entry);
@@ -168,7 +168,7 @@ void CTheme::UpdateFills() {
   m_Images.Sort();
   for (CStylePool& pool : m_Pools) {
     for (int32_t i = 0; i < pool.Length(); ++i) {
-      CGBaseObjectStyle* style = pool[pool[i]];
+      CGBaseObjectStyle* style = pool.StyleAt(i);
       ARRAY<CFillStyle> fills;
       style->GetFills(fills);
       bool changed = false;

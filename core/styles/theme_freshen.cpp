@@ -51,7 +51,7 @@ void CTheme::BuildBarStylesFromFlagStyles() {
   CStylePool& bars = m_Pools[1];
   bars.Clear();
   for (int32_t i = 0; i < flags.Length(); ++i) {
-    const CGBaseObjectStyle* source = flags[flags[i]];
+    const CGBaseObjectStyle* source = flags.StyleAt(i);
     if (source == nullptr) continue;
     CBarEventPropertySet bar;
     if (const CGFlagEventStyle* flag = CGFlagEventStyle::FromStyle(source)) bar = flag->Get();
@@ -65,7 +65,7 @@ void CTheme::BuildFlagStylesFromBarStyles() {
   CStylePool& flags = m_Pools[0];
   flags.Clear();
   for (int32_t i = 0; i < bars.Length(); ++i) {
-    const CGBaseObjectStyle* source = bars[bars[i]];
+    const CGBaseObjectStyle* source = bars.StyleAt(i);
     if (source == nullptr) continue;
     CFlagEventPropertySet flag;
     if (const CGEventStyle* bar = CGEventStyle::FromStyle(source)) flag = bar->Get();

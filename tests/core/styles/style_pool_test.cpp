@@ -22,7 +22,7 @@ COLORREF ColorOf(const CGBaseObjectStyle* style) {
 
 std::vector<COLORREF> Colors(const CStylePool& pool) {
   std::vector<COLORREF> colors;
-  for (int32_t i = 0; i < pool.Length(); ++i) colors.push_back(ColorOf(pool[pool[i]]));
+  for (int32_t i = 0; i < pool.Length(); ++i) colors.push_back(ColorOf(pool.StyleAt(i)));
   return colors;
 }
 

@@ -1,8 +1,11 @@
 // Test helpers: styles told apart by the fill of their first fill slot.
 #pragma once
 
+#include <vector>
+
 #include "core/foundations/array.h"
 #include "core/styles/object_styles.h"
+#include "core/styles/style_pool.h"
 #include "tests/support/started_library.h"
 
 namespace testing_support {
@@ -34,6 +37,13 @@ inline CFillStyle FirstFill(const CGBaseObjectStyle* style) {
   ARRAY<CFillStyle> fills;
   style->GetFills(fills);
   return fills.Length() > 0 ? fills[0] : CFillStyle();
+}
+
+// The first fill colour of each style of the pool, in pool order.
+inline std::vector<COLORREF> FirstColors(const CStylePool& pool) {
+  std::vector<COLORREF> colors;
+  for (int32_t i = 0; i < pool.Length(); ++i) colors.push_back(FirstFill(pool.StyleAt(i)).m_Color1);
+  return colors;
 }
 
 }  // namespace testing_support

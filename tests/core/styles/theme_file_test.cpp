@@ -176,9 +176,9 @@ TEST_F(ThemeFileTest, AnnotationAndPicturePoolsAlwaysNameADefault) {
     SCOPED_TRACE(c.type);
     const CStylePool& pool = read.Pool(c.type);
     ASSERT_EQ(pool.Length(), 2);
-    for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(pool[pool[i]]->IsDefault(), c.defaults[i]);
+    for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(pool.StyleAt(i)->IsDefault(), c.defaults[i]);
   }
-  EXPECT_FALSE(theme.Pool(2)[theme.Pool(2)[1]]->IsDefault());  // only the written copy is flagged
+  EXPECT_FALSE(theme.Pool(2).StyleAt(1)->IsDefault());  // only the written copy is flagged
 }
 
 TEST_F(ThemeFileTest, PicturesTravelInsideTheFile) {
@@ -193,7 +193,7 @@ TEST_F(ThemeFileTest, PicturesTravelInsideTheFile) {
   ASSERT_EQ(ReadBytes(read, bytes), static_cast<int>(bytes.size()));
   ASSERT_EQ(read.Images().Length(), 1);
   EXPECT_EQ(read.Images()[0].m_StoredPath, folder.Wide("logo.png").c_str());
-  const tagImagePath picture = FirstFill(read.Pool(8)[read.Pool(8)[0]]).m_Picture;
+  const tagImagePath picture = FirstFill(read.Pool(8).StyleAt(0)).m_Picture;
   EXPECT_EQ(picture.m_Path, read.Images()[0].m_LocalPath);
   EXPECT_EQ(picture.m_nOffset, 0u);
   EXPECT_EQ(picture.m_nLength, 0u);
@@ -218,7 +218,7 @@ TEST_F(ThemeFileTest, AFillMayNameOnlyThePicturesOfItsOwnFile) {
     CTheme read;
     ASSERT_EQ(ReadBytes(read, *hostile), static_cast<int>(hostile->size()));
     ASSERT_EQ(read.Pool(8).Length(), 1);
-    EXPECT_EQ(FirstFill(read.Pool(8)[read.Pool(8)[0]]).m_Picture.m_Path, L"");
+    EXPECT_EQ(FirstFill(read.Pool(8).StyleAt(0)).m_Picture.m_Path, L"");
     EXPECT_EQ(Bytes(read).find(embedded), std::string::npos);
   }
 }

@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing_support::FirstColors;
 using testing_support::FirstFill;
 using testing_support::SolidStyle;
 
@@ -44,12 +45,6 @@ class DispatchedTheme : public CTheme {
   std::vector<uint32_t> ids;  // of the record read last
 };
 
-std::vector<COLORREF> Colors(const CStylePool& pool) {
-  std::vector<COLORREF> colors;
-  for (int32_t i = 0; i < pool.Length(); ++i) colors.push_back(FirstFill(pool[pool[i]]).m_Color1);
-  return colors;
-}
-
 class ThemeJournalTest : public testing_support::StartedJournalTest {
  protected:
   void SetUp() override {
@@ -80,21 +75,21 @@ TEST_F(ThemeJournalTest, AWholeThemeIsUndoneAndRedone) {
 
   ASSERT_TRUE(walker.Undo());
   EXPECT_EQ(theme.GetName(), L"Blue");
-  EXPECT_EQ(Colors(theme.Pool(8)), (std::vector<COLORREF>{0x11}));
-  EXPECT_TRUE(theme.Pool(8)[theme.Pool(8)[0]]->IsDefault());
-  EXPECT_EQ(Colors(theme.Pool(1)), (std::vector<COLORREF>{0x21}));
+  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x11}));
+  EXPECT_TRUE(theme.Pool(8).StyleAt(0)->IsDefault());
+  EXPECT_EQ(FirstColors(theme.Pool(1)), (std::vector<COLORREF>{0x21}));
   EXPECT_EQ(theme.ThemeColors()[0], 0xFF0000u);
   EXPECT_EQ(theme.getId(), id);
 
   ASSERT_TRUE(walker.Redo());
   EXPECT_EQ(theme.GetName(), L"Red");
-  EXPECT_EQ(Colors(theme.Pool(8)), (std::vector<COLORREF>{0x11, 0x12}));
+  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x11, 0x12}));
   EXPECT_EQ(theme.Pool(1).Length(), 0);
   EXPECT_EQ(theme.ThemeColors()[0], 0x0000FFu);
 }
 
 TEST_F(ThemeJournalTest, PoolChangesAreUndoneAndRedoneWithTheirObjectIds) {
-  CGBaseObjectStyle* background = theme.Pool(8)[theme.Pool(8)[0]];
+  CGBaseObjectStyle* background = theme.Pool(8).StyleAt(0);
   ARRAY<long> ids;
   ids.Insert(4);
   ids.Insert(7);
@@ -106,11 +101,11 @@ TEST_F(ThemeJournalTest, PoolChangesAreUndoneAndRedoneWithTheirObjectIds) {
   background->SetDirty(false);
 
   ASSERT_TRUE(walker.Undo());
-  EXPECT_EQ(Colors(theme.Pool(8)), (std::vector<COLORREF>{0x11}));
+  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x11}));
   EXPECT_EQ(theme.ids, (std::vector<uint32_t>{4, 7}));
   ASSERT_TRUE(walker.Redo());
-  EXPECT_EQ(Colors(theme.Pool(8)), (std::vector<COLORREF>{0x99}));
-  EXPECT_EQ(Colors(theme.Pool(1)), (std::vector<COLORREF>{0x21}));  // pools without changes untouched
+  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x99}));
+  EXPECT_EQ(FirstColors(theme.Pool(1)), (std::vector<COLORREF>{0x21}));  // pools without changes untouched
 }
 
 TEST_F(ThemeJournalTest, WithoutAJournalNothingIsWritten) {

@@ -15,6 +15,8 @@
 namespace {
 
 using testing_support::Background;
+using testing_support::FirstColors;
+using testing_support::FirstFill;
 using testing_support::Fill;
 using testing_support::TestChartObject;
 
@@ -48,18 +50,6 @@ CGTitleStyle Title(COLORREF color) {
 }
 
 // The first colour of the style's first fill slot (the box, head box or background fill).
-COLORREF FirstFillColor(const CGBaseObjectStyle* style) {
-  ARRAY<CFillStyle> fills;
-  style->GetFills(fills);
-  return fills.Length() > 0 ? fills[0].m_Color1 : CFillStyle::kNoColor;
-}
-
-std::vector<COLORREF> PoolColors(const CStylePool& pool) {
-  std::vector<COLORREF> colors;
-  for (int32_t i = 0; i < pool.Length(); ++i) colors.push_back(FirstFillColor(pool[pool[i]]));
-  return colors;
-}
-
 void SetThemeColors(CTheme& theme, COLORREF base) {
   for (int k = 0; k < CTheme::kColorCount; ++k) theme.ThemeColors()[k] = base + static_cast<COLORREF>(k);
 }
@@ -112,7 +102,7 @@ TEST_F(ThemeOpsTest, ApplyStyleSetPairsByPositionAndSkipsTheOtherChartKindsEvent
     CTheme::ApplyStyleSet(c.reportType, objects, oldTheme, newTheme);
 
     std::vector<COLORREF> colors;
-    for (size_t i = 0; i + 1 < owned.size(); ++i) colors.push_back(FirstFillColor(owned[i]->Style()));
+    for (size_t i = 0; i + 1 < owned.size(); ++i) colors.push_back(FirstFill(owned[i]->Style()).m_Color1);
     EXPECT_EQ(colors, (std::vector<COLORREF>{c.flag, c.bar, 11, 12, 11, 99, 0x06}));
     EXPECT_EQ(owned.back()->Style(), nullptr);
   }
@@ -139,8 +129,8 @@ TEST_F(ThemeOpsTest, MapFillsTravelFromObjectsAndBack) {
 
   lists[0][0].m_Color1 = 0x20;
   CTheme::SetMapFills(objects, lists);
-  EXPECT_EQ(FirstFillColor(flagObject.Style()), 0x20u);
-  EXPECT_EQ(FirstFillColor(backgroundObject.Style()), 0x30u);
+  EXPECT_EQ(FirstFill(flagObject.Style()).m_Color1, 0x20u);
+  EXPECT_EQ(FirstFill(backgroundObject.Style()).m_Color1, 0x30u);
 
   // Fewer lists than objects: the objects past the lists keep their look.
   lists[0][0].m_Color1 = 0x40;
@@ -149,8 +139,8 @@ TEST_F(ThemeOpsTest, MapFillsTravelFromObjectsAndBack) {
   TestChartObject extra(&other);
   more.Insert(&extra);
   CTheme::SetMapFills(more, lists);
-  EXPECT_EQ(FirstFillColor(flagObject.Style()), 0x40u);
-  EXPECT_EQ(FirstFillColor(extra.Style()), 0x50u);
+  EXPECT_EQ(FirstFill(flagObject.Style()).m_Color1, 0x40u);
+  EXPECT_EQ(FirstFill(extra.Style()).m_Color1, 0x50u);
 }
 
 TEST_F(ThemeOpsTest, BuildThemeFillsVariesTheColourThatFollowsTheTheme) {
@@ -322,7 +312,7 @@ TEST_F(ThemeOpsTest, FreshenAddsCompleteStylesAndDropsUnusedOnes) {
 
     theme.FreshenFromChartObjects(objects);
 
-    EXPECT_EQ(PoolColors(backgrounds), c.expected);
+    EXPECT_EQ(FirstColors(backgrounds), c.expected);
     EXPECT_EQ(theme.Pool(6).Length(), 1);
   }
 
@@ -333,7 +323,7 @@ TEST_F(ThemeOpsTest, FreshenAddsCompleteStylesAndDropsUnusedOnes) {
   styles.Insert(nullptr);
   styles.Insert(foreign);
   theme.FreshenFromChartStyles(styles);
-  EXPECT_EQ(PoolColors(theme.Pool(8)), (std::vector<COLORREF>{7}));
+  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{7}));
   delete foreign;
 }
 
@@ -369,10 +359,10 @@ TEST_F(ThemeOpsTest, DerivedEventStylesKeepFlagsAndCount) {
     else theme.BuildFlagStylesFromBarStyles();
 
     const CStylePool& target = theme.Pool(c.target);
-    EXPECT_EQ(PoolColors(target), (std::vector<COLORREF>{0x11, 0x12, 0x13}));
+    EXPECT_EQ(FirstColors(target), (std::vector<COLORREF>{0x11, 0x12, 0x13}));
     EXPECT_EQ(theme.Pool(c.source).Length(), 3);
     for (int32_t i = 0; i < target.Length(); ++i) {
-      const CGBaseObjectStyle* style = target[target[i]];
+      const CGBaseObjectStyle* style = target.StyleAt(i);
       EXPECT_EQ(style->Type(), static_cast<uint32_t>(c.target));
       EXPECT_EQ(style->IsLocked(), sources[i].locked);
       EXPECT_EQ(style->IsDefault(), sources[i].isDefault);
@@ -399,7 +389,7 @@ TEST_F(ThemeOpsTest, FlagStylesFromBarStylesGetAWhiteBodyDressedAsTheHead) {
   theme.BuildFlagStylesFromBarStyles();
 
   ASSERT_EQ(theme.Pool(0).Length(), 1);
-  const CGFlagEventStyle* flag = CGFlagEventStyle::FromStyle(theme.Pool(0)[theme.Pool(0)[0]]);
+  const CGFlagEventStyle* flag = CGFlagEventStyle::FromStyle(theme.Pool(0).StyleAt(0));
   ASSERT_NE(flag, nullptr);
   const CFlagEventPropertySet& look = flag->Get();
   ASSERT_NE(look.m_HeadNode.GetFill(), nullptr);

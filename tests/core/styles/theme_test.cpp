@@ -10,20 +10,15 @@
 
 namespace {
 
+using testing_support::FirstColors;
 using testing_support::FirstFill;
 using testing_support::SolidStyle;
 
 using ThemeTest = testing_support::StartedLibrary;
 
-std::vector<COLORREF> Colors(const CStylePool& pool) {
-  std::vector<COLORREF> colors;
-  for (int32_t i = 0; i < pool.Length(); ++i) colors.push_back(FirstFill(pool[pool[i]]).m_Color1);
-  return colors;
-}
-
 std::vector<bool> Defaults(const CStylePool& pool) {
   std::vector<bool> flags;
-  for (int32_t i = 0; i < pool.Length(); ++i) flags.push_back(pool[pool[i]]->IsDefault());
+  for (int32_t i = 0; i < pool.Length(); ++i) flags.push_back(pool.StyleAt(i)->IsDefault());
   return flags;
 }
 
@@ -60,8 +55,8 @@ TEST_F(ThemeTest, CopiesOwnTheirStylesAndKeepTheirIdentity) {
   CTheme copy(theme);
   EXPECT_EQ(copy.GetName(), L"Blue");
   EXPECT_EQ(copy.ThemeColors()[0], 0xFFu);
-  EXPECT_EQ(Colors(copy.Pool(8)), Colors(theme.Pool(8)));
-  EXPECT_NE(copy.Pool(8)[copy.Pool(8)[0]], theme.Pool(8)[theme.Pool(8)[0]]);
+  EXPECT_EQ(FirstColors(copy.Pool(8)), FirstColors(theme.Pool(8)));
+  EXPECT_NE(copy.Pool(8).StyleAt(0), theme.Pool(8).StyleAt(0));
   theme.Clear();
   EXPECT_EQ(copy.Pool(8).Length(), 3);
 }
@@ -72,7 +67,7 @@ TEST_F(ThemeTest, LockingReachesEveryStyle) {
   for (bool lock : {true, false}) {
     theme.LockAllStyles(lock);
     for (int type : {1, 2, 8}) {
-      for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(theme.Pool(type)[theme.Pool(type)[i]]->IsLocked(), lock);
+      for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(theme.Pool(type).StyleAt(i)->IsLocked(), lock);
     }
   }
 }
@@ -82,7 +77,7 @@ TEST_F(ThemeTest, DefaultsMoveToTheLastSlot) {
   Fill(theme);
   theme.Pool(5).Clear();  // an empty pool is left alone
   theme.MoveDefaultsToLastSlot();
-  EXPECT_EQ(Colors(theme.Pool(1)), (std::vector<COLORREF>{0x10, 0x12, 0x11}));
+  EXPECT_EQ(FirstColors(theme.Pool(1)), (std::vector<COLORREF>{0x10, 0x12, 0x11}));
   EXPECT_EQ(Defaults(theme.Pool(1)), (std::vector<bool>{false, false, true}));
 }
 
@@ -94,7 +89,7 @@ TEST_F(ThemeTest, OnlyAnnotationAndPictureDefaultsSurviveTurningOff) {
   EXPECT_EQ(Defaults(theme.Pool(1)), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(Defaults(theme.Pool(8)), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(Defaults(theme.Pool(2)), (std::vector<bool>{false, true, false}));
-  EXPECT_TRUE(theme.Pool(3)[theme.Pool(3)[0]]->IsDefault());
+  EXPECT_TRUE(theme.Pool(3).StyleAt(0)->IsDefault());
 }
 
 TEST_F(ThemeTest, SimplifyKeepsEachPoolsDefaultOnly) {
@@ -103,9 +98,9 @@ TEST_F(ThemeTest, SimplifyKeepsEachPoolsDefaultOnly) {
   theme.Pool(7).Add(SolidStyle<CGFooterStyle>(0x70));
   theme.Pool(7).Add(SolidStyle<CGFooterStyle>(0x71));  // no flagged default: the last one stays
   theme.Simplify();
-  EXPECT_EQ(Colors(theme.Pool(1)), (std::vector<COLORREF>{0x11}));
-  EXPECT_EQ(Colors(theme.Pool(8)), (std::vector<COLORREF>{0x81}));
-  EXPECT_EQ(Colors(theme.Pool(7)), (std::vector<COLORREF>{0x71}));
+  EXPECT_EQ(FirstColors(theme.Pool(1)), (std::vector<COLORREF>{0x11}));
+  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x81}));
+  EXPECT_EQ(FirstColors(theme.Pool(7)), (std::vector<COLORREF>{0x71}));
   EXPECT_EQ(theme.Pool(0).Length(), 0);
 }
 
