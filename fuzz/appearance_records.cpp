@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/devices/connector_shape.h"
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "core/styles/fill_style.h"
 #include "core/styles/flag_event_shape.h"

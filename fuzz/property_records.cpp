@@ -11,7 +11,7 @@
 #include "core/devices/node_properties.h"
 #include "core/devices/text_properties.h"
 #include "core/docio/library_entry.h"
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "core/styles/background_properties.h"
 #include "core/styles/legend_item_properties.h"
