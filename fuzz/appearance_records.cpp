@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "core/styles/connector_shape.h"
 #include "core/styles/fill_style.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/docio/library_entry.h"
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "core/styles/axis_properties.h"
 #include "core/styles/background_properties.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/docio/library_entry.h"
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "core/styles/embed_file_field.h"
 #include "core/styles/theme.h"

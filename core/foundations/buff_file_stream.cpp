@@ -1,7 +1,7 @@
 // BuffFileStream: the stream calls over the buffered handle.
 #include "core/foundations/buff_file_stream.h"
 
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 
 BuffFileStream::~BuffFileStream() {
   try {

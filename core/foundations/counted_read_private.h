@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 
 namespace counted {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "platform/io/wide_file.h"
 #include "platform/win/cstring.h"
 

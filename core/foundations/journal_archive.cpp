@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/foundations/counted_read_private.h"
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream_transfers.h"
 #include "platform/io/wide_file.h"
 

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "core/foundations/kcx_object.h"
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 
 // body() answers whether it moved everything; false or a framework exception abandons the record the
 // object has open and answers false.

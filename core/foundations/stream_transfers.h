@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "platform/win/cstring.h"
 

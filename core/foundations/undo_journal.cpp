@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/foundations/kcx_object.h"
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "platform/io/wide_file.h"
 #include "platform/ui/message_box.h"
 

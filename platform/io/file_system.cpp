@@ -45,15 +45,6 @@ BOOL RemoveDirectoryW(const wchar_t* path) {
   return ::rmdir(io::NativePath(path).c_str()) == 0 ? TRUE : FALSE;
 }
 
-const wchar_t* _wcserror(int error) {
-  thread_local std::wstring message;
-  char buffer[256];
-  // The GNU strerror_r returns its text, which may not be the buffer.
-  const char* text = strerror_r(error, buffer, sizeof buffer);
-  message = text::FromUtf8(text ? text : "");
-  return message.c_str();
-}
-
 namespace io {
 
 int DeleteTree(const wchar_t* path) {

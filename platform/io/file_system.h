@@ -1,10 +1,11 @@
 // The C runtime's and shell's wide-path file-system calls for Linux: status, deletion of files, folders
-// and trees, error texts, and the user's temporary folder.
+// and trees, and the user's temporary folder (error texts come with platform/win/error_text.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/win/error_text.h"
 #include "platform/win/types.h"
 
 inline constexpr uint16_t _S_IFMT = 0xF000;
@@ -23,8 +24,6 @@ int _wstat64i32(const wchar_t* path, struct _stat64i32* status);
 int _wunlink(const wchar_t* path);
 // Removes an empty folder; FALSE with errno set on failure.
 BOOL RemoveDirectoryW(const wchar_t* path);
-// The C runtime's text for an error number; the text lives until the thread's next call.
-const wchar_t* _wcserror(int error);
 
 namespace io {
 

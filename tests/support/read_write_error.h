@@ -1,7 +1,7 @@
 // Test helper: the error number a body's CReadWriteException carried.
 #pragma once
 
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 
 namespace testing_support {
 

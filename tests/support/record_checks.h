@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "tests/support/memory_stream.h"
 
 namespace testing_support {

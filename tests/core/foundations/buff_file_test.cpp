@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

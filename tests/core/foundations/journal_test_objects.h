@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/foundations/kcx_object.h"
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "tests/support/scratch_folder.h"
 
 namespace journal_test {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "platform/io/wide_file.h"
 #include "tests/support/holder_process.h"
 #include "tests/support/read_write_error.h"

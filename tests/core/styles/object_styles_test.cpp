@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/engine/report_engine.h"
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 #include "tests/support/memory_stream.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/started_library.h"

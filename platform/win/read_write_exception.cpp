@@ -1,13 +1,13 @@
 // The read/write exception's message and report.
-#include "core/foundations/read_write_exception.h"
+#include "platform/win/read_write_exception.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cwchar>
 #include <string>
 
-#include "platform/io/file_system.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/error_text.h"
 
 bool CReadWriteException::GetErrorMessage(wchar_t* buffer, UINT capacity, UINT* helpContext) const {
   if (helpContext) *helpContext = 0;

@@ -1,4 +1,5 @@
-#include "core/foundations/read_write_exception.h"
+// CReadWriteException: its message cut to capacity and its report box.
+#include "platform/win/read_write_exception.h"
 
 #include <cerrno>
 
