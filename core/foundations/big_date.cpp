@@ -1,6 +1,7 @@
-// Day numbers, unit numbers and the calendar functions of BIGDATE.
+// BIGDATE's day numbers, unit numbers, calendar functions and text in a picture.
 #include "core/foundations/big_date.h"
 
+#include "core/foundations/date_format.h"
 #include "core/foundations/date_locale.h"
 #include "core/foundations/date_math_private.h"
 #include "core/foundations/date_settings.h"
@@ -194,3 +195,5 @@ bool IsValidTime(int second, int minute, int hour) {
   if (minute < 0 || minute > 60 || second < 0 || second > 60) return false;
   return !(second != 0 && minute == 0);
 }
+
+CString BIGDATE::Format(const wchar_t* picture) const { return FormatDateText(day, month, year, picture); }

@@ -1,7 +1,8 @@
-// Time counts, arithmetic and comparison of BIGTIME.
+// BIGTIME's time counts, arithmetic, comparison and text in a picture.
 #include "core/foundations/big_time.h"
 
 #include "core/foundations/big_date.h"
+#include "core/foundations/date_format.h"
 #include "core/foundations/date_math_private.h"
 
 using date_math::FloorDiv;
@@ -128,4 +129,8 @@ int BIGTIME::Compare(const BIGTIME& o) const {
     if (mine[i] != theirs[i]) return mine[i] < theirs[i] ? -1 : 1;
   }
   return 0;
+}
+
+CString BIGTIME::Format(const wchar_t* picture) const {
+  return FormatTimeText(Second(), Minute(), Hour(), picture);
 }

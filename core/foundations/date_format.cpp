@@ -274,9 +274,3 @@ CString FormatTimeText(int second, int minute, int hour, const wchar_t* picture)
   FormatTimeFields(second, minute, hour, picture, buffer, kTextCapacity);
   return CString(buffer);
 }
-
-CString BIGDATE::Format(const wchar_t* picture) const { return FormatDateText(day, month, year, picture); }
-
-CString BIGTIME::Format(const wchar_t* picture) const {
-  return FormatTimeText(Second(), Minute(), Hour(), picture);
-}

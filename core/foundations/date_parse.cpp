@@ -1,4 +1,4 @@
-// The date and time text parsers and the fuzzy values' Parse operations.
+// The date and time text parsers.
 #include "core/foundations/date_parse.h"
 
 #include <cwchar>
@@ -20,18 +20,6 @@ constexpr std::wstring_view kEra[] = {L"AD", L"A.D.", L"A.D", L"AD.", L"CE", L"C
 constexpr const wchar_t* kBlanks = L" \t\r\n\u00A0";
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-// The text's length when it is within the limit, else -1.
-int BoundedLength(const wchar_t* text) {
-  size_t n = wcsnlen(text, kMaxDateTextLength + 1);
-  return n > static_cast<size_t>(kMaxDateTextLength) ? -1 : static_cast<int>(n);
-}
-
-bool IsBlank(const wchar_t* text) {
-  if (!text) return true;
-  std::wstring_view s(text, wcsnlen(text, kMaxDateTextLength + 1));
-  return s.find_first_not_of(kBlanks) == std::wstring_view::npos;
-}
 
 template <size_t N>
 bool CutEra(std::wstring& s, const std::wstring_view (&words)[N]) {
@@ -73,7 +61,7 @@ bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yea
   dayOut = monthOut = 0;
   yearOut = 0;
   if (!text) return false;
-  int length = BoundedLength(text);
+  int length = BoundedDateTextLength(text);
   if (length < 0) return false;
   std::wstring s(text, static_cast<size_t>(length));
 
@@ -176,7 +164,7 @@ bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yea
 bool ParseTimeText(const wchar_t* text, int& secondOut, int& minuteOut, int& hourOut) {
   secondOut = minuteOut = hourOut = 0;
   if (!text) return false;
-  int length = BoundedLength(text);
+  int length = BoundedDateTextLength(text);
   if (length < 0) return false;
   static const std::wstring am = text::UpperCase(AmDesignator().substr(0, 9));
   static const std::wstring pm = text::UpperCase(PmDesignator().substr(0, 9));
@@ -256,60 +244,19 @@ bool ParseTimeText(const wchar_t* text, int& secondOut, int& minuteOut, int& hou
   return true;
 }
 
+int BoundedDateTextLength(const wchar_t* text) {
+  size_t n = wcsnlen(text, kMaxDateTextLength + 1);
+  return n > static_cast<size_t>(kMaxDateTextLength) ? -1 : static_cast<int>(n);
+}
+
+bool IsBlankDateText(const wchar_t* text) {
+  if (!text) return true;
+  std::wstring_view s(text, wcsnlen(text, kMaxDateTextLength + 1));
+  return s.find_first_not_of(kBlanks) == std::wstring_view::npos;
+}
+
 bool IsValidDateText(const wchar_t* text) {
   int day, month;
   int64_t year;
   return ParseDateText(text, day, month, year) && IsValidDate(day, month, year);
-}
-
-bool CFuzzyDate::Parse(const wchar_t* earliestText, const wchar_t* latestText) {
-  latest = BIGDATE();
-  if (earliestText && BoundedLength(earliestText) >= 0 &&
-      text::UpperCase(earliestText).find(GetTodayWord()) != std::wstring::npos) {
-    *this = Today();
-    return true;
-  }
-  bool ok = true;
-  if (IsBlank(earliestText)) {
-    earliest = BIGDATE();
-  } else {
-    int day, month;
-    int64_t year;
-    ok = ParseDateText(earliestText, day, month, year);
-    earliest = BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day));
-  }
-  if (ok && latestText && *latestText) {
-    int day, month;
-    int64_t year;
-    ok = ParseDateText(latestText, day, month, year);
-    latest = BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day));
-  }
-  return ok;
-}
-
-bool CFuzzyDateTime::Parse(const wchar_t* earliestDate, const wchar_t* earliestTimeText, const wchar_t* latestDate,
-                           const wchar_t* latestTimeText) {
-  bool datesOk = CFuzzyDate::Parse(earliestDate, latestDate);
-  bool timesOk = ParseTime(earliestTimeText, latestTimeText);
-  return datesOk && timesOk;
-}
-
-bool CFuzzyDateTime::ParseTime(const wchar_t* earliestText, const wchar_t* latestText) {
-  ClearTimes();
-  bool ok = true;
-  int second, minute, hour;
-  if (!IsBlank(earliestText)) {
-    ok = ParseTimeText(earliestText, second, minute, hour);
-    earliestTime.SetHour(hour);
-    bool given = minute != 0 || second != 0;
-    earliestTime.SetMinute(given ? minute : 1);
-    earliestTime.SetSecond(given ? second : 1);
-  }
-  if (ok && !IsBlank(latestText)) {
-    ok = ParseTimeText(latestText, second, minute, hour);
-    latestTime.SetHour(hour);
-    latestTime.SetMinute(minute);
-    latestTime.SetSecond(second);
-  }
-  return ok;
 }

@@ -1,4 +1,4 @@
-// Range texts: the earliest and latest ends of fuzzy dates and times in one picture.
+// CFuzzyDate's range texts: the earliest and latest ends in one picture.
 #include <string>
 
 #include "core/foundations/date_locale.h"
@@ -8,7 +8,6 @@
 
 using date_text::AsText;
 using date_text::CopyOut;
-using date_text::kTextCapacity;
 
 bool CFuzzyDate::Format(const wchar_t* picture, wchar_t* output, int capacity, bool todayAsWord) const {
   if (!output || capacity < 1) return false;
@@ -30,10 +29,4 @@ CString CFuzzyDate::FormatText(const wchar_t* picture, bool todayAsWord) const {
 
 CString CFuzzyDate::FormatDefault(bool todayAsWord) const {
   return FormatText(GetDefaultDateFormat(), todayAsWord);
-}
-
-CString CFuzzyDateTime::FormatTime(const wchar_t* picture) const {
-  CString text = earliestTime.Format(picture);
-  if (latestTime != earliestTime && latestTime.Hour() != 0) text += L" - " + latestTime.Format(picture);
-  return text.GetLength() < kTextCapacity ? text : text.Left(kTextCapacity - 1);
 }

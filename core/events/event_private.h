@@ -1,0 +1,24 @@
+// Internals that cEVENT's files share: the epoch of kept dates and keys, and the stored forms of values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/events/event.h"
+
+namespace event_private {
+
+// Bumped by cEVENT::InvalidateParsedDates; every parsed date or sort key older than it is stale.
+inline uint64_t g_dateEpoch = 1;
+
+// Drops leading and trailing blanks (U+0020 only).
+void TrimBlanks(std::wstring& text);
+
+// A custom date column's value as a date alone, or a time column's as a time alone.
+CFuzzyDateTime StoredDate(const EventPropertiesCollection& properties, KcxTypes::EVENT_PROPERTY property, bool date);
+// Start and end dates compare by date, then time; start and end times by time alone.
+bool ComparesWithDate(KcxTypes::EVENT_PROPERTY property);
+// Texts held outside the value collection change without Set, so they are never kept as keys.
+bool IsHeldOutside(KcxTypes::EVENT_PROPERTY property);
+
+}  // namespace event_private
