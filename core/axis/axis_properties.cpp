@@ -2,8 +2,8 @@
 #include "core/axis/axis_properties.h"
 
 #include "core/devices/font_record.h"
+#include "core/foundations/journal_guard.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
 
 void CDeviceAxisProperties::SetShadow(const CShadow* shadow) { GetPools()->m_Shadows.Set(m_Shadow, shadow); }
 const CShadow* CDeviceAxisProperties::GetShadow() const { return GetPools()->m_Shadows.Get(m_Shadow); }
@@ -71,10 +71,5 @@ uint64_t CDeviceAxisProperties::Write(Stream* stream) const {
   return bytes + WritePresentDword(GetLesserFontColor(), stream);
 }
 
-bool CDeviceAxisProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CDeviceAxisProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CDeviceAxisProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CDeviceAxisProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

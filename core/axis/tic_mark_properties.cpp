@@ -1,8 +1,8 @@
 // The tic mark appearance value: pooled setters, comparisons and its stored record.
 #include "core/axis/tic_mark_properties.h"
 
+#include "core/foundations/journal_guard.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
 
 void CTicMarkProperties::SetFGColor(const COLORREF* color) { GetPools()->m_Colors.Set(m_FGColor, color); }
 void CTicMarkProperties::SetPenStyle(const CPenStyle* pen) { GetPools()->m_Pens.Set(m_PenStyle, pen); }
@@ -58,10 +58,5 @@ uint64_t CTicMarkProperties::Write(Stream* stream) const {
   return bytes + WritePresentRecord(GetPenStyle(), stream);
 }
 
-bool CTicMarkProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CTicMarkProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CTicMarkProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CTicMarkProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

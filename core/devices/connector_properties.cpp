@@ -1,8 +1,8 @@
 // The connector appearance value: pooled setters, comparisons and its stored record.
 #include "core/devices/connector_properties.h"
 
+#include "core/foundations/journal_guard.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
 
 const CPenStyle* CConnectorProperties::GetOuterPenStyle() const { return GetPools()->m_Pens.Get(m_OuterPenStyle); }
 const CPenStyle* CConnectorProperties::GetInnerPenStyle() const { return GetPools()->m_Pens.Get(m_InnerPenStyle); }
@@ -57,10 +57,5 @@ uint64_t CConnectorProperties::Write(Stream* stream) const {
   return bytes + WritePresentRecord(GetShape(), stream);
 }
 
-bool CConnectorProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CConnectorProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CConnectorProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CConnectorProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

@@ -1,10 +1,10 @@
 // The box appearance values: pooled setters, comparisons and their stored records.
 #include "core/devices/node_properties.h"
 
+#include "core/foundations/journal_guard.h"
 #include "core/foundations/stream.h"
 #include "core/styles/fill_colors.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
 
 namespace {
 
@@ -72,13 +72,8 @@ uint64_t CDeviceNodeProperties::Write(Stream* stream) const {
   return bytes + WritePresentRecord(GetShadow(), stream);
 }
 
-bool CDeviceNodeProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CDeviceNodeProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CDeviceNodeProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CDeviceNodeProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
 
 void CDeviceNodePropertiesEx::SetFill(const CFillStyle* fill) { GetPools()->m_Fills.Set(m_Fill, fill); }
 const CFillStyle* CDeviceNodePropertiesEx::GetFill() const { return GetPools()->m_Fills.Get(m_Fill); }
@@ -124,10 +119,5 @@ uint64_t CDeviceNodePropertiesEx::Write(Stream* stream) const {
   return CDeviceNodeProperties::Write(stream) + WritePresentRecord(GetFill(), stream);
 }
 
-bool CDeviceNodePropertiesEx::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CDeviceNodePropertiesEx::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CDeviceNodePropertiesEx::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CDeviceNodePropertiesEx::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

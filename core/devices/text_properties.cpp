@@ -2,8 +2,8 @@
 #include "core/devices/text_properties.h"
 
 #include "core/devices/font_record.h"
+#include "core/foundations/journal_guard.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
 
 void CDeviceTextProperties::SetFont(const LOGFONTW* font) { GetPools()->m_Fonts.Set(m_Font, font); }
 const LOGFONTW* CDeviceTextProperties::GetFont() const { return GetPools()->m_Fonts.Get(m_Font); }
@@ -53,10 +53,5 @@ uint64_t CDeviceTextProperties::Write(Stream* stream) const {
   return bytes + StreamWriteOptional(m_Alignment ? &alignment : nullptr, 4, 1, stream);
 }
 
-bool CDeviceTextProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CDeviceTextProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CDeviceTextProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CDeviceTextProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

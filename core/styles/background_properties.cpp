@@ -1,10 +1,10 @@
 // The background bag: its pooled fill, colour list and stored record.
 #include "core/styles/background_properties.h"
 
+#include "core/foundations/journal_guard.h"
 #include "core/foundations/stream.h"
 #include "core/styles/fill_colors.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
 
 void CGBackgroundProperties::SetFill(const CFillStyle* fill) { GetPools()->m_Fills.Set(m_Fill, fill); }
 const CFillStyle* CGBackgroundProperties::GetFill() const { return GetPools()->m_Fills.Get(m_Fill); }
@@ -28,10 +28,5 @@ uint64_t CGBackgroundProperties::Read(SeekableStream* stream) {
 
 uint64_t CGBackgroundProperties::Write(Stream* stream) const { return WritePresentRecord(GetFill(), stream); }
 
-bool CGBackgroundProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CGBackgroundProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CGBackgroundProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CGBackgroundProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "core/foundations/journal_guard.h"
 #include "core/foundations/stream.h"
 #include "core/styles/fill_colors.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
 
 CGLegendItemProperties& CGLegendItemProperties::operator=(const CGLegendItemProperties& other) {
   if (this == &other) return *this;
@@ -100,10 +100,5 @@ uint64_t CGLegendItemProperties::Write(Stream* stream) const {
   return bytes;
 }
 
-bool CGLegendItemProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CGLegendItemProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CGLegendItemProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CGLegendItemProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

@@ -1,8 +1,8 @@
 // The shadow bags: pooled setters, comparisons and their stored records.
 #include "core/styles/shadow_bags.h"
 
+#include "core/foundations/journal_guard.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
 
 namespace {
 
@@ -13,16 +13,6 @@ uint64_t SkipReserved(Stream* stream) {
 }
 
 uint64_t WriteReserved(Stream* stream) { return StreamWriteOptional(nullptr, 4, 1, stream); }
-
-template <class Bag>
-bool ReadThroughJournal(Bag& bag) {
-  return JournalValueTransfer([&bag](Journaling::Journal* journal) { bag.Read(journal); });
-}
-
-template <class Bag>
-bool WriteThroughJournal(const Bag& bag) {
-  return JournalValueTransfer([&bag](Journaling::Journal* journal) { bag.Write(journal); });
-}
 
 }  // namespace
 
@@ -45,8 +35,8 @@ uint64_t CGAnnotationProperties::Read(Stream* stream) {
 }
 
 uint64_t CGAnnotationProperties::Write(Stream* stream) const { return WritePresentRecord(GetShadow(), stream); }
-bool CGAnnotationProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CGAnnotationProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
+bool CGAnnotationProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CGAnnotationProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
 
 void CGEventProperties::SetShadow(const CShadow* shadow) { GetPools()->m_Shadows.Set(m_Shadow, shadow); }
 const CShadow* CGEventProperties::GetShadow() const { return GetPools()->m_Shadows.Get(m_Shadow); }
@@ -72,8 +62,8 @@ uint64_t CGEventProperties::Write(Stream* stream) const {
   return WriteReserved(stream) + WritePresentRecord(GetShadow(), stream);
 }
 
-bool CGEventProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CGEventProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
+bool CGEventProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CGEventProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
 
 void CGFlagEventProperties::SetShadow(const CShadow* shadow) { GetPools()->m_Shadows.Set(m_Shadow, shadow); }
 const CShadow* CGFlagEventProperties::GetShadow() const { return GetPools()->m_Shadows.Get(m_Shadow); }
@@ -112,5 +102,5 @@ uint64_t CGFlagEventProperties::Write(Stream* stream) const {
   return bytes + WritePresentRecord(GetShape(), stream);
 }
 
-bool CGFlagEventProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CGFlagEventProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
+bool CGFlagEventProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CGFlagEventProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
