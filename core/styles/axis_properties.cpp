@@ -2,8 +2,22 @@
 #include "core/styles/axis_properties.h"
 
 #include "core/styles/font_record.h"
+#include "core/styles/member_kinds.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
+
+template <>
+struct members::Table<CDeviceAxisProperties> {
+  using V = CDeviceAxisProperties;
+  static constexpr auto kList =
+      List(Stored<Plain>(&V::m_nBorderVisibility),
+           Stored<PresentRecord<&CPools::m_Shadows, ByShowing<CompareShadowIDs>>>(&V::m_Shadow),
+           Stored<PresentFont>(&V::m_GreaterFont), Stored<PresentDword<&CPools::m_Colors>>(&V::m_GreaterFontColor),
+           Stored<PresentFont>(&V::m_LesserFont), Stored<PresentDword<&CPools::m_Colors>>(&V::m_LesserFontColor))
+          .ComparedAs(&V::m_nBorderVisibility, &V::m_GreaterFont, &V::m_LesserFont, &V::m_GreaterFontColor,
+                      &V::m_LesserFontColor, &V::m_Shadow);
+};
+
+template class CStoredMembers<CDeviceAxisProperties>;
 
 void CDeviceAxisProperties::SetShadow(const CShadow* shadow) { GetPools()->m_Shadows.Set(m_Shadow, shadow); }
 const CShadow* CDeviceAxisProperties::GetShadow() const { return GetPools()->m_Shadows.Get(m_Shadow); }
@@ -37,44 +51,4 @@ int32_t CDeviceAxisProperties::SetColors(const ARRAY<COLORREF>& colors, int32_t 
   SetLesserFontColor(ClrToPtr(colors[index]));
   SetGreaterFontColor(ClrToPtr(colors[index + 1]));
   return index + 2;
-}
-
-int32_t CDeviceAxisProperties::Compare(const CDeviceAxisProperties& a, const CDeviceAxisProperties& b) {
-  const auto step = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
-  if (int32_t c = step(a.m_nBorderVisibility, b.m_nBorderVisibility)) return c;
-  if (int32_t c = step(a.m_GreaterFont, b.m_GreaterFont)) return c;
-  if (int32_t c = step(a.m_LesserFont, b.m_LesserFont)) return c;
-  if (int32_t c = step(a.m_GreaterFontColor, b.m_GreaterFontColor)) return c;
-  if (int32_t c = step(a.m_LesserFontColor, b.m_LesserFontColor)) return c;
-  return step(CompareShadowIDs(a.m_Shadow, b.m_Shadow), 0);
-}
-
-uint64_t CDeviceAxisProperties::Read(Stream* stream) {
-  CPools& pools = *GetPools();
-  CDeviceAxisProperties fresh;
-  uint64_t bytes = ReadStream(&fresh.m_nBorderVisibility, 1, stream);
-  bytes += ReadPresentRecord(pools.m_Shadows, fresh.m_Shadow, stream);
-  bytes += ReadPresentFont(pools.m_Fonts, fresh.m_GreaterFont, stream);
-  bytes += ReadPresentDword(pools.m_Colors, fresh.m_GreaterFontColor, stream);
-  bytes += ReadPresentFont(pools.m_Fonts, fresh.m_LesserFont, stream);
-  bytes += ReadPresentDword(pools.m_Colors, fresh.m_LesserFontColor, stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CDeviceAxisProperties::Write(Stream* stream) const {
-  uint64_t bytes = WriteStream(&m_nBorderVisibility, 1, stream);
-  bytes += WritePresentRecord(GetShadow(), stream);
-  bytes += WritePresentFont(GetGreaterFont(), stream);
-  bytes += WritePresentDword(GetGreaterFontColor(), stream);
-  bytes += WritePresentFont(GetLesserFont(), stream);
-  return bytes + WritePresentDword(GetLesserFontColor(), stream);
-}
-
-bool CDeviceAxisProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CDeviceAxisProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
 }

@@ -6,14 +6,18 @@
 #include "core/foundations/array.h"
 #include "core/foundations/journal_types.h"
 #include "core/styles/pools.h"
+#include "core/styles/stored_members.h"
 
 class Stream;
 class cKCXobject;
 
 // Record, little-endian, no header: border sides (u32, always), then each behind a presence byte:
 // shadow [CShadow record], greater font [60-byte font record], greater font colour [u32], lesser font
-// [60-byte font record], lesser font colour [u32]. 9 bytes with nothing pooled.
-class CDeviceAxisProperties {
+// [60-byte font record], lesser font colour [u32]. 9 bytes with nothing pooled. The border sides are
+// taken as read.
+// Compared: border sides, greater font, lesser font, greater colour, lesser colour identifiers, then the
+// shadows (CompareShadowIDs).
+class CDeviceAxisProperties : public CStoredMembers<CDeviceAxisProperties> {
  public:
   static constexpr uint32_t kBorderSides = 0xF;  // top, bottom, left and right bits
 
@@ -42,24 +46,8 @@ class CDeviceAxisProperties {
   // The lesser colour from index, the greater from index + 1 (-1 clears); returns index + 2.
   int32_t SetColors(const ARRAY<COLORREF>& colors, int32_t index);
 
-  bool operator==(const CDeviceAxisProperties& other) const { return Compare(*this, other) == 0; }
-  bool operator!=(const CDeviceAxisProperties& other) const { return !(*this == other); }
-  // Border sides, greater font, lesser font, greater colour, lesser colour identifiers, then shadows.
-  bool operator<(const CDeviceAxisProperties& other) const { return Compare(*this, other) < 0; }
-  bool operator>(const CDeviceAxisProperties& other) const { return Compare(*this, other) > 0; }
-  bool operator<=(const CDeviceAxisProperties& other) const { return !(*this > other); }
-  bool operator>=(const CDeviceAxisProperties& other) const { return !(*this < other); }
-
-  // Byte counts. Reading fills a fresh value (the border sides taken as read) and assigns it only when
-  // the whole record was read; a short transfer throws CReadWriteException.
-  uint64_t Read(Stream* stream);
-  uint64_t Write(Stream* stream) const;
-  // The record on the journal stream inside the owner's open record; false when the transfer fails.
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
-
  private:
-  static int32_t Compare(const CDeviceAxisProperties& a, const CDeviceAxisProperties& b);
+  friend struct members::Table<CDeviceAxisProperties>;
 
   CShadowID m_Shadow;
   CFontID m_GreaterFont;

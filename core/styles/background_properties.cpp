@@ -3,8 +3,14 @@
 
 #include "core/foundations/stream.h"
 #include "core/styles/fill_colors.h"
-#include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
+#include "core/styles/member_kinds.h"
+
+template <>
+struct members::Table<CGBackgroundProperties> {
+  static constexpr auto kList = List(Stored<PresentRecord<&CPools::m_Fills>>(&CGBackgroundProperties::m_Fill));
+};
+
+template class CStoredMembers<CGBackgroundProperties, SeekableStream>;
 
 void CGBackgroundProperties::SetFill(const CFillStyle* fill) { GetPools()->m_Fills.Set(m_Fill, fill); }
 const CFillStyle* CGBackgroundProperties::GetFill() const { return GetPools()->m_Fills.Get(m_Fill); }
@@ -17,21 +23,4 @@ int32_t CGBackgroundProperties::SetFillColors(const ARRAY<COLORREF>& colors, int
   const CFillStyle fill = RecolouredFill(GetFill(), colors[index], colors[index + 1]);  // out of range gives 0
   SetFill(&fill);
   return index + 2;
-}
-
-uint64_t CGBackgroundProperties::Read(SeekableStream* stream) {
-  CGBackgroundProperties fresh;
-  const uint64_t bytes = ReadPresentRecord(GetPools()->m_Fills, fresh.m_Fill, stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CGBackgroundProperties::Write(Stream* stream) const { return WritePresentRecord(GetFill(), stream); }
-
-bool CGBackgroundProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CGBackgroundProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
 }

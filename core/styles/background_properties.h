@@ -6,13 +6,14 @@
 #include "core/foundations/array.h"
 #include "core/foundations/journal_types.h"
 #include "core/styles/pools.h"
+#include "core/styles/stored_members.h"
 
 class Stream;
 class SeekableStream;
 class cKCXobject;
 
-// Record, little-endian, no header: fill presence byte [+ CFillStyle record].
-class CGBackgroundProperties {
+// Record, little-endian, no header: fill presence byte [+ CFillStyle record]. Compared by fill identity.
+class CGBackgroundProperties : public CStoredMembers<CGBackgroundProperties, SeekableStream> {
  public:
   CGBackgroundProperties() = default;
   CGBackgroundProperties(const CGBackgroundProperties& other) = default;
@@ -32,22 +33,8 @@ class CGBackgroundProperties {
   int32_t SetFillColors(const ARRAY<COLORREF>& colors, int32_t index);
   int32_t SetColors(const ARRAY<COLORREF>& colors, int32_t index) { return SetFillColors(colors, index); }
 
-  // By fill identity.
-  bool operator==(const CGBackgroundProperties& other) const { return m_Fill == other.m_Fill; }
-  bool operator!=(const CGBackgroundProperties& other) const { return !(*this == other); }
-  bool operator<(const CGBackgroundProperties& other) const { return m_Fill < other.m_Fill; }
-  bool operator>(const CGBackgroundProperties& other) const { return other < *this; }
-  bool operator<=(const CGBackgroundProperties& other) const { return !(*this > other); }
-  bool operator>=(const CGBackgroundProperties& other) const { return !(*this < other); }
-
-  // Byte counts. Reading builds a fresh bag and assigns it only when the whole record was read; a short
-  // transfer throws CReadWriteException.
-  uint64_t Read(SeekableStream* stream);
-  uint64_t Write(Stream* stream) const;
-  // The record on the journal stream inside the owner's open record; false when the transfer fails.
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
-
  private:
+  friend struct members::Table<CGBackgroundProperties>;
+
   CFillStyleID m_Fill;
 };

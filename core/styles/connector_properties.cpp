@@ -1,8 +1,20 @@
 // The connector appearance value: pooled setters, comparisons and its stored record.
 #include "core/styles/connector_properties.h"
 
+#include "core/styles/member_kinds.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
+
+template <>
+struct members::Table<CConnectorProperties> {
+  using V = CConnectorProperties;
+  static constexpr auto kList =
+      List(Stored<PresentRecord<&CPools::m_Pens>>(&V::m_OuterPenStyle), Stored<PresentRecord<&CPools::m_Pens>>(&V::m_InnerPenStyle),
+           Stored<PresentDword<&CPools::m_Colors>>(&V::m_OuterPenColor),
+           Stored<PresentDword<&CPools::m_Colors>>(&V::m_InnerPenColor),
+           Stored<PresentRecord<&CPools::m_ConnectorShapes>>(&V::m_Shape));
+};
+
+template class CStoredMembers<CConnectorProperties>;
 
 const CPenStyle* CConnectorProperties::GetOuterPenStyle() const { return GetPools()->m_Pens.Get(m_OuterPenStyle); }
 const CPenStyle* CConnectorProperties::GetInnerPenStyle() const { return GetPools()->m_Pens.Get(m_InnerPenStyle); }
@@ -24,43 +36,4 @@ int32_t CConnectorProperties::SetColors(const ARRAY<COLORREF>& colors, int32_t i
   SetOuterPenColor(ClrToPtr(colors[index]));
   SetInnerPenColor(ClrToPtr(colors[index + 1]));
   return index + 2;
-}
-
-int32_t CConnectorProperties::Compare(const CConnectorProperties& a, const CConnectorProperties& b) {
-  const auto step = [](const auto& x, const auto& y) { return x < y ? -1 : (y < x ? 1 : 0); };
-  if (int32_t c = step(a.m_OuterPenStyle, b.m_OuterPenStyle)) return c;
-  if (int32_t c = step(a.m_InnerPenStyle, b.m_InnerPenStyle)) return c;
-  if (int32_t c = step(a.m_OuterPenColor, b.m_OuterPenColor)) return c;
-  if (int32_t c = step(a.m_InnerPenColor, b.m_InnerPenColor)) return c;
-  return step(a.m_Shape, b.m_Shape);
-}
-
-bool CConnectorProperties::operator==(const CConnectorProperties& other) const { return Compare(*this, other) == 0; }
-
-uint64_t CConnectorProperties::Read(Stream* stream) {
-  CPools& pools = *GetPools();
-  CConnectorProperties fresh;
-  uint64_t bytes = ReadPresentRecord(pools.m_Pens, fresh.m_OuterPenStyle, stream);
-  bytes += ReadPresentRecord(pools.m_Pens, fresh.m_InnerPenStyle, stream);
-  bytes += ReadPresentDword(pools.m_Colors, fresh.m_OuterPenColor, stream);
-  bytes += ReadPresentDword(pools.m_Colors, fresh.m_InnerPenColor, stream);
-  bytes += ReadPresentRecord(pools.m_ConnectorShapes, fresh.m_Shape, stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CConnectorProperties::Write(Stream* stream) const {
-  uint64_t bytes = WritePresentRecord(GetOuterPenStyle(), stream);
-  bytes += WritePresentRecord(GetInnerPenStyle(), stream);
-  bytes += WritePresentDword(GetOuterPenColor(), stream);
-  bytes += WritePresentDword(GetInnerPenColor(), stream);
-  return bytes + WritePresentRecord(GetShape(), stream);
-}
-
-bool CConnectorProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CConnectorProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
 }

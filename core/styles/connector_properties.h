@@ -6,6 +6,7 @@
 #include "core/foundations/array.h"
 #include "core/foundations/journal_types.h"
 #include "core/styles/pools.h"
+#include "core/styles/stored_members.h"
 
 class Stream;
 class cKCXobject;
@@ -13,7 +14,8 @@ class cKCXobject;
 // Record, little-endian, no header, five items each behind a presence byte: outer pen [CPenStyle
 // record], inner pen [CPenStyle record], outer colour [u32], inner colour [u32], arrowhead
 // [CConnectorShape record]. 5 bytes with nothing set, 63 with everything.
-class CConnectorProperties {
+// Compared: the five identifiers by identity, in record order; the order only serves to sort.
+class CConnectorProperties : public CStoredMembers<CConnectorProperties> {
  public:
   CConnectorProperties() = default;
   CConnectorProperties(const CConnectorProperties& other) = default;
@@ -37,24 +39,8 @@ class CConnectorProperties {
   // The outer colour from index, the inner from index + 1 (-1 clears); returns index + 2.
   int32_t SetColors(const ARRAY<COLORREF>& colors, int32_t index);
 
-  // Identity of the five identifiers, in member order; the order only serves to sort.
-  bool operator==(const CConnectorProperties& other) const;
-  bool operator!=(const CConnectorProperties& other) const { return !(*this == other); }
-  bool operator<(const CConnectorProperties& other) const { return Compare(*this, other) < 0; }
-  bool operator>(const CConnectorProperties& other) const { return Compare(*this, other) > 0; }
-  bool operator<=(const CConnectorProperties& other) const { return !(*this > other); }
-  bool operator>=(const CConnectorProperties& other) const { return !(*this < other); }
-
-  // Byte counts. Reading fills a fresh value and assigns it only when all five items were read; a short
-  // transfer throws CReadWriteException.
-  uint64_t Read(Stream* stream);
-  uint64_t Write(Stream* stream) const;
-  // The record on the journal stream inside the owner's open record; false when the transfer fails.
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
-
  private:
-  static int32_t Compare(const CConnectorProperties& a, const CConnectorProperties& b);
+  friend struct members::Table<CConnectorProperties>;
 
   CPenStyleID m_OuterPenStyle;
   CPenStyleID m_InnerPenStyle;

@@ -2,7 +2,7 @@
 #include "core/styles/connector_shape.h"
 
 #include "core/foundations/stream_transfers.h"
-#include "core/styles/value_journal.h"
+#include "core/foundations/journal_guard.h"
 
 const CConnectorShape CConnectorShape::m_StdShapes[7] = {
     CConnectorShape(CTSize<double>(0, 0), 0, false, true),
@@ -60,10 +60,5 @@ uint64_t CConnectorShape::Write(Stream* stream) const {
   return bytes + WriteStream(flags, 2, stream);
 }
 
-bool CConnectorShape::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CConnectorShape::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CConnectorShape::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CConnectorShape::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

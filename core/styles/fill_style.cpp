@@ -2,7 +2,7 @@
 #include "core/styles/fill_style.h"
 
 #include "core/foundations/stream_transfers.h"
-#include "core/styles/value_journal.h"
+#include "core/foundations/journal_guard.h"
 
 namespace {
 
@@ -124,10 +124,5 @@ uint64_t CFillStyle::Write(Stream* stream) const {
   return bytes + WriteStream(tail, 2, stream);
 }
 
-bool CFillStyle::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CFillStyle::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CFillStyle::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CFillStyle::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

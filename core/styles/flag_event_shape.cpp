@@ -2,7 +2,7 @@
 #include "core/styles/flag_event_shape.h"
 
 #include "core/foundations/stream_transfers.h"
-#include "core/styles/value_journal.h"
+#include "core/foundations/journal_guard.h"
 
 namespace {
 
@@ -73,10 +73,5 @@ uint64_t CFlagEventShape::Write(Stream* stream) const {
   return bytes + WriteStream(flags, 2, stream);
 }
 
-bool CFlagEventShape::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CFlagEventShape::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CFlagEventShape::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CFlagEventShape::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

@@ -5,8 +5,64 @@
 
 #include "core/foundations/stream.h"
 #include "core/styles/fill_colors.h"
-#include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
+#include "core/styles/member_kinds.h"
+
+namespace {
+
+const CFillStyle* SwatchAt(const ARRAY<CFillStyleID>& swatches, int32_t index) {
+  if (index < 0 || index >= swatches.Length()) return nullptr;
+  return GetPools()->m_Fills.Get(swatches[index]);
+}
+
+int32_t AddTo(ARRAY<CFillStyleID>& swatches, const CFillStyle& fill) {
+  for (int32_t i = 0; i < swatches.Length(); ++i) {
+    const CFillStyle* swatch = SwatchAt(swatches, i);
+    if (swatch && *swatch == fill) return i;
+  }
+  CFillStyleID id = GetPools()->m_Fills.Add(fill);
+  if (!id.IsValid()) return -1;
+  return swatches.Insert(id);
+}
+
+// The swatch list: a count, then each swatch behind a presence byte.
+struct Swatches {
+  static std::partial_ordering Order(const ARRAY<CFillStyleID>& a, const ARRAY<CFillStyleID>& b) {
+    if (a.Length() != b.Length()) return a.Length() <=> b.Length();
+    for (int32_t i = 0; i < a.Length(); ++i) {
+      if (a[i] != b[i]) return a[i] < b[i] ? std::partial_ordering::less : std::partial_ordering::greater;
+    }
+    return std::partial_ordering::equivalent;
+  }
+  static uint64_t Read(ARRAY<CFillStyleID>& swatches, SeekableStream* stream) {
+    uint32_t count = 0;
+    uint64_t bytes = ReadStream(&count, 1, stream);
+    for (uint32_t i = 0; i < count; ++i) {
+      uint8_t present = 0;
+      bytes += StreamReadBytes(&present, 1, stream);
+      if (!present) continue;
+      CFillStyle fill;
+      bytes += fill.Read(stream);
+      AddTo(swatches, fill);
+    }
+    return bytes;
+  }
+  static uint64_t Write(const ARRAY<CFillStyleID>& swatches, Stream* stream) {
+    const uint32_t count = static_cast<uint32_t>(swatches.Length());
+    uint64_t bytes = WriteStream(&count, 1, stream);
+    for (int32_t i = 0; i < swatches.Length(); ++i) bytes += WritePresentRecord(SwatchAt(swatches, i), stream);
+    return bytes;
+  }
+};
+
+}  // namespace
+
+template <>
+struct members::Table<CGLegendItemProperties> {
+  using V = CGLegendItemProperties;
+  static constexpr auto kList = List(Stored<Flag>(&V::m_Visible), Stored<Swatches>(&V::m_Swatches));
+};
+
+template class CStoredMembers<CGLegendItemProperties, SeekableStream>;
 
 CGLegendItemProperties& CGLegendItemProperties::operator=(const CGLegendItemProperties& other) {
   if (this == &other) return *this;
@@ -23,20 +79,9 @@ void CGLegendItemProperties::ReplaceSwatches(const CGLegendItemProperties& sourc
   for (int32_t i = 0; i < source.m_Swatches.Length(); ++i) m_Swatches.Insert(source.m_Swatches[i]);
 }
 
-int32_t CGLegendItemProperties::AddSwatch(const CFillStyle* fill) {
-  for (int32_t i = 0; i < m_Swatches.Length(); ++i) {
-    const CFillStyle* swatch = GetSwatch(i);
-    if (swatch && *swatch == *fill) return i;
-  }
-  CFillStyleID id = GetPools()->m_Fills.Add(*fill);
-  if (!id.IsValid()) return -1;
-  return m_Swatches.Insert(id);
-}
+int32_t CGLegendItemProperties::AddSwatch(const CFillStyle* fill) { return AddTo(m_Swatches, *fill); }
 
-const CFillStyle* CGLegendItemProperties::GetSwatch(int32_t index) const {
-  if (index < 0 || index >= m_Swatches.Length()) return nullptr;
-  return GetPools()->m_Fills.Get(m_Swatches[index]);
-}
+const CFillStyle* CGLegendItemProperties::GetSwatch(int32_t index) const { return SwatchAt(m_Swatches, index); }
 
 int32_t CGLegendItemProperties::RemoveSwatch(int32_t index) {
   if (index < 0 || index >= m_Swatches.Length()) return -1;
@@ -62,48 +107,4 @@ int32_t CGLegendItemProperties::SetColors(const ARRAY<COLORREF>& colors, int32_t
   for (auto fill = recoloured.rbegin(); fill != recoloured.rend(); ++fill) fresh.AddSwatch(&*fill);
   ReplaceSwatches(fresh);
   return index;
-}
-
-int32_t CGLegendItemProperties::Compare(const CGLegendItemProperties& a, const CGLegendItemProperties& b) {
-  if (a.GetVisibility() != b.GetVisibility()) return a.GetVisibility() ? 1 : -1;
-  if (a.m_Swatches.Length() != b.m_Swatches.Length()) return a.m_Swatches.Length() < b.m_Swatches.Length() ? -1 : 1;
-  for (int32_t i = 0; i < a.m_Swatches.Length(); ++i) {
-    if (a.m_Swatches[i] != b.m_Swatches[i]) return a.m_Swatches[i] < b.m_Swatches[i] ? -1 : 1;
-  }
-  return 0;
-}
-
-uint64_t CGLegendItemProperties::Read(SeekableStream* stream) {
-  CGLegendItemProperties fresh;
-  uint8_t visible = 0;
-  uint32_t count = 0;
-  uint64_t bytes = StreamReadBytes(&visible, 1, stream);
-  fresh.m_Visible = visible ? 1 : 0;
-  bytes += ReadStream(&count, 1, stream);
-  for (uint32_t i = 0; i < count; ++i) {
-    uint8_t present = 0;
-    bytes += StreamReadBytes(&present, 1, stream);
-    if (!present) continue;
-    CFillStyle fill;
-    bytes += fill.Read(stream);
-    fresh.AddSwatch(&fill);
-  }
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CGLegendItemProperties::Write(Stream* stream) const {
-  const uint32_t count = static_cast<uint32_t>(m_Swatches.Length());
-  uint64_t bytes = StreamWriteBytes(&m_Visible, 1, stream);
-  bytes += WriteStream(&count, 1, stream);
-  for (int32_t i = 0; i < m_Swatches.Length(); ++i) bytes += WritePresentRecord(GetSwatch(i), stream);
-  return bytes;
-}
-
-bool CGLegendItemProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CGLegendItemProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
 }

@@ -6,6 +6,7 @@
 #include "core/foundations/array.h"
 #include "core/foundations/journal_types.h"
 #include "core/styles/pools.h"
+#include "core/styles/stored_members.h"
 
 class Stream;
 class SeekableStream;
@@ -14,7 +15,11 @@ class cKCXobject;
 // Record, little-endian, no header:
 //   0 visibility (u8, 0 or 1)   1 count (u32)   5 count entries: presence byte [+ CFillStyle record]
 //   (presence 0 for a swatch whose identifier is not valid).
-class CGLegendItemProperties {
+// Compared: hidden before visible, fewer swatches before more, then the swatch identifiers position by
+// position. Reading adds each present swatch as AddSwatch does, so repeats merge and absent entries
+// drop; each entry takes at least its presence byte, so a count beyond the bytes left ends in the read
+// failure and nothing is allocated for it.
+class CGLegendItemProperties : public CStoredMembers<CGLegendItemProperties, SeekableStream> {
  public:
   CGLegendItemProperties() = default;
   CGLegendItemProperties(const CGLegendItemProperties& other) = default;
@@ -42,26 +47,9 @@ class CGLegendItemProperties {
   bool GetVisibility() const { return m_Visible != 0; }
   void SetVisibility(bool visible) { m_Visible = visible ? 1 : 0; }
 
-  bool operator==(const CGLegendItemProperties& other) const { return Compare(*this, other) == 0; }
-  bool operator!=(const CGLegendItemProperties& other) const { return !(*this == other); }
-  // Hidden before visible, fewer swatches before more, then the swatch identifiers position by position.
-  bool operator<(const CGLegendItemProperties& other) const { return Compare(*this, other) < 0; }
-  bool operator>(const CGLegendItemProperties& other) const { return Compare(*this, other) > 0; }
-  bool operator<=(const CGLegendItemProperties& other) const { return !(*this > other); }
-  bool operator>=(const CGLegendItemProperties& other) const { return !(*this < other); }
-
-  // Byte counts. Reading builds a fresh item (each present swatch through AddSwatch, so repeats merge
-  // and absent entries drop) and assigns it only when the whole record was read; a short transfer
-  // throws CReadWriteException. Each entry takes at least its presence byte, so a count beyond the
-  // bytes left ends in that failure and nothing is allocated for it.
-  uint64_t Read(SeekableStream* stream);
-  uint64_t Write(Stream* stream) const;
-  // The record on the journal stream inside the owner's open record; false when the transfer fails.
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
-
  private:
-  static int32_t Compare(const CGLegendItemProperties& a, const CGLegendItemProperties& b);
+  friend struct members::Table<CGLegendItemProperties>;
+
   void ReplaceSwatches(const CGLegendItemProperties& source);
 
   ARRAY<CFillStyleID> m_Swatches{1};

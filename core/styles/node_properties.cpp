@@ -3,14 +3,48 @@
 
 #include "core/foundations/stream.h"
 #include "core/styles/fill_colors.h"
+#include "core/styles/member_kinds.h"
 #include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
 
 namespace {
 
-int32_t CompareIDs(const auto& a, const auto& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+NODE_TYPE Kept(NODE_TYPE type) {
+  return static_cast<uint32_t>(type) > NODE_ROUNDER_RECTANGLE ? NODE_RECTANGLE : type;
+}
+
+// The pooled node type behind a presence byte; a kind above 8 (or negative) reads as a rectangle.
+struct NodeType : members::PresentDword<&CPools::m_NodeTypes> {
+  static uint64_t Read(CNodeTypeID& id, Stream* stream) {
+    uint32_t type = 0;
+    const uint64_t bytes = StreamReadOptional(&type, 4, 1, stream);
+    if (bytes <= 1) return bytes;
+    const NODE_TYPE kept = Kept(static_cast<NODE_TYPE>(type));
+    GetPools()->m_NodeTypes.Set(id, &kept);
+    return bytes;
+  }
+};
 
 }  // namespace
+
+template <>
+struct members::Table<CDeviceNodeProperties> {
+  using V = CDeviceNodeProperties;
+  static constexpr auto kList =
+      List(Stored<PresentDword<&CPools::m_Colors>>(&V::m_FgColor), Stored<NodeType>(&V::m_NodeType),
+           Stored<PresentRecord<&CPools::m_Pens>>(&V::m_FgStyle),
+           Stored<PresentRecord<&CPools::m_Shadows, ByShowing<CompareShadowIDs>>>(&V::m_Shadow))
+          .ComparedAs(&V::m_FgColor, &V::m_FgStyle, &V::m_NodeType, &V::m_Shadow);
+};
+
+template <>
+struct members::Table<CDeviceNodePropertiesEx> {
+  using V = CDeviceNodePropertiesEx;
+  static constexpr auto kList = List(Inherited<CDeviceNodeProperties>(),
+                                     Stored<PresentRecord<&CPools::m_Fills, ByShowing<CompareFillIDs>>>(&V::m_Fill));
+};
+
+template class CStoredMembers<CDeviceNodeProperties>;
+template class CStoredMembers<CDeviceNodePropertiesEx, SeekableStream>;
 
 void CDeviceNodeProperties::SetFgColor(const COLORREF* color) { GetPools()->m_Colors.Set(m_FgColor, color); }
 const COLORREF* CDeviceNodeProperties::GetFgColor() const { return GetPools()->m_Colors.Get(m_FgColor); }
@@ -18,7 +52,7 @@ void CDeviceNodeProperties::SetFgStyle(const CPenStyle* pen) { GetPools()->m_Pen
 const CPenStyle* CDeviceNodeProperties::GetFgStyle() const { return GetPools()->m_Pens.Get(m_FgStyle); }
 
 void CDeviceNodeProperties::SetNodeType(NODE_TYPE type) {
-  const NODE_TYPE kept = static_cast<uint32_t>(type) > NODE_ROUNDER_RECTANGLE ? NODE_RECTANGLE : type;
+  const NODE_TYPE kept = Kept(type);
   GetPools()->m_NodeTypes.Set(m_NodeType, &kept);
 }
 
@@ -33,51 +67,6 @@ void CDeviceNodeProperties::GetColors(ARRAY<COLORREF>& colors) const { colors.In
 int32_t CDeviceNodeProperties::SetColors(const ARRAY<COLORREF>& colors, int32_t index) {
   SetFgColor(ClrToPtr(colors[index]));
   return index + 1;
-}
-
-int32_t CDeviceNodeProperties::Compare(const CDeviceNodeProperties& a, const CDeviceNodeProperties& b) {
-  if (int32_t c = CompareIDs(a.m_FgColor, b.m_FgColor)) return c;
-  if (int32_t c = CompareIDs(a.m_FgStyle, b.m_FgStyle)) return c;
-  if (int32_t c = CompareIDs(a.m_NodeType, b.m_NodeType)) return c;
-  const int32_t shadows = CompareShadowIDs(a.m_Shadow, b.m_Shadow);
-  return shadows < 0 ? -1 : (shadows > 0 ? 1 : 0);
-}
-
-bool CDeviceNodeProperties::operator==(const CDeviceNodeProperties& other) const {
-  return Compare(*this, other) == 0;
-}
-
-uint64_t CDeviceNodeProperties::ReadBase(Stream* stream) {
-  CPools& pools = *GetPools();
-  uint64_t bytes = ReadPresentDword(pools.m_Colors, m_FgColor, stream);
-  uint32_t type = 0;
-  const uint64_t typeBytes = StreamReadOptional(&type, 4, 1, stream);
-  if (typeBytes > 1) SetNodeType(static_cast<NODE_TYPE>(type));
-  bytes += typeBytes;
-  bytes += ReadPresentRecord(pools.m_Pens, m_FgStyle, stream);
-  return bytes + ReadPresentRecord(pools.m_Shadows, m_Shadow, stream);
-}
-
-uint64_t CDeviceNodeProperties::Read(Stream* stream) {
-  CDeviceNodeProperties fresh;
-  const uint64_t bytes = fresh.ReadBase(stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CDeviceNodeProperties::Write(Stream* stream) const {
-  uint64_t bytes = WritePresentDword(GetFgColor(), stream);
-  bytes += WritePresentDword(GetNodeType(), stream);
-  bytes += WritePresentRecord(GetFgStyle(), stream);
-  return bytes + WritePresentRecord(GetShadow(), stream);
-}
-
-bool CDeviceNodeProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CDeviceNodeProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
 }
 
 void CDeviceNodePropertiesEx::SetFill(const CFillStyle* fill) { GetPools()->m_Fills.Set(m_Fill, fill); }
@@ -100,34 +89,4 @@ int32_t CDeviceNodePropertiesEx::SetFillColors(const ARRAY<COLORREF>& colors, in
   const CFillStyle fill = RecolouredFill(GetFill(), colors[index], colors[index + 1]);
   SetFill(&fill);
   return index + 2;
-}
-
-int32_t CDeviceNodePropertiesEx::CompareEx(const CDeviceNodePropertiesEx& a, const CDeviceNodePropertiesEx& b) {
-  if (int32_t c = Compare(a, b)) return c;
-  const int32_t fills = CompareFillIDs(a.m_Fill, b.m_Fill);
-  return fills < 0 ? -1 : (fills > 0 ? 1 : 0);
-}
-
-bool CDeviceNodePropertiesEx::operator==(const CDeviceNodePropertiesEx& other) const {
-  return CompareEx(*this, other) == 0;
-}
-
-uint64_t CDeviceNodePropertiesEx::Read(SeekableStream* stream) {
-  CDeviceNodePropertiesEx fresh;
-  uint64_t bytes = fresh.ReadBase(stream);
-  bytes += ReadPresentRecord(GetPools()->m_Fills, fresh.m_Fill, stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CDeviceNodePropertiesEx::Write(Stream* stream) const {
-  return CDeviceNodeProperties::Write(stream) + WritePresentRecord(GetFill(), stream);
-}
-
-bool CDeviceNodePropertiesEx::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CDeviceNodePropertiesEx::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
 }

@@ -6,6 +6,7 @@
 #include "core/foundations/array.h"
 #include "core/foundations/journal_types.h"
 #include "core/styles/pools.h"
+#include "core/styles/stored_members.h"
 
 class Stream;
 class SeekableStream;
@@ -14,7 +15,9 @@ class cKCXobject;
 // Record, little-endian, no header, each item behind a presence byte: outline colour [u32], node type
 // [u32], outline pen [CPenStyle record], shadow [CShadow record]. The Ex form appends the fill
 // [CFillStyle record].
-class CDeviceNodeProperties {
+// Compared: colour, pen and node-type identifiers, then the shadows (CompareShadowIDs); the Ex form then
+// the fills (CompareFillIDs). Reading turns a node type above 8 into 3.
+class CDeviceNodeProperties : public CStoredMembers<CDeviceNodeProperties> {
  public:
   CDeviceNodeProperties() = default;
   CDeviceNodeProperties(const CDeviceNodeProperties& other) = default;
@@ -40,36 +43,27 @@ class CDeviceNodeProperties {
   // Takes the entry at index (-1 clears); returns index + 1.
   int32_t SetColors(const ARRAY<COLORREF>& colors, int32_t index);
 
-  bool operator==(const CDeviceNodeProperties& other) const;
-  bool operator!=(const CDeviceNodeProperties& other) const { return !(*this == other); }
-  // Colour, pen and node-type identifiers, then the shadows.
-  bool operator<(const CDeviceNodeProperties& other) const { return Compare(*this, other) < 0; }
-  bool operator>(const CDeviceNodeProperties& other) const { return Compare(*this, other) > 0; }
-  bool operator<=(const CDeviceNodeProperties& other) const { return !(*this > other); }
-  bool operator>=(const CDeviceNodeProperties& other) const { return !(*this < other); }
-
-  // Byte counts. Reading builds a fresh value (a node type above 8 becomes 3) and assigns it only when
-  // the whole record was read; a short transfer throws CReadWriteException.
-  uint64_t Read(Stream* stream);
-  uint64_t Write(Stream* stream) const;
-  // The record on the journal stream inside the owner's open record; false when the transfer fails.
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
-
- protected:
-  // -1, 0 or 1 over colour, pen, node type, shadow.
-  static int32_t Compare(const CDeviceNodeProperties& a, const CDeviceNodeProperties& b);
-  uint64_t ReadBase(Stream* stream);
-
  private:
+  friend struct members::Table<CDeviceNodeProperties>;
+
   CColorID m_FgColor;
   CPenStyleID m_FgStyle;
   CNodeTypeID m_NodeType;
   CShadowID m_Shadow;
 };
 
-class CDeviceNodePropertiesEx : public CDeviceNodeProperties {
+class CDeviceNodePropertiesEx : public CDeviceNodeProperties,
+                                public CStoredMembers<CDeviceNodePropertiesEx, SeekableStream> {
+  using Members = CStoredMembers<CDeviceNodePropertiesEx, SeekableStream>;
+
  public:
+  // Its own order and record, not the base's.
+  using Members::jread;
+  using Members::jwrite;
+  using Members::Order;
+  using Members::Read;
+  using Members::Write;
+
   CDeviceNodePropertiesEx() = default;
   CDeviceNodePropertiesEx(const CDeviceNodePropertiesEx& other) = default;
   CDeviceNodePropertiesEx& operator=(const CDeviceNodePropertiesEx& other) = default;
@@ -87,20 +81,8 @@ class CDeviceNodePropertiesEx : public CDeviceNodeProperties {
   // the second entry is not -1, else solid when the first is not -1); returns index + 2.
   int32_t SetFillColors(const ARRAY<COLORREF>& colors, int32_t index);
 
-  bool operator==(const CDeviceNodePropertiesEx& other) const;
-  bool operator!=(const CDeviceNodePropertiesEx& other) const { return !(*this == other); }
-  bool operator<(const CDeviceNodePropertiesEx& other) const { return CompareEx(*this, other) < 0; }
-  bool operator>(const CDeviceNodePropertiesEx& other) const { return CompareEx(*this, other) > 0; }
-  bool operator<=(const CDeviceNodePropertiesEx& other) const { return !(*this > other); }
-  bool operator>=(const CDeviceNodePropertiesEx& other) const { return !(*this < other); }
-
-  uint64_t Read(SeekableStream* stream);
-  uint64_t Write(Stream* stream) const;
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
-
  private:
-  static int32_t CompareEx(const CDeviceNodePropertiesEx& a, const CDeviceNodePropertiesEx& b);
+  friend struct members::Table<CDeviceNodePropertiesEx>;
 
   CFillStyleID m_Fill;
 };

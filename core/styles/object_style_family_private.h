@@ -2,10 +2,10 @@
 // texts, for the files that define the styles.
 #pragma once
 
+#include "core/foundations/journal_guard.h"
 #include "core/styles/node_properties.h"
 #include "core/styles/object_style_family.h"
 #include "core/styles/text_properties.h"
-#include "core/styles/value_journal.h"
 
 namespace object_style_family {
 
@@ -43,12 +43,8 @@ inline bool TextComplete(const CDeviceTextProperties& text) {
   uint64_t Class::Write(Stream* stream) const { return m_PropertySet.Write(stream); }                 \
   void Class::GetFills(ARRAY<CFillStyle>& fills) const { m_PropertySet.GetFills(fills); }             \
   void Class::SetFills(const ARRAY<CFillStyle>& fills) { m_PropertySet.SetFills(fills); }             \
-  bool Class::jread(cKCXobject&, JOURNAL_OPERATIONS&) {                                               \
-    return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });             \
-  }                                                                                                   \
-  bool Class::jwrite(cKCXobject&, JOURNAL_OPERATIONS) {                                               \
-    return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });            \
-  }
+  bool Class::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }            \
+  bool Class::jwrite(cKCXobject&, JOURNAL_OPERATIONS) { return JournalWriteRecord(*this); }
 
 // For the styles whose fills do not follow a theme's colours.
 #define VZ_NO_MAP_FILLS(Class)                                                  \

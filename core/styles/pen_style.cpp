@@ -2,7 +2,7 @@
 #include "core/styles/pen_style.h"
 
 #include "core/foundations/stream_transfers.h"
-#include "core/styles/value_journal.h"
+#include "core/foundations/journal_guard.h"
 
 uint64_t CPenStyle::Read(Stream* stream) {
   uint32_t style = 0;
@@ -21,10 +21,5 @@ uint64_t CPenStyle::Write(Stream* stream) const {
   return bytes + WriteStream(&m_dWidth, 1, stream);
 }
 
-bool CPenStyle::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CPenStyle::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CPenStyle::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CPenStyle::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

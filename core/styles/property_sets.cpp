@@ -1,14 +1,13 @@
 // The property sets' comparisons, fill slots, map colours, stored records and journal transfers.
 #include "core/styles/property_sets.h"
 
+#include "core/foundations/journal_guard.h"
 #include "core/foundations/stream.h"
 #include "core/foundations/stream_transfers.h"
 #include "core/styles/property_sets_private.h"
 
 using property_sets::Greater;
 using property_sets::Less;
-using property_sets::ReadThroughJournal;
-using property_sets::WriteThroughJournal;
 
 namespace {
 
@@ -142,8 +141,8 @@ void CBackgroundPropertySet::SetFills(const ARRAY<CFillStyle>& fills) {
 
 uint64_t CBackgroundPropertySet::Read(SeekableStream* stream) { return m_Background.Read(stream); }
 uint64_t CBackgroundPropertySet::Write(Stream* stream) const { return m_Background.Write(stream); }
-bool CBackgroundPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CBackgroundPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
+bool CBackgroundPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CBackgroundPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
 
 // Bar event -------------------------------------------------------------------------------------------
 
@@ -183,8 +182,8 @@ uint64_t CBarEventPropertySet::Write(Stream* stream) const {
   return m_Event.Write(stream) + m_Text.Write(stream) + m_Node.Write(stream);
 }
 
-bool CBarEventPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CBarEventPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
+bool CBarEventPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CBarEventPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
 
 // Flag event ------------------------------------------------------------------------------------------
 
@@ -238,8 +237,8 @@ uint64_t CFlagEventPropertySet::Write(Stream* stream) const {
          m_BodyText.Write(stream);
 }
 
-bool CFlagEventPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CFlagEventPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
+bool CFlagEventPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CFlagEventPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
 
 // Legend ----------------------------------------------------------------------------------------------
 
@@ -293,8 +292,8 @@ uint64_t CGLegendPropertySet::Write(Stream* stream) const {
          m_RightCapText.Write(stream);
 }
 
-bool CGLegendPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CGLegendPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
+bool CGLegendPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CGLegendPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
 
 // Picture ---------------------------------------------------------------------------------------------
 
@@ -323,5 +322,5 @@ uint64_t CImagePropertySet::Write(Stream* stream) const {
   return bytes + StreamWriteBytes(&m_PictureFlag, 1, stream);
 }
 
-bool CImagePropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CImagePropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
+bool CImagePropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CImagePropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

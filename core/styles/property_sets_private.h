@@ -1,10 +1,7 @@
-// Helpers shared by the property set files: the lexicographic member order and the record transfers.
+// Helpers shared by the property set files: the lexicographic member order.
 #pragma once
 
 #include <functional>
-
-#include "core/foundations/kcx_object.h"
-#include "core/styles/value_journal.h"
 
 namespace property_sets {
 
@@ -29,16 +26,5 @@ class LexOrder {
 
 using Less = LexOrder<std::less<>>;
 using Greater = LexOrder<std::greater<>>;
-
-// The whole record of the set through the journal stream; false when the transfer fails.
-template <class Set>
-bool ReadThroughJournal(Set& set) {
-  return JournalValueTransfer([&set](Journaling::Journal* journal) { set.Read(journal); });
-}
-
-template <class Set>
-bool WriteThroughJournal(const Set& set) {
-  return JournalValueTransfer([&set](Journaling::Journal* journal) { set.Write(journal); });
-}
 
 }  // namespace property_sets

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/foundations/stream_transfers.h"
-#include "core/styles/value_journal.h"
+#include "core/foundations/journal_guard.h"
 
 namespace {
 
@@ -106,10 +106,5 @@ uint64_t CShadow::Write(Stream* stream) const {
   return bytes + WriteStream(fields, 5, stream);
 }
 
-bool CShadow::jread(cKCXobject&, JOURNAL_OPERATIONS&) {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Read(journal); });
-}
-
-bool CShadow::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const {
-  return JournalValueTransfer([this](Journaling::Journal* journal) { Write(journal); });
-}
+bool CShadow::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
+bool CShadow::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

@@ -1,79 +1,42 @@
 // The shadow bags: pooled setters, comparisons and their stored records.
 #include "core/styles/shadow_bags.h"
 
-#include "core/styles/presence_record.h"
-#include "core/styles/value_journal.h"
+#include "core/styles/member_kinds.h"
 
-namespace {
+namespace members {
 
-// A reserved presence byte, and the 4 bytes it announces when it is non-zero.
-uint64_t SkipReserved(Stream* stream) {
-  uint32_t ignored = 0;
-  return StreamReadOptional(&ignored, 4, 1, stream);
-}
+using ShadowShown = PresentRecord<&CPools::m_Shadows, ByShowing<CompareShadowIDs>>;
 
-uint64_t WriteReserved(Stream* stream) { return StreamWriteOptional(nullptr, 4, 1, stream); }
+template <>
+struct Table<CGAnnotationProperties> {
+  static constexpr auto kList = List(Stored<ShadowShown>(&CGAnnotationProperties::m_Shadow));
+};
 
-template <class Bag>
-bool ReadThroughJournal(Bag& bag) {
-  return JournalValueTransfer([&bag](Journaling::Journal* journal) { bag.Read(journal); });
-}
+template <>
+struct Table<CGEventProperties> {
+  static constexpr auto kList = List(Unused<ReservedDword>(), Stored<ShadowShown>(&CGEventProperties::m_Shadow));
+};
 
-template <class Bag>
-bool WriteThroughJournal(const Bag& bag) {
-  return JournalValueTransfer([&bag](Journaling::Journal* journal) { bag.Write(journal); });
-}
+template <>
+struct Table<CGFlagEventProperties> {
+  using V = CGFlagEventProperties;
+  static constexpr auto kList = List(Unused<ReservedDword>(), Unused<ReservedDword>(), Stored<ShadowShown>(&V::m_Shadow),
+                                     Stored<PresentRecord<&CPools::m_FlagShapes>>(&V::m_Shape))
+                                    .ComparedAs(&V::m_Shape, &V::m_Shadow);
+};
 
-}  // namespace
+}  // namespace members
+
+template class CStoredMembers<CGAnnotationProperties>;
+template class CStoredMembers<CGEventProperties>;
+template class CStoredMembers<CGFlagEventProperties>;
 
 void CGAnnotationProperties::SetShadow(const CShadow* shadow) { GetPools()->m_Shadows.Set(m_Shadow, shadow); }
 const CShadow* CGAnnotationProperties::GetShadow() const { return GetPools()->m_Shadows.Get(m_Shadow); }
 
-bool CGAnnotationProperties::operator==(const CGAnnotationProperties& other) const {
-  return CompareShadowIDs(m_Shadow, other.m_Shadow) == 0;
-}
-
-bool CGAnnotationProperties::operator<(const CGAnnotationProperties& other) const {
-  return CompareShadowIDs(m_Shadow, other.m_Shadow) < 0;
-}
-
-uint64_t CGAnnotationProperties::Read(Stream* stream) {
-  CGAnnotationProperties fresh;
-  const uint64_t bytes = ReadPresentRecord(GetPools()->m_Shadows, fresh.m_Shadow, stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CGAnnotationProperties::Write(Stream* stream) const { return WritePresentRecord(GetShadow(), stream); }
-bool CGAnnotationProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CGAnnotationProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
-
 void CGEventProperties::SetShadow(const CShadow* shadow) { GetPools()->m_Shadows.Set(m_Shadow, shadow); }
 const CShadow* CGEventProperties::GetShadow() const { return GetPools()->m_Shadows.Get(m_Shadow); }
 void CGEventProperties::Clear() { m_Shadow.Release(); }
-
-bool CGEventProperties::operator==(const CGEventProperties& other) const {
-  return CompareShadowIDs(m_Shadow, other.m_Shadow) == 0;
-}
-
-bool CGEventProperties::operator<(const CGEventProperties& other) const {
-  return CompareShadowIDs(m_Shadow, other.m_Shadow) < 0;
-}
-
-uint64_t CGEventProperties::Read(Stream* stream) {
-  CGEventProperties fresh;
-  uint64_t bytes = SkipReserved(stream);
-  bytes += ReadPresentRecord(GetPools()->m_Shadows, fresh.m_Shadow, stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CGEventProperties::Write(Stream* stream) const {
-  return WriteReserved(stream) + WritePresentRecord(GetShadow(), stream);
-}
-
-bool CGEventProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CGEventProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }
 
 void CGFlagEventProperties::SetShadow(const CShadow* shadow) { GetPools()->m_Shadows.Set(m_Shadow, shadow); }
 const CShadow* CGFlagEventProperties::GetShadow() const { return GetPools()->m_Shadows.Get(m_Shadow); }
@@ -84,33 +47,3 @@ void CGFlagEventProperties::Clear() {
   m_Shadow.Release();
   m_Shape.Release();
 }
-
-bool CGFlagEventProperties::operator==(const CGFlagEventProperties& other) const {
-  return m_Shape == other.m_Shape && CompareShadowIDs(m_Shadow, other.m_Shadow) == 0;
-}
-
-bool CGFlagEventProperties::operator<(const CGFlagEventProperties& other) const {
-  if (m_Shape != other.m_Shape) return m_Shape < other.m_Shape;
-  return CompareShadowIDs(m_Shadow, other.m_Shadow) < 0;
-}
-
-uint64_t CGFlagEventProperties::Read(Stream* stream) {
-  CPools& pools = *GetPools();
-  CGFlagEventProperties fresh;
-  uint64_t bytes = SkipReserved(stream);
-  bytes += SkipReserved(stream);
-  bytes += ReadPresentRecord(pools.m_Shadows, fresh.m_Shadow, stream);
-  bytes += ReadPresentRecord(pools.m_FlagShapes, fresh.m_Shape, stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CGFlagEventProperties::Write(Stream* stream) const {
-  uint64_t bytes = WriteReserved(stream);
-  bytes += WriteReserved(stream);
-  bytes += WritePresentRecord(GetShadow(), stream);
-  return bytes + WritePresentRecord(GetShape(), stream);
-}
-
-bool CGFlagEventProperties::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return ReadThroughJournal(*this); }
-bool CGFlagEventProperties::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return WriteThroughJournal(*this); }

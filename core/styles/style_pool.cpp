@@ -1,8 +1,8 @@
 // The style pool: adding, finding, removing, the default style and the journal record.
 #include "core/styles/style_pool.h"
 
+#include "core/foundations/journal_guard.h"
 #include "core/foundations/stream_transfers.h"
-#include "core/styles/value_journal.h"
 
 namespace {
 
