@@ -1,18 +1,14 @@
 // Wide texts inside archive bodies: a u64 count of UTF-16 code units, then the units, little-endian.
 #include "core/events/archive_text.h"
 
-#include <algorithm>
 #include <cereal/archives/binary.hpp>
 #include <cstdint>
 #include <limits>
 
+#include "platform/bytes/byte_reader.h"
 #include "platform/text/encoding.h"
 
 namespace {
-
-// Counts come from outside: the text is read in slices of this many bytes, so a count that the body
-// cannot back fails at the first short slice instead of allocating first.
-constexpr std::uint64_t kSliceBytes = 8192;
 
 constexpr std::uint64_t kMaxUnits = std::numeric_limits<std::int32_t>::max();
 
@@ -28,15 +24,13 @@ std::wstring LoadArchiveText(cereal::BinaryInputArchive& archive) {
   std::uint64_t units = 0;
   archive(units);
   if (units > kMaxUnits) throw cereal::Exception("text count beyond a 32-bit signed length");
-  std::string bytes;
-  for (std::uint64_t left = units * 2; left > 0;) {
-    std::uint64_t slice = std::min(left, kSliceBytes);
-    size_t at = bytes.size();
-    bytes.resize(at + slice);
-    archive(cereal::binary_data(bytes.data() + at, slice));
-    left -= slice;
-  }
-  return text::FromUtf16Le(bytes.data(), bytes.size());
+  // The archive cannot say what its body holds, so the reader takes the units in pieces and a count
+  // the body cannot back fails at the first short one; the archive's own exception goes on.
+  bytes::ByteReader reader([&archive](void* target, size_t want) {
+    archive(cereal::binary_data(target, want));
+    return want;
+  });
+  return text::FromUtf16(reader.Utf16(units));
 }
 
 void SaveArchiveTexts(cereal::BinaryOutputArchive& archive, const std::vector<std::wstring>& texts) {

@@ -1,8 +1,11 @@
 // Placement arithmetic of bound objects and their text-file form.
 #include "core/foundations/bound_object.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <string_view>
+
+#include "core/foundations/file_helpers.h"
 
 namespace {
 
@@ -16,6 +19,9 @@ constexpr int kNotABoundObject = 0x7FFFFFFF;
 
 bool BINDING_OBJ::CanMove(const CTRect<double>& other) const { return Intersect(other).IsRectEmpty(); }
 
+// The edges are written as the host holds them, which is the stored little-endian order.
+static_assert(std::endian::native == std::endian::little);
+
 int BINDING_OBJ::Output(FILE* file) const {
   if (std::ferror(file)) return std::ferror(file);
   const double edges[4] = {left, top, right, bottom};
@@ -26,20 +32,25 @@ int BINDING_OBJ::Output(FILE* file) const {
 
 int BINDING_OBJ::Input(FILE* file) {
   if (std::ferror(file)) return std::ferror(file);
-  unsigned char record[sizeof kTextTag + 4 * sizeof(double)];
-  size_t got = std::fread(record, 1, sizeof kTextTag, file);
-  if (got == sizeof kTextTag && std::memcmp(record, kTextTag, sizeof kTextTag) == 0) {
-    got += std::fread(record + sizeof kTextTag, 1, 4 * sizeof(double), file);
+  bytes::ByteReader record = FileBytes(file);
+  double edges[4];
+  bool whole = false;
+  try {
+    whole = record.Block(sizeof kTextTag) == std::string_view(reinterpret_cast<const char*>(kTextTag), sizeof kTextTag);
+    if (whole) {
+      for (double& edge : edges) edge = record.F64();
+    }
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    whole = false;
   }
   if (std::ferror(file)) return std::ferror(file);
-  if (got != sizeof record) {
+  if (!whole) {
     // Not a bound object, or one cut short: nothing is taken from it.
     std::clearerr(file);
-    std::fseek(file, -static_cast<long>(got), SEEK_CUR);
+    std::fseek(file, -static_cast<long>(record.Consumed()), SEEK_CUR);
     return kNotABoundObject;
   }
-  double edges[4];
-  std::memcpy(edges, record + sizeof kTextTag, sizeof edges);
   SetRect(edges[0], edges[1], edges[2], edges[3]);
   return std::ferror(file);
 }

@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/foundations/counted_read_private.h"
+#include "core/foundations/counted_text_private.h"
 #include "core/foundations/file_helpers.h"
-#include "platform/text/encoding.h"
+#include "platform/bytes/byte_reader.h"
 
 namespace {
 
@@ -199,26 +199,21 @@ size_t BuffWriteDword(uint32_t value, BuffFile* handle) { return BuffWrite(&valu
 
 namespace {
 
-uint32_t ReadCount(BuffFile* handle) {
-  uint32_t n = 0;
-  errno = 0;
-  if (BuffReadDword(n, handle) < 4) ThrowReadWriteError(ENODATA);
-  return n;
-}
-
-std::string ReadBlock(uint32_t n, BuffFile* handle) {
-  return counted::ReadBytes(n, [handle](char* target, size_t want) { return BuffRead(target, 1, want, handle); });
+// The handle's bytes from its logical position, as the byte reader takes them.
+bytes::ByteReader BuffBytes(BuffFile* handle) {
+  return bytes::ByteReader([handle](void* target, size_t want) { return BuffRead(target, 1, want, handle); });
 }
 
 }  // namespace
 
 size_t BuffReadCountedBytes(std::vector<uint8_t>* target, uint32_t& n, BuffFile* handle) {
-  n = ReadCount(handle);
+  bytes::ByteReader reader = BuffBytes(handle);
+  n = reader.U32();
   if (!target) {
     BuffSeek(handle, -4, SEEK_CUR);
     return 4;
   }
-  std::string bytes = ReadBlock(n, handle);
+  std::string bytes = reader.Block(n);
   target->assign(bytes.begin(), bytes.end());
   return 4 + size_t{n};
 }
@@ -230,15 +225,10 @@ size_t BuffWriteCountedBytes(const void* bytes, uint32_t n, BuffFile* handle) {
 }
 
 size_t BuffReadCountedAnsiString(CString& text, BuffFile* handle) {
-  uint32_t n = ReadCount(handle);
-  std::string bytes = ReadBlock(n, handle);
-  text = CString(text::FromAnsi(counted::CountedTextBody(bytes)));
-  return 4 + size_t{n};
+  return counted::ReadAnsiText(BuffBytes(handle), text);
 }
 
 size_t BuffWriteCountedAnsiString(const wchar_t* text, BuffFile* handle) {
-  std::string bytes = text::ToAnsi(text ? text : L"");
-  if (bytes.size() > kMaxAnsiBytes - 1) bytes.resize(kMaxAnsiBytes - 1);
-  bytes.push_back('\0');
-  return BuffWriteCountedBytes(bytes.data(), static_cast<uint32_t>(bytes.size()), handle);
+  std::string record = counted::AnsiTextRecord(text, kMaxAnsiBytes - 1);
+  return BuffWrite(record.data(), 1, record.size(), handle);
 }

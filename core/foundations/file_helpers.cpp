@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/foundations/counted_read_private.h"
+#include "core/foundations/counted_text_private.h"
 #include "platform/text/encoding.h"
 
 static_assert(std::endian::native == std::endian::little, "stored forms are written in host order");
@@ -76,23 +76,24 @@ size_t WriteByte(uint8_t value, FILE* file) { return WriteFile(&value, 1, 1, fil
 size_t WriteWord(uint16_t value, FILE* file) { return WriteFile(&value, 2, 1, file); }
 size_t WriteDword(uint32_t value, FILE* file) { return WriteFile(&value, 4, 1, file); }
 
-namespace {
-
-std::string ReadFileBytes(uint64_t n, FILE* file) {
-  return counted::ReadBytes(n, [file](char* target, size_t want) { return std::fread(target, 1, want, file); });
+bytes::ByteReader FileBytes(FILE* file) {
+  return bytes::ByteReader([file](void* target, size_t want) -> size_t {
+    if (!file) {
+      errno = EBADF;
+      return 0;
+    }
+    return std::fread(target, 1, want, file);
+  });
 }
 
-std::wstring DecodeUnits(const std::string& bytes) { return text::FromUtf16Le(bytes.data(), bytes.size()); }
-
-}  // namespace
-
 size_t ReadCountedWideString(wchar_t* buffer, uint32_t& n, FILE* file) {
-  ReadDword(n, file);
+  bytes::ByteReader reader = FileBytes(file);
+  n = reader.U32();
   if (!buffer) {
     SeekFile(file, -4, SEEK_CUR);
     return 4;
   }
-  std::wstring text = DecodeUnits(ReadFileBytes(uint64_t{n} * 2, file));
+  std::wstring text = text::FromUtf16(reader.Utf16(n));
   std::wmemset(buffer, L'\0', n);
   std::wmemcpy(buffer, text.data(), text.size());
   return 4 + size_t{n} * 2;
@@ -100,15 +101,14 @@ size_t ReadCountedWideString(wchar_t* buffer, uint32_t& n, FILE* file) {
 
 size_t ReadCountedWideStringAlloc(std::unique_ptr<wchar_t[]>& target, FILE* file) {
   if (target) return 0;
-  uint32_t n = 0;
-  ReadCountedWideString(nullptr, n, file);
-  SeekFile(file, 4, SEEK_CUR);
   // Read before allocating, so a count beyond the file's end fails without taking its memory.
-  std::wstring text = DecodeUnits(ReadFileBytes(uint64_t{n} * 2, file));
-  auto units = std::make_unique<wchar_t[]>(n > 0 ? n : 1);  // zero-filled
-  std::wmemcpy(units.get(), text.data(), std::min<size_t>(text.size(), n > 0 ? n - 1 : 0));
-  target = std::move(units);
-  return 4 + size_t{n} * 2;
+  std::u16string units = FileBytes(file).CountedUtf16();
+  std::wstring text = text::FromUtf16(units);
+  size_t n = units.size();
+  auto copy = std::make_unique<wchar_t[]>(n > 0 ? n : 1);  // zero-filled
+  std::wmemcpy(copy.get(), text.data(), std::min<size_t>(text.size(), n > 0 ? n - 1 : 0));
+  target = std::move(copy);
+  return 4 + n * 2;
 }
 
 size_t WriteCountedWideString(const wchar_t* text, FILE* file) {
@@ -120,20 +120,11 @@ size_t WriteCountedWideString(const wchar_t* text, FILE* file) {
   return 4 + bytes.size();
 }
 
-size_t ReadCountedAnsiString(CString& text, FILE* file) {
-  uint32_t n = 0;
-  ReadDword(n, file);
-  std::string bytes = ReadFileBytes(n, file);
-  text = CString(text::FromAnsi(counted::CountedTextBody(bytes)));
-  return 4 + size_t{n};
-}
+size_t ReadCountedAnsiString(CString& text, FILE* file) { return counted::ReadAnsiText(FileBytes(file), text); }
 
 size_t WriteCountedAnsiString(const wchar_t* text, FILE* file) {
-  std::string bytes = text::ToAnsi(text ? text : L"");
-  bytes.push_back('\0');
-  WriteDword(static_cast<uint32_t>(bytes.size()), file);
-  WriteFile(bytes.data(), 1, bytes.size(), file);
-  return 4 + bytes.size();
+  std::string record = counted::AnsiTextRecord(text);
+  return WriteFile(record.data(), 1, record.size(), file);
 }
 
 size_t ReadOptional(void* buffer, size_t size, size_t count, FILE* file) {

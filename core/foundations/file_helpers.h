@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/win/read_write_exception.h"
+#include "platform/bytes/byte_reader.h"
 #include "platform/io/wide_file.h"
 #include "platform/win/cstring.h"
+#include "platform/win/read_write_exception.h"
 
 // A zero share flag opens with _wfopen, any other with _wfsopen and that flag.
 FILE* OpenFile(const wchar_t* path, const wchar_t* mode, int shareFlag = 0);
@@ -22,6 +23,10 @@ int64_t TellFile(FILE* file);
 // One line of an ANSI text file (see io::fgetws); null at the end of the file.
 wchar_t* ReadLine(wchar_t* buffer, int size, FILE* file);
 bool IsEndOfFile(FILE* file);
+
+// A byte reader over the file from its position; what remains is unknown. A null file fails the first
+// read with EBADF.
+bytes::ByteReader FileBytes(FILE* file);
 
 // Stored little-endian, as the host is.
 size_t ReadByte(uint8_t& value, FILE* file);

@@ -6,10 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/foundations/counted_read_private.h"
-#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream_transfers.h"
 #include "platform/io/wide_file.h"
+#include "platform/win/read_write_exception.h"
 
 // cereal's plain binary archives write host order; the journal is little-endian.
 static_assert(std::endian::native == std::endian::little);
@@ -54,13 +53,21 @@ void Journal::Close() {
 
 size_t Journal::Write(const void* buffer, size_t size, size_t count) {
   if (!output_) return 0;
-  (*output_)(cereal::binary_data(buffer, size * count));
+  try {
+    (*output_)(cereal::binary_data(buffer, size * count));
+  } catch (const cereal::Exception&) {
+    throw new CReadWriteException(EIO);
+  }
   return count;
 }
 
 size_t Journal::Read(void* buffer, size_t size, size_t count) {
   if (!input_) return 0;
-  (*input_)(cereal::binary_data(buffer, size * count));
+  try {
+    (*input_)(cereal::binary_data(buffer, size * count));
+  } catch (const cereal::Exception&) {
+    throw new CReadWriteException(ENODATA);  // the body ended: the one read error of every stream
+  }
   return count;
 }
 
@@ -179,10 +186,10 @@ void Journal::flushChunk() {
 }
 
 void Journal::loadChunk() {
-  uint64_t n = 0;
-  StreamRead(&n, sizeof n, 1, file_.get());
-  // Read in pieces: a damaged length fails at the end of the file instead of allocating itself.
-  freshBuffer(counted::ReadBytes(n, [this](char* target, size_t want) { return file_->Read(target, 1, want); }));
+  // The file's length is not known here, so a damaged count fails at the end of the file instead of
+  // allocating itself.
+  bytes::ByteReader reader = StreamBytes(file_.get());
+  freshBuffer(reader.Block(reader.U64()));
 }
 
 void Journal::dropRest() {

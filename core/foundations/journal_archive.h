@@ -20,7 +20,8 @@ namespace Journaling {
 // Each archive lives for one chunk, so archive state never reaches past a nested record.
 //
 // Wrong use (navigating inside a record, asking for an archive outside one) throws std::logic_error whose
-// what() is the qualified operation name. A short transfer inside a body throws cereal::Exception.
+// what() is the qualified operation name. A short transfer inside a body throws cereal::Exception
+// through the archives, and a new CReadWriteException (ENODATA) through Read, like every stream.
 class Journal : public SeekableStream {
  public:
   Journal() = default;

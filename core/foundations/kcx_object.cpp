@@ -5,8 +5,9 @@
 #include <cwchar>
 #include <string>
 
-#include "core/foundations/counted_read_private.h"
+#include "platform/bytes/byte_reader.h"
 #include "platform/text/encoding.h"
+#include "platform/win/read_write_exception.h"
 
 cKCXobject::cKCXobject(uint16_t type, bool newId) : id_(newId ? m_gID++ : 0xFFFFFFFF), type_(type) {}
 
@@ -60,17 +61,13 @@ bool cKCXobject::writeString(const wchar_t* text) {
 
 namespace {
 
-// The text of a journal string, or false when the journal has no record open for reading. A string
-// that runs past its record raises the archive's exception.
+// The text of a journal string, or false when the journal has no record open for reading or the
+// string runs past its record.
 bool ReadJournalString(Journaling::Journal* journal, std::wstring& text) {
   if (!journal) return false;
-  uint32_t n = 0;
-  if (journal->Read(&n, 4, 1) != 1) return false;
+  bytes::ByteReader reader([journal](void* target, size_t want) { return journal->Read(target, 1, want); });
   try {
-    std::string bytes = counted::ReadBytes(n, [journal](char* target, size_t want) {
-      return journal->Read(target, 1, want);
-    });
-    text = text::FromUtf8(counted::CountedTextBody(bytes));
+    text = text::FromUtf8(reader.CountedAnsiBody());
   } catch (CReadWriteException* e) {
     e->Delete();
     return false;

@@ -4,8 +4,7 @@
 #include <cerrno>
 #include <string>
 
-#include "core/foundations/counted_read_private.h"
-#include "platform/text/encoding.h"
+#include "core/foundations/counted_text_private.h"
 
 uint64_t StreamRead(void* buffer, size_t size, size_t count, Stream* stream) {
   if (count == 0) return 0;
@@ -50,19 +49,20 @@ uint64_t StreamWriteOptional(const void* buffer, size_t size, size_t count, Stre
   return 1 + StreamWrite(buffer, size, count, stream);
 }
 
-uint64_t StreamReadCString(CString& text, Stream* stream) {
-  uint32_t n = 0;
-  StreamRead(&n, 4, 1, stream);
-  std::string bytes = counted::ReadBytes(n, [stream](char* target, size_t want) { return stream->Read(target, 1, want); });
-  text = CString(text::FromAnsi(counted::CountedTextBody(bytes)));
-  return 4 + uint64_t{n};
+bytes::ByteReader StreamBytes(Stream* stream, std::optional<uint64_t> remaining) {
+  auto source = [stream](void* target, size_t want) -> size_t {
+    if (!stream) {
+      errno = EBADF;
+      return 0;
+    }
+    return stream->Read(target, 1, want);
+  };
+  return bytes::ByteReader(source, remaining);
 }
 
+uint64_t StreamReadCString(CString& text, Stream* stream) { return counted::ReadAnsiText(StreamBytes(stream), text); }
+
 uint64_t StreamWriteCString(const wchar_t* text, Stream* stream) {
-  std::string bytes = text::ToAnsi(text ? text : L"");
-  bytes.push_back('\0');
-  uint32_t n = static_cast<uint32_t>(bytes.size());
-  StreamWrite(&n, 4, 1, stream);
-  StreamWrite(bytes.data(), 1, bytes.size(), stream);
-  return 4 + uint64_t{n};
+  std::string record = counted::AnsiTextRecord(text);
+  return StreamWrite(record.data(), 1, record.size(), stream);
 }

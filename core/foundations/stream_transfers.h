@@ -3,10 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
+#include "platform/bytes/byte_reader.h"
 #include "platform/win/cstring.h"
+#include "platform/win/read_write_exception.h"
+
+// A byte reader over the stream from its position, bounded by remaining when the caller knows the
+// record's size. A null stream fails the first read with EBADF.
+bytes::ByteReader StreamBytes(Stream* stream, std::optional<uint64_t> remaining = std::nullopt);
 
 // A count of 0 moves nothing and never throws, even on a null stream.
 uint64_t StreamRead(void* buffer, size_t size, size_t count, Stream* stream);

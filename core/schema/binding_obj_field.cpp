@@ -1,6 +1,8 @@
 // The stored form of a bound object in document files, by file version.
 #include "core/schema/binding_obj_field.h"
 
+#include <bit>
+
 #include "core/foundations/stream_transfers.h"
 
 namespace {
@@ -11,27 +13,26 @@ constexpr int64_t kPlainBytes = 42, kAnchoredBytes = 115;
 
 int CBindingObjField::Read(SeekableStream* stream, int64_t, uint32_t version) {
   try {
-    // Everything lands in a copy first, so a value cut short changes nothing.
+    // The whole field is read first, so a value cut short changes nothing.
+    bytes::ByteReader field = StreamBytes(stream).Sub(static_cast<uint64_t>(Size(version)));
     BINDING_OBJ read(m_BindingObj);
-    uint8_t notAutoArrange = 0, visible = 0;
-    int32_t lock = 0, sizing = 0;
-    double edges[4] = {};  // left, right, top, bottom
-    StreamRead(&notAutoArrange, 1, 1, stream);
-    StreamRead(&visible, 1, 1, stream);
-    StreamRead(&lock, 4, 1, stream);
-    StreamRead(&sizing, 4, 1, stream);
-    ReadStream(edges, 4, stream);
-    read.SetAutoArrange(notAutoArrange == 0);
-    read.Show(visible != 0);
-    read.EnableLock(lock);
-    read.EnableSizing(sizing);
+    read.SetAutoArrange(field.U8() == 0);
+    read.Show(field.U8() != 0);
+    read.EnableLock(field.I32());
+    read.EnableSizing(field.I32());
+    double edges[4];  // left, right, top, bottom
+    for (double& edge : edges) edge = field.F64();
     read.SetRect(edges[0], edges[2], edges[1], edges[3]);
     if (version >= kFirstAnchoredVersion) {
-      uint8_t relative = 0;
+      read.SetRelativePos(field.U8() != 0);
       BindingObjAnchor anchor;
-      StreamRead(&relative, 1, 1, stream);
-      StreamRead(&anchor, sizeof anchor, 1, stream);
-      read.SetRelativePos(relative != 0);
+      for (double* value : {&anchor.objectCenterX, &anchor.objectCenterY, &anchor.objectWidth, &anchor.objectHeight,
+                            &anchor.containerCenterX, &anchor.containerCenterY, &anchor.containerWidth,
+                            &anchor.containerHeight}) {
+        *value = field.F64();
+      }
+      anchor.xMode = field.I32();
+      anchor.yMode = field.I32();
       read.SetAnchor(anchor);
     }
     m_BindingObj = read;
@@ -41,6 +42,9 @@ int CBindingObjField::Read(SeekableStream* stream, int64_t, uint32_t version) {
     return -1;
   }
 }
+
+// The anchor block is written as the host holds it, which is the stored little-endian order.
+static_assert(std::endian::native == std::endian::little);
 
 int CBindingObjField::Write(Stream* stream, uint32_t version) {
   try {

@@ -11,13 +11,13 @@
 #include "core/foundations/file_helpers.h"
 #include "core/foundations/stream_transfers.h"
 #include "core/styles/extracted_files_private.h"
+#include "platform/bytes/byte_reader.h"
 #include "platform/io/path_finder.h"
 #include "platform/io/wide_file.h"
 #include "platform/text/encoding.h"
 
 namespace {
 
-constexpr size_t kPieceBytes = 1024;
 constexpr size_t kFileBufferBytes = 2 * 1024 * 1024;
 
 std::string AnsiName(const std::wstring& name) { return text::ToAnsi(std::wstring_view(name.c_str())); }
@@ -41,21 +41,18 @@ std::optional<Source> FindSource(const std::wstring& path) {
 // Copies length content bytes into a new copy; on any failure the partial copy is removed and the
 // CReadWriteException goes on. Returns the copy's native path (an equal earlier copy's, when there
 // is one; the new one is then dropped).
-std::string Extract(SeekableStream* stream, const std::wstring& name, uint32_t length) {
+std::string Extract(bytes::ByteReader& content, const std::wstring& name, uint32_t length) {
   std::string path;
   FILE* copy = extracted::CreateCopy(name, path);
   if (!copy) ThrowReadWriteError(EIO);
   std::setvbuf(copy, nullptr, _IOFBF, kFileBufferBytes);
   extracted::Digest digest;
   try {
-    unsigned char piece[kPieceBytes];
-    for (uint32_t done = 0; done < length;) {
-      size_t n = std::min<size_t>(kPieceBytes, length - done);
-      StreamRead(piece, 1, n, stream);
-      digest.Add(piece, n);
+    content.Pieces(length, [&digest, copy](const void* piece, size_t n) {
+      digest.Add(static_cast<const unsigned char*>(piece), n);
+      errno = 0;
       if (std::fwrite(piece, 1, n, copy) != n) ThrowReadWriteError(EIO);
-      done += static_cast<uint32_t>(n);
-    }
+    });
   } catch (CReadWriteException*) {
     std::fclose(copy);
     ::unlink(path.c_str());
@@ -73,17 +70,6 @@ std::string Extract(SeekableStream* stream, const std::wstring& name, uint32_t l
   return path;
 }
 
-// Bytes that remain in a seekable stream from its position, or nothing when it cannot say.
-std::optional<int64_t> Remaining(SeekableStream* stream) {
-  if (!stream || !stream->IsSeekable()) return std::nullopt;
-  int32_t here = stream->Tell();
-  if (here < 0 || stream->Seek(0, SEEK_END) != 0) return std::nullopt;
-  int32_t end = stream->Tell();
-  if (stream->Seek(here, SEEK_SET) != 0) ThrowReadWriteError(EIO);
-  if (end < here) return std::nullopt;
-  return int64_t{end} - here;
-}
-
 }  // namespace
 
 CEmbedFileField::CEmbedFileField(const wchar_t* path, const wchar_t* name) : m_path(path ? path : L"") {
@@ -98,20 +84,15 @@ CEmbedFileField::CEmbedFileField(const wchar_t* path, const wchar_t* name) : m_p
 int CEmbedFileField::Read(SeekableStream* stream, int64_t size, uint32_t) {
   try {
     const int32_t start = stream && stream->IsSeekable() ? stream->Tell() : -1;
-    CString name;
-    uint32_t length = 0;
-    StreamReadCString(name, stream);
-    StreamRead(&length, 4, 1, stream);
-    // A length the stream cannot hold fails before any file is made.
-    std::optional<int64_t> remaining = Remaining(stream);
-    if (remaining && length > *remaining) ThrowReadWriteError(ENODATA);
-    std::wstring storedName = name.GetString();
-    std::wstring path = length > 0 ? text::FromUtf8(Extract(stream, storedName, length)) : std::wstring();
-    if (start >= 0) {
-      int64_t consumed = int64_t{stream->Tell()} - start;
-      if (consumed >= 0 && consumed < size && start + size <= INT32_MAX) {
-        StreamSeek(stream, static_cast<int32_t>(start + size), SEEK_SET);
-      }
+    // The field holds no more than its size: a length beyond it fails before any file is made.
+    bytes::ByteReader field = StreamBytes(stream, size >= 0 ? std::optional<uint64_t>(size) : std::nullopt);
+    std::wstring storedName = text::FromAnsi(field.CountedAnsiBody());
+    uint32_t length = field.U32();
+    field.Require(length);
+    std::wstring path = length > 0 ? text::FromUtf8(Extract(field, storedName, length)) : std::wstring();
+    const int64_t consumed = static_cast<int64_t>(field.Consumed());
+    if (start >= 0 && consumed < size && start + size <= INT32_MAX) {
+      StreamSeek(stream, static_cast<int32_t>(start + size), SEEK_SET);
     }
     m_name = std::move(storedName);
     m_path = std::move(path);
@@ -132,13 +113,8 @@ int CEmbedFileField::Write(Stream* stream, uint32_t) {
     if (length == 0) return 0;
     file = OpenFile(source->path.c_str(), L"rb", _SH_DENYWR);
     std::setvbuf(file, nullptr, _IOFBF, kFileBufferBytes);
-    unsigned char piece[kPieceBytes];
-    for (uint32_t done = 0; done < length;) {
-      size_t n = std::min<size_t>(kPieceBytes, length - done);
-      ReadFile(piece, 1, n, file);  // a file cut short meanwhile fails here
-      StreamWrite(piece, 1, n, stream);
-      done += static_cast<uint32_t>(n);
-    }
+    // A file cut short since it was measured fails here.
+    FileBytes(file).Pieces(length, [stream](const void* piece, size_t n) { StreamWrite(piece, 1, n, stream); });
     FILE* done = file;
     file = nullptr;
     CloseFile(done);

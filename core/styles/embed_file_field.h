@@ -21,7 +21,9 @@ class CEmbedFileField : public CFieldData {
 
   // Extracts the content into the extraction folder (see SetTempFolder), or takes a copy extracted
   // before from a value with the same name (case ignored), length and bytes; skips, on a seekable
-  // stream, to the end of the size bytes. A failure leaves the value as it was and no file behind.
+  // stream, to the end of the size bytes. The field holds at most size bytes (when size is not
+  // negative): a name or length beyond them fails, the length before any file is made. A failure
+  // leaves the value as it was and no file behind.
   int Read(SeekableStream* stream, int64_t size, uint32_t version) override;
   // The name, the length of the file at the path now (0 when the path is empty or names no readable
   // file) and its bytes. -1 also when the file changes length while it is copied.

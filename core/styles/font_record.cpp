@@ -1,36 +1,42 @@
 // Reading and writing the narrow font record.
 #include "core/styles/font_record.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/foundations/stream_transfers.h"
+#include "platform/bytes/byte_reader.h"
+#include "platform/bytes/byte_writer.h"
 #include "platform/text/encoding.h"
 
-namespace {
-
-constexpr int kFaceOffset = 28;
-
-}  // namespace
-
 uint64_t ReadFontRecord(LOGFONTW& font, Stream* stream) {
-  uint8_t bytes[kFontRecordBytes];
-  const uint64_t count = StreamReadBytes(bytes, sizeof bytes, stream);
+  bytes::ByteReader record = StreamBytes(stream).Sub(kFontRecordBytes);
   LOGFONTW read{};
-  std::memcpy(&read, bytes, kFaceOffset);  // the integer and byte fields share their layout
-  const char* face = reinterpret_cast<const char*>(bytes + kFaceOffset);
-  SetFaceName(read, text::FromAnsi(std::string(face, strnlen(face, LF_FACESIZE))));
+  for (LONG* field : {&read.lfHeight, &read.lfWidth, &read.lfEscapement, &read.lfOrientation, &read.lfWeight}) {
+    *field = record.I32();
+  }
+  for (BYTE* field : {&read.lfItalic, &read.lfUnderline, &read.lfStrikeOut, &read.lfCharSet, &read.lfOutPrecision,
+                      &read.lfClipPrecision, &read.lfQuality, &read.lfPitchAndFamily}) {
+    *field = record.U8();
+  }
+  const std::string face = record.Block(LF_FACESIZE);
+  SetFaceName(read, text::FromAnsi(std::string_view(face.c_str())));  // up to its first zero
   font = read;
-  return count;
+  return kFontRecordBytes;
 }
 
 uint64_t WriteFontRecord(const LOGFONTW& font, Stream* stream) {
-  uint8_t bytes[kFontRecordBytes] = {};
-  std::memcpy(bytes, &font, kFaceOffset);
-  const std::string face = text::ToAnsi(GetFaceName(font));
-  std::memcpy(bytes + kFaceOffset, face.data(), std::min<size_t>(face.size(), LF_FACESIZE - 1));
-  return StreamWriteBytes(bytes, sizeof bytes, stream);
+  std::string record;
+  for (LONG field : {font.lfHeight, font.lfWidth, font.lfEscapement, font.lfOrientation, font.lfWeight}) {
+    bytes::PutI32(record, field);
+  }
+  for (BYTE field : {font.lfItalic, font.lfUnderline, font.lfStrikeOut, font.lfCharSet, font.lfOutPrecision,
+                     font.lfClipPrecision, font.lfQuality, font.lfPitchAndFamily}) {
+    bytes::PutU8(record, field);
+  }
+  record += text::ToAnsi(GetFaceName(font)).substr(0, LF_FACESIZE - 1);
+  record.resize(kFontRecordBytes, '\0');
+  return StreamWriteBytes(record.data(), record.size(), stream);
 }
 
 uint64_t ReadPresentFont(CAttributePool<LOGFONTW>& pool, CAttributePool<LOGFONTW>::CAttributeID& id, Stream* stream) {

@@ -2,14 +2,17 @@
 #include "platform/gdi/bitmaps.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <unordered_set>
 
+#include "platform/bytes/byte_reader.h"
 #include "platform/gdi/bitmap_private.h"
 #include "platform/gdi/device_private.h"
 #include "platform/gdi/dib_format.h"
 #include "platform/gdi/image_target.h"
 #include "platform/gdi/objects.h"
+#include "platform/win/read_write_exception.h"
 
 namespace {
 
@@ -254,6 +257,9 @@ BOOL GdiFlush() {
 
 namespace gdi {
 
+// A packed block starts with the header's own bytes, which are stored little-endian.
+static_assert(std::endian::native == std::endian::little);
+
 std::vector<uint8_t> PackDib(HBITMAP bitmap) {
   gdi_bitmap* b = AsBitmap(bitmap);
   if (!b) return {};
@@ -270,10 +276,17 @@ std::vector<uint8_t> PackDib(HBITMAP bitmap) {
 HBITMAP UnpackDib(const void* block, size_t length) {
   DibFormat f;
   if (!ReadDibFormat(block, length, f)) return nullptr;
-  if (f.ImageBytes() > length - f.headerBytes) return nullptr;
+  bytes::ByteReader pixels(block, length);
+  try {
+    pixels.Skip(f.headerBytes);
+    pixels.Require(f.ImageBytes());  // before the bitmap takes its memory
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return nullptr;
+  }
   HBITMAP h = MakeBitmap(f, true);
   auto* b = static_cast<gdi_bitmap*>(h);
-  std::memcpy(b->pixels.data(), static_cast<const uint8_t*>(block) + f.headerBytes, b->pixels.size());
+  pixels.Raw(b->pixels.data(), b->pixels.size());
   return h;
 }
 

@@ -1,21 +1,33 @@
 // DIB header checks.
 #include "platform/gdi/dib_format.h"
 
-#include <cstring>
-
+#include "platform/bytes/byte_reader.h"
 #include "platform/gdi/bitmap_types.h"
+#include "platform/win/read_write_exception.h"
 
 namespace gdi {
 
 namespace {
-uint32_t U32(const uint8_t* p) { uint32_t v; std::memcpy(&v, p, 4); return v; }
-}  // namespace
 
-bool ReadDibFormat(const void* header, size_t length, DibFormat& out) {
-  const auto* p = static_cast<const uint8_t*>(header);
-  if (!p || length < sizeof(BITMAPINFOHEADER)) return false;
+BITMAPINFOHEADER ReadInfoHeader(bytes::ByteReader& reader) {
   BITMAPINFOHEADER h;
-  std::memcpy(&h, p, sizeof h);
+  h.biSize = reader.U32();
+  h.biWidth = reader.I32();
+  h.biHeight = reader.I32();
+  h.biPlanes = reader.U16();
+  h.biBitCount = reader.U16();
+  h.biCompression = reader.U32();
+  h.biSizeImage = reader.U32();
+  h.biXPelsPerMeter = reader.I32();
+  h.biYPelsPerMeter = reader.I32();
+  h.biClrUsed = reader.U32();
+  h.biClrImportant = reader.U32();
+  return h;
+}
+
+// Throws the reader's error when the header or its masks run past length.
+bool CheckDibFormat(bytes::ByteReader reader, size_t length, DibFormat& out) {
+  const BITMAPINFOHEADER h = ReadInfoHeader(reader);
   if (h.biSize != 40 && h.biSize != 108 && h.biSize != 124) return false;
   if (h.biSize > length || h.biPlanes != 1) return false;
   if (h.biBitCount != 16 && h.biBitCount != 24 && h.biBitCount != 32) return false;
@@ -30,12 +42,23 @@ bool ReadDibFormat(const void* header, size_t length, DibFormat& out) {
   out.bpp = h.biBitCount;
   out.headerBytes = h.biSize;
   if (h.biCompression == BI_BITFIELDS) {
-    const size_t at = 40;  // masks follow a 40-byte header, and open the larger ones
-    if (at + 12 > length) return false;
-    for (int i = 0; i < 3; ++i) out.masks[i] = U32(p + at + 4 * i);
+    // The masks follow a 40-byte header, and open the larger ones.
+    for (uint32_t& mask : out.masks) mask = reader.U32();
     if (h.biSize == 40) out.headerBytes += 12;
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadDibFormat(const void* header, size_t length, DibFormat& out) {
+  if (!header) return false;
+  try {
+    return CheckDibFormat(bytes::ByteReader(header, length), length, out);
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return false;
+  }
 }
 
 }  // namespace gdi

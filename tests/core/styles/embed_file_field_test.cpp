@@ -145,20 +145,24 @@ TEST_F(EmbedFileFieldTest, NoContentGivesNoCopy) {
 TEST_F(EmbedFileFieldTest, AFailedReadChangesNothingAndLeavesNoFile) {
   const std::string whole = Encoded("brief.doc", Noise(5000, 3));
   const std::string cut = whole.substr(0, whole.size() - 1000);
-  ReadBytes seekable(cut);            // the length is refused before any file is made
-  OneWayBytes oneWay(cut);            // the copy is begun, then removed
+  const int64_t size = static_cast<int64_t>(whole.size());
+  ReadBytes seekable(cut);            // the copy is begun, then removed
+  OneWayBytes oneWay(cut);
   OneWayBytes inName(whole.substr(0, 7));
+  ReadBytes beyondSize(whole);        // the length is refused before any file is made
   struct Case {
     const char* what;
     SeekableStream* stream;
+    int64_t size;
   } cases[] = {
-      {"seekable, shorter than its length", seekable.stream()},
-      {"one-way, cut inside the content", &oneWay},
-      {"cut inside the name", &inName},
+      {"seekable, shorter than its length", seekable.stream(), size},
+      {"one-way, cut inside the content", &oneWay, size},
+      {"cut inside the name", &inName, size},
+      {"a length beyond the field's size", beyondSize.stream(), size - 1},
   };
   for (const Case& c : cases) {
     CEmbedFileField field(L"/kept/path.doc", L"kept.doc");
-    EXPECT_EQ(field.Read(c.stream, static_cast<int64_t>(whole.size()), 768), -1) << c.what;
+    EXPECT_EQ(field.Read(c.stream, c.size, 768), -1) << c.what;
     EXPECT_EQ(field.GetPath(), L"/kept/path.doc") << c.what;
     EXPECT_EQ(field.GetName(), L"kept.doc") << c.what;
     EXPECT_TRUE(FilesMade().empty()) << c.what;
