@@ -1,3 +1,4 @@
+// CReadWriteException: its message and its report.
 #include "core/foundations/read_write_exception.h"
 
 #include <cerrno>
