@@ -1,3 +1,4 @@
+// ConvertPix: inches and device pixels at each axis's own resolution.
 #include "core/devices/convert_pix.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// The library's date entry: calendar spans, the date format and order, the era words.
 #include "core/docio/date_entry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The library's counted start-up and shut-down, and the pools and copies they keep.
 #include "core/docio/library_entry.h"
 
 #include <filesystem>

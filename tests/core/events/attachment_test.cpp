@@ -1,3 +1,4 @@
+// CAttachment: identity, copies, finding a moved file and its undo records.
 #include "core/events/attachment.h"
 
 #include <gtest/gtest.h>

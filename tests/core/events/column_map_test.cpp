@@ -1,3 +1,4 @@
+// ColumnMap: defaults, setters, copies and its stored record, damaged bodies included.
 #include "core/events/column_map.h"
 
 #include <gtest/gtest.h>

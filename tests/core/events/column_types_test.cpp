@@ -1,3 +1,4 @@
+// The column kinds' catalogue and names, and the column type conformance with its stored record.
 #include "core/events/column_types.h"
 
 #include <gtest/gtest.h>

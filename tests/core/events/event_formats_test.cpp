@@ -1,3 +1,4 @@
+// cEventFormats: digit checks, the format setters and formats filled from the date library.
 #include "core/events/event_formats.h"
 
 #include <gtest/gtest.h>

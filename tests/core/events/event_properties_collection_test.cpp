@@ -1,3 +1,4 @@
+// EventPropertiesCollection: setting, finding and copying values, and its stored record.
 #include "core/events/event_properties_collection.h"
 
 #include <gtest/gtest.h>

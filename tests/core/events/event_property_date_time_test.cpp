@@ -1,3 +1,4 @@
+// The date and time values: typing, showing, copying and archiving them.
 #include <gtest/gtest.h>
 
 #include <cereal/archives/binary.hpp>

@@ -1,3 +1,4 @@
+// The event property names and caption parts, both ways.
 #include "core/events/event_property_names.h"
 
 #include <gtest/gtest.h>

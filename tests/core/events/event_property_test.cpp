@@ -1,3 +1,4 @@
+// The typed event values and lists: typing, normalising, showing and the factory.
 #include "core/events/event_property.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// CInfoPopupColumnsCollection: defaults, editing, differences and its stored record.
 #include "core/events/info_popup_columns.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// LinkWorkAssistant: reading and editing an event's link lists.
 #include "core/events/link_work_assistant.h"
 
 #include <gtest/gtest.h>

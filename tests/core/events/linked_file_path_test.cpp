@@ -1,3 +1,4 @@
+// Linked files: web addresses, finding a moved document's files and the verb that opens them.
 #include "core/events/linked_file_path.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Relative paths between a document's folder and its linked files.
 #include "core/events/relative_path.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// ARRAY: growth, copies, insertion, removal, search and sorting.
 #include "core/foundations/array.h"
 
 #include <algorithm>

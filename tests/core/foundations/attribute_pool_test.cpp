@@ -1,3 +1,4 @@
+// CAttributePool: sharing equal values by reference and the identifiers that count them.
 #include "core/foundations/attribute_pool.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// BIGDATE: day and unit numbers, calendar arithmetic and comparison.
 #include "core/foundations/big_date.h"
 
 #include <gtest/gtest.h>

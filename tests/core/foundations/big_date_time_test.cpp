@@ -1,3 +1,4 @@
+// tagBIGDATETIME: precision, order and adding units across date and time.
 #include "core/foundations/big_date_time.h"
 
 #include <gtest/gtest.h>

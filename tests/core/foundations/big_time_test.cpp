@@ -1,3 +1,4 @@
+// BIGTIME: stored fields, counts, arithmetic in picoseconds and comparison.
 #include "core/foundations/big_time.h"
 
 #include <gtest/gtest.h>

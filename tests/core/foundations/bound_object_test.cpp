@@ -1,3 +1,4 @@
+// BINDING_OBJ: placement, locks, anchors, its text form and its undo body.
 #include "core/foundations/bound_object.h"
 
 #include <cstring>

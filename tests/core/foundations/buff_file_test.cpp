@@ -1,3 +1,4 @@
+// BuffFile: buffered reads, writes and seeks against an in-memory model.
 #include "core/foundations/buff_file.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Date and time pictures: tokens, locale pictures, range texts and label texts.
 #include "core/foundations/date_format.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The locale's month and weekday names.
 #include "core/foundations/date_locale.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Reading typed date and time texts, the fuzzy values' Parse and the validation codes.
 #include "core/foundations/date_parse.h"
 
 #include <gtest/gtest.h>

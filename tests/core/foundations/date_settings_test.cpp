@@ -1,3 +1,4 @@
+// The date settings: format and order, calendar lengths, era style and the two-digit window.
 #include "core/foundations/date_settings.h"
 
 #include <gtest/gtest.h>

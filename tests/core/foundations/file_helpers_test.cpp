@@ -1,3 +1,4 @@
+// The file helpers: typed and counted transfers, optional blocks, lines and their failures.
 #include "core/foundations/file_helpers.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// CFuzzyDate and CFuzzyDateTime: expansion, today, predicates, comparison and stored forms.
 #include "core/foundations/fuzzy_date.h"
 
 #include <gtest/gtest.h>

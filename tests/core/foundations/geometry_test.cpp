@@ -1,3 +1,4 @@
+// The geometry types: emptiness, intersection, union, arithmetic and linear plots.
 #include "core/foundations/geometry.h"
 
 #include <cmath>

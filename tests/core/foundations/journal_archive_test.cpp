@@ -1,3 +1,4 @@
+// The journal archive: nested records cut into chunks and read back along them.
 #include "core/foundations/journal_archive.h"
 
 #include <cerrno>

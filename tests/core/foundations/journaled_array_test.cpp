@@ -1,3 +1,4 @@
+// The journaled array: undo and redo of insertions, deletions and state records.
 #include "core/foundations/journaled_array.h"
 
 #include <string>

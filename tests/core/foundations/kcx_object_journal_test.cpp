@@ -1,3 +1,4 @@
+// The undo journal of cKCXobject: record envelopes, transactions, depth and navigation.
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>

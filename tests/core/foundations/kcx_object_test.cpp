@@ -1,3 +1,4 @@
+// cKCXobject: identity, operations, records and journal strings.
 #include "core/foundations/kcx_object.h"
 
 #include <string>

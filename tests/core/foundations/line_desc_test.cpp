@@ -1,3 +1,4 @@
+// CLineDesc: copies and its undo record.
 #include "core/foundations/line_desc.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The merge sort against std::stable_sort, and with comparators that are no order.
 #include "core/foundations/merge_sort.h"
 
 #include <algorithm>

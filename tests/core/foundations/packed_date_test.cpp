@@ -1,3 +1,4 @@
+// The packed dates and times: stored fields, arithmetic, text forms and calendar functions.
 #include "core/foundations/packed_date.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The path helpers: temporary file names, relative paths, status, deletion and the temporary folder.
 #include "core/foundations/path_helpers.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The streams: strict typed transfers, counted strings and buffered file streams.
 #include "core/foundations/stream_transfers.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The chart text parser: registered calls, their callbacks and separators.
 #include "core/foundations/text_func_parser.h"
 
 #include "core/foundations/date_settings.h"

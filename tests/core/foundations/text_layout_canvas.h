@@ -15,16 +15,13 @@
 #include "core/foundations/line_desc.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
+#include "tests/support/log_font.h"
 
 namespace layout_test {
 
 inline LOGFONTW Arial(LONG pixels) {
-  LOGFONTW lf{};
-  lf.lfHeight = -pixels;
-  lf.lfWeight = FW_NORMAL;
-  lf.lfCharSet = DEFAULT_CHARSET;
-  SetFaceName(lf, L"Arial");
-  return lf;
+  return testing_support::LogFont(
+      {.face = L"Arial", .height = -pixels, .weight = FW_NORMAL, .charSet = DEFAULT_CHARSET});
 }
 
 // A picture in memory; when counting, every text drawing operation that reaches it is counted (a cairo

@@ -1,3 +1,4 @@
+// Text layout: breaking, fitting, drawing, alignment and clipping.
 #include "core/foundations/text_layout.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// CBindingObjField: both stored sizes, old values and failures.
 #include "core/schema/binding_obj_field.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The application style: colours, integers, the binders icon and the separator.
 #include "core/styles/app_style.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
+// CDeviceAxisProperties: records, order and colour lists.
 #include "core/styles/axis_properties.h"
+#include "tests/support/log_font.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,7 @@ using testing_support::RecordOf;
 
 class AxisPropertiesTest : public testing_support::StartedLibrary {
  protected:
-  static LOGFONTW Font(const wchar_t* face) {
-    LOGFONTW font{};
-    font.lfHeight = 8;
-    SetFaceName(font, face);
-    return font;
-  }
+  static LOGFONTW Font(const wchar_t* face) { return testing_support::LogFont({.face = face, .height = 8}); }
 };
 
 TEST_F(AxisPropertiesTest, RecordsEmptyAndFull) {

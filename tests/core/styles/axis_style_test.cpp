@@ -1,5 +1,6 @@
 // The axis style: its kind, completeness, fills, stored record and undo record.
 #include "core/styles/axis_style.h"
+#include "tests/support/log_font.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,8 @@ CAxisPropertySet Axis(unsigned omitted = 0, COLORREF boxFill = 0x00C0C0C0) {
   if (!(omitted & kBoxColor)) set.m_Node.SetFgColor(&outline);
   if (!(omitted & kBoxPen)) set.m_Node.SetFgStyle(&pen);
   if (!(omitted & kBoxKind)) set.m_Node.SetNodeType(NODE_TYPE(3));
-  LOGFONTW greater{}, lesser{};
-  greater.lfHeight = 12;
-  lesser.lfHeight = 8;
+  const LOGFONTW greater = testing_support::LogFont({.height = 12});
+  const LOGFONTW lesser = testing_support::LogFont({.height = 8});
   if (!(omitted & kGreaterFont)) set.m_Axis.SetGreaterFont(&greater);
   if (!(omitted & kLesserFont)) set.m_Axis.SetLesserFont(&lesser);
   if (!(omitted & kGreaterColor)) set.m_Axis.SetGreaterFontColor(&greaterColor);

@@ -1,3 +1,4 @@
+// CCategory and CCategoryList: comparison, sharing and their undo records.
 #include "core/styles/category_list.h"
 
 #include <gtest/gtest.h>

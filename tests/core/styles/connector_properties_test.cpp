@@ -1,3 +1,4 @@
+// CConnectorProperties: records, shared colours and colour lists.
 #include "core/styles/connector_properties.h"
 
 #include <gtest/gtest.h>

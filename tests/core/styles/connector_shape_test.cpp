@@ -1,3 +1,4 @@
+// CConnectorShape: the standard arrowheads, their order and their record.
 #include "core/styles/connector_shape.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// CEmbedFileField: extracting embedded files, sharing copies, hostile names and failures.
 #include "core/styles/embed_file_field.h"
 
 #include <sys/stat.h>

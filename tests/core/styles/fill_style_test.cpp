@@ -1,3 +1,4 @@
+// CFillStyle: its record, copies, comparison and gradients.
 #include "core/styles/fill_style.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// CFlagEventShape: the standard shapes, their order and their record.
 #include "core/styles/flag_event_shape.h"
 
 #include <gtest/gtest.h>

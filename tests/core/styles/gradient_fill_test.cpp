@@ -1,3 +1,4 @@
+// Gradient fills painted with the devices' helpers.
 #include <memory>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// CGradient: colours and points built for each direction.
 #include "core/styles/gradient.h"
 
 #include <gtest/gtest.h>

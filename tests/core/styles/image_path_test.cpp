@@ -1,3 +1,4 @@
+// tagImagePath: clearing, order and equality.
 #include "core/styles/image_path.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// CDeviceNodeProperties: records, node types, order and fill colours.
 #include "core/styles/node_properties.h"
 
 #include <gtest/gtest.h>

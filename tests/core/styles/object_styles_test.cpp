@@ -1,5 +1,6 @@
 // Styles: flags and ordering, the head record, type tests, payload copies, map fills and completeness.
 #include "core/styles/object_styles.h"
+#include "tests/support/log_font.h"
 
 #include <gtest/gtest.h>
 
@@ -241,8 +242,7 @@ void CompleteNode(CDeviceNodePropertiesEx& node) {
 }
 
 void CompleteText(CDeviceTextProperties& text) {
-  LOGFONTW font{};
-  font.lfHeight = 12;
+  const LOGFONTW font = testing_support::LogFont({.height = 12});
   const COLORREF color = 0x30;
   text.SetFont(&font);
   text.SetColor(&color);
@@ -287,14 +287,11 @@ TEST(ObjectStyleHelpersTest, ColourFormsAndSampleText) {
   EXPECT_EQ(PtrToClr(nullptr), 0xFFFFFFFFu);
   EXPECT_EQ(PtrToClr(&red), red);
 
-  LOGFONTW sample{};
-  sample.lfHeight = 99;
+  LOGFONTW sample = testing_support::LogFont({.height = 99});
   EXPECT_EQ(BuildSampleText(nullptr, sample), CString(L"(?\?)"));
   EXPECT_EQ(sample.lfHeight, 99);
 
-  LOGFONTW font{};
-  font.lfHeight = 12;
-  font.lfWeight = 700;
+  const LOGFONTW font = testing_support::LogFont({.height = 12, .weight = 700});
   EXPECT_EQ(BuildSampleText(&font, sample), CString(L"(12pt)"));
   EXPECT_EQ(sample.lfHeight, 10);
   EXPECT_EQ(sample.lfWeight, 700);

@@ -1,3 +1,4 @@
+// CPenStyle: its record and comparison.
 #include "core/styles/pen_style.h"
 
 #include <cmath>

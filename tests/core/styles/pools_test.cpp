@@ -1,4 +1,6 @@
+// CPools: which values share one pooled item, and copies of the pools.
 #include "core/styles/pools.h"
+#include "tests/support/log_font.h"
 
 #include <cmath>
 #include <limits>
@@ -41,11 +43,7 @@ TEST_F(PoolsTest, PensShareOnlyWhenTheirStoredValuesAgree) {
 }
 
 LOGFONTW Font(const wchar_t* face, LONG height) {
-  LOGFONTW font{};
-  font.lfHeight = height;
-  font.lfWeight = 400;
-  SetFaceName(font, face);
-  return font;
+  return testing_support::LogFont({.face = face, .height = height, .weight = 400});
 }
 
 TEST_F(PoolsTest, FontsCompareFieldsThenFaceNamesWithoutCase) {

@@ -1,3 +1,4 @@
+// The appearance bags: records, reserved values, swatches, colours and comparisons.
 #include <gtest/gtest.h>
 
 #include "core/styles/background_properties.h"

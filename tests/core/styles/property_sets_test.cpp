@@ -1,4 +1,6 @@
+// The property sets: records, repairs and consistent orders.
 #include "core/styles/property_sets.h"
+#include "tests/support/log_font.h"
 
 #include <random>
 #include <vector>
@@ -116,12 +118,7 @@ class Looks {
                                 Fill(CFillStyle::FILL_NONE, 0)};
   LOGFONTW fonts_[2] = {MakeFont(L"Arial"), MakeFont(L"Tahoma")};
 
-  static LOGFONTW MakeFont(const wchar_t* face) {
-    LOGFONTW font{};
-    font.lfHeight = 9;
-    SetFaceName(font, face);
-    return font;
-  }
+  static LOGFONTW MakeFont(const wchar_t* face) { return testing_support::LogFont({.face = face, .height = 9}); }
 };
 
 using PropertySetsTest = testing_support::StartedLibrary;
@@ -363,9 +360,8 @@ TEST_F(PropertySetsTest, MapColoursComeFromTheMappedBoxOnly) {
 
 TEST_F(PropertySetsTest, BarAndFlagConversions) {
   const CShadow shadow = CShadow::GetStandardShadow(DIR_RIGHT);
-  LOGFONTW headFont{}, bodyFont{};
-  SetFaceName(headFont, L"Arial");
-  SetFaceName(bodyFont, L"Tahoma");
+  const LOGFONTW headFont = testing_support::LogFont({.face = L"Arial"});
+  const LOGFONTW bodyFont = testing_support::LogFont({.face = L"Tahoma"});
   const COLORREF headColor = 0x1, bodyColor = 0x2;
   const DIRECTION left = DIR_LEFT;
   const CFillStyle bodyFill = Fill(CFillStyle::FILL_SOLID, 0x3);

@@ -1,3 +1,4 @@
+// CShadow: offsets, geometry, comparison, solid shadows and its record.
 #include "core/styles/shadow.h"
 
 #include <limits>

@@ -1,4 +1,6 @@
+// CDeviceTextProperties: records, repairs, comparison, sharing and colour lists.
 #include "core/styles/text_properties.h"
+#include "tests/support/log_font.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,7 @@ using testing_support::MemoryStream;
 using testing_support::RecordOf;
 
 LOGFONTW Font(const wchar_t* face, int32_t height) {
-  LOGFONTW font{};
-  font.lfHeight = height;
-  font.lfWeight = 700;
-  font.lfItalic = 1;
-  SetFaceName(font, face);
-  return font;
+  return testing_support::LogFont({.face = face, .height = height, .weight = 700, .italic = 1});
 }
 
 std::string FontBytes(const std::string& face, int32_t height) {

@@ -19,6 +19,7 @@
 #include "core/styles/theme.h"
 #include "tests/core/styles/style_samples.h"
 #include "tests/support/memory_stream.h"
+#include "tests/support/pool_types.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -26,6 +27,7 @@ namespace {
 using testing_support::FirstFill;
 using testing_support::LE;
 using testing_support::MemoryStream;
+using testing_support::PoolType;
 using testing_support::ScratchFolder;
 using testing_support::SolidStyle;
 using testing_support::StyleWithFill;
@@ -70,7 +72,7 @@ TEST_F(ThemeFileTest, WritesTheExactSizeAndRoundTripsByteForByte) {
     size_t expected = kEmptyThemeBytes;
     if (c.withStyle) {
       const CGBackgroundStyle style = SolidStyle<CGBackgroundStyle>(0x336699, false, true);
-      theme.Pool(8).Add(style);
+      theme.Pool(PoolType::kBackground).Add(style);
       expected += 4 + 9 + 8 + RecordBytes(style);  // the fill's empty picture path, head, property set
     }
     theme.ThemeColors()[0] = 0x0000FF;
@@ -85,7 +87,7 @@ TEST_F(ThemeFileTest, WritesTheExactSizeAndRoundTripsByteForByte) {
 
     CTheme read;
     ASSERT_EQ(read.Read(path.c_str(), error, 64), static_cast<int>(expected));
-    EXPECT_EQ(read.Pool(8).Length(), c.withStyle ? 1 : 0);
+    EXPECT_EQ(read.Pool(PoolType::kBackground).Length(), c.withStyle ? 1 : 0);
     EXPECT_EQ(read.ThemeColors()[0], 0x0000FFu);
     EXPECT_EQ(read.SavedColors()[0], 0x0000FFu);
     ASSERT_EQ(read.Write(folder.Wide("b.thm").c_str(), error, 64), static_cast<int>(expected));
@@ -110,14 +112,14 @@ TEST_F(ThemeFileTest, AnotherKindOrVersionIsRefusedAndChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CTheme theme;
-    theme.Pool(8).Add(SolidStyle<CGBackgroundStyle>(0x11));
+    theme.Pool(PoolType::kBackground).Add(SolidStyle<CGBackgroundStyle>(0x11));
     theme.ThemeColors()[5] = 0x55;
     EXPECT_EQ(ReadBytes(theme, c.bytes), c.streamResult);
     folder.Put("bad.thm", c.bytes);
     wchar_t error[128] = L"";
     EXPECT_EQ(theme.Read(folder.Wide("bad.thm").c_str(), error, 128), 0);
     EXPECT_STREQ(error, c.message);
-    EXPECT_EQ(theme.Pool(8).Length(), 1);
+    EXPECT_EQ(theme.Pool(PoolType::kBackground).Length(), 1);
     EXPECT_EQ(theme.ThemeColors()[5], 0x55u);
     EXPECT_EQ(theme.SavedColors()[5], CTheme::kNoColor);
   }
@@ -125,7 +127,7 @@ TEST_F(ThemeFileTest, AnotherKindOrVersionIsRefusedAndChangesNothing) {
 
 TEST_F(ThemeFileTest, PoolRecordsOfUnknownTypesAndRepeatedStyles) {
   CTheme source;
-  source.Pool(1).Add(SolidStyle<CGEventStyle>(0x42));
+  source.Pool(PoolType::kEvent).Add(SolidStyle<CGEventStyle>(0x42));
   const std::string good = Bytes(source);
   CGEventStyle style = SolidStyle<CGEventStyle>(0x42);
   MemoryStream record;
@@ -156,16 +158,16 @@ TEST_F(ThemeFileTest, PoolRecordsOfUnknownTypesAndRepeatedStyles) {
       continue;
     }
     EXPECT_EQ(result, static_cast<int>(c.bytes.size()));
-    EXPECT_EQ(theme.Pool(1).Length(), c.pool1Length);
+    EXPECT_EQ(theme.Pool(PoolType::kEvent).Length(), c.pool1Length);
   }
 }
 
 TEST_F(ThemeFileTest, AnnotationAndPicturePoolsAlwaysNameADefault) {
   CTheme theme;
-  theme.Pool(1).Add(SolidStyle<CGEventStyle>(0x10));
-  theme.Pool(1).Add(SolidStyle<CGEventStyle>(0x11));
-  theme.Pool(2).Add(SolidStyle<CGAnnotationStyle>(0x20));
-  theme.Pool(2).Add(SolidStyle<CGAnnotationStyle>(0x21));
+  theme.Pool(PoolType::kEvent).Add(SolidStyle<CGEventStyle>(0x10));
+  theme.Pool(PoolType::kEvent).Add(SolidStyle<CGEventStyle>(0x11));
+  theme.Pool(PoolType::kAnnotation).Add(SolidStyle<CGAnnotationStyle>(0x20));
+  theme.Pool(PoolType::kAnnotation).Add(SolidStyle<CGAnnotationStyle>(0x21));
   CTheme read;
   ASSERT_GT(ReadBytes(read, Bytes(theme)), 0);
   struct Case {
@@ -178,13 +180,13 @@ TEST_F(ThemeFileTest, AnnotationAndPicturePoolsAlwaysNameADefault) {
     ASSERT_EQ(pool.Length(), 2);
     for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(pool.StyleAt(i)->IsDefault(), c.defaults[i]);
   }
-  EXPECT_FALSE(theme.Pool(2).StyleAt(1)->IsDefault());  // only the written copy is flagged
+  EXPECT_FALSE(theme.Pool(PoolType::kAnnotation).StyleAt(1)->IsDefault());  // only the written copy is flagged
 }
 
 TEST_F(ThemeFileTest, PicturesTravelInsideTheFile) {
   folder.Put("logo.png", "picture bytes");
   CTheme theme;
-  theme.Pool(8).Add(StyleWithFill<CGBackgroundStyle>(Picture(folder.Wide("logo.png"))));
+  theme.Pool(PoolType::kBackground).Add(StyleWithFill<CGBackgroundStyle>(Picture(folder.Wide("logo.png"))));
   const std::string bytes = Bytes(theme);
   EXPECT_NE(bytes.find("picture bytes"), std::string::npos);
   std::filesystem::remove(folder.Native("logo.png"));
@@ -193,7 +195,7 @@ TEST_F(ThemeFileTest, PicturesTravelInsideTheFile) {
   ASSERT_EQ(ReadBytes(read, bytes), static_cast<int>(bytes.size()));
   ASSERT_EQ(read.Images().Length(), 1);
   EXPECT_EQ(read.Images()[0].m_StoredPath, folder.Wide("logo.png").c_str());
-  const tagImagePath picture = FirstFill(read.Pool(8).StyleAt(0)).m_Picture;
+  const tagImagePath picture = FirstFill(read.Pool(PoolType::kBackground).StyleAt(0)).m_Picture;
   EXPECT_EQ(picture.m_Path, read.Images()[0].m_LocalPath);
   EXPECT_EQ(picture.m_nOffset, 0u);
   EXPECT_EQ(picture.m_nLength, 0u);
@@ -204,39 +206,39 @@ TEST_F(ThemeFileTest, PicturesTravelInsideTheFile) {
 TEST_F(ThemeFileTest, AFillMayNameOnlyThePicturesOfItsOwnFile) {
   folder.Put("secret.txt", "private");
   CTheme theme;
-  theme.Pool(8).Add(StyleWithFill<CGBackgroundStyle>(Picture(folder.Wide("secret.txt"))));
+  theme.Pool(PoolType::kBackground).Add(StyleWithFill<CGBackgroundStyle>(Picture(folder.Wide("secret.txt"))));
   const std::string bytes = Bytes(theme);
   const std::string embedded = std::string("private");
   // The same theme with its picture list emptied: the fill's path is then in no picture record.
   const uint32_t announced = *reinterpret_cast<const uint32_t*>(bytes.data() + 40);
   const std::string withoutPictures = bytes.substr(0, 36) + LE<uint32_t>(0) + bytes.substr(44 + announced);
   // And one whose picture record holds the path but no content.
-  theme.Pool(8).Clear();
-  theme.Pool(8).Add(StyleWithFill<CGBackgroundStyle>(Picture(folder.Wide("missing.txt"))));
+  theme.Pool(PoolType::kBackground).Clear();
+  theme.Pool(PoolType::kBackground).Add(StyleWithFill<CGBackgroundStyle>(Picture(folder.Wide("missing.txt"))));
   const std::string withoutContent = Bytes(theme);
   for (const std::string* hostile : {&withoutPictures, &withoutContent}) {
     CTheme read;
     ASSERT_EQ(ReadBytes(read, *hostile), static_cast<int>(hostile->size()));
-    ASSERT_EQ(read.Pool(8).Length(), 1);
-    EXPECT_EQ(FirstFill(read.Pool(8).StyleAt(0)).m_Picture.m_Path, L"");
+    ASSERT_EQ(read.Pool(PoolType::kBackground).Length(), 1);
+    EXPECT_EQ(FirstFill(read.Pool(PoolType::kBackground).StyleAt(0)).m_Picture.m_Path, L"");
     EXPECT_EQ(Bytes(read).find(embedded), std::string::npos);
   }
 }
 
 TEST_F(ThemeFileTest, ATruncatedFileIsReportedAndChangesNothing) {
   CTheme source;
-  source.Pool(8).Add(SolidStyle<CGBackgroundStyle>(0x11));
+  source.Pool(PoolType::kBackground).Add(SolidStyle<CGBackgroundStyle>(0x11));
   const std::string good = Bytes(source);
   for (size_t length : {size_t{0}, size_t{20}, size_t{36}, good.size() / 2, good.size() - 1}) {
     SCOPED_TRACE(length);
     folder.Put("cut.thm", good.substr(0, length));
     CTheme theme;
-    theme.Pool(1).Add(SolidStyle<CGEventStyle>(0x22));
+    theme.Pool(PoolType::kEvent).Add(SolidStyle<CGEventStyle>(0x22));
     wchar_t error[128] = L"";
     EXPECT_EQ(theme.Read(folder.Wide("cut.thm").c_str(), error, 128), 0);
     EXPECT_NE(error[0], L'\0');
-    EXPECT_EQ(theme.Pool(1).Length(), 1);
-    EXPECT_EQ(theme.Pool(8).Length(), 0);
+    EXPECT_EQ(theme.Pool(PoolType::kEvent).Length(), 1);
+    EXPECT_EQ(theme.Pool(PoolType::kBackground).Length(), 0);
   }
   wchar_t error[8] = L"";
   CTheme theme;
@@ -247,7 +249,7 @@ TEST_F(ThemeFileTest, ATruncatedFileIsReportedAndChangesNothing) {
 // Runs the save in a child process that cannot complete it, then checks the old file in the parent.
 TEST_F(ThemeFileTest, AFailedSaveKeepsTheOldFile) {
   CTheme old;
-  old.Pool(8).Add(SolidStyle<CGBackgroundStyle>(0x11));
+  old.Pool(PoolType::kBackground).Add(SolidStyle<CGBackgroundStyle>(0x11));
   const std::wstring path = folder.Wide("kept.thm");
   wchar_t error[128] = L"";
   ASSERT_GT(old.Write(path.c_str(), error, 128), 0);
@@ -279,7 +281,8 @@ TEST_F(ThemeFileTest, AFailedSaveKeepsTheOldFile) {
         {
           c.limit();
           CTheme replacement;
-          for (COLORREF color = 0; color < 8; ++color) replacement.Pool(8).Add(SolidStyle<CGBackgroundStyle>(color));
+          for (COLORREF color = 0; color < 8; ++color)
+            replacement.Pool(PoolType::kBackground).Add(SolidStyle<CGBackgroundStyle>(color));
           wchar_t message[128] = L"";
           const int written = replacement.Write(path.c_str(), message, 128);
           _exit(written == 0 && message[0] != L'\0' ? 0 : 1);

@@ -7,12 +7,14 @@
 #include "core/styles/theme.h"
 #include "tests/core/foundations/journal_walker.h"
 #include "tests/core/styles/style_samples.h"
+#include "tests/support/pool_types.h"
 #include "tests/support/style_checks.h"
 
 namespace {
 
 using testing_support::FirstColors;
 using testing_support::FirstFill;
+using testing_support::PoolType;
 using testing_support::SolidStyle;
 
 // Plays the host's undo dispatcher: reads the marker (and the ids of a pool record), then hands the
@@ -50,8 +52,8 @@ class ThemeJournalTest : public testing_support::StartedJournalTest {
   void SetUp() override {
     StartedJournalTest::SetUp();
     theme.SetName(L"Blue");
-    theme.Pool(8).Add(SolidStyle<CGBackgroundStyle>(0x11, false, true));
-    theme.Pool(1).Add(SolidStyle<CGEventStyle>(0x21));
+    theme.Pool(PoolType::kBackground).Add(SolidStyle<CGBackgroundStyle>(0x11, false, true));
+    theme.Pool(PoolType::kEvent).Add(SolidStyle<CGEventStyle>(0x21));
     theme.ThemeColors()[0] = 0xFF0000;
     walker.On(KcxTypes::KCX_CTheme, [this](const cKCXobject&) { return &theme; });
   }
@@ -67,29 +69,29 @@ TEST_F(ThemeJournalTest, AWholeThemeIsUndoneAndRedone) {
   theme.jstartTransaction();
   ASSERT_TRUE(theme.apply_jwrite(JOURNAL_BEFORE));
   theme.SetName(L"Red");
-  theme.Pool(8).Add(SolidStyle<CGBackgroundStyle>(0x12));
-  theme.Pool(1).Clear();
+  theme.Pool(PoolType::kBackground).Add(SolidStyle<CGBackgroundStyle>(0x12));
+  theme.Pool(PoolType::kEvent).Clear();
   theme.ThemeColors()[0] = 0x0000FF;
   ASSERT_TRUE(theme.apply_jwrite(JOURNAL_AFTER));
   const uint32_t id = theme.getId();
 
   ASSERT_TRUE(walker.Undo());
   EXPECT_EQ(theme.GetName(), L"Blue");
-  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x11}));
-  EXPECT_TRUE(theme.Pool(8).StyleAt(0)->IsDefault());
-  EXPECT_EQ(FirstColors(theme.Pool(1)), (std::vector<COLORREF>{0x21}));
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kBackground)), (std::vector<COLORREF>{0x11}));
+  EXPECT_TRUE(theme.Pool(PoolType::kBackground).StyleAt(0)->IsDefault());
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kEvent)), (std::vector<COLORREF>{0x21}));
   EXPECT_EQ(theme.ThemeColors()[0], 0xFF0000u);
   EXPECT_EQ(theme.getId(), id);
 
   ASSERT_TRUE(walker.Redo());
   EXPECT_EQ(theme.GetName(), L"Red");
-  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x11, 0x12}));
-  EXPECT_EQ(theme.Pool(1).Length(), 0);
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kBackground)), (std::vector<COLORREF>{0x11, 0x12}));
+  EXPECT_EQ(theme.Pool(PoolType::kEvent).Length(), 0);
   EXPECT_EQ(theme.ThemeColors()[0], 0x0000FFu);
 }
 
 TEST_F(ThemeJournalTest, PoolChangesAreUndoneAndRedoneWithTheirObjectIds) {
-  CGBaseObjectStyle* background = theme.Pool(8).StyleAt(0);
+  CGBaseObjectStyle* background = theme.Pool(PoolType::kBackground).StyleAt(0);
   ARRAY<long> ids;
   ids.Insert(4);
   ids.Insert(7);
@@ -101,11 +103,12 @@ TEST_F(ThemeJournalTest, PoolChangesAreUndoneAndRedoneWithTheirObjectIds) {
   background->SetDirty(false);
 
   ASSERT_TRUE(walker.Undo());
-  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x11}));
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kBackground)), (std::vector<COLORREF>{0x11}));
   EXPECT_EQ(theme.ids, (std::vector<uint32_t>{4, 7}));
   ASSERT_TRUE(walker.Redo());
-  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x99}));
-  EXPECT_EQ(FirstColors(theme.Pool(1)), (std::vector<COLORREF>{0x21}));  // pools without changes untouched
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kBackground)), (std::vector<COLORREF>{0x99}));
+  // pools without changes untouched
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kEvent)), (std::vector<COLORREF>{0x21}));
 }
 
 TEST_F(ThemeJournalTest, WithoutAJournalNothingIsWritten) {

@@ -10,15 +10,18 @@
 #include "core/styles/object_styles.h"
 #include "core/styles/theme.h"
 #include "tests/core/styles/style_samples.h"
+#include "tests/support/log_font.h"
+#include "tests/support/pool_types.h"
 #include "tests/support/started_library.h"
 #include "tests/support/test_chart_object.h"
 
 namespace {
 
 using testing_support::Background;
+using testing_support::Fill;
 using testing_support::FirstColors;
 using testing_support::FirstFill;
-using testing_support::Fill;
+using testing_support::PoolType;
 using testing_support::TestChartObject;
 
 // Opens the protected operations to the tests.
@@ -72,15 +75,15 @@ TEST_F(ThemeOpsTest, ApplyStyleSetPairsByPositionAndSkipsTheOtherChartKindsEvent
     SCOPED_TRACE(c.name);
     CTheme oldTheme;
     CTheme newTheme;
-    oldTheme.Pool(0).Add(FlagWithHead(Fill(CFillStyle::FILL_SOLID, 0x01)));
-    newTheme.Pool(0).Add(FlagWithHead(Fill(CFillStyle::FILL_SOLID, 0x21)));
-    oldTheme.Pool(1).Add(Bar(0x02));
-    newTheme.Pool(1).Add(Bar(0x22));
-    for (COLORREF color : {1u, 2u, 3u}) oldTheme.Pool(8).Add(Background(color));
+    oldTheme.Pool(PoolType::kFlagEvent).Add(FlagWithHead(Fill(CFillStyle::FILL_SOLID, 0x01)));
+    newTheme.Pool(PoolType::kFlagEvent).Add(FlagWithHead(Fill(CFillStyle::FILL_SOLID, 0x21)));
+    oldTheme.Pool(PoolType::kEvent).Add(Bar(0x02));
+    newTheme.Pool(PoolType::kEvent).Add(Bar(0x22));
+    for (COLORREF color : {1u, 2u, 3u}) oldTheme.Pool(PoolType::kBackground).Add(Background(color));
     // The new pool's flagged default is not its last style, so the fallback is told apart from "last".
-    newTheme.Pool(8).Add(Background(11, false, true));
-    newTheme.Pool(8).Add(Background(12));
-    oldTheme.Pool(6).Add(Title(0x06));  // no title style in the new theme
+    newTheme.Pool(PoolType::kBackground).Add(Background(11, false, true));
+    newTheme.Pool(PoolType::kBackground).Add(Background(12));
+    oldTheme.Pool(PoolType::kTitle).Add(Title(0x06));  // no title style in the new theme
 
     std::vector<std::unique_ptr<TestChartObject>> owned;
     const std::unique_ptr<CGBaseObjectStyle> styles[] = {
@@ -214,8 +217,8 @@ ARRAY<ARRAY<CFillStyle>> MappedFillLists(const CFillStyle& oldHead, const CFillS
   CTheme newTheme;
   SetThemeColors(oldTheme, 0x100);
   SetThemeColors(newTheme, 0x200);
-  oldTheme.Pool(0).Add(FlagWithHead(oldHead, true));
-  if (newHead != nullptr) newTheme.Pool(0).Add(FlagWithHead(*newHead, true));
+  oldTheme.Pool(PoolType::kFlagEvent).Add(FlagWithHead(oldHead, true));
+  if (newHead != nullptr) newTheme.Pool(PoolType::kFlagEvent).Add(FlagWithHead(*newHead, true));
   ARRAY<ARRAY<CFillStyle>> lists = FillLists();
   oldTheme.MapThemeFills(lists, &newTheme);
   return lists;
@@ -295,12 +298,12 @@ TEST_F(ThemeOpsTest, FreshenAddsCompleteStylesAndDropsUnusedOnes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenTheme theme;
-    CStylePool& backgrounds = theme.Pool(8);
+    CStylePool& backgrounds = theme.Pool(PoolType::kBackground);
     backgrounds.Add(Background(1, true, false));  // locked
     backgrounds.Add(Background(2, false, true));  // default
     backgrounds.Add(Background(3));
     backgrounds.Add(Background(4));
-    theme.Pool(6).Add(Title(0x06));  // alone in its pool, used by nothing
+    theme.Pool(PoolType::kTitle).Add(Title(0x06));  // alone in its pool, used by nothing
     CStylePool::ID held;
     if (c.heldElsewhere) held = backgrounds[2];
 
@@ -314,7 +317,7 @@ TEST_F(ThemeOpsTest, FreshenAddsCompleteStylesAndDropsUnusedOnes) {
     theme.FreshenFromChartObjects(objects);
 
     EXPECT_EQ(FirstColors(backgrounds), c.expected);
-    EXPECT_EQ(theme.Pool(6).Length(), 1);
+    EXPECT_EQ(theme.Pool(PoolType::kTitle).Length(), 1);
   }
 
   // Null entries are passed over; a complete style enters the pool of its type.
@@ -324,7 +327,7 @@ TEST_F(ThemeOpsTest, FreshenAddsCompleteStylesAndDropsUnusedOnes) {
   styles.Insert(nullptr);
   styles.Insert(foreign);
   theme.FreshenFromChartStyles(styles);
-  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{7}));
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kBackground)), (std::vector<COLORREF>{7}));
   delete foreign;
 }
 
@@ -353,8 +356,8 @@ TEST_F(ThemeOpsTest, DerivedEventStylesKeepFlagsAndCount) {
       theme.Pool(c.source).Add(*style);
     }
     // What the target pool held before is replaced.
-    if (c.target == 1) theme.Pool(1).Add(Bar(0x99));
-    else theme.Pool(0).Add(FlagWithHead(Fill(CFillStyle::FILL_SOLID, 0x99)));
+    if (c.target == 1) theme.Pool(PoolType::kEvent).Add(Bar(0x99));
+    else theme.Pool(PoolType::kFlagEvent).Add(FlagWithHead(Fill(CFillStyle::FILL_SOLID, 0x99)));
 
     if (c.target == 1) theme.BuildBarStylesFromFlagStyles();
     else theme.BuildFlagStylesFromBarStyles();
@@ -377,20 +380,19 @@ TEST_F(ThemeOpsTest, FlagStylesFromBarStylesGetAWhiteBodyDressedAsTheHead) {
   const COLORREF outline = 0x30;
   const COLORREF textColor = 0x40;
   const CPenStyle pen(0, 3 * CPenStyle::kOnePoint);
-  LOGFONTW font{};
-  font.lfHeight = 14;
+  const LOGFONTW font = testing_support::LogFont({.height = 14});
   set.m_Node.SetFill(&fill);
   set.m_Node.SetFgColor(&outline);
   set.m_Node.SetFgStyle(&pen);
   set.m_Text.SetFont(&font);
   set.m_Text.SetColor(&textColor);
   CTheme theme;
-  theme.Pool(1).Add(CGEventStyle(set));
+  theme.Pool(PoolType::kEvent).Add(CGEventStyle(set));
 
   theme.BuildFlagStylesFromBarStyles();
 
-  ASSERT_EQ(theme.Pool(0).Length(), 1);
-  const CGFlagEventStyle* flag = CGFlagEventStyle::FromStyle(theme.Pool(0).StyleAt(0));
+  ASSERT_EQ(theme.Pool(PoolType::kFlagEvent).Length(), 1);
+  const CGFlagEventStyle* flag = CGFlagEventStyle::FromStyle(theme.Pool(PoolType::kFlagEvent).StyleAt(0));
   ASSERT_NE(flag, nullptr);
   const CFlagEventPropertySet& look = flag->Get();
   ASSERT_NE(look.m_HeadNode.GetFill(), nullptr);

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/styles/style_samples.h"
+#include "tests/support/pool_types.h"
 
 namespace {
 
 using testing_support::FirstColors;
 using testing_support::FirstFill;
+using testing_support::PoolType;
 using testing_support::SolidStyle;
 
 using ThemeTest = testing_support::StartedLibrary;
@@ -26,9 +28,9 @@ std::vector<bool> Defaults(const CStylePool& pool) {
 // default and the first one locked.
 void Fill(CTheme& theme) {
   for (int i = 0; i < 3; ++i) {
-    theme.Pool(1).Add(SolidStyle<CGEventStyle>(0x10 + i, i == 0, i == 1));
-    theme.Pool(2).Add(SolidStyle<CGAnnotationStyle>(0x20 + i, i == 0, i == 1));
-    theme.Pool(8).Add(SolidStyle<CGBackgroundStyle>(0x80 + i, i == 0, i == 1));
+    theme.Pool(PoolType::kEvent).Add(SolidStyle<CGEventStyle>(0x10 + i, i == 0, i == 1));
+    theme.Pool(PoolType::kAnnotation).Add(SolidStyle<CGAnnotationStyle>(0x20 + i, i == 0, i == 1));
+    theme.Pool(PoolType::kBackground).Add(SolidStyle<CGBackgroundStyle>(0x80 + i, i == 0, i == 1));
   }
 }
 
@@ -55,10 +57,10 @@ TEST_F(ThemeTest, CopiesOwnTheirStylesAndKeepTheirIdentity) {
   CTheme copy(theme);
   EXPECT_EQ(copy.GetName(), L"Blue");
   EXPECT_EQ(copy.ThemeColors()[0], 0xFFu);
-  EXPECT_EQ(FirstColors(copy.Pool(8)), FirstColors(theme.Pool(8)));
-  EXPECT_NE(copy.Pool(8).StyleAt(0), theme.Pool(8).StyleAt(0));
+  EXPECT_EQ(FirstColors(copy.Pool(PoolType::kBackground)), FirstColors(theme.Pool(PoolType::kBackground)));
+  EXPECT_NE(copy.Pool(PoolType::kBackground).StyleAt(0), theme.Pool(PoolType::kBackground).StyleAt(0));
   theme.Clear();
-  EXPECT_EQ(copy.Pool(8).Length(), 3);
+  EXPECT_EQ(copy.Pool(PoolType::kBackground).Length(), 3);
 }
 
 TEST_F(ThemeTest, LockingReachesEveryStyle) {
@@ -75,33 +77,33 @@ TEST_F(ThemeTest, LockingReachesEveryStyle) {
 TEST_F(ThemeTest, DefaultsMoveToTheLastSlot) {
   CTheme theme;
   Fill(theme);
-  theme.Pool(5).Clear();  // an empty pool is left alone
+  theme.Pool(PoolType::kLegend).Clear();  // an empty pool is left alone
   theme.MoveDefaultsToLastSlot();
-  EXPECT_EQ(FirstColors(theme.Pool(1)), (std::vector<COLORREF>{0x10, 0x12, 0x11}));
-  EXPECT_EQ(Defaults(theme.Pool(1)), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kEvent)), (std::vector<COLORREF>{0x10, 0x12, 0x11}));
+  EXPECT_EQ(Defaults(theme.Pool(PoolType::kEvent)), (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(ThemeTest, OnlyAnnotationAndPictureDefaultsSurviveTurningOff) {
   CTheme theme;
   Fill(theme);
-  theme.Pool(3).Add(SolidStyle<CGImageStyle>(0x30, false, true));
+  theme.Pool(PoolType::kImage).Add(SolidStyle<CGImageStyle>(0x30, false, true));
   theme.TurnOffNonApplicableDefaults();
-  EXPECT_EQ(Defaults(theme.Pool(1)), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(Defaults(theme.Pool(8)), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(Defaults(theme.Pool(2)), (std::vector<bool>{false, true, false}));
-  EXPECT_TRUE(theme.Pool(3).StyleAt(0)->IsDefault());
+  EXPECT_EQ(Defaults(theme.Pool(PoolType::kEvent)), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(Defaults(theme.Pool(PoolType::kBackground)), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(Defaults(theme.Pool(PoolType::kAnnotation)), (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(theme.Pool(PoolType::kImage).StyleAt(0)->IsDefault());
 }
 
 TEST_F(ThemeTest, SimplifyKeepsEachPoolsDefaultOnly) {
   CTheme theme;
   Fill(theme);
-  theme.Pool(7).Add(SolidStyle<CGFooterStyle>(0x70));
-  theme.Pool(7).Add(SolidStyle<CGFooterStyle>(0x71));  // no flagged default: the last one stays
+  theme.Pool(PoolType::kFooter).Add(SolidStyle<CGFooterStyle>(0x70));
+  theme.Pool(PoolType::kFooter).Add(SolidStyle<CGFooterStyle>(0x71));  // no flagged default: the last one stays
   theme.Simplify();
-  EXPECT_EQ(FirstColors(theme.Pool(1)), (std::vector<COLORREF>{0x11}));
-  EXPECT_EQ(FirstColors(theme.Pool(8)), (std::vector<COLORREF>{0x81}));
-  EXPECT_EQ(FirstColors(theme.Pool(7)), (std::vector<COLORREF>{0x71}));
-  EXPECT_EQ(theme.Pool(0).Length(), 0);
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kEvent)), (std::vector<COLORREF>{0x11}));
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kBackground)), (std::vector<COLORREF>{0x81}));
+  EXPECT_EQ(FirstColors(theme.Pool(PoolType::kFooter)), (std::vector<COLORREF>{0x71}));
+  EXPECT_EQ(theme.Pool(PoolType::kFlagEvent).Length(), 0);
 }
 
 TEST_F(ThemeTest, TypeToStyleMakesTheClassOfEachTypeCode) {

@@ -1,3 +1,4 @@
+// CTicMarkProperties: records, heights, order and colour lists.
 #include "core/styles/tic_mark_properties.h"
 
 #include <gtest/gtest.h>

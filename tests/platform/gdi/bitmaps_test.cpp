@@ -1,3 +1,4 @@
+// DIB sections and blits: blocks, conversions, malformed input and bitmap selection.
 #include <gtest/gtest.h>
 
 #include <cstring>

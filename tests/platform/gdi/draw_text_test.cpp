@@ -1,6 +1,8 @@
+// DrawText: sizing, breaking, leading, ellipsis, alignment and clipping.
 #include <gtest/gtest.h>
 
 #include "canvas.h"
+#include "tests/support/log_font.h"
 
 namespace {
 
@@ -8,9 +10,7 @@ using gditest::Canvas;
 
 struct ArialCanvas : Canvas {
   ArialCanvas() : Canvas(400, 200) {
-    LOGFONTW lf{};
-    lf.lfHeight = -16;
-    SetFaceName(lf, L"Arial");
+    const LOGFONTW lf = testing_support::LogFont({.face = L"Arial", .height = -16});
     font.CreateFontIndirect(&lf);
     dc.SelectObject(&font);
     dc.GetTextMetrics(&tm);

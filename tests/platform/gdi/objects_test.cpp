@@ -1,6 +1,8 @@
+// GDI objects: creation, stock objects, deletion, selection and the LOGFONTW layout.
 #include <gtest/gtest.h>
 
 #include "canvas.h"
+#include "tests/support/log_font.h"
 
 namespace {
 
@@ -20,10 +22,7 @@ TEST(GdiObjects, GetObjectDescribesWhatWasCreated) {
   EXPECT_EQ(lb.lbStyle, BS_HATCHED);
   EXPECT_EQ(lb.lbHatch, ULONG_PTR(HS_CROSS));
 
-  LOGFONTW in{};
-  in.lfHeight = -13;
-  in.lfItalic = 1;
-  SetFaceName(in, L"Courier New");
+  const LOGFONTW in = testing_support::LogFont({.face = L"Courier New", .height = -13, .italic = 1});
   CFont font;
   font.CreateFontIndirect(&in);
   LOGFONTW out{};

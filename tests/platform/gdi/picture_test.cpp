@@ -1,19 +1,13 @@
+// The reference-picture sampler against its stored reference.
 #include <gtest/gtest.h>
 
 #include "canvas.h"
 #include "reference.h"
+#include "tests/support/log_font.h"
 
 namespace {
 
-LOGFONTW Face(const wchar_t* face, LONG height, LONG weight, BYTE italic, BYTE underline) {
-  LOGFONTW lf{};
-  lf.lfHeight = height;
-  lf.lfWeight = weight;
-  lf.lfItalic = italic;
-  lf.lfUnderline = underline;
-  SetFaceName(lf, face);
-  return lf;
-}
+using testing_support::LogFont;
 
 // Lines, shapes, texts in three faces and a clipped region: the layer's everyday output in one picture.
 void DrawSampler(CDC& dc) {
@@ -55,8 +49,9 @@ void DrawSampler(CDC& dc) {
   dc.Polygon(star, 5);
 
   dc.SetBkMode(TRANSPARENT);
-  const LOGFONTW faces[] = {Face(L"Arial", -16, FW_BOLD, 0, 0), Face(L"Times New Roman", -16, FW_NORMAL, 1, 0),
-                            Face(L"Courier New", -14, FW_NORMAL, 0, 1)};
+  const LOGFONTW faces[] = {LogFont({.face = L"Arial", .height = -16, .weight = FW_BOLD}),
+                            LogFont({.face = L"Times New Roman", .height = -16, .weight = FW_NORMAL, .italic = 1}),
+                            LogFont({.face = L"Courier New", .height = -14, .weight = FW_NORMAL, .underline = 1})};
   const wchar_t* texts[] = {L"Arial bold 12", L"Times italic 12", L"Courier underlined"};
   for (int i = 0; i < 3; ++i) {
     CFont font;

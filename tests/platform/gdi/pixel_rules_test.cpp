@@ -1,3 +1,4 @@
+// GDI's pixel rules for rectangles, fills, lines, pens and mapping.
 #include <gtest/gtest.h>
 
 #include "canvas.h"

@@ -1,9 +1,11 @@
+// Regions, clipping, mapping modes and device capabilities.
 #include <gtest/gtest.h>
 
 #include "canvas.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/printer_target.h"
 #include "platform/gdi/window_target.h"
+#include "tests/support/log_font.h"
 
 namespace {
 
@@ -214,9 +216,7 @@ TEST(TwoHandles, MeasuringAsksTheAttributeContextDrawingGoesToTheOutput) {
   CDC preview;
   preview.SetOutputDC(screen.dc.m_hDC);
   preview.SetAttribDC(printer.dc.m_hDC);
-  LOGFONTW big{};
-  big.lfHeight = -30;
-  SetFaceName(big, L"Arial");
+  const LOGFONTW big = testing_support::LogFont({.face = L"Arial", .height = -30});
   CFont font;
   font.CreateFontIndirect(&big);
   preview.SelectObject(&font);  // into both

@@ -1,3 +1,4 @@
+// The same drawing on every drawing target.
 #include <gtest/gtest.h>
 
 #include "canvas.h"
@@ -16,7 +17,8 @@ class EveryTarget : public ::testing::Test {
   CDC dc;
 };
 
-using Kinds = ::testing::Types<gditest::ImageKind, gditest::RecordingKind, gditest::WindowKind, gditest::PrinterKind>;
+using Kinds = ::testing::Types<gditest::ImageKind, gditest::RecordingKind, gditest::WindowKind, gditest::PrinterKind,
+                               gditest::PdfKind>;
 TYPED_TEST_SUITE(EveryTarget, Kinds);
 
 TYPED_TEST(EveryTarget, RectangleCoversTenPixels) {

@@ -1,3 +1,4 @@
+// Text measuring, metrics, face mapping and alignment.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,18 +8,14 @@
 #include "platform/gdi/font_cache.h"
 #include "platform/gdi/pdf_target.h"
 #include "platform/gdi/recording_target.h"
+#include "tests/support/log_font.h"
 
 namespace {
 
 using gditest::Canvas;
 
 LOGFONTW Font(const wchar_t* face, LONG height, LONG weight = FW_NORMAL) {
-  LOGFONTW lf{};
-  lf.lfHeight = height;
-  lf.lfWeight = weight;
-  lf.lfCharSet = DEFAULT_CHARSET;
-  SetFaceName(lf, face);
-  return lf;
+  return testing_support::LogFont({.face = face, .height = height, .weight = weight, .charSet = DEFAULT_CHARSET});
 }
 
 CSize Extent(CDC& dc, const LOGFONTW& lf, const wchar_t* text) {

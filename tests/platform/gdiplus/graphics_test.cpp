@@ -1,3 +1,4 @@
+// GDI+ on a CDC: paths, gradients, pens, matrices, clipping and bitmaps.
 #include <gtest/gtest.h>
 
 #include <cmath>

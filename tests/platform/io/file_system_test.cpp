@@ -1,3 +1,4 @@
+// File-system status, deletion, error texts and the temporary folder.
 #include "platform/io/file_system.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Finding a stored path's file: separators, drive letters and case.
 #include "platform/io/path_finder.h"
 
 #include <filesystem>

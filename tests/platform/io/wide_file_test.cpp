@@ -1,3 +1,4 @@
+// Wide-path files: native paths, sharing, modes, errors and ANSI lines.
 #include "platform/io/wide_file.h"
 
 #include <cerrno>

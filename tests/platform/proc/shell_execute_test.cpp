@@ -1,3 +1,4 @@
+// Starting programs and opening files without a shell.
 #include "platform/proc/shell_execute.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// Text encodings: UTF-16, Windows-1252, UTF-8 and case folding.
 #include "platform/text/encoding.h"
 
 #include <gtest/gtest.h>

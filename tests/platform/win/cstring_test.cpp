@@ -1,3 +1,4 @@
+// CString: formatting, editing and its buffer.
 #include "platform/win/cstring.h"
 
 #include <gtest/gtest.h>

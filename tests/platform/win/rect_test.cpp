@@ -1,3 +1,4 @@
+// CRect: edges, intersection, union, moves and inflation.
 #include "platform/win/rect.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The window adapter's paint handler drawing through a CDC.
 #include <gtest/gtest.h>
 
 #include <cmath>
