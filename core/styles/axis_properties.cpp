@@ -1,9 +1,9 @@
 // The axis appearance value: pooled setters, comparisons and its stored record.
 #include "core/styles/axis_properties.h"
 
+#include "core/styles/color_entry.h"
 #include "core/styles/font_record.h"
 #include "core/styles/member_kinds.h"
-#include "core/styles/presence_record.h"
 
 template <>
 struct members::Table<CDeviceAxisProperties> {

@@ -56,3 +56,6 @@ class CDeviceAxisProperties : public CStoredMembers<CDeviceAxisProperties> {
   CColorID m_LesserFontColor;
   uint32_t m_nBorderVisibility = 0;
 };
+
+// Instantiated beside the member list, in axis_properties.cpp.
+extern template class CStoredMembers<CDeviceAxisProperties>;

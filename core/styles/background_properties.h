@@ -38,3 +38,6 @@ class CGBackgroundProperties : public CStoredMembers<CGBackgroundProperties, See
 
   CFillStyleID m_Fill;
 };
+
+// Instantiated beside the member list, in background_properties.cpp.
+extern template class CStoredMembers<CGBackgroundProperties, SeekableStream>;

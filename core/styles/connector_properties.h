@@ -48,3 +48,6 @@ class CConnectorProperties : public CStoredMembers<CConnectorProperties> {
   CColorID m_InnerPenColor;
   CConnectorShapeID m_Shape;  // declared last, released first
 };
+
+// Instantiated beside the member list, in connector_properties.cpp.
+extern template class CStoredMembers<CConnectorProperties>;

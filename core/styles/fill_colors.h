@@ -3,7 +3,7 @@
 
 #include "core/foundations/array.h"
 #include "core/styles/fill_style.h"
-#include "core/styles/presence_record.h"
+#include "core/styles/color_entry.h"
 
 // Appends the fill's two colours; no fill gives two kNoColorEntry entries.
 inline void AppendFillColors(const CFillStyle* fill, ARRAY<COLORREF>& colors) {

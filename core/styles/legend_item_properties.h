@@ -55,3 +55,6 @@ class CGLegendItemProperties : public CStoredMembers<CGLegendItemProperties, See
   ARRAY<CFillStyleID> m_Swatches{1};
   uint8_t m_Visible = 0;
 };
+
+// Instantiated beside the member list, in legend_item_properties.cpp.
+extern template class CStoredMembers<CGLegendItemProperties, SeekableStream>;

@@ -3,8 +3,8 @@
 
 #include "core/foundations/stream.h"
 #include "core/styles/fill_colors.h"
+#include "core/styles/color_entry.h"
 #include "core/styles/member_kinds.h"
-#include "core/styles/presence_record.h"
 
 namespace {
 

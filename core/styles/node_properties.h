@@ -86,3 +86,7 @@ class CDeviceNodePropertiesEx : public CDeviceNodeProperties,
 
   CFillStyleID m_Fill;
 };
+
+// Instantiated beside the member lists, in node_properties.cpp.
+extern template class CStoredMembers<CDeviceNodeProperties>;
+extern template class CStoredMembers<CDeviceNodePropertiesEx, SeekableStream>;

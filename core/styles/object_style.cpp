@@ -1,5 +1,5 @@
 // The base style's flags, ordering, head record and flags journal record, the chart objects that look like
-// a style, and the colour-form helpers.
+// a style, and the sample text of a font.
 #include "core/styles/object_style.h"
 
 #include <memory>
@@ -71,10 +71,6 @@ void CGBaseObjectStyle::GetChartObjects(CReportEngine* engine, ARRAY<long>& foun
     if (current && Compare(*current) == 0) found.Insert(i);
   }
 }
-
-const COLORREF* ClrToPtr(const COLORREF& colour) { return colour == 0xFFFFFFFFu ? nullptr : &colour; }
-
-COLORREF PtrToClr(const COLORREF* colour) { return colour == nullptr ? 0xFFFFFFFFu : *colour; }
 
 CString BuildSampleText(const LOGFONTW* font, LOGFONTW& sampleFont) {
   CString text;

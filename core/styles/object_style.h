@@ -6,6 +6,7 @@
 
 #include "core/foundations/array.h"
 #include "core/foundations/kcx_object.h"
+#include "core/styles/color_entry.h"
 #include "core/styles/fill_style.h"
 #include "platform/win/cstring.h"
 #include "platform/win/logfont.h"
@@ -84,10 +85,6 @@ class CGBaseObjectStyle : public cKCXobject {
   uint32_t m_Type;
   uint32_t m_Flags = 0;
 };
-
-// The pooled-colour form (null for none) and the plain form (0xFFFFFFFF for none).
-const COLORREF* ClrToPtr(const COLORREF& colour);
-COLORREF PtrToClr(const COLORREF* colour);
 
 // With a font: the whole font copied into sampleFont with a height of 10, and "(<height>pt)". Without
 // one: "(??)" and sampleFont unchanged.

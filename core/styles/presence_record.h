@@ -1,16 +1,11 @@
-// The presence byte in front of an optional pooled value of a stored appearance record, and the colour
-// list conventions of theme colour schemes.
+// The presence byte in front of an optional pooled value of a stored appearance record.
 #pragma once
 
 #include <cstdint>
 
-#include "core/foundations/array.h"
 #include "core/foundations/attribute_pool.h"
 #include "core/foundations/stream_transfers.h"
 #include "platform/win/types.h"
-
-// A colour list entry that stands for "no colour".
-inline constexpr COLORREF kNoColorEntry = 0xFFFFFFFF;
 
 // Writes 1 and the value's own record when value is given, else the single byte 0.
 template <class T>
@@ -49,7 +44,3 @@ uint64_t ReadPresentDword(CAttributePool<T>& pool, typename CAttributePool<T>::C
   if (bytes > 1) pool.Set(id, &value);
   return bytes;
 }
-
-// A pooled colour as a list entry, kNoColorEntry when there is none; and back.
-inline COLORREF PtrToClr(const COLORREF* color) { return color ? *color : kNoColorEntry; }
-inline const COLORREF* ClrToPtr(const COLORREF& entry) { return entry == kNoColorEntry ? nullptr : &entry; }

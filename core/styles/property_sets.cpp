@@ -1,20 +1,18 @@
-// The property sets' comparisons, fill slots, map colours, stored records and journal transfers.
+// The property sets' member lists, fill slots, map colours and the repairs their reading makes.
 #include "core/styles/property_sets.h"
 
-#include "core/foundations/journal_guard.h"
+#include "core/devices/connector_property_set.h"
 #include "core/foundations/stream.h"
-#include "core/foundations/stream_transfers.h"
-#include "core/styles/property_sets_private.h"
-
-using property_sets::Greater;
-using property_sets::Less;
+#include "core/styles/member_kinds.h"
 
 namespace {
 
 CFillStyle FillOrEmpty(const CFillStyle* fill) { return fill ? *fill : CFillStyle(); }
 
-// Whatever the stored alignment, 0 (not set, or dropped as out of range) becomes the given default.
-void DefaultAlignment(CDeviceTextProperties& text, DIRECTION fallback) {
+// Whatever the stored alignment, 0 (not set, or dropped as out of range) becomes kFallback.
+template <DIRECTION kFallback>
+void AlignedByDefault(CDeviceTextProperties& text) {
+  const DIRECTION fallback = kFallback;
   if (!text.GetAlignment()) text.SetAlignment(&fallback);
 }
 
@@ -31,17 +29,80 @@ void RepairCap(CGLegendItemProperties& cap) {
 
 }  // namespace
 
-// Annotation ------------------------------------------------------------------------------------------
+namespace members {
 
-bool CAnnotationPropertySet::operator==(const CAnnotationPropertySet& o) const {
-  return m_Annotation == o.m_Annotation && m_Node == o.m_Node && m_Text == o.m_Text;
-}
-bool CAnnotationPropertySet::operator<(const CAnnotationPropertySet& o) const {
-  return Less()(m_Annotation, o.m_Annotation)(m_Node, o.m_Node)(m_Text, o.m_Text).Result();
-}
-bool CAnnotationPropertySet::operator>(const CAnnotationPropertySet& o) const {
-  return Greater()(m_Annotation, o.m_Annotation)(m_Node, o.m_Node)(m_Text, o.m_Text).Result();
-}
+template <>
+struct Table<CAnnotationPropertySet> {
+  using V = CAnnotationPropertySet;
+  static constexpr auto kList =
+      List(Stored(&V::m_Text).Repaired(AlignedByDefault<DIR_CENTRE>), Stored(&V::m_Node), Stored(&V::m_Annotation))
+          .ComparedAs(&V::m_Annotation, &V::m_Node, &V::m_Text)
+          .JournaledByMember();
+};
+
+template <>
+struct Table<CAxisPropertySet> {
+  using V = CAxisPropertySet;
+  static constexpr auto kList =
+      List(Stored(&V::m_Axis), Stored(&V::m_MinorTic), Stored(&V::m_MajorTic), Stored(&V::m_Node))
+          .ComparedAs(&V::m_Axis, &V::m_Node, &V::m_MajorTic, &V::m_MinorTic)
+          .JournaledByMember();
+};
+
+template <>
+struct Table<CBackgroundPropertySet> {
+  static constexpr auto kList = List(Stored(&CBackgroundPropertySet::m_Background));
+};
+
+template <>
+struct Table<CBarEventPropertySet> {
+  using V = CBarEventPropertySet;
+  static constexpr auto kList =
+      List(Stored(&V::m_Event), Stored(&V::m_Text).Repaired(AlignedByDefault<DIR_CENTRE>), Stored(&V::m_Node));
+};
+
+template <>
+struct Table<CFlagEventPropertySet> {
+  using V = CFlagEventPropertySet;
+  static constexpr auto kList = List(Stored(&V::m_FlagEvent), Stored(&V::m_HeadNode), Stored(&V::m_BodyNode),
+                                     Stored(&V::m_HeadText).Repaired(AlignedByDefault<DIR_CENTRE>),
+                                     Stored(&V::m_BodyText).Repaired(AlignedByDefault<DIR_CENTRE>));
+};
+
+template <>
+struct Table<CGLegendPropertySet> {
+  using V = CGLegendPropertySet;
+  static constexpr auto kList =
+      List(Stored(&V::m_Node), Stored(&V::m_LeftCap).Repaired(RepairCap), Stored(&V::m_RightCap).Repaired(RepairCap),
+           Stored(&V::m_LeftCapText).Repaired(AlignedByDefault<DIR_LEFT>),
+           Stored(&V::m_RightCapText).Repaired(AlignedByDefault<DIR_RIGHT>));
+};
+
+// The fade level and bevel flag are plain bytes after the frame's record.
+template <>
+struct Table<CImagePropertySet> {
+  using V = CImagePropertySet;
+  static constexpr auto kList = List(Stored(&V::m_Node), Stored<Plain>(&V::m_PictureLevel), Stored<Plain>(&V::m_PictureFlag))
+                                    .ComparedAs(&V::m_PictureLevel, &V::m_PictureFlag, &V::m_Node);
+};
+
+template <>
+struct Table<CConnectorPropertySet> {
+  static constexpr auto kList = List(Stored(&CConnectorPropertySet::m_Connector)).JournaledByMember();
+};
+
+}  // namespace members
+
+template class CStoredMembers<CAnnotationPropertySet, SeekableStream>;
+template class CStoredMembers<CAxisPropertySet, SeekableStream>;
+template class CStoredMembers<CBackgroundPropertySet, SeekableStream>;
+template class CStoredMembers<CBarEventPropertySet, SeekableStream>;
+template class CStoredMembers<CFlagEventPropertySet, SeekableStream>;
+template class CStoredMembers<CGLegendPropertySet, SeekableStream>;
+template class CStoredMembers<CImagePropertySet>;
+template class CStoredMembers<CConnectorPropertySet>;
+
+// Annotation ------------------------------------------------------------------------------------------
 
 void CAnnotationPropertySet::GetFills(ARRAY<CFillStyle>& fills) const { fills.Insert(FillOrEmpty(m_Node.GetFill())); }
 
@@ -49,45 +110,7 @@ void CAnnotationPropertySet::SetFills(const ARRAY<CFillStyle>& fills) {
   if (fills.Length() == 1) m_Node.SetFill(&fills[0]);
 }
 
-uint64_t CAnnotationPropertySet::Read(SeekableStream* stream) {
-  CAnnotationPropertySet fresh;
-  uint64_t bytes = fresh.m_Text.Read(stream);
-  bytes += fresh.m_Node.Read(stream);
-  bytes += fresh.m_Annotation.Read(stream);
-  DefaultAlignment(fresh.m_Text, DIR_CENTRE);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CAnnotationPropertySet::Write(Stream* stream) const {
-  return m_Text.Write(stream) + m_Node.Write(stream) + m_Annotation.Write(stream);
-}
-
-bool CAnnotationPropertySet::jread(cKCXobject& owner, JOURNAL_OPERATIONS& op) {
-  const bool text = m_Text.jread(owner, op);
-  const bool node = m_Node.jread(owner, op);
-  const bool annotation = m_Annotation.jread(owner, op);
-  return text && node && annotation;
-}
-
-bool CAnnotationPropertySet::jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const {
-  const bool text = m_Text.jwrite(owner, op);
-  const bool node = m_Node.jwrite(owner, op);
-  const bool annotation = m_Annotation.jwrite(owner, op);
-  return text && node && annotation;
-}
-
 // Axis ------------------------------------------------------------------------------------------------
-
-bool CAxisPropertySet::operator==(const CAxisPropertySet& o) const {
-  return m_Axis == o.m_Axis && m_MinorTic == o.m_MinorTic && m_MajorTic == o.m_MajorTic && m_Node == o.m_Node;
-}
-bool CAxisPropertySet::operator<(const CAxisPropertySet& o) const {
-  return Less()(m_Axis, o.m_Axis)(m_Node, o.m_Node)(m_MajorTic, o.m_MajorTic)(m_MinorTic, o.m_MinorTic).Result();
-}
-bool CAxisPropertySet::operator>(const CAxisPropertySet& o) const {
-  return Greater()(m_Axis, o.m_Axis)(m_Node, o.m_Node)(m_MajorTic, o.m_MajorTic)(m_MinorTic, o.m_MinorTic).Result();
-}
 
 void CAxisPropertySet::GetFills(ARRAY<CFillStyle>& fills) const { fills.Insert(FillOrEmpty(m_Node.GetFill())); }
 
@@ -95,41 +118,7 @@ void CAxisPropertySet::SetFills(const ARRAY<CFillStyle>& fills) {
   if (fills.Length() == 1) m_Node.SetFill(&fills[0]);
 }
 
-uint64_t CAxisPropertySet::Read(SeekableStream* stream) {
-  CAxisPropertySet fresh;
-  uint64_t bytes = fresh.m_Axis.Read(stream);
-  bytes += fresh.m_MinorTic.Read(stream);
-  bytes += fresh.m_MajorTic.Read(stream);
-  bytes += fresh.m_Node.Read(stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CAxisPropertySet::Write(Stream* stream) const {
-  return m_Axis.Write(stream) + m_MinorTic.Write(stream) + m_MajorTic.Write(stream) + m_Node.Write(stream);
-}
-
-bool CAxisPropertySet::jread(cKCXobject& owner, JOURNAL_OPERATIONS& op) {
-  const bool axis = m_Axis.jread(owner, op);
-  const bool minor = m_MinorTic.jread(owner, op);
-  const bool major = m_MajorTic.jread(owner, op);
-  const bool node = m_Node.jread(owner, op);
-  return axis && minor && major && node;
-}
-
-bool CAxisPropertySet::jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const {
-  const bool axis = m_Axis.jwrite(owner, op);
-  const bool minor = m_MinorTic.jwrite(owner, op);
-  const bool major = m_MajorTic.jwrite(owner, op);
-  const bool node = m_Node.jwrite(owner, op);
-  return axis && minor && major && node;
-}
-
 // Background ------------------------------------------------------------------------------------------
-
-bool CBackgroundPropertySet::operator==(const CBackgroundPropertySet& o) const { return m_Background == o.m_Background; }
-bool CBackgroundPropertySet::operator<(const CBackgroundPropertySet& o) const { return m_Background < o.m_Background; }
-bool CBackgroundPropertySet::operator>(const CBackgroundPropertySet& o) const { return m_Background > o.m_Background; }
 
 void CBackgroundPropertySet::GetFills(ARRAY<CFillStyle>& fills) const {
   fills.Insert(FillOrEmpty(m_Background.GetFill()));
@@ -139,22 +128,7 @@ void CBackgroundPropertySet::SetFills(const ARRAY<CFillStyle>& fills) {
   m_Background.SetFill(&fills[0]);  // an empty list gives the empty fill of an out-of-range element
 }
 
-uint64_t CBackgroundPropertySet::Read(SeekableStream* stream) { return m_Background.Read(stream); }
-uint64_t CBackgroundPropertySet::Write(Stream* stream) const { return m_Background.Write(stream); }
-bool CBackgroundPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
-bool CBackgroundPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
-
 // Bar event -------------------------------------------------------------------------------------------
-
-bool CBarEventPropertySet::operator==(const CBarEventPropertySet& o) const {
-  return m_Event == o.m_Event && m_Text == o.m_Text && m_Node == o.m_Node;
-}
-bool CBarEventPropertySet::operator<(const CBarEventPropertySet& o) const {
-  return Less()(m_Event, o.m_Event)(m_Text, o.m_Text)(m_Node, o.m_Node).Result();
-}
-bool CBarEventPropertySet::operator>(const CBarEventPropertySet& o) const {
-  return Greater()(m_Event, o.m_Event)(m_Text, o.m_Text)(m_Node, o.m_Node).Result();
-}
 
 void CBarEventPropertySet::GetFills(ARRAY<CFillStyle>& fills) const { fills.Insert(FillOrEmpty(m_Node.GetFill())); }
 
@@ -168,39 +142,7 @@ int32_t CBarEventPropertySet::SetMapColors(const ARRAY<COLORREF>& colors, int32_
   return m_Node.SetFillColors(colors, index);
 }
 
-uint64_t CBarEventPropertySet::Read(SeekableStream* stream) {
-  CBarEventPropertySet fresh;
-  uint64_t bytes = fresh.m_Event.Read(stream);
-  bytes += fresh.m_Text.Read(stream);
-  bytes += fresh.m_Node.Read(stream);
-  DefaultAlignment(fresh.m_Text, DIR_CENTRE);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CBarEventPropertySet::Write(Stream* stream) const {
-  return m_Event.Write(stream) + m_Text.Write(stream) + m_Node.Write(stream);
-}
-
-bool CBarEventPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
-bool CBarEventPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
-
 // Flag event ------------------------------------------------------------------------------------------
-
-bool CFlagEventPropertySet::operator==(const CFlagEventPropertySet& o) const {
-  return m_FlagEvent == o.m_FlagEvent && m_HeadNode == o.m_HeadNode && m_BodyNode == o.m_BodyNode &&
-         m_HeadText == o.m_HeadText && m_BodyText == o.m_BodyText;
-}
-bool CFlagEventPropertySet::operator<(const CFlagEventPropertySet& o) const {
-  return Less()(m_FlagEvent, o.m_FlagEvent)(m_HeadNode, o.m_HeadNode)(m_BodyNode, o.m_BodyNode)(
-             m_HeadText, o.m_HeadText)(m_BodyText, o.m_BodyText)
-      .Result();
-}
-bool CFlagEventPropertySet::operator>(const CFlagEventPropertySet& o) const {
-  return Greater()(m_FlagEvent, o.m_FlagEvent)(m_HeadNode, o.m_HeadNode)(m_BodyNode, o.m_BodyNode)(
-             m_HeadText, o.m_HeadText)(m_BodyText, o.m_BodyText)
-      .Result();
-}
 
 void CFlagEventPropertySet::GetFills(ARRAY<CFillStyle>& fills) const {
   fills.Insert(FillOrEmpty(m_HeadNode.GetFill()));
@@ -219,43 +161,7 @@ int32_t CFlagEventPropertySet::SetMapColors(const ARRAY<COLORREF>& colors, int32
   return m_HeadNode.SetFillColors(colors, index);
 }
 
-uint64_t CFlagEventPropertySet::Read(SeekableStream* stream) {
-  CFlagEventPropertySet fresh;
-  uint64_t bytes = fresh.m_FlagEvent.Read(stream);
-  bytes += fresh.m_HeadNode.Read(stream);
-  bytes += fresh.m_BodyNode.Read(stream);
-  bytes += fresh.m_HeadText.Read(stream);
-  bytes += fresh.m_BodyText.Read(stream);
-  DefaultAlignment(fresh.m_HeadText, DIR_CENTRE);
-  DefaultAlignment(fresh.m_BodyText, DIR_CENTRE);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CFlagEventPropertySet::Write(Stream* stream) const {
-  return m_FlagEvent.Write(stream) + m_HeadNode.Write(stream) + m_BodyNode.Write(stream) + m_HeadText.Write(stream) +
-         m_BodyText.Write(stream);
-}
-
-bool CFlagEventPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
-bool CFlagEventPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
-
 // Legend ----------------------------------------------------------------------------------------------
-
-bool CGLegendPropertySet::operator==(const CGLegendPropertySet& o) const {
-  return m_Node == o.m_Node && m_LeftCap == o.m_LeftCap && m_RightCap == o.m_RightCap &&
-         m_LeftCapText == o.m_LeftCapText && m_RightCapText == o.m_RightCapText;
-}
-bool CGLegendPropertySet::operator<(const CGLegendPropertySet& o) const {
-  return Less()(m_Node, o.m_Node)(m_LeftCap, o.m_LeftCap)(m_RightCap, o.m_RightCap)(m_LeftCapText, o.m_LeftCapText)(
-             m_RightCapText, o.m_RightCapText)
-      .Result();
-}
-bool CGLegendPropertySet::operator>(const CGLegendPropertySet& o) const {
-  return Greater()(m_Node, o.m_Node)(m_LeftCap, o.m_LeftCap)(m_RightCap, o.m_RightCap)(
-             m_LeftCapText, o.m_LeftCapText)(m_RightCapText, o.m_RightCapText)
-      .Result();
-}
 
 void CGLegendPropertySet::GetFills(ARRAY<CFillStyle>& fills) const {
   fills.Insert(FillOrEmpty(m_Node.GetFill()));
@@ -271,56 +177,3 @@ void CGLegendPropertySet::SetFills(const ARRAY<CFillStyle>& fills) {
   m_LeftCap.AddSwatch(&fills[1]);
   m_RightCap.AddSwatch(&fills[2]);
 }
-
-uint64_t CGLegendPropertySet::Read(SeekableStream* stream) {
-  CGLegendPropertySet fresh;
-  uint64_t bytes = fresh.m_Node.Read(stream);
-  bytes += fresh.m_LeftCap.Read(stream);
-  RepairCap(fresh.m_LeftCap);
-  bytes += fresh.m_RightCap.Read(stream);
-  RepairCap(fresh.m_RightCap);
-  bytes += fresh.m_LeftCapText.Read(stream);
-  bytes += fresh.m_RightCapText.Read(stream);
-  DefaultAlignment(fresh.m_LeftCapText, DIR_LEFT);
-  DefaultAlignment(fresh.m_RightCapText, DIR_RIGHT);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CGLegendPropertySet::Write(Stream* stream) const {
-  return m_Node.Write(stream) + m_LeftCap.Write(stream) + m_RightCap.Write(stream) + m_LeftCapText.Write(stream) +
-         m_RightCapText.Write(stream);
-}
-
-bool CGLegendPropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
-bool CGLegendPropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }
-
-// Picture ---------------------------------------------------------------------------------------------
-
-bool CImagePropertySet::operator==(const CImagePropertySet& o) const {
-  return m_PictureLevel == o.m_PictureLevel && m_PictureFlag == o.m_PictureFlag && m_Node == o.m_Node;
-}
-bool CImagePropertySet::operator<(const CImagePropertySet& o) const {
-  return Less()(m_PictureLevel, o.m_PictureLevel)(m_PictureFlag, o.m_PictureFlag)(m_Node, o.m_Node).Result();
-}
-bool CImagePropertySet::operator>(const CImagePropertySet& o) const {
-  return Greater()(m_PictureLevel, o.m_PictureLevel)(m_PictureFlag, o.m_PictureFlag)(m_Node, o.m_Node).Result();
-}
-
-uint64_t CImagePropertySet::Read(Stream* stream) {
-  CImagePropertySet fresh;
-  uint64_t bytes = fresh.m_Node.Read(stream);
-  bytes += StreamReadBytes(&fresh.m_PictureLevel, 1, stream);
-  bytes += StreamReadBytes(&fresh.m_PictureFlag, 1, stream);
-  *this = fresh;
-  return bytes;
-}
-
-uint64_t CImagePropertySet::Write(Stream* stream) const {
-  uint64_t bytes = m_Node.Write(stream);
-  bytes += StreamWriteBytes(&m_PictureLevel, 1, stream);
-  return bytes + StreamWriteBytes(&m_PictureFlag, 1, stream);
-}
-
-bool CImagePropertySet::jread(cKCXobject&, JOURNAL_OPERATIONS&) { return JournalReadRecord(*this); }
-bool CImagePropertySet::jwrite(cKCXobject&, JOURNAL_OPERATIONS) const { return JournalWriteRecord(*this); }

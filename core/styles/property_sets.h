@@ -10,6 +10,7 @@
 #include "core/styles/legend_item_properties.h"
 #include "core/styles/node_properties.h"
 #include "core/styles/shadow_bags.h"
+#include "core/styles/stored_members.h"
 #include "core/styles/text_properties.h"
 #include "core/styles/tic_mark_properties.h"
 
@@ -17,39 +18,23 @@ class Stream;
 class SeekableStream;
 class cKCXobject;
 
-// Every set: copies share pooled values; comparisons run lexicographically over the members in the
-// set's own comparison order (a member that is neither less nor equal ends it with false); the stored
-// record is the members' records one after the other, with nothing of its own. Reading fills a fresh
-// set and assigns it only when the whole record was read; a short transfer throws CReadWriteException.
+// Every set: copies share pooled values; comparisons, record and undo record come from its member list
+// (CStoredMembers), the record being the members' records one after the other, with nothing of its own.
 // GetFills appends one fill per fill slot (an empty fill for a slot without one); SetFills acts only on
 // a list of exactly that many fills, unless the set says otherwise. All need the started library.
 
-#define VZ_PROPERTY_SET_ORDER(Set)                                                  \
-  bool operator==(const Set& other) const;                                          \
-  bool operator!=(const Set& other) const { return !(*this == other); }             \
-  bool operator<(const Set& other) const;                                           \
-  bool operator>(const Set& other) const;                                           \
-  bool operator<=(const Set& other) const { return !(*this > other); }              \
-  bool operator>=(const Set& other) const { return !(*this < other); }
-
 // Annotations, titles and footers. Compared: annotation, box, text. Record: text, box, annotation; a text
 // alignment of 0 reads as 16. Journaled member by member.
-class CAnnotationPropertySet {
+class CAnnotationPropertySet : public CStoredMembers<CAnnotationPropertySet, SeekableStream> {
  public:
   CAnnotationPropertySet() = default;
   CAnnotationPropertySet(const CAnnotationPropertySet&) = default;
   CAnnotationPropertySet& operator=(const CAnnotationPropertySet&) = default;
   virtual ~CAnnotationPropertySet() = default;
-  VZ_PROPERTY_SET_ORDER(CAnnotationPropertySet)
   void GetFills(ARRAY<CFillStyle>& fills) const;  // the box fill
   void SetFills(const ARRAY<CFillStyle>& fills);
   void GetMapColors(ARRAY<COLORREF>&) const {}
   int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
-  uint64_t Read(SeekableStream* stream);
-  uint64_t Write(Stream* stream) const;
-  // Every member is called; true only when all of them succeed.
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
 
   CDeviceTextProperties m_Text;
   CDeviceNodePropertiesEx m_Node;
@@ -57,23 +42,18 @@ class CAnnotationPropertySet {
 };
 
 // The time axis. Compared: axis, box, major tics, minor tics. Record: axis, minor tics, major tics,
-// box. Journaled member by member. Tic marks that differ only in length or pen are neither less nor
-// greater, so two axis sets that differ only there are unordered yet unequal.
-class CAxisPropertySet {
+// box. Journaled member by member. A NaN tic length leaves two sets that differ only there unordered
+// yet unequal.
+class CAxisPropertySet : public CStoredMembers<CAxisPropertySet, SeekableStream> {
  public:
   CAxisPropertySet() = default;
   CAxisPropertySet(const CAxisPropertySet&) = default;
   CAxisPropertySet& operator=(const CAxisPropertySet&) = default;
   virtual ~CAxisPropertySet() = default;
-  VZ_PROPERTY_SET_ORDER(CAxisPropertySet)
   void GetFills(ARRAY<CFillStyle>& fills) const;  // the box fill
   void SetFills(const ARRAY<CFillStyle>& fills);
   void GetMapColors(ARRAY<COLORREF>&) const {}
   int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
-  uint64_t Read(SeekableStream* stream);
-  uint64_t Write(Stream* stream) const;
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
 
   CDeviceAxisProperties m_Axis;
   CTicMarkProperties m_MinorTic;
@@ -81,24 +61,18 @@ class CAxisPropertySet {
   CDeviceNodePropertiesEx m_Node;
 };
 
-// The chart background. SetFills takes element 0 of a list of any length (an empty list gives an
+// The chart background: the bag's record. SetFills takes element 0 of a list of any length (an empty list gives an
 // empty fill).
-class CBackgroundPropertySet {
+class CBackgroundPropertySet : public CStoredMembers<CBackgroundPropertySet, SeekableStream> {
  public:
   CBackgroundPropertySet() = default;
   CBackgroundPropertySet(const CBackgroundPropertySet&) = default;
   CBackgroundPropertySet& operator=(const CBackgroundPropertySet&) = default;
   virtual ~CBackgroundPropertySet() = default;
-  VZ_PROPERTY_SET_ORDER(CBackgroundPropertySet)
   void GetFills(ARRAY<CFillStyle>& fills) const;
   void SetFills(const ARRAY<CFillStyle>& fills);
   void GetMapColors(ARRAY<COLORREF>&) const {}
   int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
-  uint64_t Read(SeekableStream* stream);
-  uint64_t Write(Stream* stream) const;
-  // The record on the journal stream inside the owner's open record; false when the transfer fails.
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
 
   CGBackgroundProperties m_Background;
 };
@@ -107,7 +81,7 @@ class CFlagEventPropertySet;
 
 // An event drawn as a bar. Compared and recorded: event, text, box; a text alignment of 0 reads as 16.
 // The map colours are the box fill's two colours.
-class CBarEventPropertySet {
+class CBarEventPropertySet : public CStoredMembers<CBarEventPropertySet, SeekableStream> {
  public:
   CBarEventPropertySet() = default;
   CBarEventPropertySet(const CBarEventPropertySet&) = default;
@@ -115,15 +89,10 @@ class CBarEventPropertySet {
   // Overlays a flag event's look: the head box and head text, the shadow, and the body text's font.
   CBarEventPropertySet& operator=(const CFlagEventPropertySet& flag);
   virtual ~CBarEventPropertySet() = default;
-  VZ_PROPERTY_SET_ORDER(CBarEventPropertySet)
   void GetFills(ARRAY<CFillStyle>& fills) const;  // the box fill
   void SetFills(const ARRAY<CFillStyle>& fills);
   void GetMapColors(ARRAY<COLORREF>& colors) const;
   int32_t SetMapColors(const ARRAY<COLORREF>& colors, int32_t index);
-  uint64_t Read(SeekableStream* stream);
-  uint64_t Write(Stream* stream) const;
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
 
   CGEventProperties m_Event;
   CDeviceTextProperties m_Text;
@@ -132,7 +101,7 @@ class CBarEventPropertySet {
 
 // An event drawn as a flag. Compared and recorded: flag event, head box, body box, head text, body
 // text; text alignments of 0 read as 16. The map colours are the head box fill's two colours.
-class CFlagEventPropertySet {
+class CFlagEventPropertySet : public CStoredMembers<CFlagEventPropertySet, SeekableStream> {
  public:
   CFlagEventPropertySet() = default;
   CFlagEventPropertySet(const CFlagEventPropertySet&) = default;
@@ -141,15 +110,10 @@ class CFlagEventPropertySet {
   // the body text's, and its box kind picks the flag shape and the two boxes' kinds.
   CFlagEventPropertySet& operator=(const CBarEventPropertySet& bar);
   virtual ~CFlagEventPropertySet() = default;
-  VZ_PROPERTY_SET_ORDER(CFlagEventPropertySet)
   void GetFills(ARRAY<CFillStyle>& fills) const;  // head box fill, body box fill
   void SetFills(const ARRAY<CFillStyle>& fills);
   void GetMapColors(ARRAY<COLORREF>& colors) const;
   int32_t SetMapColors(const ARRAY<COLORREF>& colors, int32_t index);
-  uint64_t Read(SeekableStream* stream);
-  uint64_t Write(Stream* stream) const;
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
 
   CGFlagEventProperties m_FlagEvent;
   CDeviceNodePropertiesEx m_HeadNode;
@@ -161,7 +125,7 @@ class CFlagEventPropertySet {
 // The legend and its two caps. Compared and recorded: box, left cap, right cap, left cap text, right
 // cap text. After reading, a cap without a usable first swatch gets a solid white one, and cap text
 // alignments of 0 read as left (left cap) and right (right cap).
-class CGLegendPropertySet {
+class CGLegendPropertySet : public CStoredMembers<CGLegendPropertySet, SeekableStream> {
  public:
   static constexpr COLORREF kDefaultSwatchColor = 0x00FFFFFF;
 
@@ -169,17 +133,12 @@ class CGLegendPropertySet {
   CGLegendPropertySet(const CGLegendPropertySet&) = default;
   CGLegendPropertySet& operator=(const CGLegendPropertySet&) = default;
   virtual ~CGLegendPropertySet() = default;
-  VZ_PROPERTY_SET_ORDER(CGLegendPropertySet)
   // Box fill, first swatch of the left cap, first swatch of the right cap. Setting replaces every swatch
   // of both caps by the one given.
   void GetFills(ARRAY<CFillStyle>& fills) const;
   void SetFills(const ARRAY<CFillStyle>& fills);
   void GetMapColors(ARRAY<COLORREF>&) const {}
   int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
-  uint64_t Read(SeekableStream* stream);
-  uint64_t Write(Stream* stream) const;
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
 
   CDeviceNodePropertiesEx m_Node;
   CGLegendItemProperties m_LeftCap;
@@ -190,25 +149,27 @@ class CGLegendPropertySet {
 
 // A picture on the chart. Compared: fade level, bevel flag, frame. Record: the frame's record, then the
 // fade level and the bevel flag as one plain byte each. It has no fill slots.
-class CImagePropertySet {
+class CImagePropertySet : public CStoredMembers<CImagePropertySet> {
  public:
   CImagePropertySet() = default;
   CImagePropertySet(const CImagePropertySet&) = default;
   CImagePropertySet& operator=(const CImagePropertySet&) = default;
   virtual ~CImagePropertySet() = default;
-  VZ_PROPERTY_SET_ORDER(CImagePropertySet)
   void GetFills(ARRAY<CFillStyle>&) const {}
   void SetFills(const ARRAY<CFillStyle>&) {}
   void GetMapColors(ARRAY<COLORREF>&) const {}
   int32_t SetMapColors(const ARRAY<COLORREF>&, int32_t index) { return index; }
-  uint64_t Read(Stream* stream);
-  uint64_t Write(Stream* stream) const;
-  bool jread(cKCXobject& owner, JOURNAL_OPERATIONS& op);
-  bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) const;
 
   CDeviceNodeProperties m_Node;
   uint8_t m_PictureLevel = 0;  // a copy of the picture fill's fade level
   uint8_t m_PictureFlag = 0;   // a copy of the picture fill's bevel flag
 };
 
-#undef VZ_PROPERTY_SET_ORDER
+// Instantiated beside the member lists, in property_sets.cpp.
+extern template class CStoredMembers<CAnnotationPropertySet, SeekableStream>;
+extern template class CStoredMembers<CAxisPropertySet, SeekableStream>;
+extern template class CStoredMembers<CBackgroundPropertySet, SeekableStream>;
+extern template class CStoredMembers<CBarEventPropertySet, SeekableStream>;
+extern template class CStoredMembers<CFlagEventPropertySet, SeekableStream>;
+extern template class CStoredMembers<CGLegendPropertySet, SeekableStream>;
+extern template class CStoredMembers<CImagePropertySet>;

@@ -81,3 +81,8 @@ class CGFlagEventProperties : public CStoredMembers<CGFlagEventProperties> {
   CShadowID m_Shadow;
   CFlagShapeID m_Shape;
 };
+
+// Instantiated beside the member lists, in shadow_bags.cpp.
+extern template class CStoredMembers<CGAnnotationProperties>;
+extern template class CStoredMembers<CGEventProperties>;
+extern template class CStoredMembers<CGFlagEventProperties>;

@@ -1,9 +1,9 @@
 // The text appearance value: pooled setters, comparisons and its stored record.
 #include "core/styles/text_properties.h"
 
+#include "core/styles/color_entry.h"
 #include "core/styles/font_record.h"
 #include "core/styles/member_kinds.h"
-#include "core/styles/presence_record.h"
 
 namespace {
 

@@ -52,3 +52,6 @@ class CDeviceTextProperties : public CStoredMembers<CDeviceTextProperties> {
   CColorID m_Color;
   DIRECTION m_Alignment = DIR_NONE;
 };
+
+// Instantiated beside the member list, in text_properties.cpp.
+extern template class CStoredMembers<CDeviceTextProperties>;

@@ -1,8 +1,8 @@
 // The tic mark appearance value: pooled setters, comparisons and its stored record.
 #include "core/styles/tic_mark_properties.h"
 
+#include "core/styles/color_entry.h"
 #include "core/styles/member_kinds.h"
-#include "core/styles/presence_record.h"
 
 template <>
 struct members::Table<CTicMarkProperties> {

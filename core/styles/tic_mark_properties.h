@@ -51,3 +51,6 @@ class CTicMarkProperties : public CStoredMembers<CTicMarkProperties> {
   double m_dHeight = 0;  // inches
   bool m_bVisible = false;
 };
+
+// Instantiated beside the member list, in tic_mark_properties.cpp.
+extern template class CStoredMembers<CTicMarkProperties>;
