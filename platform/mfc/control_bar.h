@@ -53,6 +53,7 @@ class CStatusBar : public CControlBar {
   VZ_DECLARE_DYNAMIC(CStatusBar)
 
  public:
+  using CWnd::Create;
   BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT id = AFX_IDW_STATUS_BAR);
   BOOL SetIndicators(const UINT* ids, int count);
   BOOL SetPaneText(int index, const wchar_t* text, BOOL update = TRUE);
