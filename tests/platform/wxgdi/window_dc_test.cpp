@@ -10,6 +10,7 @@
 #include <wx/stopwatch.h>
 
 #include "platform/wxgdi/window_dc.h"
+#include "tests/support/toolkit_leaks.h"
 
 namespace {
 
@@ -82,10 +83,3 @@ TEST(WindowAdapter, PaintHandlerDrawsThroughCdc) {
 }
 
 }  // namespace
-
-// GTK, glib, dbus and fontconfig keep process-lifetime caches that they never free; the leak checker is
-// told to look past them (and only them) in this suite.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
-         "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libgio-2.0.so\nleak:libatk\nleak:libpango\n";
-}

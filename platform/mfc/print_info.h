@@ -1,0 +1,73 @@
+// CPrintInfo and CPrintDialog: what one print job or preview knows (page range, current page, where the
+// job goes) and the print dialog that sets it, which a program may replace with its own.
+#pragma once
+
+#include <memory>
+
+#include "platform/mfc/object.h"
+#include "platform/win/cstring.h"
+#include "platform/win/rect.h"
+
+class CWnd;
+
+inline constexpr DWORD PD_ALLPAGES = 0x0, PD_SELECTION = 0x1, PD_PAGENUMS = 0x2, PD_NOSELECTION = 0x4,
+                       PD_NOPAGENUMS = 0x8, PD_PRINTTOFILE = 0x20, PD_PRINTSETUP = 0x40, PD_RETURNDC = 0x100,
+                       PD_RETURNDEFAULT = 0x400, PD_USEDEVMODECOPIES = 0x40000;
+
+struct PRINTDLG {
+  DWORD Flags = 0;
+  WORD nFromPage = 0xFFFF, nToPage = 0xFFFF, nMinPage = 1, nMaxPage = 0xFFFF, nCopies = 1;
+};
+
+class CPrintDialog : public CObject {
+ public:
+  explicit CPrintDialog(BOOL printSetupOnly, DWORD flags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION,
+                        CWnd* parent = nullptr);
+  ~CPrintDialog() override;
+
+  // The system's print dialog; an unattended run takes the defaults (IDOK) without asking.
+  virtual INT_PTR DoModal();
+
+  int GetFromPage() const { return m_pd.Flags & PD_PAGENUMS ? m_pd.nFromPage : 1; }
+  int GetToPage() const { return m_pd.Flags & PD_PAGENUMS ? m_pd.nToPage : 0xFFFF; }
+  BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
+  BOOL PrintToFile() const { return !m_strOutputPath.IsEmpty(); }
+  // The toolkit's printer choice behind the dialog (a wxPrintData), kept for the job.
+  void* PrinterData() const { return m_printData.get(); }
+
+  PRINTDLG m_pd;
+  // When set, the job is written as a PDF file there instead of going to a printer.
+  CString m_strOutputPath;
+  CWnd* m_pParentWnd;
+
+ private:
+  std::shared_ptr<void> m_printData;
+};
+
+class CPrintInfo {
+ public:
+  CPrintInfo();
+  ~CPrintInfo();
+  CPrintInfo(const CPrintInfo&) = delete;
+  CPrintInfo& operator=(const CPrintInfo&) = delete;
+
+  void SetMinPage(UINT page) { m_pPD->m_pd.nMinPage = static_cast<WORD>(page); }
+  void SetMaxPage(UINT page) { m_pPD->m_pd.nMaxPage = static_cast<WORD>(page); }
+  UINT GetMinPage() const { return m_pPD->m_pd.nMinPage; }
+  UINT GetMaxPage() const { return m_pPD->m_pd.nMaxPage; }
+  UINT GetFromPage() const { return m_pPD->m_pd.nFromPage; }
+  UINT GetToPage() const { return m_pPD->m_pd.nToPage; }
+  // Puts another print dialog in place of the job's (the object is owned from now on).
+  void SetPrintDialog(CPrintDialog* dialog);
+
+  CPrintDialog* m_pPD;
+  BOOL m_bDirect = FALSE;    // no dialog: print at once
+  BOOL m_bPreview = FALSE;   // the pages go to the preview, not to paper
+  BOOL m_bContinuePrinting = TRUE;  // OnPrepareDC clears it to end the job before the last page
+  UINT m_nCurPage = 1;
+  UINT m_nNumPreviewPages = 1;
+  void* m_lpUserData = nullptr;
+  CRect m_rectDraw;  // the page's printable area in logical units, set before each OnPrint
+  CString m_strPageDesc;
+  UINT m_nJobNumber = 0;
+};

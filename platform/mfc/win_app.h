@@ -1,0 +1,105 @@
+// CWinApp: the one application object; start-up and shut-down (exit work runs even when start-up
+// fails), the command line, the profile, the recent-file list, the documents and the message boxes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/mfc/cmd_target.h"
+#include "platform/mfc/profile_file.h"
+#include "platform/win/cstring.h"
+
+class CWnd;
+class CDocument;
+class CDocManager;
+class CDocTemplate;
+class CCommandLineInfo;
+class CRecentFileList;
+
+class CWinApp : public CCmdTarget {
+  VZ_DECLARE_DYNAMIC(CWinApp)
+  VZ_DECLARE_MESSAGE_MAP()
+
+ public:
+  // There is one application object; it registers itself as the running one.
+  explicit CWinApp(const wchar_t* appName = nullptr);
+  ~CWinApp() override;
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  virtual BOOL InitInstance() { return TRUE; }
+  // Writes the profile data back; answers the exit code.
+  virtual int ExitInstance();
+  // The idle pass of the message pump: the main window's bars are brought up to date. TRUE asks for more.
+  virtual BOOL OnIdle(LONG count);
+  // InitInstance, the message loop and ExitInstance, as the program's entry runs them.
+  int RunInstance();
+
+  // The words of the command line, after the program name.
+  void SetArguments(std::vector<std::wstring> words) { m_arguments = std::move(words); }
+  void ParseCommandLine(CCommandLineInfo& info);
+  BOOL ProcessShellCommand(CCommandLineInfo& info);
+
+  // Profile.
+  void LoadStdProfileSettings(UINT maxRecentFiles = 4);
+  void SaveStdProfileSettings();
+  CString GetProfileString(const wchar_t* section, const wchar_t* entry, const wchar_t* fallback = nullptr);
+  BOOL WriteProfileString(const wchar_t* section, const wchar_t* entry, const wchar_t* value);
+  UINT GetProfileInt(const wchar_t* section, const wchar_t* entry, int fallback);
+  BOOL WriteProfileInt(const wchar_t* section, const wchar_t* entry, int value);
+
+  // Documents.
+  void AddDocTemplate(CDocTemplate* docTemplate);
+  virtual CDocument* OpenDocumentFile(const wchar_t* path);
+  virtual void AddToRecentFileList(const wchar_t* path);
+  virtual BOOL DoPromptFileName(CString& fileName, UINT titleId, DWORD flags, BOOL open, CDocTemplate* docTemplate);
+  BOOL SaveAllModified();
+  void OnFileNew();
+  void OnFileOpen();
+
+  // Every framework message box goes through here (caption the application's name).
+  virtual int DoMessageBox(const wchar_t* text, UINT type, UINT helpId);
+
+  // Runs without a user: every message box answers its default at once and is logged on standard error.
+  void EnableUnattended();
+  BOOL IsUnattended() const { return m_bUnattended; }
+
+  CWnd* m_pMainWnd = nullptr;
+  CString m_pszAppName;
+  CString m_pszExeName;
+  // The profile: a full path names the INI file; anything else is the file "<name>.INI" in the
+  // current folder.
+  CString m_pszProfileName;
+  int m_nCmdShow = 1;
+  CDocManager* m_pDocManager = nullptr;
+  CRecentFileList* m_pRecentFileList = nullptr;
+  // The exit code the program ends with; AfxPostQuitMessage sets it.
+  int m_nExitCode = 0;
+  bool m_bExitCodeSet = false;
+
+ protected:
+  void OnAppExit();
+  void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
+  BOOL OnOpenRecentFile(UINT id);
+
+ private:
+  CProfileFile Profile() const;
+
+  std::vector<std::wstring> m_arguments;
+  BOOL m_bUnattended = FALSE;
+  std::unique_ptr<class UnattendedBoxes> m_unattendedBoxes;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+int AfxMessageBox(const wchar_t* text, UINT type = 0, UINT helpId = 0);
+int AfxMessageBox(UINT textId, UINT type = 0, UINT helpId = static_cast<UINT>(-1));
+// Ends the message loop (when it runs) with the exit code; before it runs, only sets the code.
+void AfxPostQuitMessage(int exitCode);
+// Runs messages waiting in the queue without blocking; modal waits call it to keep the interface alive.
+void AfxPumpWaitingMessages();
+
+// The program's entry on the application object: the interface toolkit, then RunInstance. Answers the
+// exit code; a run without a display answers 2.
+int AfxWinMain(int argc, char** argv);

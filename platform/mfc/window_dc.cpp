@@ -1,0 +1,30 @@
+// Window device contexts.
+#include "platform/mfc/window_dc.h"
+
+#include "platform/gdi/image_target.h"
+#include "platform/mfc/wnd.h"
+
+CPaintDC::CPaintDC(CWnd* wnd) : PaintHolder(wnd->GetWx()), DCOnWx(m_paint, wnd->GetWx()->GetClientSize()) {}
+
+CClientDC::CClientDC(CWnd* wnd) : m_pWnd(wnd) {
+  if (!wnd || !wnd->m_hWnd) return;
+  if (std::shared_ptr<gdi::ImageTarget> buffer = wnd->GetBackBuffer()) {
+    CreateOnTarget(buffer);
+    return;
+  }
+  // Without a back buffer the drawing goes straight to the window, where the toolkit allows it.
+  m_client = std::make_unique<wxClientDC>(wnd->GetWx());
+  m_direct = std::make_unique<wxgdi::DCOnWx>(*m_client, wnd->GetWx()->GetClientSize());
+  m_hDC = m_direct->m_hDC;
+  m_hAttribDC = m_direct->m_hAttribDC;
+}
+
+CClientDC::~CClientDC() {
+  if (m_direct) {
+    // The context belongs to the inner DC.
+    m_hDC = m_hAttribDC = nullptr;
+    return;
+  }
+  DeleteDC();
+  if (m_pWnd && m_pWnd->m_hWnd) m_pWnd->PresentBackBuffer();
+}

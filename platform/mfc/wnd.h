@@ -1,0 +1,185 @@
+// CWnd: a window with an id and a handle over a wxWidgets window; messages reach it through its
+// message map (sent at once, or posted for later), with timers by id, mouse capture and notifications.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/mfc/cmd_target.h"
+#include "platform/win/cstring.h"
+#include "platform/gdi/gdi_types.h"
+#include "platform/win/rect.h"
+
+class wxWindow;
+class wxTimer;
+namespace gdi {
+class ImageTarget;
+}
+class CDC;
+class CFrameWnd;
+struct CCreateContext;
+
+// A window handle is the wxWidgets window behind the CWnd; only this layer looks through it.
+struct HWND__;
+using HWND = HWND__*;
+inline wxWindow* WxWindowOf(HWND h) { return reinterpret_cast<wxWindow*>(h); }
+inline HWND HandleOf(wxWindow* w) { return reinterpret_cast<HWND>(w); }
+
+// Window styles the framework reads; the others are kept for the classes that ask for them.
+inline constexpr DWORD WS_OVERLAPPED = 0x00000000, WS_POPUP = 0x80000000, WS_CHILD = 0x40000000,
+                       WS_VISIBLE = 0x10000000, WS_DISABLED = 0x08000000, WS_CLIPCHILDREN = 0x02000000,
+                       WS_CAPTION = 0x00C00000, WS_BORDER = 0x00800000, WS_VSCROLL = 0x00200000,
+                       WS_HSCROLL = 0x00100000, WS_SYSMENU = 0x00080000, WS_THICKFRAME = 0x00040000,
+                       WS_GROUP = 0x00020000, WS_TABSTOP = 0x00010000, WS_MINIMIZEBOX = 0x00020000,
+                       WS_MAXIMIZEBOX = 0x00010000,
+                       WS_OVERLAPPEDWINDOW = 0x00CF0000;
+inline constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMAXIMIZED = 3, SW_SHOW = 5, SW_SHOWNA = 8;
+
+struct CREATESTRUCT {
+  void* lpCreateParams;
+  HWND hwndParent;
+  UINT_PTR hMenu;  // a child's id
+  int cy, cx, y, x;
+  DWORD style;
+  const wchar_t* lpszName;
+  DWORD dwExStyle;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+class CWnd : public CCmdTarget {
+  VZ_DECLARE_DYNAMIC(CWnd)
+  VZ_DECLARE_MESSAGE_MAP()
+
+ public:
+  CWnd();
+  // A window still alive is destroyed with its object.
+  ~CWnd() override;
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  HWND m_hWnd = nullptr;
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  wxWindow* GetWx() const { return WxWindowOf(m_hWnd); }
+  operator HWND() const { return m_hWnd; }
+
+  // The object of a window: the one that made or attached it, else a wrapper that lives as long as the
+  // window (for windows made elsewhere, such as a host program's). Null for a null handle.
+  static CWnd* FromHandle(HWND h);
+  static CWnd* FromHandlePermanent(HWND h);
+
+  // Makes the window: PreCreateWindow, the wxWidgets window, then WM_CREATE (-1 destroys it again).
+  virtual BOOL Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
+                      CWnd* parent, UINT id, CCreateContext* context = nullptr);
+  virtual BOOL PreCreateWindow(CREATESTRUCT& cs) { return TRUE; }
+  // Runs WM_DESTROY and WM_NCDESTROY for the window and its children before this returns.
+  virtual BOOL DestroyWindow();
+  // After the last message of the window; views and frames delete themselves here.
+  virtual void PostNcDestroy() {}
+
+  // Binds an existing window (a control of a dialog, a host program's window) to this object.
+  BOOL Attach(HWND h);
+  HWND Detach();
+  BOOL SubclassWindow(HWND h) { return Attach(h); }
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
+
+  // Messages.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Runs the message later on the interface thread, when the window still exists then.
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_COMMAND: low word the id, high word the notification code, lParam the control's handle.
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  // WM_NOTIFY: lParam points to an NMHDR-headed record; the handler's answer goes to result.
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Sees a keyboard message before the accelerators and the window do; TRUE swallows it.
+  virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
+
+  // Timers by id; a running timer of the same id is replaced.
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);
+  BOOL KillTimer(UINT_PTR id);
+
+  CWnd* SetCapture();
+  static CWnd* GetCapture();
+
+  // Children and family.
+  CWnd* GetDlgItem(int id) const;
+  int GetDlgCtrlID() const;
+  int SetDlgCtrlID(int id);
+  CWnd* GetParent() const;
+  CFrameWnd* GetParentFrame() const;
+  CWnd* GetTopLevelParent() const;
+  BOOL IsChild(const CWnd* wnd) const;
+
+  // Geometry, in client or screen pixels.
+  void GetClientRect(LPRECT rect) const;
+  void GetWindowRect(LPRECT rect) const;
+  void ClientToScreen(LPPOINT p) const;
+  void ScreenToClient(LPPOINT p) const;
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+  void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+
+  // State.
+  BOOL ShowWindow(int command);
+  BOOL IsWindowVisible() const;
+  BOOL EnableWindow(BOOL enable = TRUE);
+  BOOL IsWindowEnabled() const;
+  CWnd* SetFocus();
+  static CWnd* GetFocus();
+  void SetWindowText(const wchar_t* text);
+  void GetWindowText(CString& text) const;
+  CString GetWindowTextString() const;
+  BOOL IsWindow() const { return m_hWnd != nullptr; }
+
+  // Painting.
+  void Invalidate(BOOL erase = TRUE);
+  void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
+  void UpdateWindow();
+
+  DWORD GetStyle() const { return m_dwStyle; }
+
+  // The picture of the client area that the window paints from, when it keeps one: drawing outside the
+  // paint handler (CClientDC) goes there, and PresentBackBuffer shows it without repainting the content.
+  virtual std::shared_ptr<gdi::ImageTarget> GetBackBuffer() { return nullptr; }
+  virtual void PresentBackBuffer() {}
+
+ protected:
+  // The wxWidgets window this class stands on; the base makes a plain window that this object paints.
+  virtual wxWindow* CreateWx(wxWindow* parent, const CREATESTRUCT& cs);
+  // Told when the window's content was declared out of date.
+  virtual void OnInvalidate() {}
+  // Where the framework's events go: an own window gets paint, size, mouse, keys and focus as messages; a
+  // native control only its notifications.
+  void BindEvents(bool ownWindow);
+
+  DWORD m_dwStyle = 0;
+
+ private:
+  friend struct WndEvents;
+  void OnWxDestroyed();
+  void DetachTree();
+
+  std::map<UINT_PTR, std::unique_ptr<wxTimer>> m_timers;
+  bool m_bTemporary = false;  // a wrapper of a window made elsewhere, deleted with the window
+};
+
+// WM_CREATE's creation context: what a frame makes its view from.
+class CDocument;
+class CView;
+struct CCreateContext {
+  const CRuntimeClass* m_pNewViewClass = nullptr;
+  CDocument* m_pCurrentDoc = nullptr;
+  class CDocTemplate* m_pNewDocTemplate = nullptr;
+  CView* m_pLastView = nullptr;
+  CFrameWnd* m_pCurrentFrame = nullptr;
+};
+
+BOOL ReleaseCapture();
