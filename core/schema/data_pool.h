@@ -92,13 +92,15 @@ class CDataPool {
   RecordHead ReadHead(uint32_t offset);
   CDataRecord* ReadChain(uint32_t offset, bool forward);
   int ReadBody(CDataRecord& record, const RecordHead& head);
-  int BuildIndex(CDataRecord& record, uint32_t fieldsStart, uint32_t recordEnd);
+  bytes::ByteReader BodyAt(uint32_t at, uint32_t recordEnd) const;
+  int BuildIndex(CDataRecord& record, uint32_t recordEnd);
   int ReadField(__CField& slot, uint32_t at, uint32_t recordEnd);
   bool IsRecordOffset(uint32_t offset) const { return offset >= m_nFirstRecord && offset < m_nFileBytes; }
 
   int WriteHeader();
   int RewriteHeader();
   int WriteChained(CDataRecord& record, bool first, uint32_t* offset);
+  // Writes the record at the end of the file, first linking the record at previous (0: none) to it.
   int WriteRecord(CDataRecord& record, uint32_t previous);
   int64_t SizeOf(CDataRecord& record);
 
@@ -118,4 +120,6 @@ class CDataPool {
   bool m_bPositionKnown = false;
   bool m_bWriteFailed = false;
   std::vector<int64_t> m_Sizes;  // per slot of the record being written, -1 for a slot out of range
+  std::string m_Body;            // the fields of the record being read, from file offset m_nBodyStart
+  uint32_t m_nBodyStart = 0;
 };

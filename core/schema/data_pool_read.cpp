@@ -96,10 +96,14 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
   if (version >= CDataRecord::kFirstTemplateIdVersion && head.templateId != record.GetTemplateId()) return -1;
   const uint32_t fieldsStart = head.position + CDataRecord::HeadBytes(version);
   const uint32_t recordEnd = head.position + head.size;
+  // The fields are read from the record's own bytes: nothing a field says can reach past them.
+  m_Body.resize(recordEnd - fieldsStart);
+  ReaderAt(fieldsStart, recordEnd).Raw(m_Body.data(), m_Body.size());
+  m_nBodyStart = fieldsStart;
   std::vector<int>& index = record.m_Template.m_Index;
   if (index.empty()) {
     try {
-      if (int result = BuildIndex(record, fieldsStart, recordEnd); result != 0) {
+      if (int result = BuildIndex(record, recordEnd); result != 0) {
         index.clear();
         return result;
       }
@@ -127,15 +131,20 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
   return 0;
 }
 
-int CDataPool::BuildIndex(CDataRecord& record, uint32_t fieldsStart, uint32_t recordEnd) {
+bytes::ByteReader CDataPool::BodyAt(uint32_t at, uint32_t recordEnd) const {
+  return bytes::ByteReader(m_Body.data() + (at - m_nBodyStart), recordEnd - at);
+}
+
+int CDataPool::BuildIndex(CDataRecord& record, uint32_t recordEnd) {
   std::vector<int>& index = record.m_Template.m_Index;
   index.clear();
   // A record without a field has nothing to lay out: it cannot be read.
-  if (recordEnd - fieldsStart < __CField::kHeadBytes) return -1;
-  for (uint32_t at = fieldsStart;;) {
-    bytes::ByteReader in = ReaderAt(at, recordEnd);
+  if (recordEnd - m_nBodyStart < __CField::kHeadBytes) return -1;
+  for (uint32_t at = m_nBodyStart;;) {
+    bytes::ByteReader in = BodyAt(at, recordEnd);
     in.Skip(4);
     const uint32_t next = in.U32(), id = in.U32();
+    in.Skip(8);
     const int slot = record.m_Template.FindField(id);
     if (slot < 0) return -1;
     index.push_back(slot);
@@ -145,7 +154,7 @@ int CDataPool::BuildIndex(CDataRecord& record, uint32_t fieldsStart, uint32_t re
 }
 
 int CDataPool::ReadField(__CField& slot, uint32_t at, uint32_t recordEnd) {
-  bytes::ByteReader in = ReaderAt(at, recordEnd);
+  bytes::ByteReader in = BodyAt(at, recordEnd);
   const uint32_t previous = in.U32(), next = in.U32(), id = in.U32(), flags = in.U32(), size = in.U32();
   if (id != slot.GetId() || !slot.GetValue()) return -1;
   slot.m_nPrevious = previous;
@@ -154,15 +163,6 @@ int CDataPool::ReadField(__CField& slot, uint32_t at, uint32_t recordEnd) {
   slot.m_nFlags = flags;
   const uint32_t dataStart = at + __CField::kHeadBytes;
   if (size > recordEnd - dataStart) data_pool::ThrowDamaged();
-  FieldWindow window(m_pStream.get(), dataStart, recordEnd);
-  int result = 0;
-  try {
-    result = slot.GetValue()->Read(&window, size, m_Header.m_nVersion);
-  } catch (CReadWriteException*) {
-    m_bPositionKnown = false;
-    throw;
-  }
-  m_nPosition = window.Position();
-  if (result != 0) m_bPositionKnown = false;
-  return result;
+  RecordWindow window(m_Body, m_nBodyStart, dataStart, recordEnd);
+  return slot.GetValue()->Read(&window, size, m_Header.m_nVersion);
 }

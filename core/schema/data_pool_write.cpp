@@ -42,14 +42,6 @@ int CDataPool::WriteChained(CDataRecord& given, bool first, uint32_t* offset) {
   try {
     if (int result = WriteRecord(record, previous); result != 0) return result;
     last = position;
-    if (previous != 0) {
-      const uint32_t end = m_nPosition;
-      uint8_t link[4];
-      field_bytes::Put(link, position, 4);
-      MoveTo(previous + kNextLinkOffset);
-      Emit(link, sizeof link);
-      MoveTo(end);
-    }
   } catch (CReadWriteException*) {
     m_bPositionKnown = false;
     throw;
@@ -82,6 +74,15 @@ int CDataPool::WriteRecord(CDataRecord& record, uint32_t previous) {
   if (total < 0) return -1;
   const uint32_t position = m_nPosition;
   if (total > int64_t{kMaxFileBytes} - position) throw new CReadWriteException(EFBIG);
+  // The record before it in the chain learns this offset first, while it is still in the stream's
+  // buffer: patching it after this record would find it behind the buffer every time.
+  if (previous != 0) {
+    uint8_t link[4];
+    field_bytes::Put(link, position, 4);
+    MoveTo(previous + kNextLinkOffset);
+    Emit(link, sizeof link);
+    MoveTo(position);
+  }
   uint8_t head[18] = {};
   field_bytes::Put(head, previous, 4);
   field_bytes::Put(head + 12, static_cast<uint32_t>(total), 4);
