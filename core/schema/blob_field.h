@@ -1,0 +1,42 @@
+// CBlobField<T, N>: the document-file value holding N bytes inline, such as a fixed-length text.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/schema/field_bytes_private.h"
+#include "core/styles/field_data.h"
+
+// Field data: the N bytes as held, no length and no terminator of their own. Reading and writing let
+// CReadWriteException through to the record engine's caller; a short read changes nothing.
+template <typename T, size_t N>
+class CBlobField : public CFieldData {
+  static_assert(sizeof(T) == 1, "a blob holds bytes");
+
+ public:
+  CBlobField() = default;  // N zero elements
+  // Copies N elements as they are; a null pointer gives N zero elements.
+  explicit CBlobField(const T* data) {
+    if (data) std::copy_n(data, N, m_Data);
+  }
+  CBlobField(const CBlobField&) = default;
+  CBlobField& operator=(const CBlobField&) = default;
+
+  int Read(SeekableStream* stream, int64_t, uint32_t) override {
+    T read[N];
+    field_bytes::ReaderOf(stream).Raw(read, N);
+    std::copy_n(read, N, m_Data);
+    return 0;
+  }
+  int Write(Stream* stream, uint32_t) override {
+    StreamWrite(m_Data, 1, N, stream);
+    return 0;
+  }
+  int64_t Size(uint32_t) override { return N; }
+  CFieldData* NewCopy() override { return new CBlobField(*this); }
+
+  const T* GetValue() const { return m_Data; }
+
+ private:
+  T m_Data[N] = {};
+};

@@ -1,0 +1,125 @@
+// CDataPool: the record file engine: opens one record file, reads records at an offset or along
+// their chains, and writes records as chains.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/schema/data_header.h"
+#include "core/schema/data_record.h"
+
+class BuffFileStream;
+namespace bytes {
+class ByteReader;
+}
+namespace io {
+class AtomicFile;
+}
+
+// Results are 0 for success and -1 for failure unless said otherwise. A short read or write, a failed
+// seek, and a file whose links or sizes point outside what holds them throw CReadWriteException, which
+// the engine lets through to its caller (the pool is then closed when the exception left Open or
+// Close, and a save never reaches its target).
+//
+// Records are found through the links the file stores, never by adding sizes; every link has to point
+// inside the file, forwards for a next link and backwards for a previous one, so a chain cannot turn
+// back on itself. Each field value reads and writes only inside its own record.
+class CDataPool {
+ public:
+  static constexpr int kModeRead = 1;
+  static constexpr int kModeWrite = 2;
+  static constexpr uint32_t kBufferBytes = 0x200000;
+  // Offsets are 32-bit and 0x7FFFFFFF is the engine's "no next record": no file grows past it.
+  static constexpr uint32_t kMaxFileBytes = 0x7FFFFFFF;
+  static constexpr uint32_t kNoRecord = 0xFFFFFFFF;  // a directory entry whose chain was never written
+
+  // The header template may be null: the file then holds no header record. The pool keeps copies.
+  CDataPool(const CDataRecordTemplate* headerTemplate, std::span<const CDataRecordTemplate* const> templates);
+  // Closes a file open for reading; a save not closed yet is dropped, leaving the old file.
+  ~CDataPool();
+  CDataPool(const CDataPool&) = delete;
+  CDataPool& operator=(const CDataPool&) = delete;
+
+  // Mode 1 reads a file of any version up to version; a newer file's version is returned, with the
+  // file closed again. Mode 2 writes a new file of that version with the type id: the bytes go to a
+  // temporary file beside the path, which replaces it only when Close succeeds, so an unfinished or
+  // failed save leaves the old file as it was. Any other mode opens for reading without a header.
+  // A file that cannot be opened throws; -1 when the buffer cannot be had.
+  int Open(const wchar_t* path, const wchar_t* typeId, uint32_t version, int mode);
+  // After writing: rewrites the header block with the header record's values now, flushes and puts the
+  // file in place. -1, with the old file kept, when a record write failed before, or the header record
+  // no longer has the size it was written with. 0 without an open file.
+  int Close();
+
+  CDataRecord* GetHeaderRecord() { return m_Header.m_pRecord.get(); }
+  const CDataHeader& GetHeader() const { return m_Header; }
+  const std::wstring& GetPath() const { return m_Path; }
+  bool IsOpen() const { return m_pStream != nullptr; }
+
+  // The record at the offset (0: at the current position), or the first record of a known template
+  // after it along its chain; null at the end of the chain, for an offset that lies in the header or
+  // past the end of the file, and when the record cannot be read (see the .cpp).
+  CDataRecord* ReadRecordAt(uint32_t offset);
+  // The first record of a chain whose head a directory field holds: 0 and kNoRecord mean no chain,
+  // as does a head past the end of the file.
+  CDataRecord* ReadChainHead(uint32_t head);
+  CDataRecord* ReadNextRecord();
+  CDataRecord* ReadPreviousRecord();
+
+  // Writes the record's values at the end of the file as the first record of a new chain of its
+  // template, and gives its offset. A record that would end past kMaxFileBytes throws EFBIG before
+  // anything is written. -1 for a record of another template than the pool's, one with no field for
+  // the version, or a value that fails or writes other than its Size; the save then fails at Close.
+  int WriteFirstRecord(CDataRecord& record, uint32_t* offset = nullptr);
+  // The same, linked after the record last written for its template since Open.
+  int WriteNextRecord(CDataRecord& record);
+
+ private:
+  friend class DataPoolProbe;  // tests place the write position near the size limit
+  struct RecordHead;
+
+  void Abandon();
+  int RecordIndexOf(int templateId) const;
+  void ResetRecords();
+  void MoveTo(uint32_t offset);
+  bytes::ByteReader ReaderAt(uint32_t offset, uint32_t end);
+  void Emit(const uint8_t* bytes, size_t n);
+
+  int ReadHeader(uint32_t limit);
+  RecordHead ReadHead(uint32_t offset);
+  CDataRecord* ReadChain(uint32_t offset, bool forward);
+  int ReadBody(CDataRecord& record, const RecordHead& head);
+  bytes::ByteReader BodyAt(uint32_t at, uint32_t recordEnd) const;
+  int BuildIndex(CDataRecord& record, uint32_t recordEnd);
+  int ReadField(__CField& slot, uint32_t at, uint32_t recordEnd);
+  bool IsRecordOffset(uint32_t offset) const { return offset >= m_nFirstRecord && offset < m_nFileBytes; }
+
+  int WriteHeader();
+  int RewriteHeader();
+  int WriteChained(CDataRecord& record, bool first, uint32_t* offset);
+  // Writes the record at the end of the file, first linking the record at previous (0: none) to it.
+  int WriteRecord(CDataRecord& record, uint32_t previous);
+  int64_t SizeOf(CDataRecord& record);
+
+  CDataHeader m_Header;
+  std::wstring m_TypeId;
+  uint32_t m_nVersion = 0;  // given to the last Open; a read uses the file's version in m_Header
+  int m_nMode = 0;
+  std::wstring m_Path;
+  std::vector<std::unique_ptr<CDataRecord>> m_Records;
+  std::vector<uint32_t> m_LastWritten;  // per record: offset of the last one written since Open, 0 none
+  CDataRecord* m_pWorking = nullptr;    // the record last read or written
+  std::unique_ptr<BuffFileStream> m_pStream;
+  std::unique_ptr<io::AtomicFile> m_pTarget;  // while writing
+  uint32_t m_nFileBytes = 0;    // while reading: the bytes a record may lie in
+  uint32_t m_nFirstRecord = 0;  // the end of the header block: no record starts before it
+  uint32_t m_nPosition = 0;     // the stream's position, while m_bPositionKnown
+  bool m_bPositionKnown = false;
+  bool m_bWriteFailed = false;
+  std::vector<int64_t> m_Sizes;  // per slot of the record being written, -1 for a slot out of range
+  std::string m_Body;            // the fields of the record being read, from file offset m_nBodyStart
+  uint32_t m_nBodyStart = 0;
+};

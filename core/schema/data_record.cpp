@@ -1,0 +1,29 @@
+// Finding and adding field slots, and resetting a record's values.
+#include "core/schema/data_record.h"
+
+#include <algorithm>
+
+int __CDataRecord::FindField(uint32_t id) const {
+  auto found = std::lower_bound(m_Fields.begin(), m_Fields.end(), id,
+                                [](const __CField& slot, uint32_t key) { return slot.GetId() < key; });
+  if (found == m_Fields.end() || found->GetId() != id) return -1;
+  return static_cast<int>(found - m_Fields.begin());
+}
+
+__CField* __CDataRecord::GetField(uint32_t id) {
+  const int at = FindField(id);
+  if (at >= 0) return &m_Fields[static_cast<size_t>(at)];
+  m_Absent = __CField(0, 0, 0);
+  return &m_Absent;
+}
+
+void CDataRecordTemplate::AddField(const __CField& slot) {
+  std::vector<__CField>& fields = m_Record.m_Fields;
+  fields.emplace_back(slot);
+  std::stable_sort(fields.begin(), fields.end(),
+                   [](const __CField& a, const __CField& b) { return a.GetId() < b.GetId(); });
+}
+
+void CDataRecord::ResetValues() {
+  for (size_t i = 0; i < m_WorkingSet.m_Fields.size(); ++i) m_WorkingSet.m_Fields[i].ResetValue(m_Template.m_Fields[i]);
+}

@@ -1,0 +1,52 @@
+// The three stored layouts of a date field.
+#include "core/schema/date_field.h"
+
+#include "core/schema/field_bytes_private.h"
+
+int CDateField::Read(SeekableStream* stream, int64_t, uint32_t version) {
+  try {
+    bytes::ByteReader in = field_bytes::ReaderOf(stream);
+    CDateField read(*this);
+    if (version >= kFirstRangeVersion) {
+      read.m_Date.earliest = field_bytes::ReadDate(in);
+      read.m_Date.latest = field_bytes::ReadDate(in);
+    } else {
+      read.m_nDate = in.I32();
+    }
+    if (version >= kFirstExtraVersion) read.m_nExtra = in.I32();
+    *this = read;
+    return 0;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return -1;
+  }
+}
+
+int CDateField::Write(Stream* stream, uint32_t version) {
+  try {
+    uint8_t bytes[2 * field_bytes::kDateBytes + 4];
+    size_t n = 0;
+    if (version >= kFirstRangeVersion) {
+      field_bytes::PutDate(bytes, m_Date.earliest);
+      field_bytes::PutDate(bytes + field_bytes::kDateBytes, m_Date.latest);
+      n = 2 * field_bytes::kDateBytes;
+    } else {
+      field_bytes::Put(bytes, static_cast<uint32_t>(m_nDate), 4);
+      n = 4;
+    }
+    if (version >= kFirstExtraVersion) {
+      field_bytes::Put(bytes + n, static_cast<uint32_t>(m_nExtra), 4);
+      n += 4;
+    }
+    StreamWrite(bytes, 1, n, stream);
+    return 0;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return -1;
+  }
+}
+
+int64_t CDateField::Size(uint32_t version) {
+  if (version >= kFirstRangeVersion) return 24;
+  return version >= kFirstExtraVersion ? 8 : 4;
+}

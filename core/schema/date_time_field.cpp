@@ -1,0 +1,35 @@
+// The stored layout of a date-time field.
+#include "core/schema/date_time_field.h"
+
+#include "core/schema/field_bytes_private.h"
+
+int CDateTimeField::Read(SeekableStream* stream, int64_t, uint32_t) {
+  try {
+    bytes::ByteReader in = field_bytes::ReaderOf(stream);
+    const BIGDATE earliest = field_bytes::ReadDate(in), latest = field_bytes::ReadDate(in);
+    const BIGTIME earliestTime = field_bytes::ReadTime(in), latestTime = field_bytes::ReadTime(in);
+    m_Value.earliest = earliest;
+    m_Value.latest = latest;
+    field_bytes::TakeTime(m_Value.earliestTime, earliestTime);
+    field_bytes::TakeTime(m_Value.latestTime, latestTime);
+    return 0;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return -1;
+  }
+}
+
+int CDateTimeField::Write(Stream* stream, uint32_t) {
+  try {
+    uint8_t bytes[kBytes];
+    field_bytes::PutDate(bytes, m_Value.earliest);
+    field_bytes::PutDate(bytes + field_bytes::kDateBytes, m_Value.latest);
+    field_bytes::PutTime(bytes + 2 * field_bytes::kDateBytes, m_Value.earliestTime);
+    field_bytes::PutTime(bytes + 2 * field_bytes::kDateBytes + field_bytes::kTimeBytes, m_Value.latestTime);
+    field_bytes::WriteBytes(bytes, stream);
+    return 0;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return -1;
+  }
+}

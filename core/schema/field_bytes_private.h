@@ -1,0 +1,78 @@
+// Little-endian encoding of field data: integers, dates and times packed by shifts, and the byte
+// reader over a field's stream.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/foundations/big_date.h"
+#include "core/foundations/big_time.h"
+#include "core/foundations/stream.h"
+#include "core/foundations/stream_transfers.h"
+#include "platform/bytes/byte_reader.h"
+#include "platform/text/encoding.h"
+
+namespace field_bytes {
+
+inline constexpr size_t kDateBytes = 10;  // day u8, month u8, year i64
+inline constexpr size_t kTimeBytes = 9;   // the u64 word of bit fields, then one byte
+
+inline void Put(uint8_t* at, uint64_t value, size_t width) {
+  for (size_t i = 0; i < width; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+inline void PutDate(uint8_t* at, const BIGDATE& date) {
+  at[0] = date.day;
+  at[1] = date.month;
+  Put(at + 2, static_cast<uint64_t>(+date.year), 8);
+}
+
+inline void PutTime(uint8_t* at, const BIGTIME& time) {
+  Put(at, time.bits, 8);
+  at[8] = time.carry;
+}
+
+// Reads through the stream's own Read. remaining, when known, bounds every read before it allocates.
+inline bytes::ByteReader ReaderOf(Stream* stream, std::optional<uint64_t> remaining = std::nullopt) {
+  return bytes::ByteReader([stream](void* target, size_t n) { return stream ? stream->Read(target, 1, n) : 0; },
+                           remaining);
+}
+
+inline BIGDATE ReadDate(bytes::ByteReader& in) {
+  BIGDATE date;
+  date.day = in.U8();
+  date.month = in.U8();
+  date.year = in.I64();
+  return date;
+}
+
+// All 64 bits of the word and the ninth byte are kept, so a value reads back to the same bytes.
+inline BIGTIME ReadTime(bytes::ByteReader& in) {
+  BIGTIME time;
+  time.bits = in.U64();
+  time.carry = in.U8();
+  return time;
+}
+
+// n bytes as Windows-1252 text, cut at the first zero byte when cutAtZero.
+inline std::wstring ReadAnsi(bytes::ByteReader& in, uint64_t n, bool cutAtZero) {
+  const auto block = in.Block(n);
+  std::string_view ansi(reinterpret_cast<const char*>(block.data()), block.size());
+  if (cutAtZero) ansi = ansi.substr(0, ansi.find('\0'));
+  return text::FromAnsi(ansi);
+}
+
+// Takes every bit of a stored time; BIGTIME's assignment would keep the target's own reserved bits.
+inline void TakeTime(BIGTIME& target, const BIGTIME& stored) {
+  target.bits = stored.bits;
+  target.carry = stored.carry;
+}
+
+template <size_t N>
+void WriteBytes(const uint8_t (&bytes)[N], Stream* stream) {
+  StreamWrite(bytes, 1, N, stream);
+}
+
+}  // namespace field_bytes

@@ -1,0 +1,73 @@
+// CNumberField<T>: the document-file value holding one integer, float, bool or enumerator.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
+#include "core/schema/field_bytes_private.h"
+#include "core/styles/field_data.h"
+
+// Field data: the value in its own width, little-endian (bool: one byte, 0 or 1; an enumerator: its
+// 32-bit value). The stored data size is not consulted: the width of T is read whatever it says.
+// Reading and writing let CReadWriteException through to the record engine's caller. A stored long
+// is 32 bits: fields of long and unsigned long are CNumberField<LONG> and CNumberField<ULONG> (long is
+// 64 bits here, the width of __int64).
+template <typename T>
+class CNumberField : public CFieldData {
+  static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+  static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8);
+
+ public:
+  static constexpr size_t kWidth = sizeof(T);
+
+  // The null value: the 64-bit all-ones pattern converted to T (2 to the 64 for a float, true for a bool).
+  CNumberField() : m_Value(Null()) {}
+  explicit CNumberField(T value) : m_Value(value) {}
+  CNumberField(const CNumberField&) = default;
+  CNumberField& operator=(const CNumberField&) = default;
+
+  int Read(SeekableStream* stream, int64_t, uint32_t) override {
+    bytes::ByteReader in = field_bytes::ReaderOf(stream);
+    uint8_t raw[kWidth];
+    in.Raw(raw, kWidth);
+    uint64_t bits = 0;
+    for (size_t i = 0; i < kWidth; ++i) bits |= uint64_t{raw[i]} << (8 * i);
+    m_Value = FromBits(bits);
+    return 0;
+  }
+  int Write(Stream* stream, uint32_t) override {
+    uint8_t raw[kWidth];
+    field_bytes::Put(raw, ToBits(m_Value), kWidth);
+    field_bytes::WriteBytes(raw, stream);
+    return 0;
+  }
+  int64_t Size(uint32_t) override { return kWidth; }
+  CFieldData* NewCopy() override { return new CNumberField(*this); }
+
+  T GetValue() const { return m_Value; }
+
+ private:
+  static T Null() {
+    if constexpr (std::is_same_v<T, bool>) return true;
+    else if constexpr (std::is_floating_point_v<T>) return static_cast<T>(18446744073709551616.0);
+    else if constexpr (std::is_enum_v<T>) return static_cast<T>(static_cast<std::underlying_type_t<T>>(~uint64_t{0}));
+    else return static_cast<T>(~uint64_t{0});
+  }
+  static T FromBits(uint64_t bits) {
+    if constexpr (std::is_same_v<T, bool>) return bits != 0;  // any other byte than 0 reads as true
+    else if constexpr (std::is_same_v<T, float>) return std::bit_cast<float>(static_cast<uint32_t>(bits));
+    else if constexpr (std::is_same_v<T, double>) return std::bit_cast<double>(bits);
+    else if constexpr (std::is_enum_v<T>) return static_cast<T>(static_cast<std::underlying_type_t<T>>(bits));
+    else return static_cast<T>(bits);
+  }
+  static uint64_t ToBits(T value) {
+    if constexpr (std::is_same_v<T, bool>) return value ? 1 : 0;
+    else if constexpr (std::is_same_v<T, float>) return std::bit_cast<uint32_t>(value);
+    else if constexpr (std::is_same_v<T, double>) return std::bit_cast<uint64_t>(value);
+    else if constexpr (std::is_enum_v<T>) return static_cast<uint64_t>(static_cast<std::underlying_type_t<T>>(value));
+    else return static_cast<uint64_t>(value);
+  }
+
+  T m_Value;
+};

@@ -1,0 +1,75 @@
+// Field slots, record templates and records: ordering by id, copies that own their values, and what
+// an absent id or a wrong value class gives.
+#include <gtest/gtest.h>
+
+#include "core/schema/data_record.h"
+#include "core/schema/memo_field.h"
+#include "core/schema/number_field.h"
+#include "tests/core/schema/record_file_fixture.h"
+
+using record_test::Byte;
+using record_test::Slot;
+using record_test::UShort;
+
+namespace {
+
+TEST(DataRecord, TemplatesKeepTheirSlotsInAscendingIdAndEqualIdsInTheOrderAdded) {
+  CDataRecordTemplate record(7);
+  for (uint32_t id : {0x80000000u, 9u, 3u, 3u, 12u}) {
+    __CField slot = Slot<UShort>(258, id == 3 ? 300u + record.GetRecord().m_Fields.size() : 768u, id);
+    record.AddField(slot);
+  }
+  std::vector<uint32_t> ids;
+  for (const __CField& slot : record.GetRecord().m_Fields) ids.push_back(slot.GetId());
+  EXPECT_EQ(ids, (std::vector<uint32_t>{3, 3, 9, 12, 0x80000000u}));  // unsigned: the top bit sorts last
+  CDataRecord made(record);
+  EXPECT_EQ(made.GetField(3)->GetLastVersion(), 302u);  // the first of the two
+  EXPECT_EQ(made.GetField(0x80000000u)->GetId(), 0x80000000u);
+}
+
+TEST(DataRecord, AnAbsentIdOrAnotherValueClassGivesNoValue) {
+  CDataRecordTemplate from(7);
+  from.AddField(Slot<UShort>(258, 768, 3));
+  CDataRecord record(from);
+  __CField* absent = record.GetField(4);
+  EXPECT_EQ(absent->GetValue(), nullptr);
+  EXPECT_EQ(record.GetFieldData<UShort>(4), nullptr);
+  EXPECT_EQ(record.GetFieldData<Byte>(3), nullptr);
+  ASSERT_NE(record.GetFieldData<UShort>(3), nullptr);
+  EXPECT_EQ(record.GetFieldData<UShort>(3)->GetValue(), 0xFFFF);
+}
+
+// Each record and template holds copies: a value set in one shows in no other.
+TEST(DataRecord, RecordsOwnCopiesOfTheirValues) {
+  CDataRecordTemplate from(7);
+  from.AddField(Slot<CMemoField>(258, 768, 9));
+  CDataRecord first(from), second(from);
+  CMemoField text(L"one");
+  first.GetField(9)->SetValue(text);
+  text = CMemoField(L"changed");
+  EXPECT_EQ(first.GetFieldData<CMemoField>(9)->GetValue(), L"one");
+  EXPECT_EQ(second.GetFieldData<CMemoField>(9)->GetValue(), L"");
+  // A slot may be given its own value.
+  first.GetField(9)->SetValue(*first.GetField(9)->GetValue());
+  EXPECT_EQ(first.GetFieldData<CMemoField>(9)->GetValue(), L"one");
+  first.ResetValues();
+  EXPECT_EQ(first.GetFieldData<CMemoField>(9)->GetValue(), L"");
+}
+
+TEST(DataRecord, ASlotsCopyAssignmentKeepsTheValueItHolds) {
+  __CField held = Slot<UShort>(258, 768, 3), empty(0, 0, 0);
+  UShort five(5);
+  __CField other = Slot<UShort>(260, 300, 4);
+  other.SetValue(five);
+  other.m_nFlags = 6;
+  held = other;
+  EXPECT_EQ(held.GetId(), 4u);
+  EXPECT_EQ(held.GetFirstVersion(), 260u);
+  EXPECT_EQ(held.m_nFlags, 6u);
+  EXPECT_EQ(static_cast<UShort*>(held.GetValue())->GetValue(), 0xFFFF);
+  empty = other;
+  EXPECT_EQ(static_cast<UShort*>(empty.GetValue())->GetValue(), 5);
+  EXPECT_FALSE(Slot<Byte>(297, 295, 5).Carries(296));
+}
+
+}  // namespace
