@@ -208,6 +208,30 @@ TEST(Bevels, PictureBevelsFadeFromTheSecondValueAtTheEdgeToTheFirstInside) {
   for (int d = 0; d < 6; ++d) EXPECT_EQ(Byte(dib, 10, 19 - d, 0), bottom[d]) << d;
 }
 
+TEST(Bevels, BandsLightenTopAndLeftAndDarkenBottomAndRightFadingInward) {
+  Canvas canvas(20, 20, RGB(100, 100, 100));
+  CGdiPlus::AddBevel(canvas.dc.m_hDC, CPoint(4, 4), CRect(0, 0, 20, 20), 1 | 4);  // top and bottom
+  const int top[] = {228, 196, 164, 132, 100}, bottom[] = {0, 4, 36, 68, 100};
+  for (int d = 0; d < 5; ++d) {
+    EXPECT_EQ(GetRValue(canvas.target->Pixel(10, d)), top[d]) << d;
+    EXPECT_EQ(GetRValue(canvas.target->Pixel(10, 19 - d)), bottom[d]) << d;
+  }
+  EXPECT_EQ(GetRValue(canvas.target->Pixel(0, 10)), 100);  // no left band asked for
+
+  Gdiplus::Bitmap plus(10, 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) plus.SetPixel(x, y, Gdiplus::Color(100, 100, 100));
+  CGdiPlus::AddBevel(&plus, Gdiplus::Point(2, 2), 2 | 8);  // left and right
+  Gdiplus::Color c;
+  const int across[] = {228, 164, 100};
+  for (int d = 0; d < 3; ++d) {
+    plus.GetPixel(d, 5, &c);
+    EXPECT_EQ(c.GetR(), across[d]) << d;
+  }
+  plus.GetPixel(9, 5, &c);
+  EXPECT_EQ(c.GetR(), 0);
+}
+
 TEST(Bevels, NodeBevelsAreBlackLinesFadingAcrossEachBand) {
   Canvas canvas(40, 40);
   CGdiPlus::BEVELS bevels = CGdiPlus::BEVELS::Default();
