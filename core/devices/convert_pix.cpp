@@ -38,6 +38,8 @@ void UseResolution(int dpiX, int dpiY) {
   g_dpiY = dpiY;
 }
 
+int ScreenResolution(ConvertPix::_AXIS axis) { return Dpi(axis); }
+
 }  // namespace convert_pix
 
 void ConvertPix::InitDC() {

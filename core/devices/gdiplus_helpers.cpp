@@ -1,26 +1,22 @@
-// The GDI+ helpers behind fills: start-up token, surface preparation, paths, brushes and filling.
+// The GDI+ helpers' start-up token, quality flag, surface preparation, paths and brushes.
 #include "core/devices/gdiplus_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/devices/gdiplus_private.h"
 #include "platform/gdi/dc.h"
 
+using devices::Opaque;
+using devices::RectOf;
+
 namespace {
-
 bool g_highQuality = false;
-
-Gdiplus::Color Opaque(COLORREF color) {
-  Gdiplus::Color opaque;
-  opaque.SetFromCOLORREF(color);
-  return opaque;
-}
-
-Gdiplus::RectF RectOf(const CRect& rect) {
-  return Gdiplus::RectF(Gdiplus::REAL(rect.left), Gdiplus::REAL(rect.top), Gdiplus::REAL(rect.Width()),
-                        Gdiplus::REAL(rect.Height()));
-}
-
 }  // namespace
+
+namespace devices {
+bool HighQualityPainting() { return g_highQuality; }
+}  // namespace devices
 
 CGdiPlus::StartupInput CGdiPlus::gdiplusStartupInput;
 ULONG_PTR CGdiPlus::gdiplusToken = 0;
@@ -57,6 +53,31 @@ void CGdiPlus::BuildRoundedRectanglePath(Gdiplus::GraphicsPath& path, const CRec
   path.CloseFigure();
 }
 
+void CGdiPlus::BuildRectPath(Gdiplus::GraphicsPath& path, const CRect& rect, const SIDECORNER& left,
+                             const SIDECORNER& right) {
+  // The angles in radians with the shading's own value of pi.
+  constexpr double kPi = 3.14159265;
+  const double l = rect.left, t = rect.top, r = rect.right, b = rect.bottom, w = r - l, h = b - t;
+  const double aL = left.angle * kPi / 180, aR = right.angle * kPi / 180;
+  const double eL = std::min(left.radius, w / (4 - 2 * std::cos(aL)));
+  const double eR = std::min(right.radius, w / (4 - 2 * std::cos(aR)));
+  // Where the top edge starts and ends: each side leans up at its angle and turns into its corner arc.
+  const double u = l + (h - eL) / std::tan(aL) + eL / std::sin(aL);
+  const double v = r - ((h - eR) / std::tan(aR) + eR / std::sin(aR));
+  // A side lying flat (an angle of 0 or 180 degrees, as a damaged style may hold) has no top edge.
+  if (!std::isfinite(u) || !std::isfinite(v) || !std::isfinite(eL) || !std::isfinite(eR)) {
+    BuildRectanglePath(path, rect);
+    return;
+  }
+  using Gdiplus::REAL;
+  path.AddLine(REAL(l), REAL(b), REAL(u - std::sin(aL) * eL), REAL(t + eL - std::cos(aL) * eL));
+  if (eL > 0) path.AddArc(REAL(u - eL), REAL(t), REAL(2 * eL), REAL(2 * eL), REAL(270 - left.angle), REAL(left.angle));
+  path.AddLine(REAL(u), REAL(t), REAL(v), REAL(t));
+  if (eR > 0) path.AddArc(REAL(v - eR), REAL(t), REAL(2 * eR), REAL(2 * eR), 270, REAL(right.angle));
+  path.AddLine(REAL(v + std::sin(aR) * eR), REAL(t + eR - std::cos(aR) * eR), REAL(r), REAL(b));
+  path.AddLine(REAL(r), REAL(b), REAL(l), REAL(b));
+}
+
 Gdiplus::Brush* CGdiPlus::CreateSolidBrush(COLORREF color) { return new Gdiplus::SolidBrush(Opaque(color)); }
 
 Gdiplus::Brush* CGdiPlus::CreateLinearBrush(COLORREF from, COLORREF to, CPoint p1, CPoint p2) {
@@ -88,41 +109,4 @@ Gdiplus::Brush* CGdiPlus::CreatePathBrush(Gdiplus::GraphicsPath& path, COLORREF 
 void CGdiPlus::DestroyBrush(Gdiplus::Brush*& brush) {
   delete brush;
   brush = nullptr;
-}
-
-bool CGdiPlus::GetBrushFromDC(CDC* dc, Gdiplus::SolidBrush& brush) {
-  LOGBRUSH description{};
-  HGDIOBJ selected = ::GetCurrentObject(dc->m_hAttribDC, OBJ_BRUSH);
-  if (!selected || ::GetObjectW(selected, sizeof description, &description) == 0) return false;
-  if (description.lbStyle == BS_HOLLOW) return false;
-  brush.SetColor(Opaque(description.lbColor));
-  return true;
-}
-
-void CGdiPlus::FillPath(Gdiplus::Graphics& graphics, Gdiplus::Brush& brush, Gdiplus::GraphicsPath& path, CRect* clip) {
-  if (!clip) {
-    graphics.FillPath(&brush, &path);
-    return;
-  }
-  Gdiplus::Region saved;
-  graphics.GetClip(&saved);
-  graphics.IntersectClip(RectOf(*clip));
-  graphics.FillPath(&brush, &path);
-  graphics.SetClip(&saved);
-}
-
-void CGdiPlus::FillPath(CDC* dc, Gdiplus::GraphicsPath& path, CRect& clip, Gdiplus::Brush* brush) {
-  if (!dc) return;
-  Gdiplus::SolidBrush own(Opaque(0));
-  if (!brush) {
-    if (!GetBrushFromDC(dc, own)) return;
-    brush = &own;
-  }
-  Gdiplus::Graphics graphics(dc->m_hDC);
-  Prep(dc, &graphics);
-  const Gdiplus::SmoothingMode found = graphics.GetSmoothingMode();
-  if (g_highQuality || (dc->m_hDC == dc->m_hAttribDC && dc->IsPrinting()))
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-  FillPath(graphics, *brush, path, &clip);
-  graphics.SetSmoothingMode(found);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <unordered_set>
 
 #include "platform/bytes/byte_reader.h"
@@ -49,7 +50,13 @@ gdi_bitmap::~gdi_bitmap() { DropSurface(); }
 int gdi_bitmap::Describe(int size, LPVOID buffer) const {
   BITMAP b{0, width, height, Stride(), 1, static_cast<WORD>(bpp),
            dibSection ? const_cast<uint8_t*>(pixels.data()) : nullptr};
-  return gdi::CopyDescription(b, size, buffer);
+  if (!dibSection || !buffer || size < static_cast<int>(sizeof(DIBSECTION))) return gdi::CopyDescription(b, size, buffer);
+  DIBSECTION section{};
+  section.dsBm = b;
+  section.dsBmih = {40, width, topDown ? -height : height, 1, static_cast<WORD>(bpp),
+                    masks[0] ? BI_BITFIELDS : BI_RGB, static_cast<DWORD>(pixels.size()), 0, 0, 0, 0};
+  std::copy(std::begin(masks), std::end(masks), section.dsBitfields);
+  return gdi::CopyDescription(section, size, buffer);
 }
 
 uint32_t gdi_bitmap::Get(int x, int y) {
@@ -164,8 +171,14 @@ HGDIOBJ SelectBitmap(gdi_device* d, gdi_bitmap* bitmap) {
 
 namespace {
 
+// Null when the pixels cannot be allocated.
 HBITMAP MakeBitmap(const gdi::DibFormat& f, bool dibSection) {
-  auto* b = new gdi_bitmap(f.width, f.height, f.bpp, f.topDown);
+  gdi_bitmap* b = nullptr;
+  try {
+    b = new gdi_bitmap(f.width, f.height, f.bpp, f.topDown);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   std::copy(std::begin(f.masks), std::end(f.masks), b->masks);
   b->dibSection = dibSection;
   return gdi::Register(b);
@@ -183,7 +196,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, v
   gdi::DibFormat f;
   if (!info || usage != DIB_RGB_COLORS || !gdi::ReadDibFormat(info, HeaderLength(info), f)) return nullptr;
   HBITMAP h = MakeBitmap(f, true);
-  if (bits) *bits = static_cast<gdi_bitmap*>(h)->pixels.data();
+  if (bits && h) *bits = static_cast<gdi_bitmap*>(h)->pixels.data();
   return h;
 }
 
@@ -285,6 +298,7 @@ HBITMAP UnpackDib(const void* block, size_t length) {
     return nullptr;
   }
   HBITMAP h = MakeBitmap(f, true);
+  if (!h) return nullptr;
   auto* b = static_cast<gdi_bitmap*>(h);
   pixels.Raw(b->pixels.data(), b->pixels.size());
   return h;

@@ -7,6 +7,17 @@
 #include "platform/gdi/bitmap_types.h"
 #include "platform/gdi/gdi_types.h"
 
+// What GetObject gives for a DIB section when the buffer holds this much: its BITMAP, its header (a
+// negative biHeight for rows stored top-down, the image size in bytes), the three masks of a bit-field
+// DIB, and the file-mapping handle and offset (always null and 0 here).
+struct DIBSECTION {
+  BITMAP dsBm;
+  BITMAPINFOHEADER dsBmih;
+  DWORD dsBitfields[3];
+  void* dshSection;
+  DWORD dsOffset;
+};
+
 // A bitmap whose pixels, in the layout info describes (16, 24 or 32 bits, either row order, BI_RGB or
 // BI_BITFIELDS, 40- or 124-byte header), are the caller's to read and write through *bits. Call
 // GdiFlush after drawing on it before touching the bytes. Null (and *bits null) for a header this

@@ -63,6 +63,45 @@ Bitmap::Bitmap(HBITMAP bitmap, HPALETTE) {
   cairo_surface_mark_dirty(surface_);
 }
 
+Bitmap* Bitmap::FromEncoded(const void* data, size_t size) {
+  static const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  auto* bitmap = new Bitmap();
+  if (!data || size < sizeof kPngSignature || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) {
+    bitmap->status_ = UnknownImageFormat;
+    return bitmap;
+  }
+  struct Reader {
+    const uint8_t* at;
+    size_t left;
+  } reader{static_cast<const uint8_t*>(data), size};
+  // The reader never hands out more than the bytes there are; a short picture fails to decode.
+  const auto read = [](void* closure, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<Reader*>(closure);
+    if (length > r->left) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, r->at, length);
+    r->at += length;
+    r->left -= length;
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(read, &reader);
+  if (cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(decoded) <= 0 ||
+      int64_t(cairo_image_surface_get_width(decoded)) * cairo_image_surface_get_height(decoded) > (int64_t(1) << 28)) {
+    cairo_surface_destroy(decoded);
+    bitmap->status_ = GenericError;
+    return bitmap;
+  }
+  // Drawing and pixel access expect 32-bit pixels; a grey or other PNG decodes to another format.
+  bitmap->surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(decoded),
+                                                cairo_image_surface_get_height(decoded));
+  cairo_t* cr = cairo_create(bitmap->surface_);
+  cairo_set_source_surface(cr, decoded, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(decoded);
+  return bitmap;
+}
+
 Status Bitmap::SetResolution(REAL dpiX, REAL dpiY) {
   if (dpiX <= 0 || dpiY <= 0) return InvalidParameter;
   dpiX_ = dpiX;

@@ -34,6 +34,10 @@ class Bitmap : public Image {
   // A copy of a GDI bitmap's colours, opaque (the DIB's fourth bytes are not alpha to GDI).
   Bitmap(HBITMAP bitmap, HPALETTE palette);
   static Bitmap* FromHBITMAP(HBITMAP bitmap, HPALETTE palette) { return new Bitmap(bitmap, palette); }
+  // A picture decoded from the bytes of a PNG file, as a stream would hand them over; always a new
+  // bitmap (the caller deletes it), whose status says UnknownImageFormat or GenericError when the bytes
+  // are not a picture this layer reads.
+  static Bitmap* FromEncoded(const void* data, size_t size);
 
   Status SetResolution(REAL dpiX, REAL dpiY);
   Status GetPixel(INT x, INT y, Color* color) const;
@@ -45,6 +49,7 @@ class Bitmap : public Image {
   Status UnlockBits(BitmapData* data);
 
  private:
+  Bitmap() = default;
   struct Lock {
     Rect rect;
     UINT flags = 0;

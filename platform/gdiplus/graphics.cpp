@@ -1,6 +1,9 @@
 // Graphics: page and world transforms over a device context's logical space, clipping and drawing.
 #include "platform/gdiplus/graphics.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/gdi_constants.h"
 
@@ -182,6 +185,12 @@ Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
   cairo_matrix_t check = toDevice;
   if (cairo_matrix_invert(&check) != CAIRO_STATUS_SUCCESS) return Done(Ok);
   Begin();
+  // A line of an odd number of device pixels is centred on the pixels of its coordinates, as GDI draws
+  // it (and GDI+, whose pixels are centred on whole coordinates): a one-pixel line at y = 5 covers row 5.
+  double wx = pen->GetWidth(), wy = 0;
+  cairo_matrix_transform_distance(&toDevice, &wx, &wy);
+  const long deviceWidth = std::max(1L, std::lround(std::hypot(wx, wy)));
+  if (deviceWidth % 2 == 1) cairo_translate(cr_, 0.5, 0.5);
   cairo_transform(cr_, &toDevice);  // widths and dashes in world units
   cairo_matrix_t identity;
   cairo_matrix_init_identity(&identity);

@@ -15,7 +15,9 @@ Status Pen::SetDashPattern(const REAL* lengths, INT count) {
 void Pen::Apply(cairo_t* cr) const {
   cairo_set_source_rgba(cr, color_.GetR() / 255.0, color_.GetG() / 255.0, color_.GetB() / 255.0, color_.GetA() / 255.0);
   double width = width_;
-  if (width <= 0) {  // one device pixel, whatever the transform
+  double wx = width, wy = 0;
+  cairo_user_to_device_distance(cr, &wx, &wy);
+  if (!(std::hypot(wx, wy) >= 1)) {  // never thinner than one device pixel, whatever the transform
     double dx = 1, dy = 0;
     cairo_device_to_user_distance(cr, &dx, &dy);
     width = std::hypot(dx, dy);

@@ -32,7 +32,7 @@ class Pen {
   REAL GetMiterLimit() const { return miter_; }
 
   // Sets colour, width, dashes, cap (the start cap stands for both ends) and join on cr, whose user
-  // space is world units; a width of 0 is one device pixel.
+  // space is world units; a width of less than one device pixel (0 included) is one device pixel.
   void Apply(cairo_t* cr) const;
 
  private:

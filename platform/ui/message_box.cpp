@@ -32,8 +32,17 @@ int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT t
   return g_service ? g_service->Show(text, caption, type) : DefaultAnswer(type);
 }
 
+int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type, DWORD helpTopic) {
+  return g_service ? g_service->ShowWithHelp(text, caption, type, helpTopic) : DefaultAnswer(type);
+}
+
 int ScriptedMessageBoxes::Show(const std::wstring& text, const std::wstring& caption, UINT type) {
-  shown_.push_back({text, caption, type});
+  return ShowWithHelp(text, caption, type, 0);
+}
+
+int ScriptedMessageBoxes::ShowWithHelp(const std::wstring& text, const std::wstring& caption, UINT type,
+                                       DWORD helpTopic) {
+  shown_.push_back({text, caption, type, helpTopic});
   if (answers_.empty()) return DefaultAnswer(type);
   int answer = answers_.front();
   answers_.erase(answers_.begin());

@@ -14,6 +14,7 @@ inline constexpr UINT MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNIN
                       MB_ICONINFORMATION = 0x40;
 inline constexpr UINT MB_DEFBUTTON1 = 0x000, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200,
                       MB_DEFMASK = 0xF00;
+inline constexpr UINT MB_HELP = 0x4000;  // a Help button beside the others, opening the box's help topic
 inline constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 
 namespace ui {
@@ -21,7 +22,13 @@ namespace ui {
 class MessageBoxService {
  public:
   virtual ~MessageBoxService() = default;
+  // An empty caption stands for the program's own title.
   virtual int Show(const std::wstring& text, const std::wstring& caption, UINT type) = 0;
+  // With the help topic that the box's Help button opens (0: none); a service without help shows the
+  // box alone.
+  virtual int ShowWithHelp(const std::wstring& text, const std::wstring& caption, UINT type, DWORD helpTopic) {
+    return Show(text, caption, type);
+  }
 };
 
 // The answer an unattended run gives: the box's default button.
@@ -31,6 +38,7 @@ int DefaultAnswer(UINT type);
 void SetMessageBoxService(MessageBoxService* service);
 
 int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type = MB_OK);
+int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type, DWORD helpTopic);
 
 // A service for tests: records every box and answers from a queue, then with the default.
 class ScriptedMessageBoxes : public MessageBoxService {
@@ -38,6 +46,7 @@ class ScriptedMessageBoxes : public MessageBoxService {
   struct Box {
     std::wstring text, caption;
     UINT type;
+    DWORD helpTopic = 0;
   };
 
   ScriptedMessageBoxes() { SetMessageBoxService(this); }
@@ -49,6 +58,7 @@ class ScriptedMessageBoxes : public MessageBoxService {
   const std::vector<Box>& Shown() const { return shown_; }
 
   int Show(const std::wstring& text, const std::wstring& caption, UINT type) override;
+  int ShowWithHelp(const std::wstring& text, const std::wstring& caption, UINT type, DWORD helpTopic) override;
 
  private:
   std::vector<Box> shown_;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/devices/gdiplus_helpers.h"
 #include "core/docio/library_entry.h"
 #include "core/events/column_type_conformance.h"
 #include "core/events/column_types.h"
@@ -70,6 +71,7 @@ TEST(LibraryGlobals, HoldTheirStartValuesBeforeAnyHostCall) {
          return &parser == &ChartTextFuncParser() && parser.Expand(L"on @TODAY, @x.") == L"on @TODAY, @x.";
        }},
       {"standard flag shapes, usable before the first start-up", &StandardFlagShapes},
+      {"GDI+ clip-region stack: empty", [] { return CGdiPlus::m_RegionStack.Length() == 0; }},
       {"application style, made on first call", [] { return OneInstance(&GetAppStyle); }},
       {"date separators, filled on first use", [] { return DateSeparatorSet().find(L'/') != std::wstring::npos; }},
       {"time separators, filled on first use", [] { return TimeSeparatorSet().find(L':') != std::wstring::npos; }},
