@@ -1,4 +1,8 @@
 // Undo and redo of event-list changes through the journal: deletions, renames and category removal.
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/engine/chart_stack.h"
@@ -59,6 +63,30 @@ class EventJournal : public journal_test::JournalTest {
             e.m_nRecurrence, e.m_RecurrencePattern[3], e.GetUseable(0)};
   }
 
+  // Makes the first journal string holding the text claim far more bytes than its record has, so the
+  // nested read that meets it fails.
+  static void DamageFirstString(const std::string& text) {
+    Journaling::Journal& journal = *cKCXobject::journal();
+    const int64_t end = journal.rawTell();
+    std::string bytes(static_cast<size_t>(end), '\0');
+    ASSERT_EQ(journal.rawSeek(0, SEEK_SET), 0);
+    ASSERT_EQ(journal.rawRead(bytes.data(), 1, bytes.size()), bytes.size());
+    const uint32_t count = static_cast<uint32_t>(text.size() + 1);
+    const std::string needle = std::string(reinterpret_cast<const char*>(&count), 4) + text + '\0';
+    const size_t at = bytes.find(needle);
+    ASSERT_NE(at, std::string::npos);
+    const uint32_t huge = 0x7FFFFFFF;
+    ASSERT_EQ(journal.rawSeek(static_cast<int64_t>(at), SEEK_SET), 0);
+    ASSERT_EQ(journal.rawWrite(&huge, 4, 1), 1u);
+    ASSERT_EQ(journal.rawSeek(end, SEEK_SET), 0);
+  }
+
+  std::vector<std::wstring> Names() {
+    std::vector<std::wstring> names;
+    for (int32_t i = 0; i < list.Length(); ++i) names.push_back(list[i].Extractor(EP_NAME));
+    return names;
+  }
+
   EVENT_ARRAY list;
   journal_test::JournalWalker walker;
 };
@@ -84,6 +112,30 @@ TEST_F(EventJournal, TwoEventDeletionUndoneRestoresEachEventExactly) {
   ASSERT_TRUE(walker.Redo());
   ASSERT_EQ(list.Length(), 1);
   EXPECT_EQ(Take(0), third);
+}
+
+// A record damaged at its second event must not leave the list between two states.
+TEST_F(EventJournal, ADamagedMultiEventChangeLeavesTheListAsItWas) {
+  list.jstartTransaction();
+  for (int32_t i = 0; i < 3; ++i) list[i].SetDirty(true);
+  ASSERT_TRUE(list.jwrite(JOURNAL_BEFORE));
+  for (int32_t i = 0; i < 3; ++i) list[i].Set(EP_NAME, L"Renamed " + std::to_wstring(i));
+  ASSERT_TRUE(list.jwrite(JOURNAL_AFTER));
+  list.ClearDirty();
+  DamageFirstString("user1 b");  // in the record of the state before the change
+
+  const std::vector<std::wstring> after = Names();
+  EXPECT_FALSE(walker.Undo());
+  EXPECT_EQ(Names(), after);
+}
+
+TEST_F(EventJournal, ADamagedDeletionUndoInsertsNothing) {
+  DeleteEvents({0, 1});
+  DamageFirstString("user1 b");
+  EXPECT_FALSE(walker.Undo());
+  ASSERT_EQ(list.Length(), 1);
+  EXPECT_EQ(list[0].Extractor(EP_NAME), L"Event c");
+  EXPECT_EQ(list[0].GetGraphicEventSetCount(), 1);
 }
 
 TEST_F(EventJournal, RenameUndoneRestoresTheName) {
