@@ -66,6 +66,7 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   // records; the category list's record. Nested records take the list's journal number.
   bool jwrite(JOURNAL_OPERATIONS op) override;
   // Replays by the operation; categories are linked again by position once the category list is read.
+  // A record that cannot be read whole leaves the list as it was before it.
   bool jread(JOURNAL_OPERATIONS& op) override;
   // Record (type 7): u32 index, then that event's record.
   bool jwrite(JOURNAL_OPERATIONS op, long index);

@@ -48,6 +48,11 @@ bool EVENT_ARRAY::ReadEvent(cEVENT& event, JOURNAL_OPERATIONS& op) {
 }
 
 bool EVENT_ARRAY::jread(JOURNAL_OPERATIONS& op) {
+  // A record that fails part-way must not leave the list half replayed: the events it changed in
+  // place are kept as they were, and those it inserted are taken out again, until every nested record
+  // has been read. Removals wait until then too.
+  std::vector<std::pair<int32_t, cEVENT>> before;
+  std::vector<int32_t> inserted;
   const bool read = JournalGuarded(*this, [&] {
     const uint32_t count = TakeWord();
     std::vector<uint32_t> indices;
@@ -57,16 +62,19 @@ bool EVENT_ARRAY::jread(JOURNAL_OPERATIONS& op) {
       const auto at = static_cast<int32_t>(index);
       switch (op) {
         case JOURNAL_INSERT: {
-          const int32_t inserted = InsertNULL(at);
-          if (inserted < 0) return false;
-          InitEvent(inserted);
-          if (!ReadEvent((*this)[inserted], op)) return false;
-          relink.push_back(inserted);
+          const int32_t added = InsertNULL(at);
+          if (added < 0) return false;
+          inserted.push_back(added);
+          InitEvent(added);
+          if (!ReadEvent((*this)[added], op)) return false;
+          relink.push_back(added);
           break;
         }
         case JOURNAL_BEFORE:
         case JOURNAL_AFTER:
-          if (at >= Length() || !ReadEvent((*this)[at], op)) return false;
+          if (at >= Length()) return false;
+          before.emplace_back(at, (*this)[at]);
+          if (!ReadEvent((*this)[at], op)) return false;
           relink.push_back(at);
           break;
         case JOURNAL_DELETE: {
@@ -78,17 +86,23 @@ bool EVENT_ARRAY::jread(JOURNAL_OPERATIONS& op) {
         default: return false;
       }
     }
-    // The positions are those before the removal: taking the last first keeps the others in place.
-    for (auto at = removed.rbegin(); at != removed.rend(); ++at) Remove(*at);
     JOURNAL_OPERATIONS stored;
     uint16_t type = 0;
     m_Categories.setJournal(getJournal());
+    // The category list reads its whole record before it changes, so a failure here leaves it as it was.
     if (!m_Categories.startRead(stored, type) || !m_Categories.jread(op)) return false;
+    // The positions are those before the removal: taking the last first keeps the others in place.
+    for (auto at = removed.rbegin(); at != removed.rend(); ++at) Remove(*at);
     // Categories are linked once the category list holds the positions the events name.
     for (int32_t i : relink) (*this)[i].RestoreCategory(m_Categories);
     return true;
   });
-  return read && endRead();
+  if (!read) {
+    for (auto at = inserted.rbegin(); at != inserted.rend(); ++at) Remove(*at);
+    for (auto& [at, event] : before) (*this)[at] = event;
+    return false;
+  }
+  return endRead();
 }
 
 bool EVENT_ARRAY::jwrite(JOURNAL_OPERATIONS op, long index) {

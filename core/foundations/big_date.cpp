@@ -175,11 +175,11 @@ int DaysInQuarter(int quarter, int64_t year) {
 }
 
 int QuarterOfMonth(int month) { return month < 1 || month > 12 ? 0 : (month - 1) / 3 + 1; }
-int HalfOfMonth(int month) { return month < 1 || month > 12 ? 0 : (month - 1) / 6 + 1; }
+// Truncating division: an unknown month (0) falls in the first half.
+int HalfOfMonth(int month) { return month > 12 ? 0 : (month - 1) / 6 + 1; }
 
-int WeekOfYear(int day, int month, int64_t year) {
-  return static_cast<int>(FloorDiv(DayOfYear(day, month, year) - 1, 7)) + 1;
-}
+// Truncating division: a date whose day of the year is 0 (unknown day and month) is in week 1.
+int WeekOfYear(int day, int month, int64_t year) { return (DayOfYear(day, month, year) - 1) / 7 + 1; }
 
 int WeekOfMonth(int day, int month, int64_t year) { return (day + DayOfWeek(1, month, year) + 6) / 7; }
 

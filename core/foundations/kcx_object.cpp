@@ -2,6 +2,8 @@
 #include "core/foundations/kcx_object.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 
@@ -48,8 +50,12 @@ uint32_t cKCXobject::jstartTransaction() {
   return journal_;
 }
 
-// There is no debugger output channel here; the texts are diagnostics only and go nowhere.
-void cKCXobject::slowOutputDebug(const wchar_t*) {}
+// Standard error stands in for the debugger's output, and only when asked for: the texts are
+// diagnostics that a normal run keeps quiet.
+void cKCXobject::slowOutputDebug(const wchar_t* text) {
+  if (!text || !std::getenv("VZ_DEBUG")) return;
+  std::fputs(text::ToUtf8(text).c_str(), stderr);
+}
 
 bool cKCXobject::writeString(const wchar_t* text) {
   if (!m_Journal) return false;

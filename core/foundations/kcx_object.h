@@ -56,6 +56,7 @@ class cKCXobject {
   int64_t getRecordStart() const { return recordStart_; }
 
   uint32_t jstartTransaction();  // a new transaction, which becomes this object's journal number
+  // Writes the text to standard error, as UTF-8, when the VZ_DEBUG environment variable is set.
   static void slowOutputDebug(const wchar_t* text);
 
   // Record envelope. type 0xFFFF means the object's own. startWrite answers false without a journal and
@@ -88,6 +89,8 @@ class cKCXobject {
   bool backupOverHeader();
   int64_t setCursor();  // the previous cursor
 
+  // Throws CReadWriteException* (the caller deletes it) when the file cannot be opened, a symbolic link
+  // among the reasons; false when the stream's buffer cannot be had. No journal is open after either.
   static bool jopen(const wchar_t* path);
   static void jclose();
   static bool isOpen() { return m_Journal != nullptr; }

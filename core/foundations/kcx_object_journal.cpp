@@ -2,6 +2,7 @@
 // and navigation.
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include "core/foundations/kcx_object.h"
 #include "platform/win/read_write_exception.h"
@@ -46,18 +47,11 @@ bool cKCXobject::ReportDamagedRecord() {
 
 bool cKCXobject::jopen(const wchar_t* path) {
   jclose();
-  auto* journal = new Journaling::Journal;
-  bool opened = false;
-  try {
-    opened = journal->Open(path, L"w+b", _SH_DENYRW);
-  } catch (CReadWriteException* e) {
-    e->Delete();  // refused, a symbolic link among the reasons; the answer is false either way
-  }
-  if (!opened) {
-    delete journal;
-    return false;
-  }
-  m_Journal = journal;
+  // A refused open throws the CReadWriteException through to the caller, which can say why; the
+  // journal object goes either way and m_Journal stays null.
+  auto journal = std::make_unique<Journaling::Journal>();
+  if (!journal->Open(path, L"w+b", _SH_DENYRW)) return false;
+  m_Journal = journal.release();
   m_undoHead = m_cursor = m_penetrationPoint = 0;
   m_undoDepth = 0;
   m_bCheckedUndoDepth = false;

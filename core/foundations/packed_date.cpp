@@ -45,13 +45,29 @@ int32_t PackTime(int second, int minute, int hour) {
   return kPackedTimeBase + ((hour * 10000 + minute * 100 + second) & 0xFFFFFF);
 }
 
+namespace {
+
+int32_t TimePart(int32_t packed) { return (packed % kPackedTimeBase) & 0xFFFFFF; }
+
+}  // namespace
+
 bool UnpackTime(int32_t packed, int& second, int& minute, int& hour) {
   if (packed < kPackedTimeBase) return false;
-  int32_t part = (packed % kPackedTimeBase) & 0xFFFFFF;
+  int32_t part = TimePart(packed);
   hour = part / 10000;
   minute = part / 100 % 100;
   second = part % 100;
   return true;
+}
+
+uint32_t TimeRecordFromPacked(int32_t packed) {
+  const auto presence = static_cast<uint8_t>(packed / kPackedTimeBase);
+  return presence | static_cast<uint32_t>(TimePart(packed)) << 8;
+}
+
+int32_t PackedFromTimeRecord(uint32_t record) {
+  const int32_t presence = (record & 0xFF) != 0 ? 1 : 0;
+  return presence * kPackedTimeBase + static_cast<int32_t>(record >> 8);
 }
 
 int32_t ParseDatePacked(const wchar_t* text) {

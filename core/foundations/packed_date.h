@@ -18,6 +18,13 @@ int32_t PackTime(int second, int minute, int hour);
 // False for a value below 1000000000.
 bool UnpackTime(int32_t packed, int& second, int& minute, int& hour);
 
+// Four-byte time record (one little-endian u32):
+//   bits 0..7   presence: the packed time divided by 1000000000 (1 for a time, 0 for none)
+//   bits 8..31  the 24-bit hour x 10000 + minute x 100 + second part
+// Converting back counts any non-zero presence as 1, so a damaged flag still gives a valid packed time.
+uint32_t TimeRecordFromPacked(int32_t packed);
+int32_t PackedFromTimeRecord(uint32_t record);
+
 // 0 when the text does not parse.
 int32_t ParseDatePacked(const wchar_t* text);
 int32_t ParseTimePacked(const wchar_t* text);

@@ -77,10 +77,7 @@ TEST(EventExchange, SetDelStrReportsTheRefusedDateAndKeepsTheRest) {
   RequestConformance();
   const EVENT_PROPERTY columns[] = {EP_START_DATE, EP_NAME};
   cEVENT e;
-  const IMPORT_CODE code = e.SetDelStr(columns, 2, L"not a date\tThe name");
-  if (code != IMPORT_OK) {
-    EXPECT_EQ(code, IMPORT_BAD_START_DATE);
-  }
+  EXPECT_EQ(e.SetDelStr(columns, 2, L"not a date\tThe name"), IMPORT_BAD_START_DATE);
   EXPECT_EQ(e.Extractor(EP_NAME), L"The name");
   EXPECT_EQ(e.SetDelStr(columns, 2, L"   \r\n"), IMPORT_NOT_PARSED);
 }

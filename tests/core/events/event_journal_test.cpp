@@ -1,4 +1,8 @@
 // Undo and redo of event-list changes through the journal: deletions, renames and category removal.
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/engine/chart_stack.h"
@@ -59,6 +63,12 @@ class EventJournal : public journal_test::JournalTest {
             e.m_nRecurrence, e.m_RecurrencePattern[3], e.GetUseable(0)};
   }
 
+  std::vector<std::wstring> Names() {
+    std::vector<std::wstring> names;
+    for (int32_t i = 0; i < list.Length(); ++i) names.push_back(list[i].Extractor(EP_NAME));
+    return names;
+  }
+
   EVENT_ARRAY list;
   journal_test::JournalWalker walker;
 };
@@ -84,6 +94,30 @@ TEST_F(EventJournal, TwoEventDeletionUndoneRestoresEachEventExactly) {
   ASSERT_TRUE(walker.Redo());
   ASSERT_EQ(list.Length(), 1);
   EXPECT_EQ(Take(0), third);
+}
+
+// A record damaged at its second event must not leave the list between two states.
+TEST_F(EventJournal, ADamagedMultiEventChangeLeavesTheListAsItWas) {
+  list.jstartTransaction();
+  for (int32_t i = 0; i < 3; ++i) list[i].SetDirty(true);
+  ASSERT_TRUE(list.jwrite(JOURNAL_BEFORE));
+  for (int32_t i = 0; i < 3; ++i) list[i].Set(EP_NAME, L"Renamed " + std::to_wstring(i));
+  ASSERT_TRUE(list.jwrite(JOURNAL_AFTER));
+  list.ClearDirty();
+  DamageFirstString("user1 b");  // in the record of the state before the change
+
+  const std::vector<std::wstring> after = Names();
+  EXPECT_FALSE(walker.Undo());
+  EXPECT_EQ(Names(), after);
+}
+
+TEST_F(EventJournal, ADamagedDeletionUndoInsertsNothing) {
+  DeleteEvents({0, 1});
+  DamageFirstString("user1 b");
+  EXPECT_FALSE(walker.Undo());
+  ASSERT_EQ(list.Length(), 1);
+  EXPECT_EQ(list[0].Extractor(EP_NAME), L"Event c");
+  EXPECT_EQ(list[0].GetGraphicEventSetCount(), 1);
 }
 
 TEST_F(EventJournal, RenameUndoneRestoresTheName) {

@@ -222,7 +222,7 @@ TEST(Calendar, DayQuarterHalfAndWeekNumbers) {
   EXPECT_EQ(DaysInQuarter(4, 2001), 92);
   EXPECT_EQ(DaysInQuarter(5, 2001), 0);
   const int quarters[] = {0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 0};
-  const int halves[] = {0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 0};
+  const int halves[] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 0};
   for (int m = 0; m <= 13; ++m) {
     EXPECT_EQ(QuarterOfMonth(m), quarters[m]) << m;
     EXPECT_EQ(HalfOfMonth(m), halves[m]) << m;
@@ -230,6 +230,8 @@ TEST(Calendar, DayQuarterHalfAndWeekNumbers) {
   EXPECT_EQ(WeekOfYear(1, 1, 2001), 1);
   EXPECT_EQ(WeekOfYear(8, 1, 2001), 2);
   EXPECT_EQ(WeekOfYear(31, 12, 2001), 53);
+  EXPECT_EQ(WeekOfYear(0, 0, 2001), 1);   // day of the year 0: the division truncates towards zero
+  EXPECT_EQ(WeekOfYear(0, 1, 2001), 1);
   EXPECT_EQ(WeekOfMonth(1, 4, 2001), 1);   // 1 April 2001 is a Sunday
   EXPECT_EQ(WeekOfMonth(7, 4, 2001), 1);
   EXPECT_EQ(WeekOfMonth(8, 4, 2001), 2);

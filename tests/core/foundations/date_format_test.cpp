@@ -1,6 +1,8 @@
 // Date and time pictures: tokens, locale pictures, range texts and label texts.
 #include "core/foundations/date_format.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -67,6 +69,12 @@ TEST(DatePictures, TokensGroupsAndLiterals) {
   SetUseBCE(true);
   EXPECT_EQ(D(-44).Format(L"yyyy( )b"), L"0044 BCE");
   EXPECT_EQ(D(2001).Format(L"bb"), L"CE");
+}
+
+TEST(DatePictures, LiteralTextBetweenFieldsIsCutTo255Characters) {
+  const std::wstring literal(300, L'_'), kept = L"2001" + std::wstring(255, L'_') + L"05";
+  for (const std::wstring& picture : {L"yyyy" + literal + L"dd", L"yyyy(" + literal + L")dd"})
+    EXPECT_EQ(D(2001, 3, 5).Format(picture.c_str()).str(), kept) << picture.size();
 }
 
 TEST(DatePictures, OutputIsCutToTheBuffer) {

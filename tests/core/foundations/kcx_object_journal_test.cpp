@@ -12,6 +12,7 @@
 #include "platform/ui/message_box.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/core/foundations/journal_walker.h"
+#include "tests/support/read_write_error.h"
 
 namespace {
 
@@ -306,10 +307,13 @@ TEST(UndoJournalFile, RefusesAPlantedLinkAndCreatesAPrivateFile) {
   folder.Put("victim", "precious");
   std::filesystem::create_symlink(folder.Native("victim"), folder.Native("linked.jnl"));
   std::filesystem::create_symlink(folder.Native("absent"), folder.Native("dangling.jnl"));
-  EXPECT_FALSE(cKCXobject::jopen(folder.Wide("linked.jnl").c_str()));
-  EXPECT_FALSE(cKCXobject::isOpen());
+  // Each refusal reaches the caller with its reason, and no journal is left open.
+  for (const char* link : {"linked.jnl", "dangling.jnl"}) {
+    const std::wstring path = folder.Wide(link);
+    EXPECT_NE(testing_support::ErrorOf([&path] { cKCXobject::jopen(path.c_str()); }), -1) << link;
+    EXPECT_FALSE(cKCXobject::isOpen()) << link;
+  }
   EXPECT_EQ(folder.Get("victim"), "precious");
-  EXPECT_FALSE(cKCXobject::jopen(folder.Wide("dangling.jnl").c_str()));
   EXPECT_FALSE(std::filesystem::exists(folder.Native("absent")));
 
   ASSERT_TRUE(cKCXobject::jopen(folder.Wide("own.jnl").c_str()));

@@ -1,11 +1,14 @@
 // cKCXobject: identity, operations, records and journal strings.
 #include "core/foundations/kcx_object.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/core/foundations/journal_test_objects.h"
+#include "tests/support/read_write_error.h"
 
 namespace {
 
@@ -34,6 +37,20 @@ TEST(KcxIdentity, IdsTypesAndCopies) {
   EXPECT_EQ(copied.getType(), KcxTypes::KCX_cEVENT);
 }
 
+TEST(KcxDebugOutput, GoesToStandardErrorOnlyWhenAskedFor) {
+  unsetenv("VZ_DEBUG");
+  testing::internal::CaptureStderr();
+  cKCXobject::slowOutputDebug(L"quiet");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  setenv("VZ_DEBUG", "1", 1);
+  testing::internal::CaptureStderr();
+  cKCXobject::slowOutputDebug(L"r\u00e9cord\n");
+  cKCXobject::slowOutputDebug(nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "r\xc3\xa9" "cord\n");
+  unsetenv("VZ_DEBUG");
+}
+
 TEST(KcxOperations, InverseSwapsInsertWithDeleteAndBeforeWithAfter) {
   EXPECT_EQ(InverseOperation(JOURNAL_INSERT), JOURNAL_DELETE);
   EXPECT_EQ(InverseOperation(JOURNAL_DELETE), JOURNAL_INSERT);
@@ -55,7 +72,9 @@ TEST(KcxWithoutJournal, NothingIsWrittenAndNavigationAnswersFalse) {
   EXPECT_EQ(probe.setCursor(), 0);
   EXPECT_FALSE(cKCXobject::canUndo());
   EXPECT_FALSE(cKCXobject::canRedo());
-  EXPECT_FALSE(cKCXobject::jopen(L"/nonexistent-folder/undo.jnl"));
+  // The refusal's reason reaches the caller.
+  EXPECT_EQ(testing_support::ErrorOf([] { cKCXobject::jopen(L"/nonexistent-folder/undo.jnl"); }), ENOENT);
+  EXPECT_FALSE(cKCXobject::isOpen());
 }
 
 using KcxRecords = JournalTest;

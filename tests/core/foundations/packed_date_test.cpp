@@ -36,6 +36,25 @@ TEST(PackedTime, StoredFieldsAboveTheBase) {
   EXPECT_FALSE(IsValidTimePacked(999));
 }
 
+TEST(PackedTime, FourByteRecordKeepsPresenceAndTheTimePart) {
+  const struct {
+    int32_t packed;
+    uint32_t record;
+    int32_t back;
+  } cases[] = {
+      {1000103101, 1u | 103101u << 8, 1000103101},  // a time: presence 1, the part above it
+      {1000000000, 1u, 1000000000},                 // midnight-less "time" with every field unset
+      {0, 0u, 0},                                   // no time
+      {999999, 999999u << 8, 999999},               // below the base: no presence, the part kept
+      {2000000005, 2u | 5u << 8, 1000000005},       // presence above 1 is clamped on the way back
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TimeRecordFromPacked(c.packed), c.record) << c.packed;
+    EXPECT_EQ(PackedFromTimeRecord(c.record), c.back) << c.packed;
+  }
+  EXPECT_EQ(PackedFromTimeRecord(0xFFu | 103101u << 8), 1000103101);  // a damaged flag still means a time
+}
+
 TEST(PackedDate, AddingDaysCarriesAcrossYearEnds) {
   const struct {
     int32_t packed;

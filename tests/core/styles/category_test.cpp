@@ -118,6 +118,16 @@ TEST_F(CategoryJournal, RenamesReplayThroughTheWalker) {
   EXPECT_EQ(Descriptions(list_), (std::vector<std::wstring>{L"", L"Experts", L"Filings"}));
 }
 
+TEST_F(CategoryJournal, AShortRecordLeavesTheListUnchanged) {
+  Change({1, 2}, [this] {
+    list_[1].m_szDescription = L"Experts";
+    list_[2].m_szDescription = L"Rulings";
+  });
+  DamageFirstString("Filings");  // the second category of the record before the change
+  EXPECT_FALSE(walker_.Undo());
+  EXPECT_EQ(Descriptions(list_), (std::vector<std::wstring>{L"", L"Experts", L"Rulings"}));
+}
+
 TEST_F(CategoryJournal, EveryDirtyCategoryTravels) {
   list_.ResetAllDirty(true);
   Change({}, [this] {
