@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/devices/connector_shape.h"
 #include "core/foundations/read_write_exception.h"
 #include "core/foundations/stream.h"
+#include "core/styles/connector_shape.h"
 #include "core/styles/fill_style.h"
 #include "core/styles/flag_event_shape.h"
 #include "core/styles/pen_style.h"

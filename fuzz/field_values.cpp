@@ -8,7 +8,7 @@
 
 #include "core/foundations/stream.h"
 #include "core/schema/binding_obj_field.h"
-#include "core/schema/embed_file_field.h"
+#include "core/styles/embed_file_field.h"
 #include "platform/text/encoding.h"
 
 namespace {

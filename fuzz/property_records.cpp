@@ -5,18 +5,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/axis/axis_properties.h"
-#include "core/axis/tic_mark_properties.h"
-#include "core/devices/connector_properties.h"
-#include "core/devices/node_properties.h"
-#include "core/devices/text_properties.h"
 #include "core/docio/library_entry.h"
 #include "core/foundations/read_write_exception.h"
 #include "core/foundations/stream.h"
+#include "core/styles/axis_properties.h"
 #include "core/styles/background_properties.h"
+#include "core/styles/connector_properties.h"
 #include "core/styles/legend_item_properties.h"
+#include "core/styles/node_properties.h"
 #include "core/styles/property_sets.h"
 #include "core/styles/shadow_bags.h"
+#include "core/styles/text_properties.h"
+#include "core/styles/tic_mark_properties.h"
 #include "fuzz/record_bytes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/docio/library_entry.h"
 #include "core/foundations/read_write_exception.h"
 #include "core/foundations/stream.h"
-#include "core/schema/embed_file_field.h"
+#include "core/styles/embed_file_field.h"
 #include "core/styles/theme.h"
 #include "platform/text/encoding.h"
 

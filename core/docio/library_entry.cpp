@@ -5,7 +5,7 @@
 
 #include "core/devices/convert_pix.h"
 #include "core/devices/gdiplus_helpers.h"
-#include "core/schema/embed_file_field.h"
+#include "core/styles/embed_file_field.h"
 #include "core/styles/pools.h"
 
 namespace {

@@ -1,16 +1,6 @@
-// CGDocList's names of the document types of linked files.
+// CGDocList: a graphic event's row of document-type icons, whose types and names are the attachments'.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "core/events/doc_type_names.h"
 
-class CGDocList {
- public:
-  enum DOC_TYPE : uint32_t { DOCUMENT = 0, MAIL = 1, MOVIE = 2, PICTURE = 3, SOUND = 4, URL = 5 };
-
-  // "Document", "Mail", "Movie", "Picture", "Sound", "URL"; a type out of range is a document.
-  static std::wstring DocTypeToString(DOC_TYPE type);
-  static std::wstring DocTypeToString(uint32_t type) { return DocTypeToString(static_cast<DOC_TYPE>(type)); }
-  // Without regard to case; an unknown name is a document.
-  static DOC_TYPE StringToDocType(const std::wstring& name);
-};
+class CGDocList : public DocTypeNames {};

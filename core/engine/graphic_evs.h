@@ -6,11 +6,8 @@
 
 #include "core/engine/graphic_event.h"
 #include "core/engine/report_types.h"
+#include "core/events/event_useable.h"
 #include "core/foundations/array.h"
-
-// Per event and chart view; bit 0 set means the event is shown (checked) in that chart. Other bits are
-// kept and copied as they are.
-using EV_USEABLE = uint32_t;
 
 // An allocated set holds a chronology row and exactly one of a bar (time line) or a flag (flag chart).
 // It owns its graphic events; their parent is the event that holds the set.

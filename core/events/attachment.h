@@ -10,7 +10,7 @@
 
 class CAttachment : public cKCXobject {
  public:
-  // The document types (CGDocList::DOC_TYPE), stored as u32.
+  // The document types (DocTypeNames::DOC_TYPE), stored as u32.
   enum : uint32_t { kDocument = 0, kMail = 1, kMovie = 2, kPicture = 3, kSound = 4, kUrl = 5 };
 
   CAttachment();  // a fresh object id; empty texts; a plain document

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/engine/graphic_evs.h"
 #include "core/styles/category_list.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/engine/graphic_evs.h"
 #include "core/events/attachment.h"
 #include "core/events/event_formats.h"
 #include "core/events/event_properties_collection.h"
 #include "core/events/event_property_names.h"
+#include "core/events/event_useable.h"
 #include "core/foundations/array.h"
 #include "core/foundations/attribute_pool.h"
 #include "core/foundations/fuzzy_date_time.h"
@@ -22,6 +22,10 @@
 #include "core/styles/category.h"
 
 class CCategoryList;
+class CGraphicEvs;  // the chart engine's per-view set; event.cpp alone includes it
+namespace KcxTypes {
+enum KCX_REPORT_TYPES : int32_t;
+}  // namespace KcxTypes
 namespace import {
 class MappedFields;
 class FieldValues;

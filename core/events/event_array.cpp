@@ -1,21 +1,26 @@
 // The event list: life cycle, insertion and removal, categories, selection, checked state and dates.
 #include "core/events/event_array.h"
 
+#include "core/engine/chart_stack.h"
+
 EVENT_ARRAY::EVENT_ARRAY(long initialSize, long growBy)
     : ARRAY<cEVENT>(&CopyEvent, static_cast<int32_t>(initialSize), static_cast<int32_t>(growBy), false),
       cKCXobject(KcxTypes::KCX_EVENT_ARRAY, true),
-      m_ChartStack(this) {}
+      m_ChartStack(std::make_unique<CChartStack>(this)) {}
 
 EVENT_ARRAY::EVENT_ARRAY(const EVENT_ARRAY& other)
-    : ARRAY<cEVENT>(other), cKCXobject(other), m_ChartStack(this), m_Categories(other.m_Categories) {
-  m_ChartStack = other.m_ChartStack;
+    : ARRAY<cEVENT>(other),
+      cKCXobject(other),
+      m_ChartStack(std::make_unique<CChartStack>(this)),
+      m_Categories(other.m_Categories) {
+  *m_ChartStack = *other.m_ChartStack;
 }
 
 EVENT_ARRAY& EVENT_ARRAY::operator=(const EVENT_ARRAY& other) {
   if (this == &other) return *this;
   ARRAY<cEVENT>::operator=(other);
   cKCXobject::operator=(other);
-  m_ChartStack = other.m_ChartStack;
+  *m_ChartStack = *other.m_ChartStack;
   m_Categories = other.m_Categories;
   return *this;
 }
@@ -30,7 +35,7 @@ void* EVENT_ARRAY::CopyEvent(void* destination, const void* source) {
 void EVENT_ARRAY::Clear() {
   for (int32_t i = 0; i < Length(); ++i) (*this)[i].ReleaseCategory();
   ARRAY<cEVENT>::Clear();
-  m_ChartStack.Clear();
+  m_ChartStack->Clear();
   for (int32_t i = m_Categories.Length() - 1; i >= 0; --i) m_Categories.RemoveItem(i, true);
 }
 
@@ -46,7 +51,7 @@ EVENT_ARRAY& EVENT_ARRAY::copy(const EVENT_ARRAY& other) {
     SetCategory(event, other[i].GetCategoryDesc());
     event.DropGraphicEventSets();
   }
-  m_ChartStack = other.m_ChartStack;
+  *m_ChartStack = *other.m_ChartStack;
   return *this;
 }
 
@@ -65,8 +70,8 @@ long EVENT_ARRAY::InsertInPlace(const cEVENT& event) {
 bool EVENT_ARRAY::InitEvent(long index) {
   cEVENT& event = (*this)[static_cast<int32_t>(index)];
   event.DropGraphicEventSets();
-  for (int view = 0; view < m_ChartStack.GetCount(); ++view)
-    event.AddGraphicEventSet(m_ChartStack[view].GetChartType(), -1);
+  for (int view = 0; view < m_ChartStack->GetCount(); ++view)
+    event.AddGraphicEventSet((*m_ChartStack)[view].GetChartType(), -1);
   if (!event.GetCategoryID().IsValid() && m_Categories.Length() > 0) SetCategory(event, event.m_szCategory);
   if (m_Categories.Length() > 0) event.m_szCategory.clear();
   return true;

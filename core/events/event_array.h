@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "core/engine/chart_stack.h"
 #include "core/events/event.h"
 #include "core/foundations/array.h"
 #include "core/styles/category_list.h"
+
+class CChartStack;  // the chart engine's views; event_array.cpp alone includes it
 
 class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
  public:
@@ -70,7 +72,7 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   bool jread(JOURNAL_OPERATIONS& op, cEVENT& event, long& index);
   CString whoAmI() const override { return L"EVENT_ARRAY"; }
 
-  CChartStack m_ChartStack;
+  std::unique_ptr<CChartStack> m_ChartStack;  // never null
   CCategoryList m_Categories;
 
  protected:

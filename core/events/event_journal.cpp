@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "core/engine/graphic_evs.h"
 #include "core/foundations/journal_guard.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cwchar>
 #include <limits>
 
-#include "core/engine/doc_list.h"
 #include "core/events/column_type_conformance.h"
+#include "core/events/doc_type_names.h"
 #include "core/foundations/date_locale.h"
 #include "core/import/event_xml_parser.h"
 #include "platform/text/case_fold.h"
@@ -175,7 +175,7 @@ std::wstring cEVENT::AttachmentsAsText() const {
   for (int32_t i = 0; i < m_Attachments.Length(); ++i) {
     const CAttachment& a = m_Attachments[i];
     text += L"<Link><Path>" + EventXmlParser::Escape(a.m_szPath) + L"</Path><Nickname>" +
-            EventXmlParser::Escape(a.m_szNickname) + L"</Nickname><Type>" + CGDocList::DocTypeToString(a.m_DocType) +
+            EventXmlParser::Escape(a.m_szNickname) + L"</Nickname><Type>" + DocTypeNames::DocTypeToString(a.m_DocType) +
             L"</Type></Link>";
   }
   return text;

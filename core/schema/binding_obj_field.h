@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/foundations/bound_object.h"
-#include "core/schema/field_data.h"
+#include "core/styles/field_data.h"
 
 // Field data, little-endian:
 //   offset  0  u8   1 when auto-arrange is off

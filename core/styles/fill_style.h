@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "core/devices/device_types.h"
-#include "core/devices/image_path.h"
 #include "core/foundations/journal_types.h"
+#include "core/styles/device_types.h"
 #include "core/styles/direction.h"
+#include "core/styles/image_path.h"
 #include "platform/win/types.h"
 
 class SeekableStream;

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "core/devices/device_types.h"
 #include "core/foundations/journal_types.h"
+#include "core/styles/device_types.h"
 
 class Stream;
 class cKCXobject;

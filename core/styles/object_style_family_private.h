@@ -2,9 +2,9 @@
 // texts, for the files that define the styles.
 #pragma once
 
-#include "core/devices/node_properties.h"
-#include "core/devices/text_properties.h"
+#include "core/styles/node_properties.h"
 #include "core/styles/object_style_family.h"
+#include "core/styles/text_properties.h"
 #include "core/styles/value_journal.h"
 
 namespace object_style_family {

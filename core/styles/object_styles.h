@@ -4,8 +4,8 @@
 #include "core/styles/object_style_family.h"
 #include "core/styles/property_sets.h"
 
-// The axis style (type 4) and the connector style (type 9) live beside their objects, in core/axis and
-// core/devices.
+// The axis style (type 4) and the connector style (type 9) have files of their own: axis_style.h and
+// connector_style.h.
 
 // The map fill of the flag style is the head box's fill, of the event style the box's fill.
 VZ_OBJECT_STYLE(CGFlagEventStyle, CFlagEventPropertySet, 0)

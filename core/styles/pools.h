@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "core/devices/connector_shape.h"
-#include "core/devices/device_types.h"
 #include "core/foundations/attribute_pool.h"
+#include "core/styles/connector_shape.h"
+#include "core/styles/device_types.h"
 #include "core/styles/fill_style.h"
 #include "core/styles/flag_event_shape.h"
 #include "core/styles/pen_style.h"

@@ -3,15 +3,15 @@
 
 #include <cstdint>
 
-#include "core/axis/axis_properties.h"
-#include "core/axis/tic_mark_properties.h"
-#include "core/devices/node_properties.h"
-#include "core/devices/text_properties.h"
 #include "core/foundations/array.h"
 #include "core/foundations/journal_types.h"
+#include "core/styles/axis_properties.h"
 #include "core/styles/background_properties.h"
 #include "core/styles/legend_item_properties.h"
+#include "core/styles/node_properties.h"
 #include "core/styles/shadow_bags.h"
+#include "core/styles/text_properties.h"
+#include "core/styles/tic_mark_properties.h"
 
 class Stream;
 class SeekableStream;

@@ -1,8 +1,8 @@
 // The theme's life cycle, its pool maintenance and the style classes by type code.
 #include "core/styles/theme.h"
 
-#include "core/axis/axis_style.h"
-#include "core/devices/connector_style.h"
+#include "core/styles/axis_style.h"
+#include "core/styles/connector_style.h"
 #include "core/styles/object_styles.h"
 #include "platform/text/case_fold.h"
 

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "core/engine/report_types.h"
 #include "core/foundations/array.h"
 #include "core/foundations/attribute_pool.h"
 #include "core/styles/category.h"
@@ -15,6 +14,9 @@
 class CChartObject;
 class SeekableStream;
 class Stream;
+namespace KcxTypes {
+enum KCX_REPORT_TYPES : int32_t;  // the chart engine's kinds of chart; theme_apply.cpp includes them
+}  // namespace KcxTypes
 
 // Theme file (".thm"), little-endian:
 //   32 bytes  kind tag "BE859B1035D54ef595DC1166FF6C7139", no terminator

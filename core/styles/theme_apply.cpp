@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/engine/chart_object.h"
+#include "core/engine/report_types.h"
 #include "core/styles/theme.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/foundations/file_helpers.h"
 #include "core/foundations/stream.h"
 #include "core/foundations/stream_transfers.h"
-#include "core/schema/embed_file_field.h"
+#include "core/styles/embed_file_field.h"
 #include "core/styles/theme.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_system.h"

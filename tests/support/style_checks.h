@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/axis/axis_style.h"
-#include "core/devices/connector_style.h"
 #include "core/docio/library_entry.h"
+#include "core/styles/axis_style.h"
+#include "core/styles/connector_style.h"
 #include "core/styles/object_styles.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/support/memory_stream.h"

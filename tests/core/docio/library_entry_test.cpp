@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/schema/embed_file_field.h"
+#include "core/styles/embed_file_field.h"
 #include "core/styles/pools.h"
 #include "platform/text/encoding.h"
 #include "tests/support/memory_stream.h"

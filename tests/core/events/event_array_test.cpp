@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/chart_stack.h"
+#include "core/engine/graphic_evs.h"
 #include "core/events/column_type_conformance.h"
 #include "core/events/event_array.h"
 #include "core/foundations/merge_sort.h"
@@ -23,7 +25,7 @@ cEVENT Dated(const wchar_t* name, const wchar_t* start) {
 
 TEST(EventList, InsertGivesOneSetPerViewAndRemoveParks) {
   EVENT_ARRAY list;
-  for (auto type : {KCX_TIMELINE, KCX_FLAGCHART, KCX_NO_REPORT}) list.m_ChartStack.AddView(type);
+  for (auto type : {KCX_TIMELINE, KCX_FLAGCHART, KCX_NO_REPORT}) list.m_ChartStack->AddView(type);
   cEVENT e = Dated(L"a", L"1/1/2020");
   e.AddGraphicEventSet(KCX_FLAGCHART, -1);
   ASSERT_EQ(list.Insert(e), 0);
@@ -31,7 +33,7 @@ TEST(EventList, InsertGivesOneSetPerViewAndRemoveParks) {
   EXPECT_EQ(list[0].GetGraphicEventSet(0)->GetReportType(), KCX_TIMELINE);
   EXPECT_EQ(list[0].GetGraphicEventSet(1)->GetReportType(), KCX_FLAGCHART);
   EXPECT_EQ(list[0].GetGraphicEventSet(2)->GetReportType(), KCX_NO_REPORT);
-  list.m_ChartStack.RemoveView(0);
+  list.m_ChartStack->RemoveView(0);
   EXPECT_EQ(list[0].GetGraphicEventSetCount(), 2);
 
   EXPECT_EQ(list.Remove(-1), -1);
@@ -65,7 +67,7 @@ TEST(EventList, CategoriesByDescription) {
 
 TEST(EventList, CheckedStateAndSeries) {
   EVENT_ARRAY list;
-  list.m_ChartStack.AddView(KCX_TIMELINE);
+  list.m_ChartStack->AddView(KCX_TIMELINE);
   for (int i = 0; i < 4; ++i) {
     cEVENT e = Dated(L"e", i == 3 ? L"1/1/1990" : L"1/1/2000");
     e.m_nSeries = i < 3 ? 7 : 0;
@@ -142,7 +144,7 @@ TEST(EventList, SortByColumnGivesTheComparatorsOrder) {
       {customs[4].column, {L"", L"x", L"X", L"y"}},
   };
   EVENT_ARRAY list;
-  list.m_ChartStack.AddView(KCX_TIMELINE);
+  list.m_ChartStack->AddView(KCX_TIMELINE);
   std::mt19937 random(3);
   for (int i = 0; i < 300; ++i) {
     cEVENT& e = list[static_cast<int32_t>(list.Insert(cEVENT()))];
@@ -190,7 +192,7 @@ TEST(EventList, SortByColumnGivesTheComparatorsOrder) {
 TEST(EventList, CopyRelinksCategoriesAndDropsSets) {
   EVENT_ARRAY list;
   list.m_Categories.Init();
-  list.m_ChartStack.AddView(KCX_TIMELINE);
+  list.m_ChartStack->AddView(KCX_TIMELINE);
   cEVENT e;
   e.m_szCategory = L"Filing";
   list.Insert(e);
@@ -199,7 +201,7 @@ TEST(EventList, CopyRelinksCategoriesAndDropsSets) {
   ASSERT_EQ(other.Length(), 1);
   EXPECT_STREQ(other[0].GetCategoryDesc(), L"Filing");
   EXPECT_EQ(other[0].GetGraphicEventSetCount(), 0);
-  EXPECT_EQ(other.m_ChartStack.GetCount(), 1);
+  EXPECT_EQ(other.m_ChartStack->GetCount(), 1);
 }
 
 }  // namespace

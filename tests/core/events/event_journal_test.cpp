@@ -1,6 +1,8 @@
 // Undo and redo of event-list changes through the journal: deletions, renames and category removal.
 #include <gtest/gtest.h>
 
+#include "core/engine/chart_stack.h"
+#include "core/engine/graphic_evs.h"
 #include "core/events/event_array.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/core/foundations/journal_walker.h"
@@ -14,7 +16,7 @@ class EventJournal : public journal_test::JournalTest {
   void SetUp() override {
     JournalTest::SetUp();
     list.m_Categories.Init();
-    list.m_ChartStack.AddView(KCX_TIMELINE);
+    list.m_ChartStack->AddView(KCX_TIMELINE);
     walker.On(KCX_EVENT_ARRAY, [this](const cKCXobject&) { return &list; });
     for (const wchar_t* tag : {L"a", L"b", L"c"}) {
       cEVENT e;
@@ -124,8 +126,8 @@ TEST_F(EventJournal, RemoveCategoryRefsUndoneRestoresEveryLink) {
 }
 
 TEST_F(EventJournal, AnEventRecordWithFewerSetsDropsTheExtraOnes) {
-  list.m_ChartStack.AddView(KCX_FLAGCHART);
-  list.m_ChartStack.AddView(KCX_TIMELINE);
+  list.m_ChartStack->AddView(KCX_FLAGCHART);
+  list.m_ChartStack->AddView(KCX_TIMELINE);
   ASSERT_EQ(list[0].GetGraphicEventSetCount(), 3);
   cEVENT single;
   single.AddGraphicEventSet(KCX_FLAGCHART, -1);

@@ -1,6 +1,7 @@
 // The event record: copying every field, the reset, graphic sets, property texts and recurrence.
 #include <gtest/gtest.h>
 
+#include "core/engine/graphic_evs.h"
 #include "core/events/event.h"
 #include "core/events/event_array.h"
 #include "core/foundations/date_settings.h"

@@ -8,15 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/docio/library_entry.h"
 #include "core/events/column_type_conformance.h"
 #include "core/events/column_types.h"
-#include "core/devices/connector_shape.h"
-#include "core/docio/library_entry.h"
 #include "core/events/event_formats.h"
 #include "core/foundations/date_locale.h"
 #include "core/foundations/date_settings.h"
 #include "core/foundations/kcx_object.h"
 #include "core/styles/app_style.h"
+#include "core/styles/connector_shape.h"
 #include "core/styles/flag_event_shape.h"
 #include "core/styles/pools.h"
 

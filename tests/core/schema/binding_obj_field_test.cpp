@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/schema/memory_stream.h"
+#include "tests/support/field_streams.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/docio/library_entry.h"
-#include "core/devices/connector_properties.h"
+#include "core/styles/connector_properties.h"
 #include "core/styles/property_sets.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/core/foundations/journal_walker.h"

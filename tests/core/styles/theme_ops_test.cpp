@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/chart_object.h"
+#include "core/engine/report_types.h"
 #include "core/styles/object_styles.h"
 #include "core/styles/theme.h"
 #include "tests/core/styles/style_samples.h"

@@ -1,7 +1,7 @@
 // The appearance values carried inside their owner's undo record.
 #include <gtest/gtest.h>
 
-#include "core/devices/connector_shape.h"
+#include "core/styles/connector_shape.h"
 #include "core/styles/fill_style.h"
 #include "core/styles/flag_event_shape.h"
 #include "core/styles/pen_style.h"

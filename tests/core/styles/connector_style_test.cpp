@@ -1,5 +1,5 @@
 // The connector style: its kind, completeness, fills, stored record and undo record.
-#include "core/devices/connector_style.h"
+#include "core/styles/connector_style.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The axis style's members: the shared ones of every style, no map fills, and its completeness.
-#include "core/axis/axis_style.h"
+#include "core/styles/axis_style.h"
 
 #include "core/styles/object_style_family_private.h"
 

@@ -1,4 +1,4 @@
-#include "core/axis/tic_mark_properties.h"
+#include "core/styles/tic_mark_properties.h"
 
 #include <gtest/gtest.h>
 

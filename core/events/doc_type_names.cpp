@@ -1,5 +1,5 @@
 // The document-type names of linked files.
-#include "core/engine/doc_list.h"
+#include "core/events/doc_type_names.h"
 
 #include "platform/text/case_fold.h"
 
@@ -9,11 +9,11 @@ constexpr const wchar_t* kNames[] = {L"Document", L"Mail", L"Movie", L"Picture",
 
 }  // namespace
 
-std::wstring CGDocList::DocTypeToString(DOC_TYPE type) {
+std::wstring DocTypeNames::DocTypeToString(DOC_TYPE type) {
   return kNames[static_cast<uint32_t>(type) < 6 ? static_cast<uint32_t>(type) : 0];
 }
 
-CGDocList::DOC_TYPE CGDocList::StringToDocType(const std::wstring& name) {
+DocTypeNames::DOC_TYPE DocTypeNames::StringToDocType(const std::wstring& name) {
   for (uint32_t i = 0; i < 6; ++i) {
     if (text::EqualsNoCase(name, kNames[i])) return static_cast<DOC_TYPE>(i);
   }

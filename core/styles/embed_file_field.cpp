@@ -1,5 +1,5 @@
 // Writing a file into a document field and extracting it again.
-#include "core/schema/embed_file_field.h"
+#include "core/styles/embed_file_field.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 
 #include "core/foundations/file_helpers.h"
 #include "core/foundations/stream_transfers.h"
-#include "core/schema/extracted_files_private.h"
+#include "core/styles/extracted_files_private.h"
 #include "platform/io/path_finder.h"
 #include "platform/io/wide_file.h"
 #include "platform/text/encoding.h"

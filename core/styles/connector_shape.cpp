@@ -1,5 +1,5 @@
 // The arrowhead value: comparisons, the standard table and the stream record.
-#include "core/devices/connector_shape.h"
+#include "core/styles/connector_shape.h"
 
 #include "core/foundations/stream_transfers.h"
 #include "core/styles/value_journal.h"

@@ -1,5 +1,5 @@
 // The tic mark appearance value: pooled setters, comparisons and its stored record.
-#include "core/axis/tic_mark_properties.h"
+#include "core/styles/tic_mark_properties.h"
 
 #include "core/styles/presence_record.h"
 #include "core/styles/value_journal.h"

@@ -1,7 +1,7 @@
 // The axis appearance value: pooled setters, comparisons and its stored record.
-#include "core/axis/axis_properties.h"
+#include "core/styles/axis_properties.h"
 
-#include "core/devices/font_record.h"
+#include "core/styles/font_record.h"
 #include "core/styles/presence_record.h"
 #include "core/styles/value_journal.h"
 

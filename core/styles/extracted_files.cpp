@@ -1,5 +1,5 @@
 // Extracted embedded files: where they are made, how they are found again, and their deletion.
-#include "core/schema/extracted_files_private.h"
+#include "core/styles/extracted_files_private.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

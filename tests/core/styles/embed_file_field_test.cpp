@@ -1,4 +1,4 @@
-#include "core/schema/embed_file_field.h"
+#include "core/styles/embed_file_field.h"
 
 #include <sys/stat.h>
 
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/encoding.h"
-#include "tests/core/schema/memory_stream.h"
+#include "tests/support/field_streams.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

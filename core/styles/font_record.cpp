@@ -1,5 +1,5 @@
 // Reading and writing the narrow font record.
-#include "core/devices/font_record.h"
+#include "core/styles/font_record.h"
 
 #include <algorithm>
 #include <cstring>

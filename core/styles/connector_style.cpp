@@ -1,5 +1,5 @@
 // The connector style's members: the shared ones of every style, no map fills, and its completeness.
-#include "core/devices/connector_style.h"
+#include "core/styles/connector_style.h"
 
 #include "core/styles/object_style_family_private.h"
 

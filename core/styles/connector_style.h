@@ -1,7 +1,7 @@
 // CConnectorStyle: the style of a connector, type code 9, over a CConnectorPropertySet.
 #pragma once
 
-#include "core/devices/connector_property_set.h"
+#include "core/styles/connector_property_set.h"
 #include "core/styles/object_style_family.h"
 
 // No fills and no map fills. Complete when all five properties are set.

@@ -1,5 +1,5 @@
 // The axis style: its kind, completeness, fills, stored record and undo record.
-#include "core/axis/axis_style.h"
+#include "core/styles/axis_style.h"
 
 #include <gtest/gtest.h>
 

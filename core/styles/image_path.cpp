@@ -1,5 +1,5 @@
 // The picture path's clearing and its order.
-#include "core/devices/image_path.h"
+#include "core/styles/image_path.h"
 
 namespace {
 

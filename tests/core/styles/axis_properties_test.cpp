@@ -1,4 +1,4 @@
-#include "core/axis/axis_properties.h"
+#include "core/styles/axis_properties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/devices/text_properties.h"
+#include "core/styles/text_properties.h"
 
 #include <gtest/gtest.h>
 
-#include "core/devices/font_record.h"
+#include "core/styles/font_record.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/started_library.h"
 

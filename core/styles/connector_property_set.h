@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "core/devices/connector_properties.h"
 #include "core/foundations/array.h"
 #include "core/foundations/journal_types.h"
+#include "core/styles/connector_properties.h"
 #include "core/styles/fill_style.h"
 
 class Stream;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/schema/field_data.h"
+#include "core/styles/field_data.h"
 
 // Field data, little-endian, the same in every file version:
 //   offset 0      u32  n: bytes of the stored name with its terminating zero

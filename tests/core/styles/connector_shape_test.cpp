@@ -1,4 +1,4 @@
-#include "core/devices/connector_shape.h"
+#include "core/styles/connector_shape.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 // The box appearance values: pooled setters, comparisons and their stored records.
-#include "core/devices/node_properties.h"
+#include "core/styles/node_properties.h"
 
 #include "core/foundations/stream.h"
 #include "core/styles/fill_colors.h"

@@ -1,4 +1,4 @@
-#include "core/devices/node_properties.h"
+#include "core/styles/node_properties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The connector appearance value: pooled setters, comparisons and its stored record.
-#include "core/devices/connector_properties.h"
+#include "core/styles/connector_properties.h"
 
 #include "core/styles/presence_record.h"
 #include "core/styles/value_journal.h"

@@ -1,4 +1,4 @@
-#include "core/devices/image_path.h"
+#include "core/styles/image_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/devices/connector_properties.h"
+#include "core/styles/connector_properties.h"
 
 #include <gtest/gtest.h>
 
