@@ -2,6 +2,8 @@
 #include "core/import/event_del_parser.h"
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
 
 namespace {
 
@@ -9,12 +11,17 @@ constexpr wchar_t kTrailing[] = L"\n\v\f\r ";
 
 // Appends a line break in the one form values keep; returns the position after it (past the LF of a
 // CR LF).
-size_t AppendBreak(const std::wstring& line, size_t i, std::wstring& value) {
+size_t AppendBreak(std::wstring_view line, size_t i, std::wstring& value) {
   value += L"\r\n";
   return (line[i] == L'\r' && i + 1 < line.size() && line[i + 1] == L'\n') ? i + 2 : i + 1;
 }
 
 bool IsWrapped(const std::wstring& value) { return value.size() >= 2 && value.front() == L'"' && value.back() == L'"'; }
+
+template <class Char>
+bool IsBreak(Char c) {
+  return c == Char('\n') || c == Char('\r');
+}
 
 }  // namespace
 
@@ -23,25 +30,35 @@ EventDelParser::EventDelParser(int delimiter, bool quote)
 
 EventDelParser::EventDelParser(const std::wstring& delimiters, bool quote) : m_delimiters(delimiters), m_bQuote(quote) {}
 
-wchar_t EventDelParser::LineDelimiter(const std::wstring& line) const {
+wchar_t EventDelParser::LineDelimiter(std::wstring_view line) const {
   const size_t at = line.find_first_of(m_delimiters);
-  return at == std::wstring::npos ? 0 : line[at];
+  return at == std::wstring_view::npos ? 0 : line[at];
 }
 
-std::wstring EventDelParser::Field(const std::wstring& line, size_t& i, wchar_t delimiter, bool rest) const {
+std::wstring EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t delimiter, bool rest) const {
   std::wstring value;
   if (!m_bQuote) {
     const size_t end = rest || delimiter == 0 ? line.size() : std::min(line.find(delimiter, i), line.size());
     value = line.substr(i, end - i);
     i = end;
-    return IsWrapped(value) ? value.substr(1, value.size() - 2) : value;
+    return value;
   }
+  bool fieldStart = true;
   while (i < line.size() && (rest || line[i] != delimiter)) {
-    if (line[i] != L'"') {
-      value += line[i++];
+    const wchar_t c = line[i];
+    if (c != L'"') {
+      value += c;
+      ++i;
+      fieldStart = c == delimiter;  // the last column's rest holds further fields
+      continue;
+    }
+    if (!fieldStart && i + 1 < line.size() && line[i + 1] == L'"') {
+      value += L'"';
+      i += 2;
       continue;
     }
     // A quoted stretch: up to the closing quote, doubled quotes standing for one.
+    fieldStart = false;
     ++i;
     while (i < line.size()) {
       if (line[i] == L'"') {
@@ -53,7 +70,7 @@ std::wstring EventDelParser::Field(const std::wstring& line, size_t& i, wchar_t 
         ++i;
         break;
       }
-      if (line[i] == L'\r' || line[i] == L'\n') {
+      if (IsBreak(line[i])) {
         i = AppendBreak(line, i, value);
         continue;
       }
@@ -63,18 +80,18 @@ std::wstring EventDelParser::Field(const std::wstring& line, size_t& i, wchar_t 
   return value;
 }
 
-void EventDelParser::Split(const std::wstring& source, size_t count, ARRAY<std::wstring>& values) const {
-  count = std::min<size_t>(count, kMaxValues);
+void EventDelParser::Split(std::wstring_view line, size_t columns, ARRAY<std::wstring>& values) const {
+  const size_t count = std::min<size_t>(columns, kMaxValues);
   if (count == 0) return;
-  std::wstring line = source;
   const size_t kept = line.find_last_not_of(kTrailing);
-  line.erase(kept == std::wstring::npos ? 0 : kept + 1);
+  line = line.substr(0, kept == std::wstring_view::npos ? 0 : kept + 1);
   const wchar_t delimiter = LineDelimiter(line);
   size_t i = 0;
   while (true) {
-    const bool rest = static_cast<size_t>(values.Length()) + 1 == count;
+    // Up to 15 columns the last takes the rest; past them there is no column left for the rest.
+    const bool rest = static_cast<size_t>(values.Length()) + 1 == count && columns <= kMaxValues;
     values.Insert(Field(line, i, delimiter, rest));
-    if (i >= line.size()) return;
+    if (i >= line.size() || static_cast<size_t>(values.Length()) == count) return;
     ++i;  // past the delimiter: another value follows, possibly empty
   }
 }
@@ -85,15 +102,26 @@ int EventDelParser::countTokens(const std::wstring& line) const {
   return values.Length();
 }
 
-bool EventDelParser::fromDel(const std::wstring& line, const ARRAY<KcxTypes::EVENT_PROPERTY>& columns,
+bool EventDelParser::fromDel(std::wstring_view line, const ARRAY<KcxTypes::EVENT_PROPERTY>& columns,
                              ARRAY<std::wstring>& values) const {
   values.Clear();
   Split(line, static_cast<size_t>(std::max(columns.Length(), 0)), values);
+  bool any = false, allWrapped = true;
   for (int32_t i = 0; i < values.Length(); ++i) {
-    if (!values[i].empty()) return true;
+    any = any || !values[i].empty();
+    if (values[i].size() >= 2) allWrapped = allWrapped && IsWrapped(values[i]);
   }
-  values.Clear();
-  return false;
+  if (!any) {
+    values.Clear();
+    return false;
+  }
+  // Quoted fields were read as such already; without the flag, quotes around every value are an
+  // exporter's, not the data's.
+  if (m_bQuote || !allWrapped) return true;
+  for (int32_t i = 0; i < values.Length(); ++i) {
+    if (values[i].size() >= 2) values[i] = values[i].substr(1, values[i].size() - 2);
+  }
+  return true;
 }
 
 bool EventDelParser::toDel(const ARRAY<KcxTypes::EVENT_PROPERTY>& columns, const ARRAY<std::wstring>& values,
@@ -122,24 +150,100 @@ bool EventDelParser::toDel(const ARRAY<KcxTypes::EVENT_PROPERTY>& columns, const
   return true;
 }
 
+template <class Char>
+EventDelParser::RecordSpan EventDelParser::Scan(std::basic_string_view<Char> text, size_t from, bool atEnd,
+                                                bool& incomplete) const {
+  incomplete = false;
+  const size_t n = text.size();
+  auto breakAt = [&](size_t i) {
+    const size_t next = (text[i] == Char('\r') && i + 1 < n && text[i + 1] == Char('\n')) ? i + 2 : i + 1;
+    return RecordSpan{i, next, true};
+  };
+  auto isDelimiter = [&](Char c) { return IsDelimiter(static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(c))); };
+  enum { kOutside, kQuotedField, kStretch } state = kOutside;
+  bool fieldStart = true;
+  size_t firstBreak = std::wstring_view::npos;  // the first line break inside the quoted field
+  for (size_t i = from; i < n; ++i) {
+    const Char c = text[i];
+    if (state == kQuotedField) {
+      if (c != Char('"')) {
+        if (IsBreak(c) && firstBreak == std::wstring_view::npos) firstBreak = i;
+        continue;
+      }
+      if (i + 1 < n && text[i + 1] == Char('"')) {
+        ++i;
+        continue;
+      }
+      if (firstBreak != std::wstring_view::npos) {
+        if (i + 1 == n && !atEnd) {
+          incomplete = true;
+          return {n, n, false};
+        }
+        const bool endsField = i + 1 == n || isDelimiter(text[i + 1]) || IsBreak(text[i + 1]);
+        if (!endsField) return breakAt(firstBreak);
+      }
+      state = kOutside;
+      fieldStart = false;
+      continue;
+    }
+    if (state == kStretch) {
+      if (IsBreak(c)) return breakAt(i);
+      if (c != Char('"')) continue;
+      if (i + 1 < n && text[i + 1] == Char('"'))
+        ++i;
+      else
+        state = kOutside;
+      continue;
+    }
+    if (IsBreak(c)) return breakAt(i);
+    if (!m_bQuote || c != Char('"')) {
+      fieldStart = isDelimiter(c);
+      continue;
+    }
+    if (fieldStart) {
+      state = kQuotedField;
+    } else if (i + 1 < n && text[i + 1] == Char('"')) {
+      ++i;
+    } else {
+      state = kStretch;
+    }
+    fieldStart = false;
+  }
+  if (state == kQuotedField && firstBreak != std::wstring_view::npos) {
+    if (!atEnd) {
+      incomplete = true;
+      return {n, n, false};
+    }
+    return breakAt(firstBreak);
+  }
+  return {n, n, false};
+}
+
+EventDelParser::RecordSpan EventDelParser::FindRecord(std::wstring_view text, size_t from) const {
+  bool incomplete = false;
+  return Scan(text, from, true, incomplete);
+}
+
 bool EventDelParser::ReadRecord(FILE* file, std::string& record) const {
   record.clear();
-  bool inQuotes = false;
-  bool got = false;
+  const long start = std::ftell(file);
+  std::string buffer;
   int c = 0;
-  while ((c = std::fgetc(file)) != EOF) {
-    got = true;
-    const char ch = static_cast<char>(c);
-    if (!inQuotes && (ch == '\n' || ch == '\r')) {
-      if (ch == '\r') {
-        const int next = std::fgetc(file);
-        if (next != '\n' && next != EOF) std::ungetc(next, file);
-      }
-      return true;
+  while (true) {
+    // One more line, then see whether the record is whole.
+    while ((c = std::fgetc(file)) != EOF) {
+      buffer += static_cast<char>(c);
+      if (c == '\n') break;
     }
-    record += ch;
-    // A doubled quote inside a quoted stretch leaves and re-enters it at once.
-    if (m_bQuote && ch == '"') inQuotes = !inQuotes;
+    if (buffer.empty()) return false;
+    bool incomplete = false;
+    const RecordSpan span = Scan(std::string_view(buffer), 0, c == EOF, incomplete);
+    if (incomplete) continue;
+    record.assign(buffer, 0, span.end);
+    // Lines read past the record's end are read again as the next records. A stream that cannot seek
+    // keeps them in this record.
+    if (span.next < buffer.size() && (start < 0 || std::fseek(file, start + static_cast<long>(span.next), SEEK_SET) != 0))
+      record = buffer;
+    return true;
   }
-  return got;
 }

@@ -128,38 +128,78 @@ std::string ToUtf8(std::wstring_view wide) {
   return out;
 }
 
+namespace {
+
+// The scalar value of the well-formed UTF-8 sequence at i and its length in bytes; length 0 when the
+// bytes there are not one (truncated, overlong, a surrogate or past U+10FFFF).
+size_t DecodeUtf8At(std::string_view utf8, size_t i, char32_t& c) {
+  const unsigned char b = static_cast<unsigned char>(utf8[i]);
+  const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+  if (extra < 0 || i + extra >= utf8.size()) return 0;
+  c = extra == 0 ? b : (b & (0x3F >> extra));
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char cont = static_cast<unsigned char>(utf8[i + k]);
+    if ((cont & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (cont & 0x3F);
+  }
+  static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kMinimum[extra] || !IsValidScalar(c)) return 0;
+  return static_cast<size_t>(extra) + 1;
+}
+
+}  // namespace
+
 std::wstring FromUtf8(std::string_view utf8) {
   std::wstring out;
   out.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
-    unsigned char b = static_cast<unsigned char>(utf8[i]);
-    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + extra >= utf8.size()) {
-      out.push_back(static_cast<wchar_t>(kReplacement));
-      ++i;
-      continue;
-    }
-    char32_t c = extra == 0 ? b : (b & (0x3F >> extra));
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      unsigned char cont = static_cast<unsigned char>(utf8[i + k]);
-      if ((cont & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      c = (c << 6) | (cont & 0x3F);
-    }
-    static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (!ok || c < kMinimum[extra] || !IsValidScalar(c)) {
-      out.push_back(static_cast<wchar_t>(kReplacement));
-      ++i;
-      continue;
-    }
-    out.push_back(static_cast<wchar_t>(c));
-    i += extra + 1;
+    char32_t c = 0;
+    const size_t length = DecodeUtf8At(utf8, i, c);
+    out.push_back(static_cast<wchar_t>(length ? c : kReplacement));
+    i += length ? length : 1;
   }
   return out;
+}
+
+bool IsValidUtf8(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t c = 0;
+    const size_t length = DecodeUtf8At(utf8, i, c);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::wstring DecodeTextFile(std::string_view bytes, TextFileEncoding* found) {
+  TextFileEncoding encoding = TextFileEncoding::kWindows1252;
+  std::wstring text;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
+    encoding = TextFileEncoding::kUtf8;
+    text = FromUtf8(bytes.substr(3));
+  } else if (bytes.size() >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF))) {
+    const bool little = p[0] == 0xFF;
+    encoding = little ? TextFileEncoding::kUtf16Le : TextFileEncoding::kUtf16Be;
+    std::u16string units((bytes.size() - 2) / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i) {
+      const unsigned a = p[2 + 2 * i], b = p[3 + 2 * i];
+      units[i] = static_cast<char16_t>(little ? (a | (b << 8)) : ((a << 8) | b));
+    }
+    text = FromUtf16(units);
+  } else if (IsValidUtf8(bytes)) {
+    encoding = TextFileEncoding::kUtf8;
+    text = FromUtf8(bytes);
+  } else {
+    text = FromAnsi(bytes);
+  }
+  if (found) *found = encoding;
+  return text;
 }
 
 }  // namespace text

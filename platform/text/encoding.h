@@ -28,5 +28,13 @@ wchar_t FromAnsiChar(char c);
 // UTF-8. Invalid input bytes become U+FFFD; invalid code points are written as U+FFFD.
 std::string ToUtf8(std::wstring_view wide);
 std::wstring FromUtf8(std::string_view utf8);
+// True when every byte belongs to a well-formed UTF-8 sequence (plain ASCII is valid UTF-8).
+bool IsValidUtf8(std::string_view utf8);
+
+// How a text file that carries no declaration of its own is read, decided for the whole file: a UTF-8
+// or UTF-16 byte-order mark says so (and is dropped); without one, a file that is valid UTF-8 throughout
+// is UTF-8 and any other is Windows-1252, so a legacy export never has single bytes turned into U+FFFD.
+enum class TextFileEncoding { kWindows1252, kUtf8, kUtf16Le, kUtf16Be };
+std::wstring DecodeTextFile(std::string_view bytes, TextFileEncoding* found = nullptr);
 
 }  // namespace text

@@ -1,4 +1,4 @@
-// The delimited-text codec and the link-text element reader.
+// The delimited-text codec (splitting, joining, finding records) and the link-text element reader.
 #include <gtest/gtest.h>
 
 #include "core/events/attachment.h"
@@ -23,6 +23,12 @@ std::vector<std::wstring> Split(const EventDelParser& parser, const std::wstring
   return result;
 }
 
+std::wstring Values(int n) {
+  std::wstring line;
+  for (int i = 1; i <= n; ++i) line += L"v" + std::to_wstring(i) + (i < n ? L"\t" : L"");
+  return line;
+}
+
 TEST(EventDelParser, Splitting) {
   const EventDelParser commas(L',', true), tabs(L'\t', true), plain(L',', false), mixed(L"\t,", true);
   struct Case {
@@ -31,45 +37,105 @@ TEST(EventDelParser, Splitting) {
     int columns;
     std::vector<std::wstring> expected;
   } cases[] = {
+      // The line's delimiter is the first character of the set it holds, inside quotes or not.
+      {&mixed, L"a,b\tc", 5, {L"a", L"b\tc"}},
+      {&mixed, L"\"x,y\"\tz,w", 5, {L"x,y\tz", L"w"}},
       {&commas, L"\"x,y\",z", 5, {L"x,y", L"z"}},
       {&commas, L"\"say \"\"hi\"\"\",b", 5, {L"say \"hi\"", L"b"}},
-      {&commas, L"\"\"\"\"", 5, {L"\""}},
-      {&commas, L"\"quoted\",plain", 5, {L"quoted", L"plain"}},  // each field on its own
+      {&commas, L"\"quoted\",plain", 5, {L"quoted", L"plain"}},
       {&commas, L"\"a\r\nb\",\"c\rd\",\"e\nf\"", 5, {L"a\r\nb", L"c\r\nd", L"e\r\nf"}},
+      // A quote further into a field protects the delimiters after it; a doubled one there is one quote.
+      {&tabs, L"5\" floppy\tx\ty", 5, {L"5 floppy\tx\ty"}},
+      {&commas, L"a\"\"b,c", 5, {L"a\"b", L"c"}},
+      // A field that begins with a quote is a quoted field: two quotes alone are an empty value, four
+      // are one quote, and a value written with its own quotes keeps them.
+      {&commas, L"\"\",b", 5, {L"", L"b"}},
+      {&commas, L"\"\"\"\"", 5, {L"\""}},
+      {&tabs, L"\"\"\"x\"\"\"\t\"\"\"y\"\"\"", 5, {L"\"x\"", L"\"y\""}},
       {&tabs, L"a\t\t", 5, {L"a", L"", L""}},
-      {&tabs, L"a\tb\tc\td", 2, {L"a", L"b\tc\td"}},
       {&tabs, L"  \r\n ", 5, {}},
-      {&mixed, L"a,b\tc", 5, {L"a", L"b\tc"}},
+      {&tabs, L"a\tb\tc\td", 2, {L"a", L"b\tc\td"}},
+      {&tabs, L"a\t\"b\tc\"\td", 2, {L"a", L"b\tc\td"}},
+      {&tabs, Values(20), 9, {L"v1", L"v2", L"v3", L"v4", L"v5", L"v6", L"v7", L"v8",
+                              L"v9\tv10\tv11\tv12\tv13\tv14\tv15\tv16\tv17\tv18\tv19\tv20"}},
+      {&tabs, Values(20), 16, {L"v1", L"v2", L"v3", L"v4", L"v5", L"v6", L"v7", L"v8", L"v9", L"v10", L"v11",
+                               L"v12", L"v13", L"v14", L"v15"}},
+      // Without the quote flag, quotes go only when every value of two or more characters is wrapped.
       {&plain, L"\"a\",\"b\"", 5, {L"a", L"b"}},
       {&plain, L"\"a\",b", 5, {L"a", L"b"}},
+      {&plain, L"\"a\",bc", 5, {L"\"a\"", L"bc"}},
+      {&plain, L"\"x,y\",z", 5, {L"\"x", L"y\"", L"z"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Split(*c.parser, c.line, c.columns), c.expected) << c.line.size();
-  std::wstring twenty;
-  for (int i = 0; i < 20; ++i) twenty += L"v\t";
-  EXPECT_EQ(tabs.countTokens(twenty), EventDelParser::kMaxValues);
+  for (const Case& c : cases) EXPECT_EQ(Split(*c.parser, c.line, c.columns), c.expected) << c.line;
+  EXPECT_EQ(tabs.countTokens(Values(20)), EventDelParser::kMaxValues);
+  EXPECT_EQ(tabs.countTokens(L"a\tb"), 2);
+  ARRAY<std::wstring> values;
+  values.Insert(L"left over");
+  EXPECT_FALSE(tabs.fromDel(L" \r\n \n", Columns(3), values));
+  EXPECT_EQ(values.Length(), 0);
 }
 
-TEST(EventDelParser, JoiningAndReadingBack) {
-  const EventDelParser tabs(L'\t', true);
+TEST(EventDelParser, Joining) {
   ARRAY<EVENT_PROPERTY> columns;
   for (EVENT_PROPERTY p : {EP_NAME, EP_IS_VISIBLE, EP_NOTES, EP_ATTACHMENT, EP_PLACE}) columns.Insert(p);
   ARRAY<std::wstring> values;
   for (const wchar_t* v : {L"say \"hi\"", L"1", L"a\tb\r\nc", L"x", L""}) values.Insert(v);
+  struct Case {
+    EventDelParser parser;
+    std::wstring expected;
+  } cases[] = {
+      {EventDelParser(L'\t', true), L"\"say \"\"hi\"\"\"\t\"a\tb\r\nc\"\t"},
+      {EventDelParser(L'\t', false), L"say \"hi\"\t\"a\tb\r\nc\"\t"},
+      {EventDelParser(L",", true), L"\"say \"\"hi\"\"\",\"a\tb\r\nc\","},
+  };
+  for (const Case& c : cases) {
+    std::wstring line;
+    EXPECT_TRUE(c.parser.toDel(columns, values, line));
+    EXPECT_EQ(line, c.expected);
+  }
   std::wstring line;
-  tabs.toDel(columns, values, line);
-  EXPECT_EQ(line, L"\"say \"\"hi\"\"\"\t\"a\tb\r\nc\"\t");
-  EXPECT_EQ(Split(tabs, line, 3), (std::vector<std::wstring>{L"say \"hi\"", L"a\tb\r\nc", L""}));
+  EventDelParser(L'\t', true).toDel(columns, values, line);
+  EXPECT_EQ(Split(EventDelParser(L'\t', true), line, 3), (std::vector<std::wstring>{L"say \"hi\"", L"a\tb\r\nc", L""}));
+  ARRAY<EVENT_PROPERTY> nameAndVisible;
+  nameAndVisible.Insert(EP_NAME);
+  nameAndVisible.Insert(EP_IS_VISIBLE);
+  EventDelParser(L'\t', true).toDel(nameAndVisible, values, line);
+  EXPECT_EQ(line, L"\"say \"\"hi\"\"\"\t");
 }
 
-TEST(EventDelParser, RecordsSpanQuotedLineBreaks) {
-  const std::string bytes = "\"one\r\ntwo\"\tx\r\n\"a\"\"\nb\"\rlast";
-  FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+// Records found in memory and read from a file agree, line breaks inside quoted fields included.
+TEST(EventDelParser, Records) {
   const EventDelParser tabs(L'\t', true);
-  std::string record;
-  std::vector<std::string> records;
-  while (tabs.ReadRecord(file, record)) records.push_back(record);
-  std::fclose(file);
-  EXPECT_EQ(records, (std::vector<std::string>{"\"one\r\ntwo\"\tx", "\"a\"\"\nb\"", "last"}));
+  const struct {
+    std::string text;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"\"one\r\ntwo\"\tx\r\n\"a\"\"\nb\"\rlast", {"\"one\r\ntwo\"\tx", "\"a\"\"\nb\"", "last"}},
+      {"5\" floppy\tx\nnext\n", {"5\" floppy\tx", "next"}},
+      // A quoted field that never closes, or closes inside its field after a line break, is no quoted
+      // field: its record is its first line, and no later line is lost.
+      {"\"open\tx\nnext\nlast", {"\"open\tx", "next", "last"}},
+      {"\"spans\nlines\" then\nnext\n", {"\"spans", "lines\" then", "next"}},
+      {"\"spans\nlines\"\tthen\nnext", {"\"spans\nlines\"\tthen", "next"}},
+      {"a\rb\r\n\r\nc", {"a", "b", "", "c"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> found;
+    const std::wstring text(c.text.begin(), c.text.end());
+    for (size_t at = 0; at < text.size();) {
+      const EventDelParser::RecordSpan span = tabs.FindRecord(text, at);
+      found.emplace_back(c.text, at, span.end - at);
+      at = span.next;
+    }
+    EXPECT_EQ(found, c.records) << c.text;
+    std::string bytes = c.text;
+    FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
+    std::string record;
+    std::vector<std::string> read;
+    while (tabs.ReadRecord(file, record)) read.push_back(record);
+    std::fclose(file);
+    EXPECT_EQ(read, c.records) << c.text;
+  }
 }
 
 TEST(EventXmlParser, ElementsAndEscapes) {

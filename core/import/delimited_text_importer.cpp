@@ -1,0 +1,128 @@
+// Importing delimited text: records to events, dates checked, refusals reported in the error file.
+#include "core/import/delimited_text_importer.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "core/events/event_array.h"
+#include "core/foundations/fuzzy_date_time.h"
+#include "core/import/event_del_parser.h"
+#include "core/import/event_importer_private.h"
+#include "platform/io/wide_file.h"
+#include "platform/text/encoding.h"
+
+namespace import {
+namespace {
+
+const wchar_t* DateErrorText(int32_t code) {
+  switch (code) {
+    case DATE_ERROR_START_INVALID: return L"Invalid start date";
+    case DATE_ERROR_END_INVALID: return L"Invalid end date";
+    case DATE_ERROR_END_BEFORE_START: return L"Start date greater than end date";
+    case 4: return L"Unequal start date";
+    case 5: return L"Unequal end date";
+    case DATE_ERROR_START_MISSING:
+    case DATE_ERROR_END_MISSING: return L"No start date";
+    case DATE_ERROR_START_TIME_INVALID: return L"Invalid start time";
+    case DATE_ERROR_END_TIME_INVALID: return L"Invalid end time";
+    case DATE_ERROR_START_TIME_MISSING: return L"No start time";
+    case DATE_ERROR_END_TIME_MISSING: return L"No end time";
+    case DATE_ERROR_END_TIME_BEFORE_START_TIME: return L"Start time greater than end time";
+    default: return L"Unknown date error";
+  }
+}
+
+// The reason for a value the event refused, by the event's import code.
+const wchar_t* RefusalText(IMPORT_CODE code) {
+  switch (code) {
+    case IMPORT_BAD_START_DATE: return L"Invalid start date\n";
+    case IMPORT_BAD_END_DATE: return L"Invalid end date\n";
+    case IMPORT_BAD_START_TIME: return L"Invalid start time\n";
+    case IMPORT_BAD_END_TIME: return L"Invalid end time\n";
+    default: return L"Date Error: Unknown date error\n";
+  }
+}
+
+// The record as the error file quotes it: as read, with the line feed that ended it.
+std::wstring RawLine(std::wstring_view record, bool broken) {
+  std::wstring raw(record);
+  if (broken) raw += L'\n';
+  return raw;
+}
+
+}  // namespace
+
+DelimitedTextImporter::DelimitedTextImporter(const std::wstring& sourcePath, const std::wstring& errorPath)
+    : EventImporter(sourcePath, errorPath) {}
+
+bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* columns, int count,
+                                                EVENT_ARRAY* events) {
+  if (!events) return false;
+  events->ARRAY<cEVENT>::destroy();
+  openErrFile();
+  FILE* file = _wfsopen(sourcePath().c_str(), L"rb", _SH_DENYNO);
+  if (!file) {
+    writeToErrFile(loadString(IDS_IMPORT_COULD_NOT_OPEN), {sourcePath()});
+    closeErrFile();
+    return false;
+  }
+  std::string bytes;
+  const bool readWhole = detail::ReadAll(file, bytes);
+  std::fclose(file);
+  // After a read error only the lines read whole are taken.
+  if (!readWhole) bytes.erase(std::min(bytes.size(), bytes.find_last_of('\n') + 1));
+  const std::wstring text = text::DecodeTextFile(bytes);
+  bytes = std::string();
+
+  ARRAY<KcxTypes::EVENT_PROPERTY> columnList;
+  for (int i = 0; columns && i < count; ++i) columnList.Insert(columns[i]);
+  const int64_t lines = std::count(text.begin(), text.end(), L'\n') + 1;
+  const int64_t spare = events->MemAllocated() - events->Length();
+  if (lines > spare && lines < ARRAY<cEVENT>::kMaxCapacity) events->Resize(static_cast<int32_t>(lines - spare));
+
+  const EventDelParser parser(L"\t", true);
+  std::wstring record;
+  for (size_t at = 0; at < text.size();) {
+    const EventDelParser::RecordSpan span = parser.FindRecord(text, at);
+    const std::wstring_view view = std::wstring_view(text).substr(at, span.end - at);
+    at = span.next;
+    try {
+      record.assign(view);
+      cEVENT event;
+      const IMPORT_CODE code = event.SetDelStr(columnList, record);
+      if (code == IMPORT_NOT_PARSED) continue;
+      ++m_nRead;
+      if (code != IMPORT_OK) {
+        ++m_nRejected;
+        writeToErrFile(L"%s", {RefusalText(code)});
+        writeToErrFile(L"   %s\n", {RawLine(view, span.broken)});
+        continue;
+      }
+      const int32_t dates = ValidateDateTimeTexts(
+          event.Extractor(KcxTypes::EP_START_DATE).c_str(), event.Extractor(KcxTypes::EP_START_TIME).c_str(),
+          event.Extractor(KcxTypes::EP_END_DATE).c_str(), event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
+      if (dates != DATE_ERROR_NONE) {
+        ++m_nRejected;
+        writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});
+        writeToErrFile(L"   %s\n", {RawLine(view, span.broken)});
+        continue;
+      }
+      event.SetImported(true);
+      if (events->Insert(event, -1) < 0) throw std::bad_alloc();
+      ++m_nAccepted;
+    } catch (const std::bad_alloc&) {
+      writeToErrFile(loadString(IDS_IMPORT_NO_MEMORY));
+    }
+  }
+  // Appending and then one stable sort places each event where inserting it in file order would.
+  if (events->GetCompareFunction()) events->Sort();
+  if (!readWhole) {
+    ++m_nRead;
+    ++m_nRejected;
+    writeToErrFile(loadString(IDS_IMPORT_READ_ERROR));
+  }
+  return finishErrFile();
+}
+
+}  // namespace import
