@@ -1,7 +1,7 @@
 // The property sets' member lists, fill slots, map colours and the repairs their reading makes.
 #include "core/styles/property_sets.h"
 
-#include "core/devices/connector_property_set.h"
+#include "core/styles/connector_property_set.h"
 #include "core/foundations/stream.h"
 #include "core/styles/member_kinds.h"
 
