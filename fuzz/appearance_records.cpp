@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/devices/connector_shape.h"
-#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "core/styles/fill_style.h"
 #include "core/styles/flag_event_shape.h"
 #include "core/styles/pen_style.h"
 #include "core/styles/shadow.h"
 #include "fuzz/record_bytes.h"
+#include "platform/win/read_write_exception.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "core/devices/node_properties.h"
 #include "core/devices/text_properties.h"
 #include "core/docio/library_entry.h"
-#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "core/styles/background_properties.h"
 #include "core/styles/legend_item_properties.h"
 #include "core/styles/property_sets.h"
 #include "core/styles/shadow_bags.h"
 #include "fuzz/record_bytes.h"
+#include "platform/win/read_write_exception.h"
 
 namespace {
 
