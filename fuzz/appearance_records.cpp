@@ -13,6 +13,7 @@
 #include "core/styles/pen_style.h"
 #include "core/styles/shadow.h"
 #include "fuzz/record_bytes.h"
+#include "platform/win/read_write_exception.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/docio/library_entry.h"
-#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "core/styles/axis_properties.h"
 #include "core/styles/background_properties.h"
@@ -18,6 +17,7 @@
 #include "core/styles/text_properties.h"
 #include "core/styles/tic_mark_properties.h"
 #include "fuzz/record_bytes.h"
+#include "platform/win/read_write_exception.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/docio/library_entry.h"
-#include "platform/win/read_write_exception.h"
 #include "core/foundations/stream.h"
 #include "core/styles/embed_file_field.h"
 #include "core/styles/theme.h"
 #include "platform/text/encoding.h"
+#include "platform/win/read_write_exception.h"
 
 namespace {
 

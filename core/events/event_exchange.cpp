@@ -5,10 +5,10 @@
 #include "core/events/event.h"
 #include "core/events/link_work_assistant.h"
 #include "core/foundations/file_helpers.h"
-#include "platform/win/read_write_exception.h"
 #include "core/import/event_del_parser.h"
 #include "core/import/mapped_fields.h"
 #include "platform/text/encoding.h"
+#include "platform/win/read_write_exception.h"
 
 namespace {
 

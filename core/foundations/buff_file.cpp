@@ -230,5 +230,6 @@ size_t BuffReadCountedAnsiString(CString& text, BuffFile* handle) {
 
 size_t BuffWriteCountedAnsiString(const wchar_t* text, BuffFile* handle) {
   std::string record = counted::AnsiTextRecord(text, kMaxAnsiBytes - 1);
-  return BuffWrite(record.data(), 1, record.size(), handle);
+  BuffWrite(record.data(), 1, record.size(), handle);
+  return record.size();
 }

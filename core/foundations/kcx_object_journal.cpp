@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "core/foundations/kcx_object.h"
-#include "platform/win/read_write_exception.h"
 #include "platform/io/wide_file.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/read_write_exception.h"
 
 Journaling::Journal* cKCXobject::m_Journal = nullptr;
 uint32_t cKCXobject::m_gID = 0;

@@ -88,8 +88,7 @@ std::string ByteReader::Block(uint64_t n) {
     bytes.assign(reinterpret_cast<const char*>(InPlace(static_cast<size_t>(n))), static_cast<size_t>(n));
     return bytes;
   }
-  // A known remainder has vouched for the count; an unknown one has not, so memory follows the bytes.
-  if (m_remaining) bytes.reserve(static_cast<size_t>(n));
+  // Even a known remainder may be a claim taken from the same hostile file, so memory follows the bytes.
   while (bytes.size() < n) {
     size_t have = bytes.size();
     size_t want = static_cast<size_t>(std::min<uint64_t>(kPieceBytes, n - have));

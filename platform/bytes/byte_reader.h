@@ -19,9 +19,9 @@ using PieceSource = std::function<size_t(void* target, size_t want)>;
 using PieceSink = std::function<void(const void* piece, size_t n)>;
 
 // Reads little-endian values, blocks and counted texts from memory or from a piece source. Each read
-// is checked against the bytes that remain before anything is allocated for it; where the source
-// cannot say what remains, blocks are read in 64 KiB pieces, so memory grows only with the bytes that
-// really arrive and a hostile count fails at the end of the data.
+// is checked against the bytes that remain before anything is allocated for it; over a source, blocks
+// are read in 64 KiB pieces (a remainder given by the caller may itself come from the file), so memory
+// grows only with the bytes that really arrive and a hostile count fails at the end of the data.
 //
 // Every failure throws a new CReadWriteException (the catcher calls Delete()): ENODATA when the data
 // ended, or the errno that a failing source left. A failed read may have consumed the bytes before the

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/win/read_write_exception.h"
 #include "platform/io/wide_file.h"
+#include "platform/win/read_write_exception.h"
 #include "tests/support/holder_process.h"
 #include "tests/support/read_write_error.h"
 #include "tests/support/scratch_folder.h"

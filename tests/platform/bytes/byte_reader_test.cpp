@@ -186,6 +186,16 @@ TEST(ByteReader, HostileCountFailsWithoutAllocatingIt) {
   }
 }
 
+// Fuzzer finding: a theme's picture record claimed a size of almost 2 GiB and a name count within it.
+TEST(ByteReader, AClaimedRemainderIsNoLicenceToAllocate) {
+  Feed feed;
+  feed.bytes = Le32(0x70000000) + std::string(100, 'x');
+  ByteReader reader(feed.Source(), uint64_t{0x7FFFFFFF});
+  g_largestAllocation = 0;
+  EXPECT_EQ(ErrorOf([&] { reader.CountedAnsiBody(); }), ENODATA);
+  EXPECT_LT(g_largestAllocation, 128u * 1024);
+}
+
 TEST(ByteReader, UnknownRemainderReadsBlocksInPieces) {
   Feed feed;
   feed.bytes = std::string(200000, 'q') + "tail";
