@@ -127,6 +127,13 @@ class cEVENT : public cKCXobject, public cEventFormats {
   CFuzzyDateTime GetStartDate() const;
   CFuzzyDateTime GetEndDate() const;
   static void InvalidateParsedDates();
+  // The event record's own names for the caption-part conversions of event_property_names.h.
+  static KcxTypes::CAPTION_PARTS EventPropertyToCaptionPart(EVENT_PROPERTY property) {
+    return KcxTypes::EventPropertyToCaptionPart(property);
+  }
+  static EVENT_PROPERTY CaptionPartToEventProperty(KcxTypes::CAPTION_PARTS part) {
+    return KcxTypes::CaptionPartToEventProperty(part);
+  }
   bool HasDate() const;
   bool IsLesserDate(const cEVENT& other) const;
   bool IsGreaterDate(const cEVENT& other) const;

@@ -120,6 +120,29 @@ TEST_F(EventJournal, ADamagedDeletionUndoInsertsNothing) {
   EXPECT_EQ(list[0].GetGraphicEventSetCount(), 1);
 }
 
+// Every linked file is in the record; one that changed comes once more, after the list of changed ones.
+TEST_F(EventJournal, ADirtyAttachmentIsJournaledOncePerChange) {
+  cEVENT& e = list[1];
+  for (const wchar_t* path : {L"/cases/b2.pdf", L"/cases/b3.pdf"}) {
+    CAttachment attachment;
+    attachment.m_szPath = path;
+    e.Attachments().Insert(attachment);
+  }
+  e.Attachments()[1].SetDirty(true);
+  const int64_t start = Position();
+  e.jstartTransaction();
+  ASSERT_TRUE(e.jwrite(JOURNAL_AFTER));
+  const std::string record = Contents().substr(static_cast<size_t>(start));
+  auto occurrences = [&record](const std::string& text) {
+    int n = 0;
+    for (size_t at = record.find(Stored(text)); at != std::string::npos; at = record.find(Stored(text), at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(occurrences("/cases/b.pdf"), 1);
+  EXPECT_EQ(occurrences("/cases/b2.pdf"), 2);
+  EXPECT_EQ(occurrences("/cases/b3.pdf"), 1);
+}
+
 TEST_F(EventJournal, RenameUndoneRestoresTheName) {
   list.jstartTransaction();
   list[2].SetDirty(true);

@@ -137,6 +137,13 @@ TEST(EventRecord, GraphicSetsFollowTheirIndexAndParent) {
 }
 
 // Every property through Set and Get as text.
+TEST(EventRecord, CaptionPartsThroughTheEventsOwnConversions) {
+  EXPECT_EQ(cEVENT::EventPropertyToCaptionPart(EP_NOTES), CP_NOTES);
+  EXPECT_EQ(cEVENT::EventPropertyToCaptionPart(static_cast<EVENT_PROPERTY>(14)), 0);
+  EXPECT_EQ(cEVENT::CaptionPartToEventProperty(CP_CATEGORY), static_cast<EVENT_PROPERTY>(9));
+  EXPECT_EQ(cEVENT::CaptionPartToEventProperty(static_cast<CAPTION_PARTS>(512)), EP_MAX_VISIBLE);
+}
+
 TEST(EventRecord, PropertiesAsText) {
   struct Case {
     EVENT_PROPERTY property;

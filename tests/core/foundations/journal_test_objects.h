@@ -151,17 +151,27 @@ class JournalTest : public testing::Test {
     return folder_.Get("undo.jnl");
   }
   static int64_t Position() { return cKCXobject::journal()->rawTell(); }
+  // The journal's bytes so far; the position is left at the end.
+  static std::string Contents() {
+    Journaling::Journal& journal = *cKCXobject::journal();
+    const int64_t end = journal.rawTell();
+    std::string bytes(static_cast<size_t>(end), '\0');
+    journal.rawSeek(0, SEEK_SET);
+    EXPECT_EQ(journal.rawRead(bytes.data(), 1, bytes.size()), bytes.size());
+    journal.rawSeek(end, SEEK_SET);
+    return bytes;
+  }
+  // A journal string as it is stored: its byte count, the text and a zero.
+  static std::string Stored(const std::string& text) {
+    const uint32_t count = static_cast<uint32_t>(text.size() + 1);
+    return std::string(reinterpret_cast<const char*>(&count), 4) + text + '\0';
+  }
   // Makes the first journal string holding the text claim far more bytes than its record has, so the
   // nested read that meets it fails.
   static void DamageFirstString(const std::string& text) {
     Journaling::Journal& journal = *cKCXobject::journal();
     const int64_t end = journal.rawTell();
-    std::string bytes(static_cast<size_t>(end), '\0');
-    ASSERT_EQ(journal.rawSeek(0, SEEK_SET), 0);
-    ASSERT_EQ(journal.rawRead(bytes.data(), 1, bytes.size()), bytes.size());
-    const uint32_t count = static_cast<uint32_t>(text.size() + 1);
-    const std::string needle = std::string(reinterpret_cast<const char*>(&count), 4) + text + '\0';
-    const size_t at = bytes.find(needle);
+    const size_t at = Contents().find(Stored(text));
     ASSERT_NE(at, std::string::npos);
     const uint32_t huge = 0x7FFFFFFF;
     ASSERT_EQ(journal.rawSeek(static_cast<int64_t>(at), SEEK_SET), 0);
