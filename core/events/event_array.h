@@ -22,6 +22,10 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   EVENT_ARRAY& copy(const EVENT_ARRAY& other);
 
   long Insert(const cEVENT& event, long position = -1);
+  // Gives the event at the index its graphic sets, one per chart view, and links its category text to
+  // the list's categories; Insert does it for each copy. For an event filled in place in a slot that
+  // InsertNULL took, so that a reader need not build each event twice.
+  bool InitEvent(long index);
   long InsertInPlace(const cEVENT& event);
   long Remove(long index);
 
@@ -77,7 +81,6 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   CCategoryList m_Categories;
 
  protected:
-  bool InitEvent(long index);
   int LowerEventIndex(int candidate, int current) const;
   int GreaterEventIndex(int candidate, int current) const;
 

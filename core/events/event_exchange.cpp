@@ -128,7 +128,7 @@ void cEVENT::GetDelStr(wchar_t delimiter, const EVENT_PROPERTY* columns, int cou
 }
 
 IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::wstring& line) {
-  ARRAY<std::wstring> values;
+  ARRAY<std::wstring> values(columns.Length());  // one block for all: a file has many records
   if (!EventDelParser(L"\t", true).fromDel(line, columns, values)) return IMPORT_NOT_PARSED;
   IMPORT_CODE result = IMPORT_OK;
   const int32_t n = std::min(columns.Length(), values.Length());

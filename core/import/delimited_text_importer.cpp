@@ -56,6 +56,29 @@ std::wstring RawLine(std::wstring_view record, bool broken) {
 DelimitedTextImporter::DelimitedTextImporter(const std::wstring& sourcePath, const std::wstring& errorPath)
     : EventImporter(sourcePath, errorPath) {}
 
+bool DelimitedTextImporter::Accept(cEVENT& event, IMPORT_CODE code, std::wstring_view record, bool broken) {
+  if (code == IMPORT_NOT_PARSED) return false;
+  ++m_nRead;
+  if (code != IMPORT_OK) {
+    ++m_nRejected;
+    writeToErrFile(L"%s", {RefusalText(code)});
+    writeToErrFile(L"   %s\n", {RawLine(record, broken)});
+    return false;
+  }
+  const int32_t dates = ValidateDateTimeTexts(
+      event.Extractor(KcxTypes::EP_START_DATE).c_str(), event.Extractor(KcxTypes::EP_START_TIME).c_str(),
+      event.Extractor(KcxTypes::EP_END_DATE).c_str(), event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
+  if (dates != DATE_ERROR_NONE) {
+    ++m_nRejected;
+    writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});
+    writeToErrFile(L"   %s\n", {RawLine(record, broken)});
+    return false;
+  }
+  event.SetImported(true);
+  ++m_nAccepted;
+  return true;
+}
+
 bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* columns, int count,
                                                 EVENT_ARRAY* events) {
   if (!events) return false;
@@ -87,33 +110,22 @@ bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* 
     const EventDelParser::RecordSpan span = parser.FindRecord(text, at);
     const std::wstring_view view = std::wstring_view(text).substr(at, span.end - at);
     at = span.next;
+    // Each record is read straight into the list's next spare event; a refused one is emptied and handed
+    // back, so the next record finds it as fresh as the others.
+    const int32_t index = events->InsertNULL(-1);
+    bool keep = false;
     try {
+      if (index < 0) throw std::bad_alloc();
+      cEVENT& event = (*events)[index];
       record.assign(view);
-      cEVENT event;
-      const IMPORT_CODE code = event.SetDelStr(columnList, record);
-      if (code == IMPORT_NOT_PARSED) continue;
-      ++m_nRead;
-      if (code != IMPORT_OK) {
-        ++m_nRejected;
-        writeToErrFile(L"%s", {RefusalText(code)});
-        writeToErrFile(L"   %s\n", {RawLine(view, span.broken)});
-        continue;
-      }
-      const int32_t dates = ValidateDateTimeTexts(
-          event.Extractor(KcxTypes::EP_START_DATE).c_str(), event.Extractor(KcxTypes::EP_START_TIME).c_str(),
-          event.Extractor(KcxTypes::EP_END_DATE).c_str(), event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
-      if (dates != DATE_ERROR_NONE) {
-        ++m_nRejected;
-        writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});
-        writeToErrFile(L"   %s\n", {RawLine(view, span.broken)});
-        continue;
-      }
-      event.SetImported(true);
-      if (events->Insert(event, -1) < 0) throw std::bad_alloc();
-      ++m_nAccepted;
+      keep = Accept(event, event.SetDelStr(columnList, record), view, span.broken);
+      if (keep) events->InitEvent(index);
     } catch (const std::bad_alloc&) {
       writeToErrFile(loadString(IDS_IMPORT_NO_MEMORY));
     }
+    if (keep || index < 0) continue;
+    (*events)[index] = cEVENT();
+    events->Remove(index);
   }
   // Appending and then one stable sort places each event where inserting it in file order would.
   if (events->GetCompareFunction()) events->Sort();

@@ -1,7 +1,12 @@
 // DelimitedTextImporter: events from delimited text, one record per event, values separated by tabs.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "core/import/event_importer.h"
+
+enum IMPORT_CODE : int32_t;
 
 namespace import {
 
@@ -19,6 +24,11 @@ class DelimitedTextImporter : public EventImporter {
   // imported; `events` ends in file order, sorted by its compare function when it has one, and each
   // refused record is written to the error file with the reason.
   bool importDelimitedText(const KcxTypes::EVENT_PROPERTY* columns, int count, EVENT_ARRAY* events);
+
+ private:
+  // Counts the record read by the code the event gave it, checks its dates and reports a refusal; true
+  // when the event is taken (and marked imported).
+  bool Accept(cEVENT& event, IMPORT_CODE code, std::wstring_view record, bool broken);
 };
 
 }  // namespace import
