@@ -72,11 +72,9 @@ BOOL CDialog::CreateControls(const DialogTemplate& dialog) {
   return TRUE;
 }
 
-BOOL CDialog::CreateFromTemplate(wxWindow* parent, bool modal) {
+BOOL CDialog::CreateFromTemplate(wxWindow* parent, bool modal, bool child) {
   const DialogTemplate* dialog = FindDialogResource(m_nIDTemplate);
-  if (!dialog) return FALSE;
-  const bool child = (dialog->style & WS_CHILD) != 0;
-  if (child && !parent) return FALSE;
+  if (!dialog || (child && !parent)) return FALSE;
   m_bModal = modal;
   m_baseUnits = BaseUnitsOfFont(dialog->fontPoints);
   const wxSize client(DialogUnitsToPixelsX(dialog->cx, m_baseUnits), DialogUnitsToPixelsY(dialog->cy, m_baseUnits));
@@ -84,6 +82,7 @@ BOOL CDialog::CreateFromTemplate(wxWindow* parent, bool modal) {
   if (child) {
     const wxPoint at(DialogUnitsToPixelsX(dialog->x, m_baseUnits), DialogUnitsToPixelsY(dialog->y, m_baseUnits));
     window = new wxPanel(parent, wxID_ANY, at, client, wxTAB_TRAVERSAL);
+    window->Hide();
   } else {
     const long style = wxDEFAULT_DIALOG_STYLE | ((dialog->style & WS_THICKFRAME) ? wxRESIZE_BORDER : 0);
     window = new wxDialog(parent ? wxGetTopLevelParent(parent) : nullptr, wxID_ANY,
@@ -111,7 +110,7 @@ INT_PTR CDialog::DoModal() {
   CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
   m_nModalResult = -1;
   m_loop.Reset();
-  if (!CreateFromTemplate(parent ? parent->GetWx() : nullptr, true)) return -1;
+  if (!CreateFromTemplate(parent ? parent->GetWx() : nullptr, true, false)) return -1;
   if (!m_loop.Ended()) {
     GetWx()->Show();
     m_loop.Run(GetWx());
@@ -124,7 +123,9 @@ INT_PTR CDialog::DoModal() {
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   m_nIDTemplate = templateId;
   if (parent) m_pParentWnd = parent;
-  if (!CreateFromTemplate(m_pParentWnd ? m_pParentWnd->GetWx() : nullptr, false)) return FALSE;
+  const DialogTemplate* dialog = FindDialogResource(templateId);
+  const bool child = dialog && (dialog->style & WS_CHILD);
+  if (!CreateFromTemplate(m_pParentWnd ? m_pParentWnd->GetWx() : nullptr, false, child)) return FALSE;
   if (m_dwStyle & WS_VISIBLE) GetWx()->Show();
   return TRUE;
 }

@@ -54,10 +54,11 @@ class CDialog : public CWnd {
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx) {}
-  BOOL IsModal() const { return m_bModal; }
+  // The window as a child of parent whatever the template's style says (a property page's).
+  BOOL CreateChild(wxWindow* parent) { return CreateFromTemplate(parent, false, true); }
 
  private:
-  BOOL CreateFromTemplate(wxWindow* parent, bool modal);
+  BOOL CreateFromTemplate(wxWindow* parent, bool modal, bool child);
   BOOL CreateControls(const DialogTemplate& dialog);
   LRESULT OnInitDialogMessage(WPARAM, LPARAM);
   LRESULT OnGetDefId(WPARAM, LPARAM);

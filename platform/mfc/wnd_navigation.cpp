@@ -44,13 +44,14 @@ wxWindow* StopHolding(const std::vector<wxWindow*>& stops, wxWindow* window) {
   return nullptr;
 }
 
-// Sends the button's click to this window as its control would; without the control the window stands
-// in as the sender, so the click is never taken for a menu command.
+// Sends the button's click to the button's parent as the button would; without the button this window
+// gets it and stands in as the sender, so the click is never taken for a menu command.
 void PressButton(CWnd& wnd, int id) {
   CWnd* control = wnd.GetDlgItem(id);
   if (control && !control->IsWindowEnabled()) return;
+  CWnd* target = control && control->GetParent() ? control->GetParent() : &wnd;
   const LPARAM sender = reinterpret_cast<LPARAM>(control ? control->m_hWnd : wnd.m_hWnd);
-  wnd.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), sender);
+  target->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), sender);
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ BOOL CWnd::IsDialogMessage(MSG* msg) {
         return FALSE;
       }
       if (auto* button = dynamic_cast<wxButton*>(focus); button && IsChild(FromHandle(HandleOf(button)))) {
-        PressButton(*this, static_cast<int>(IdOfWx(button->GetId())));
+        FromHandle(HandleOf(button))->SendMessage(BM_CLICK);
         return TRUE;
       }
       const LRESULT def = SendMessage(DM_GETDEFID);

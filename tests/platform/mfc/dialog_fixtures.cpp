@@ -57,10 +57,7 @@ void COrderDlg::DoDataExchange(CDataExchange* dx) {
   DDV_MaxChars(dx, m_paper, 5);
 }
 
-INT_PTR RunModal(CDialog& dialog, std::function<void()> script) {
-  wxTheApp->CallAfter(std::move(script));
-  return dialog.DoModal();
-}
+void WhenModal(std::function<void()> script) { wxTheApp->CallAfter(std::move(script)); }
 
 void Click(CWnd& dialog, int id) { dialog.SendDlgItemMessage(id, BM_CLICK); }
 

@@ -40,8 +40,14 @@ class COrderDlg : public CDialog {
   void OnDestroyMessage() { m_events.push_back("destroy"); }
 };
 
-// Runs the dialog modally; the script runs once the modal wait has started.
-INT_PTR RunModal(CDialog& dialog, std::function<void()> script);
+// Runs the script once the modal wait that starts next is running.
+void WhenModal(std::function<void()> script);
+// Runs the dialog or sheet modally with the script.
+template <class Modal>
+INT_PTR RunModal(Modal& modal, std::function<void()> script) {
+  WhenModal(std::move(script));
+  return modal.DoModal();
+}
 // Presses a button of a dialog as a click does.
 void Click(CWnd& dialog, int id);
 
