@@ -1,0 +1,60 @@
+// Feeds arbitrary bytes to the document schema as a document file: opening must fail cleanly or give a
+// header record whose document information and blocks come out within their limits.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/schema/header_record.h"
+#include "core/schema/kcx_data_file.h"
+#include "platform/text/encoding.h"
+#include "platform/win/read_write_exception.h"
+
+namespace {
+
+struct Target {
+  CKCXDataFile file{2};
+  std::string path = (std::filesystem::temp_directory_path() / ("vz-fuzz-header-" + std::to_string(getpid()))).string();
+  ~Target() { std::remove(path.c_str()); }
+};
+
+void ReadInformation(CDataPool& pool) {
+  CDataRecord& header = *pool.GetHeaderRecord();
+  const uint32_t version = pool.GetHeader().m_nVersion;
+  std::wstring name;
+  header_record::VersionNumbers numbers{};
+  header_record::GetDocumentInfo(header, version, name, numbers);
+  if (name.size() > header_record::kNameBytes) std::abort();
+  // A destination shorter and one longer than a block.
+  std::vector<uint8_t> small(16, 0xEE), large(200, 0xEE);
+  header_record::GetBlocks(header, version, small, large);
+  for (size_t i = header_record::kBlockBytes; i < large.size(); ++i) {
+    if (large[i] != 0) std::abort();
+  }
+  CKCXDataFile::IsRecognisedAs(1, version, pool.GetHeader().m_szTypeId);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Target target;
+  FILE* file = std::fopen(target.path.c_str(), "wb");
+  if (!file) std::abort();
+  if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+  std::fclose(file);
+  CDataPool& pool = *target.file.GetPool();
+  try {
+    const std::wstring path = text::FromUtf8(target.path);
+    if (pool.Open(path.c_str(), L"", CKCXDataFile::kCurrentVersion, CDataPool::kModeRead) != 0) return 0;
+    ReadInformation(pool);
+    pool.Close();
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    pool.Close();
+  }
+  return 0;
+}
