@@ -3,7 +3,6 @@
 // each part.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -91,7 +90,7 @@ void ExpectGeometry(const gdi::ImageTarget& picture, int tolerance) {
     const CPoint inside = kind <= 2 ? CPoint(box.right - 8, mid) : CPoint(box.CenterPoint().x, box.bottom - 6);
     const COLORREF fill = picture.Pixel(inside.x, inside.y);
     if (kind % 2) {
-      EXPECT_TRUE(near(fill, kind == NODE_RECTANGLE ? kSolid : kSolid)) << "fill of kind " << kind;
+      EXPECT_TRUE(near(fill, kSolid)) << "fill of kind " << kind;
     } else {
       // The gradient runs from the left edge to the right one.
       EXPECT_GT(GetRValue(fill), GetRValue(kFrom)) << "gradient of kind " << kind;
