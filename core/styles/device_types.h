@@ -1,4 +1,5 @@
-// The placement modes of a picture (TILE_MODES) and the outline kinds of a chart box (NODE_TYPE).
+// The placement modes of a picture (TILE_MODES), the outline kinds of a chart box (NODE_TYPE) and the
+// places inside a box (ANN_POSITION).
 #pragma once
 
 #include <cstdint>
@@ -25,4 +26,12 @@ enum NODE_TYPE : int32_t {
   NODE_TAB_SLANTED_RIGHT = 6,   // rounded top corners, right side at 75 degrees
   NODE_TAB_UPRIGHT = 7,         // rounded top corners, upright sides
   NODE_ROUNDER_RECTANGLE = 8,   // corner radius 14 pixels
+};
+
+// Where a box places its foreground picture, or its text beside one; stored as 32 bits.
+enum ANN_POSITION : uint32_t {
+  ANN_POS_NONE = 0,
+  ANN_POS_CENTER = 1,
+  ANN_POS_LEFT = 2,
+  ANN_POS_RIGHT = 3,
 };

@@ -3,11 +3,15 @@
 
 #include <cstdint>
 
+#include "core/foundations/geometry.h"
 #include "core/foundations/journal_types.h"
 #include "core/styles/direction.h"
+#include "platform/gdiplus/graphics_path.h"
 #include "platform/win/rect.h"
 #include "platform/win/types.h"
 
+class CDC;
+class CDeviceNode;
 class Stream;
 class cKCXobject;
 
@@ -46,6 +50,18 @@ class CShadow {
   // Where an object's top-left corner must lie inside an area so that its shadow, which may reach past
   // the object's left or top edge, stays inside; device pixels.
   CPoint GetParentOffset() const;
+
+  // Painting, on the context's own pixels (shadow_painting.cpp). The outline of the count shape paths,
+  // grown by the blur on every side and moved by the offsets, is filled with the colour at opacity at
+  // its core fading to nearly clear over the blur band, and never over the hole paths (null: none).
+  // centre, when given, is where the fade starts. Nothing for a count below 1 or a flat outline. The
+  // context's clipping is as it was afterwards.
+  void Draw(CDC* dc, Gdiplus::GraphicsPath* shapes, Gdiplus::GraphicsPath* holes, int count, CRect& clip,
+            Gdiplus::PointF* centre) const;
+  // The shadow of a box: its outline with that shape argument (the text's line count for arrows),
+  // sparing the box itself. area, in inches, is the chart area the context shows, its top-left at the
+  // context's origin; rect takes no part. Nothing when the box lies outside area.
+  void Draw(CDC* dc, const CDeviceNode& node, const CTRect<double>& rect, const CTRect<double>& area, int shape) const;
 
   // Byte counts; a short transfer throws CReadWriteException and leaves the shadow unchanged.
   uint64_t Read(Stream* stream);

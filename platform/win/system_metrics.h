@@ -4,6 +4,7 @@
 #include "platform/win/types.h"
 
 inline constexpr int COLOR_ACTIVEBORDER = 10;
+inline constexpr int COLOR_BTNSHADOW = 16;
 inline constexpr int COLOR_INFOTEXT = 23;
 inline constexpr int COLOR_INFOBK = 24;
 inline constexpr int COLOR_HOTLIGHT = 26;

@@ -1,0 +1,125 @@
+// CDeviceNode: the box drawn behind a chart object: its shape, outline, fill and bevel, where text may
+// go inside it, and how it sizes itself to a width or a height.
+#pragma once
+
+#include <cstdint>
+
+#include "core/foundations/bound_object.h"
+#include "core/foundations/geometry.h"
+#include "core/foundations/kcx_object.h"
+#include "core/styles/device_types.h"
+#include "core/styles/image_path.h"
+#include "core/styles/node_properties.h"
+#include "platform/gdiplus/graphics_path.h"
+#include "platform/win/rect.h"
+
+class CDC;
+
+// The box is kept in inches; shapes are built in pixels. Drawing never changes the node: a node
+// without a shape (or sized to a dot) draws no outline each time it is drawn. The shadow is the
+// owner's to paint (CShadow::Draw). The foreground-picture settings are kept, copied and journaled
+// here; placing and painting that picture, and picture fills, belong to the picture device.
+// Undo record (the type given at construction): u32 reserved value, the left and right triangle sizes
+// (four f64), dot override and reserved flag (a byte each), the look's stream record, the box's
+// journal data, has-foreground-picture (byte), foreground position and text position (u32 each),
+// watermark (byte), the foreground file as a journal string, its offset and length (u32 each).
+class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public cKCXobject {
+ public:
+  explicit CDeviceNode(KcxTypes::KCX_CLASS_TYPES type);
+  CDeviceNode(const CDeviceNode& other, KcxTypes::KCX_CLASS_TYPES type);
+  CDeviceNode(const CDeviceNode& other) : CDeviceNode(other, static_cast<KcxTypes::KCX_CLASS_TYPES>(other.getType())) {}
+  ~CDeviceNode() override = default;
+
+  // Everything of the node: look, box, journal state and its own settings.
+  CDeviceNode& operator=(const CDeviceNode& other);
+  CDeviceNode& operator=(const CTRect<double>& box);
+  CDeviceNode& operator=(const BINDING_OBJ& binding);
+  CDeviceNode& operator=(const CDeviceNodeProperties& look);
+  CDeviceNode& operator=(const CDeviceNodePropertiesEx& look);
+
+  // Box to zero; reserved values, triangles, dot override and has-foreground-picture cleared; colour,
+  // pen, shape, fill and shadow released. Positions, the watermark flag and the file stay.
+  void Clear();
+
+  // Sizing is the node's own: both accept after the base's rules.
+  bool PreProcessDeltaSize(CTPoint<double>& delta) override;
+  bool PreProcessSizeRequest(int& sizing) override;
+
+  // Null gives false, or position 0.
+  virtual void SetHasForegroundImage(const bool* has);
+  virtual const bool* GetHasForegroundImage() const { return &m_bHasFgImage; }
+  virtual void SetForegroundImagePosition(const ANN_POSITION* position);
+  // Null when 0.
+  virtual const ANN_POSITION* GetForegroundImagePosition() const;
+  virtual void SetTextPosition(const ANN_POSITION* position);
+  virtual const ANN_POSITION* GetTextPosition() const;
+  virtual void SetIsForegroundImageWatermark(const bool* watermark);
+  virtual const bool* GetIsForegroundImageWatermark() const { return &m_bFgWatermark; }
+  virtual void SetForegroundImageFileName(const tagImagePath& file) { m_FgImageFile = file; }
+  virtual const tagImagePath& GetForegroundImageFileName() const { return m_FgImageFile; }
+
+  const CTSize<double>& GetTriLeft() const { return m_TriLeft; }
+  const CTSize<double>& GetTriRight() const { return m_TriRight; }
+  bool DotOverride() const { return m_bDotOverride; }
+  bool IsAnyDirty() const { return IsDirty(); }
+
+  // The room an arrow head takes, in inches.
+  static double GetArrowWidth() { return 0.5; }
+
+  // Adds the outline of the shape over rect (pixels, relative to the context) as one closed figure;
+  // nothing without a shape. inset keeps a wide pen inside rect; an arrow whose text has more than one
+  // line takes the middle half of rect's height.
+  void BuildPath(Gdiplus::GraphicsPath& path, CRect rect, bool inset, int lines) const;
+  // Inches to keep free on each side (left, top, right, bottom) for the shape's outline and slants.
+  CTRect<double> GetInnerTextPadding() const;
+  // The box less the padding.
+  CTRect<double> GetInnerTextArea() const;
+  // Whether text of that width fits across a box as tall as the text and its padding; within a pixel
+  // counts. Heights are not compared.
+  bool CanFitInNode(const CTRect<double>& textRect) const;
+
+  // Sizes the box to width (plus a pixel) from rect's left, top and bottom, or to a point at (1, 1)
+  // without rect. Width 0 makes the box a dot: no shape, a square (or, under a pen wider than the box
+  // is high, the text height plus 0.15 inch wide). triLeft and triRight set that triangle to 0.1 inch.
+  void SetRectWidth(CDC* dc, double width, bool triLeft, bool triRight, const CTRect<double>* rect);
+  // Sizes the box to height (plus a pixel, at least the text height) from rect's left, top and right.
+  void SetRectHeight(CDC* dc, double height, const CTRect<double>* rect);
+
+  // Without a token: selects the outline pen and a hollow brush and answers a token; with one: restores
+  // what it saved and answers it, or -1 for an unknown token.
+  int PrepareDC(CDC* dc, const int* token) const;
+
+  // Fill, bevel and outline of the visible node, the context's origin standing for clip's top-left
+  // corner; nothing without clip or when the box does not meet it. page is not used.
+  void Draw(CDC* dc, CRect* page, CRect* clip, int lines) const;
+  // One layer, fill or outline, of the visible node with a shape; clip in inches as the origin.
+  void DrawBackground(CDC* dc, const CTRect<double>& page, const CTRect<double>& clip) const;
+  void DrawForeground(CDC* dc, const CTRect<double>& page, const CTRect<double>& clip) const;
+
+  bool jwrite(JOURNAL_OPERATIONS op) override;
+  bool jread(JOURNAL_OPERATIONS& op) override;
+  CString whoAmI() const override { return L"CDeviceNode"; }
+
+ private:
+  // The padding for a box of that height.
+  CTRect<double> Padding(double height) const;
+  CTRect<double> TextArea(const CTRect<double>& box) const;
+  // The pixel box shifted to clip's corner, and clip shifted alike; false when nothing is to be drawn.
+  bool PlaceForDrawing(CDC* dc, const CRect& clip, CRect& box, CRect& shiftedClip) const;
+  bool HasShape() const;
+  void DrawFill(CDC* dc, Gdiplus::GraphicsPath& path, const CRect& box, CRect& clip) const;
+  void DrawOutline(CDC* dc, Gdiplus::GraphicsPath& path, CRect& clip) const;
+  // Draws the chosen layers of the visible node with a shape on clip in pixels.
+  void DrawLayers(CDC* dc, const CRect& clip, int lines, bool fill, bool outline) const;
+
+  uint32_t m_nReserved = 0;  // kept for the owner, never read here
+  uint8_t m_bReserved = 0;
+  CTSize<double> m_TriLeft{0, 0};
+  CTSize<double> m_TriRight{0, 0};
+  bool m_bDotOverride = false;
+  bool m_bHasFgImage = false;
+  ANN_POSITION m_FgImagePosition = ANN_POS_NONE;
+  bool m_bFgWatermark = false;
+  tagImagePath m_FgImageFile;
+  ANN_POSITION m_TextPosition = ANN_POS_NONE;
+};
