@@ -21,9 +21,8 @@
 #include "core/styles/embed_file_field.h"
 #include "platform/win/types.h"
 
-// The positions of an annotation's text and picture in its box, and of a bar event's caption beside
-// its box: the boxed node and the bar event define their values; the file holds them as 32 bits.
-enum ANN_POSITION : int32_t;
+// The position of a bar event's caption beside its box: the bar event defines its values; the file holds
+// them as 32 bits.
 enum EVENT_TEXT_POS : int32_t;
 
 namespace {
