@@ -41,8 +41,10 @@ function(vz_core_sources)
 endfunction()
 
 # One GoogleTest executable from the calling folder's .cpp files, registered with CTest.
+# OWN_DISPLAY runs each test of the suite on a virtual display of its own (scripts/own_display): suites
+# that drive windows by keyboard and focus must not share one display with other suites.
 function(vz_test_suite name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "" "LIBS" ${ARGN})
   vz_folder_sources(sources)
   add_executable(test_${name} ${sources})
   target_compile_options(test_${name} PRIVATE ${VZ_WARNINGS})
@@ -50,6 +52,9 @@ function(vz_test_suite name)
   target_compile_definitions(test_${name} PRIVATE
     VZ_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VZ_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+  if(ARG_OWN_DISPLAY)
+    set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/own_display")
+  endif()
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "VZ_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
 endfunction()
