@@ -7,10 +7,10 @@
 #include <wx/panel.h>
 #include <wx/textentry.h>
 
-#include "platform/gdi/font_cache.h"
 #include "platform/mfc/control_factory.h"
 #include "platform/mfc/control_messages.h"
 #include "platform/mfc/data_exchange.h"
+#include "platform/mfc/dialog_font.h"
 #include "platform/mfc/dialog_keys.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/message_map.h"
@@ -36,14 +36,6 @@ const CMessageMap* CDialog::GetThisMessageMap() {
 
 namespace {
 
-wxFont TemplateFont(const DialogTemplate& dialog) {
-  LOGFONTW face{};
-  for (size_t i = 0; i < dialog.fontFace.size() && i + 1 < LF_FACESIZE; ++i) {
-    face.lfFaceName[i] = static_cast<char16_t>(dialog.fontFace[i]);
-  }
-  return wxFont(wxFontInfo(dialog.fontPoints > 0 ? dialog.fontPoints : 8).FaceName(gdi::FontFamilyFor(face)));
-}
-
 bool IsRadio(const DialogItemTemplate& item) {
   const DWORD type = item.style & BS_TYPEMASK;
   return text::EqualsNoCase(item.className, kButtonClass) && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
@@ -52,7 +44,7 @@ bool IsRadio(const DialogItemTemplate& item) {
 }  // namespace
 
 BOOL CDialog::CreateControls(const DialogTemplate& dialog) {
-  const wxFont font = TemplateFont(dialog);
+  const wxFont font = mfc_detail::TemplateFont(dialog);
   GetWx()->SetFont(font);
   bool afterRadio = false;
   for (DialogItemTemplate item : dialog.items) {

@@ -24,6 +24,7 @@ class CDialog : public CWnd {
   // A modeless dialog, or a child dialog (a template with WS_CHILD) inside parent; visible when the
   // template says WS_VISIBLE.
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
+  using CWnd::Create;
   // Modal: ends the wait with the result. Modeless: hides the window, which its owner destroys.
   void EndDialog(int result);
 

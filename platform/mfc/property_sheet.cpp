@@ -11,6 +11,7 @@
 #include <wx/simplebook.h>
 #include <wx/sizer.h>
 
+#include "platform/mfc/dialog_font.h"
 #include "platform/mfc/dialog_keys.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/dialog_units.h"
@@ -119,6 +120,10 @@ BOOL CPropertySheet::CreateSheet() {
   BindEvents(true);
   if (m_bWizard) m_pBook = new wxSimplebook(window, wxID_ANY);
   else m_pBook = new wxNotebook(window, wxID_ANY);
+  // The buttons take the pages' font, so the sheet reads as one dialog.
+  if (const DialogTemplate* first = m_pages.empty() ? nullptr : FindDialogResource(m_pages[0]->m_nIDTemplate)) {
+    window->SetFont(mfc_detail::TemplateFont(*first));
+  }
   wxSize largest(0, 0);
   for (const CPropertyPage* page : m_pages) largest.IncTo(PageSize(*page));
   for (const CPropertyPage* page : m_pages) {

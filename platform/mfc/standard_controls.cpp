@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -14,8 +15,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
+#include <wx/weakref.h>
 
-#include "platform/mfc/wnd.h"
+#include "platform/mfc/control_messages.h"
+#include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
 
 namespace {
@@ -95,13 +98,46 @@ wxWindow* MakeScrollBar(wxWindow* parent, const DialogItemTemplate& item, const 
   return new wxScrollBar(parent, wxID_ANY, At(place), Extent(place), (item.style & SBS_VERT) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
 }
 
+// The control tells its parent, as WM_COMMAND with its id and handle.
+void Notify(wxWindow* control, UINT code) {
+  CWnd* parent = mfc_detail::Lookup(control->GetParent());
+  if (!parent) return;
+  parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IdOfWx(control->GetId())), static_cast<WORD>(code)),
+                      reinterpret_cast<LPARAM>(HandleOf(control)));
+}
+
+// Controls that tell their parent when they gain and lose the focus. The loss is told once the focus
+// has moved, so the parent can ask where it went.
+ControlFactory WithFocusNotes(ControlFactory make, UINT gained, UINT lost) {
+  return [make, gained, lost](wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
+    wxWindow* control = make(parent, item, place);
+    if (!control) return control;
+    control->Bind(wxEVT_SET_FOCUS, [control, gained](wxFocusEvent& e) {
+      e.Skip();
+      Notify(control, gained);
+    });
+    control->Bind(wxEVT_KILL_FOCUS, [control, lost](wxFocusEvent& e) {
+      e.Skip();
+      wxWeakRef<wxWindow> alive(control);
+      wxTheApp->CallAfter([alive, lost] {
+        if (alive) Notify(alive.get(), lost);
+      });
+    });
+    return control;
+  };
+}
+
 }  // namespace
 
 namespace mfc_detail {
 
 std::vector<std::pair<std::wstring, ControlFactory>> StandardControlFactories() {
-  return {{kButtonClass, MakeButton}, {kEditClass, MakeEdit},         {kStaticClass, MakeStatic},
-          {kComboBoxClass, MakeComboBox}, {kListBoxClass, MakeListBox}, {kScrollBarClass, MakeScrollBar}};
+  return {{kButtonClass, MakeButton},
+          {kEditClass, WithFocusNotes(MakeEdit, EN_SETFOCUS, EN_KILLFOCUS)},
+          {kStaticClass, MakeStatic},
+          {kComboBoxClass, WithFocusNotes(MakeComboBox, CBN_SETFOCUS, CBN_KILLFOCUS)},
+          {kListBoxClass, WithFocusNotes(MakeListBox, LBN_SETFOCUS, LBN_KILLFOCUS)},
+          {kScrollBarClass, MakeScrollBar}};
 }
 
 }  // namespace mfc_detail

@@ -14,6 +14,7 @@
 #include "platform/mfc/recent_file_list.h"
 #include "platform/mfc/resources.h"
 #include "platform/mfc/wnd.h"
+#include "platform/mfc/wnd_dialog_controls.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
 #include "platform/wxui/message_boxes.h"
@@ -263,7 +264,10 @@ int AfxWinMain(int argc, char** argv) {
   }
   wxui::WxMessageBoxes boxes;
   if (!app->IsUnattended()) ui::SetMessageBoxService(&boxes);
+  CWndDialogControls controls;
+  ui::SetDialogControlService(&controls);
   const int code = app->RunInstance();
+  ui::SetDialogControlService(nullptr);
   if (!app->IsUnattended()) ui::SetMessageBoxService(nullptr);
   wxEntryCleanup();
   return code;

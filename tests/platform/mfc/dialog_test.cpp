@@ -2,7 +2,10 @@
 // refused entries, the default and cancel keys, modeless dialogs and the tab order.
 #include <gtest/gtest.h>
 
+#include <wx/frame.h>
+
 #include "platform/mfc/control_messages.h"
+#include "platform/mfc/message_map.h"
 #include "platform/mfc/dialog_units.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
@@ -239,6 +242,68 @@ TEST_F(Dialog, AMissingTemplateOrControlClassFailsTheDialog) {
   CDialog unknown(4198);
   EXPECT_EQ(unknown.DoModal(), -1);
   EXPECT_FALSE(unknown.IsWindow());
+}
+
+// The order form telling which field gained or lost the focus, and where the focus was then.
+class CFocusDlg : public COrderDlg {
+  VZ_DECLARE_MESSAGE_MAP()
+
+ public:
+  std::vector<std::string> m_notes;
+
+ private:
+  void Note(const char* what) {
+    CWnd* focus = CWnd::GetFocus();
+    m_notes.push_back(std::string(what) + " with the focus on " + std::to_string(focus ? focus->GetDlgCtrlID() : 0));
+  }
+  void OnNameLost() { Note("name lost"); }
+  void OnCopiesGained() { Note("copies gained"); }
+  void OnPaperLost() { Note("paper lost"); }
+};
+
+const CMessageMap* CFocusDlg::GetThisMessageMap() {
+  static const CMessageMap map{COrderDlg::GetThisMessageMap(),
+                               {msgmap::Control(EN_KILLFOCUS, IDC_NAME, &CFocusDlg::OnNameLost),
+                                msgmap::Control(EN_SETFOCUS, IDC_COPIES, &CFocusDlg::OnCopiesGained),
+                                msgmap::Control(CBN_KILLFOCUS, IDC_PAPER, &CFocusDlg::OnPaperLost)}};
+  return &map;
+}
+
+TEST_F(Dialog, FieldsTellTheirParentWhenTheyGainAndLoseTheFocus) {
+  CFocusDlg dlg;
+  mfctest::RunModal(dlg, [&] {
+    for (int id : {IDC_NAME, IDC_COPIES, IDC_PAPER, IDOK}) {
+      dlg.GetDlgItem(id)->SetFocus();
+      mfctest::Pump(30);
+    }
+    dlg.EndDialog(IDCANCEL);
+  });
+  // A field's loss is told once the focus has arrived elsewhere.
+  EXPECT_EQ(dlg.m_notes, (std::vector<std::string>{"copies gained with the focus on 1002", "name lost with the focus on 1002",
+                                                   "paper lost with the focus on 1"}));
+}
+
+TEST_F(Dialog, TabMovesTheFocusInAWindowThatIsNoDialog) {
+  auto* host = new wxFrame(nullptr, wxID_ANY, "host", wxDefaultPosition, wxSize(300, 200));
+  host->Show();
+  CWnd pane, first, skipped, last;
+  ASSERT_TRUE(pane.Create(nullptr, L"pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 280, 180), CWnd::FromHandle(HandleOf(host)), 10));
+  ASSERT_TRUE(first.Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 20), &pane, 11));
+  ASSERT_TRUE(skipped.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 30, 50, 50), &pane, 12));
+  ASSERT_TRUE(last.Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 60, 50, 80), &pane, 13));
+  mfctest::Pump(30);
+  EXPECT_EQ(pane.GetNextDlgTabItem(&first), &last);
+  EXPECT_EQ(pane.GetNextDlgTabItem(&last), &first);
+  EXPECT_EQ(pane.GetNextDlgTabItem(&first, TRUE), &last);
+  first.SetFocus();
+  mfctest::Pump(20);
+  MSG tab{pane.m_hWnd, WM_KEYDOWN, VK_TAB, 0};
+  EXPECT_TRUE(pane.IsDialogMessage(&tab));
+  mfctest::Pump(20);
+  EXPECT_EQ(CWnd::GetFocus(), &last);
+  MSG letter{pane.m_hWnd, WM_KEYDOWN, 'A', 0};
+  EXPECT_FALSE(pane.IsDialogMessage(&letter));
+  host->Destroy();
 }
 
 }  // namespace
