@@ -103,6 +103,32 @@ TEST(EventDelParser, Joining) {
   EXPECT_EQ(line, L"\"say \"\"hi\"\"\"\t");
 }
 
+// With the quote flag, a line written from values reads back as the same values, whatever double quotes
+// they hold: a quoted value has its inner quotes doubled, and reading undoes exactly that.
+TEST(EventDelParser, WrittenValuesReadBack) {
+  const std::vector<std::vector<std::wstring>> cases = {
+      {L"say \"hi\""},
+      {L"\""},
+      {L"\"\""},
+      {L"\"a", L"b\""},
+      {L"\"x\"", L"y"},
+      {L"5\" floppy", L"x\ty"},
+      {L"", L"\"", L""},
+      {L"a\r\n\"b\"", L"c,d"},
+      {L"\"\"\"", L"\",\""},
+  };
+  for (const EventDelParser& parser : {EventDelParser(L'\t', true), EventDelParser(L',', true)}) {
+    for (const auto& expected : cases) {
+      ARRAY<std::wstring> values;
+      for (const std::wstring& v : expected) values.Insert(v);
+      const int n = static_cast<int>(expected.size());
+      std::wstring line;
+      parser.toDel(Columns(n), values, line);
+      EXPECT_EQ(Split(parser, line, n), expected) << line;
+    }
+  }
+}
+
 // Records found in memory and read from a file agree, line breaks inside quoted fields included.
 TEST(EventDelParser, Records) {
   const EventDelParser tabs(L'\t', true);
