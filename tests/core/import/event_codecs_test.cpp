@@ -53,6 +53,9 @@ TEST(EventDelParser, Splitting) {
       {&commas, L"\"\"\"\"", 5, {L"\""}},
       {&tabs, L"\"\"\"x\"\"\"\t\"\"\"y\"\"\"", 5, {L"\"x\"", L"\"y\""}},
       {&tabs, L"a\t\t", 5, {L"a", L"", L""}},
+      // Without a delimiter the line is one value, zero characters included (a fuzzer finding).
+      {&tabs, std::wstring(L"5 x\0\0y", 6), 5, {std::wstring(L"5 x\0\0y", 6)}},
+      {&tabs, std::wstring(L"5\" x\0y", 6), 5, {std::wstring(L"5 x\0y", 5)}},
       {&tabs, L"  \r\n ", 5, {}},
       {&tabs, L"a\tb\tc\td", 2, {L"a", L"b\tc\td"}},
       {&tabs, L"a\t\"b\tc\"\td", 2, {L"a", L"b\tc\td"}},
@@ -116,6 +119,7 @@ TEST(EventDelParser, WrittenValuesReadBack) {
       {L"", L"\"", L""},
       {L"a\r\n\"b\"", L"c,d"},
       {L"\"\"\"", L"\",\""},
+      {std::wstring(L"5\" x\0y", 6)},
   };
   for (const EventDelParser& parser : {EventDelParser(L'\t', true), EventDelParser(L',', true)}) {
     for (const auto& expected : cases) {
