@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the delimited-text codec: records found in memory and read from a file agree,
-// every record moves forward and its values fit the columns.
+// every record moves forward, its values fit the columns, and values written back read the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,10 +11,35 @@
 
 namespace {
 
+constexpr wchar_t kTrailing[] = L"\n\v\f\r ";
+
 ARRAY<KcxTypes::EVENT_PROPERTY> Columns(int n) {
   ARRAY<KcxTypes::EVENT_PROPERTY> columns;
   for (int i = 0; i < n; ++i) columns.Insert(KcxTypes::EP_NAME);
   return columns;
+}
+
+// Writing values and reading them back gives them again, unless a value ends in what a line's end loses
+// or holds a lone carriage return (read back as a line break), or the values are all empty.
+void CheckRoundTrip(const EventDelParser& parser, const ARRAY<std::wstring>& values, int n) {
+  bool any = false;
+  for (int32_t i = 0; i < values.Length(); ++i) {
+    const std::wstring& v = values[i];
+    if (!v.empty() && std::wstring(kTrailing).find(v.back()) != std::wstring::npos) return;
+    for (size_t k = 0; k < v.size(); ++k) {
+      if (v[k] == L'\r' && (k + 1 == v.size() || v[k + 1] != L'\n')) return;
+    }
+    any = any || !v.empty();
+  }
+  if (!any) return;
+  std::wstring line;
+  const ARRAY<KcxTypes::EVENT_PROPERTY> columns = Columns(values.Length());
+  parser.toDel(columns, values, line);
+  ARRAY<std::wstring> back;
+  if (!parser.fromDel(line, Columns(n), back)) std::abort();
+  for (int32_t i = 0; i < values.Length(); ++i) {
+    if (back[i] != values[i]) std::abort();
+  }
 }
 
 }  // namespace
@@ -49,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ARRAY<std::wstring> values;
     if (!parser.fromDel(std::wstring(r.begin(), r.end()), Columns(n), values)) continue;
     if (values.Length() > n || values.Length() > EventDelParser::kMaxValues) std::abort();
+    if (quote && n <= EventDelParser::kMaxValues) CheckRoundTrip(parser, values, n);
   }
   return 0;
 }

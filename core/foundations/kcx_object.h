@@ -121,6 +121,7 @@ class cKCXobject {
   uint16_t type_ = 0;
 
  private:
+  friend class JournalProbe;  // tests start the journal far into its file, past 32-bit positions
   static bool ReportDamagedRecord();
   void abortWrite();
   void abortRead();

@@ -113,6 +113,7 @@ bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* 
     // Each record is read straight into the list's next spare event; a refused one is emptied and handed
     // back, so the next record finds it as fresh as the others.
     const int32_t index = events->InsertNULL(-1);
+    const int64_t readBefore = m_nRead;
     bool keep = false;
     try {
       if (index < 0) throw std::bad_alloc();
@@ -121,6 +122,8 @@ bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* 
       keep = Accept(event, event.SetDelStr(columnList, record), view, span.broken);
       if (keep) events->InitEvent(index);
     } catch (const std::bad_alloc&) {
+      // A line that found no memory was read all the same, whether or not it got as far as being counted.
+      if (m_nRead == readBefore) ++m_nRead;
       writeToErrFile(loadString(IDS_IMPORT_NO_MEMORY));
     }
     if (keep || index < 0) continue;

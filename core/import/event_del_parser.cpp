@@ -43,13 +43,15 @@ std::wstring EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t de
     i = end;
     return value;
   }
+  // A line without a delimiter is one value: a zero character in it separates nothing.
+  const bool separates = delimiter != 0;
   bool fieldStart = true;
-  while (i < line.size() && (rest || line[i] != delimiter)) {
+  while (i < line.size() && (rest || !separates || line[i] != delimiter)) {
     const wchar_t c = line[i];
     if (c != L'"') {
       value += c;
       ++i;
-      fieldStart = c == delimiter;  // the last column's rest holds further fields
+      fieldStart = separates && c == delimiter;  // the last column's rest holds further fields
       continue;
     }
     if (!fieldStart && i + 1 < line.size() && line[i + 1] == L'"') {

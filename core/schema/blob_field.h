@@ -22,9 +22,12 @@ class CBlobField : public CFieldData {
   CBlobField(const CBlobField&) = default;
   CBlobField& operator=(const CBlobField&) = default;
 
-  int Read(SeekableStream* stream, int64_t, uint32_t) override {
+  int Read(SeekableStream* stream, int64_t size, uint32_t version) override {
+    return field_bytes::ReadThrough(*this, stream, size, version);
+  }
+  int ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t) override {
     T read[N];
-    field_bytes::ReaderOf(stream).Raw(read, N);
+    in.Raw(read, N);
     std::copy_n(read, N, m_Data);
     return 0;
   }

@@ -123,6 +123,12 @@ int CDataPool::Open(const wchar_t* path, const wchar_t* typeId, uint32_t version
     if (!stream->Attach(file, kBufferBytes)) return -1;
   }
   ResetRecords();
+  // Values read in place keep the members their layout lacks, so a read starts from the null values;
+  // a save keeps the values its caller set.
+  if (mode != kModeWrite) {
+    for (auto& record : m_Records) record->ResetValues();
+    if (CDataRecord* header = GetHeaderRecord()) header->ResetValues();
+  }
   m_pStream = std::move(stream);
   m_pTarget = std::move(target);
   m_nMode = mode;

@@ -10,11 +10,9 @@
 
 #include "core/schema/data_header.h"
 #include "core/schema/data_record.h"
+#include "platform/bytes/byte_reader.h"
 
 class BuffFileStream;
-namespace bytes {
-class ByteReader;
-}
 namespace io {
 class AtomicFile;
 }
@@ -92,9 +90,15 @@ class CDataPool {
   RecordHead ReadHead(uint32_t offset);
   CDataRecord* ReadChain(uint32_t offset, bool forward);
   int ReadBody(CDataRecord& record, const RecordHead& head);
-  bytes::ByteReader BodyAt(uint32_t at, uint32_t recordEnd) const;
+  // The record being read from file offset at to its end.
+  bytes::ByteReader BodyAt(uint32_t at, uint32_t recordEnd) const {
+    return bytes::ByteReader(m_Body.data() + (at - m_nBodyStart), recordEnd - at);
+  }
   int BuildIndex(CDataRecord& record, uint32_t recordEnd);
-  int ReadField(__CField& slot, uint32_t at, uint32_t recordEnd);
+  int ReadField(__CField& slot, const __CField& prototype, uint32_t at, uint32_t recordEnd);
+  static void ResetSlot(CDataRecord& record, int position);
+  // Back to their null values: the fields of the index from first on (after a read failed there).
+  static void ResetFrom(CDataRecord& record, size_t first);
   bool IsRecordOffset(uint32_t offset) const { return offset >= m_nFirstRecord && offset < m_nFileBytes; }
 
   int WriteHeader();

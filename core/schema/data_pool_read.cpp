@@ -56,7 +56,11 @@ CDataRecord* CDataPool::ReadPreviousRecord() {
 
 CDataPool::RecordHead CDataPool::ReadHead(uint32_t offset) {
   const uint32_t version = m_Header.m_nVersion;
-  bytes::ByteReader in = ReaderAt(offset, m_nFileBytes);
+  // One read from the file for the whole head; its fields come from memory.
+  uint8_t stored[CDataRecord::HeadBytes(CDataRecord::kFirstTemplateIdVersion)];  // the longer head
+  const uint32_t headBytes = CDataRecord::HeadBytes(version);
+  ReaderAt(offset, m_nFileBytes).Raw(stored, headBytes);
+  bytes::ByteReader in(stored, headBytes);
   RecordHead head;
   head.position = offset;
   head.previous = in.U32();
@@ -112,17 +116,28 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
       throw;
     }
   }
-  record.ResetValues();
+  // Each value read replaces its own; the others go back to their null value.
+  for (int position : record.m_Template.m_Unindexed) ResetSlot(record, position);
   const __CField* before = nullptr;
-  for (int position : index) {
+  for (size_t i = 0; i < index.size(); ++i) {
+    const int position = index[i];
     __CField& slot = record.m_WorkingSet.m_Fields[static_cast<size_t>(position)];
-    if (slot.GetFirstVersion() > version) continue;
-    uint32_t at = fieldsStart;
-    if (before) {
-      if (before->m_nNext == 0) return -1;
-      at = FollowField(before->m_nNext, before->m_nPosition, recordEnd);
+    if (slot.GetFirstVersion() > version) {
+      ResetSlot(record, position);
+      continue;
     }
-    if (int result = ReadField(slot, at, recordEnd); result != 0) {
+    int result = -1;  // also when the field chain ends early
+    try {
+      if (!before || before->m_nNext != 0) {
+        const uint32_t at = before ? FollowField(before->m_nNext, before->m_nPosition, recordEnd) : fieldsStart;
+        result = ReadField(slot, record.m_Template.m_Fields[static_cast<size_t>(position)], at, recordEnd);
+      }
+    } catch (CReadWriteException*) {
+      ResetFrom(record, i);
+      throw;
+    }
+    if (result != 0) {
+      ResetFrom(record, i);
       if (!before) index.clear();
       return result;
     }
@@ -131,8 +146,14 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
   return 0;
 }
 
-bytes::ByteReader CDataPool::BodyAt(uint32_t at, uint32_t recordEnd) const {
-  return bytes::ByteReader(m_Body.data() + (at - m_nBodyStart), recordEnd - at);
+void CDataPool::ResetSlot(CDataRecord& record, int position) {
+  const size_t at = static_cast<size_t>(position);
+  record.m_WorkingSet.m_Fields[at].ResetValue(record.m_Template.m_Fields[at]);
+}
+
+void CDataPool::ResetFrom(CDataRecord& record, size_t first) {
+  const std::vector<int>& index = record.m_Template.m_Index;
+  for (size_t i = first; i < index.size(); ++i) ResetSlot(record, index[i]);
 }
 
 int CDataPool::BuildIndex(CDataRecord& record, uint32_t recordEnd) {
@@ -140,6 +161,9 @@ int CDataPool::BuildIndex(CDataRecord& record, uint32_t recordEnd) {
   index.clear();
   // A record without a field has nothing to lay out: it cannot be read.
   if (recordEnd - m_nBodyStart < __CField::kHeadBytes) return -1;
+  const size_t fields = record.m_Template.m_Fields.size();
+  std::vector<bool> indexed(fields);
+  std::vector<int>& unindexed = record.m_Template.m_Unindexed;
   for (uint32_t at = m_nBodyStart;;) {
     bytes::ByteReader in = BodyAt(at, recordEnd);
     in.Skip(4);
@@ -148,21 +172,33 @@ int CDataPool::BuildIndex(CDataRecord& record, uint32_t recordEnd) {
     const int slot = record.m_Template.FindField(id);
     if (slot < 0) return -1;
     index.push_back(slot);
-    if (next == 0) return 0;
+    indexed[static_cast<size_t>(slot)] = true;
+    if (next == 0) break;
     at = FollowField(next, at, recordEnd);
   }
+  unindexed.clear();
+  for (size_t i = 0; i < fields; ++i) {
+    if (!indexed[i]) unindexed.push_back(static_cast<int>(i));
+  }
+  return 0;
 }
 
-int CDataPool::ReadField(__CField& slot, uint32_t at, uint32_t recordEnd) {
+int CDataPool::ReadField(__CField& slot, const __CField& prototype, uint32_t at, uint32_t recordEnd) {
   bytes::ByteReader in = BodyAt(at, recordEnd);
   const uint32_t previous = in.U32(), next = in.U32(), id = in.U32(), flags = in.U32(), size = in.U32();
-  if (id != slot.GetId() || !slot.GetValue()) return -1;
+  if (id != slot.GetId()) return -1;
+  if (!slot.GetValue()) slot.ResetValue(prototype);
+  if (!slot.GetValue()) return -1;
   slot.m_nPrevious = previous;
   slot.m_nNext = next;
   slot.m_nPosition = at;
   slot.m_nFlags = flags;
   const uint32_t dataStart = at + __CField::kHeadBytes;
   if (size > recordEnd - dataStart) data_pool::ThrowDamaged();
+  // in stands at the data now, bounded by the record's end.
+  CFieldData& value = *slot.GetValue();
+  if (int result = value.ReadInPlace(in, size, m_Header.m_nVersion); result != CFieldData::kThroughStream) return result;
+  slot.ResetValue(prototype);
   RecordWindow window(m_Body, m_nBodyStart, dataStart, recordEnd);
   return slot.GetValue()->Read(&window, size, m_Header.m_nVersion);
 }

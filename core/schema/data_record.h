@@ -20,6 +20,8 @@ class __CDataRecord {
   std::vector<__CField> m_Fields;
   // The positions in m_Fields of the fields a file's records of this template hold, in file order.
   std::vector<int> m_Index;
+  // The positions m_Index lacks, built with it: their values stay null in every record read.
+  std::vector<int> m_Unindexed;
   int m_nTemplateId;
 
  private:
@@ -67,7 +69,7 @@ class CDataRecord {
   }
   int GetTemplateId() const { return m_Template.m_nTemplateId; }
 
-  static uint32_t HeadBytes(uint32_t version) { return version >= kFirstTemplateIdVersion ? 18 : 16; }
+  static constexpr uint32_t HeadBytes(uint32_t version) { return version >= kFirstTemplateIdVersion ? 18 : 16; }
 
   __CDataRecord m_Template;    // the template's slots with their null values, and the file's index list
   __CDataRecord m_WorkingSet;  // the values last read, or to be written

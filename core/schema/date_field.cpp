@@ -4,8 +4,17 @@
 #include "core/schema/field_bytes_private.h"
 
 int CDateField::Read(SeekableStream* stream, int64_t, uint32_t version) {
+  bytes::ByteReader in = field_bytes::ReaderOf(stream);
+  return Decode(in, version);
+}
+
+int CDateField::ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t version) {
+  // The older layouts leave the range to the null value, which only a reset gives.
+  return version >= kFirstRangeVersion ? Decode(in, version) : kThroughStream;
+}
+
+int CDateField::Decode(bytes::ByteReader& in, uint32_t version) {
   try {
-    bytes::ByteReader in = field_bytes::ReaderOf(stream);
     CDateField read(*this);
     if (version >= kFirstRangeVersion) {
       read.m_Date.earliest = field_bytes::ReadDate(in);

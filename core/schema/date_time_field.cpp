@@ -3,9 +3,12 @@
 
 #include "core/schema/field_bytes_private.h"
 
-int CDateTimeField::Read(SeekableStream* stream, int64_t, uint32_t) {
+int CDateTimeField::Read(SeekableStream* stream, int64_t size, uint32_t version) {
+  return field_bytes::ReadThrough(*this, stream, size, version);
+}
+
+int CDateTimeField::ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t) {
   try {
-    bytes::ByteReader in = field_bytes::ReaderOf(stream);
     const BIGDATE earliest = field_bytes::ReadDate(in), latest = field_bytes::ReadDate(in);
     const BIGTIME earliestTime = field_bytes::ReadTime(in), latestTime = field_bytes::ReadTime(in);
     m_Value.earliest = earliest;

@@ -40,6 +40,13 @@ inline bytes::ByteReader ReaderOf(Stream* stream, std::optional<uint64_t> remain
                            remaining);
 }
 
+// A value's Read through a stream, by way of its in-place read over the stream's bytes.
+template <typename V>
+int ReadThrough(V& value, Stream* stream, int64_t size, uint32_t version) {
+  bytes::ByteReader in = ReaderOf(stream);
+  return value.V::ReadInPlace(in, size, version);
+}
+
 inline BIGDATE ReadDate(bytes::ByteReader& in) {
   BIGDATE date;
   date.day = in.U8();

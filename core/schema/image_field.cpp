@@ -10,9 +10,12 @@ std::string AnsiPath(const CString& path) { return text::ToAnsi(std::wstring_vie
 
 }  // namespace
 
-int CImageField::Read(SeekableStream* stream, int64_t size, uint32_t) {
+int CImageField::Read(SeekableStream* stream, int64_t size, uint32_t version) {
+  return field_bytes::ReadThrough(*this, stream, size, version);
+}
+
+int CImageField::ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t) {
   try {
-    bytes::ByteReader in = field_bytes::ReaderOf(stream);
     const int32_t n = in.I32();
     if (n <= 0 || n > size - 12) return -1;
     std::wstring path = field_bytes::ReadAnsi(in, static_cast<uint64_t>(n), true);

@@ -22,6 +22,7 @@ class CImageField : public CFieldData {
   // A count of 0 or less, or one beyond the size bytes, fails with -1 before anything is allocated;
   // a failure keeps what the value held.
   int Read(SeekableStream* stream, int64_t size, uint32_t version) override;
+  int ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t version) override;
   int Write(Stream* stream, uint32_t version) override;
   int64_t Size(uint32_t version) override;
   CFieldData* NewCopy() override { return new CImageField(*this); }

@@ -3,11 +3,45 @@
 
 #include "core/schema/field_bytes_private.h"
 
+namespace {
+
+// Appends n Windows-1252 bytes to the text as the reader hands them over.
+void AppendAnsi(bytes::ByteReader& in, uint64_t n, std::wstring& text) {
+  in.Pieces(n, [&text](const void* piece, size_t count) {
+    const auto* ansi = static_cast<const char*>(piece);
+    const size_t start = text.size();
+    text.resize(start + count);
+    for (size_t i = 0; i < count; ++i) {
+      const char c = ansi[i];
+      text[start + i] = static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : text::FromAnsiChar(c);
+    }
+  });
+}
+
+}  // namespace
+
 int CMemoField::Read(SeekableStream* stream, int64_t size, uint32_t) {
   if (size < 0) return -1;
   try {
     bytes::ByteReader in = field_bytes::ReaderOf(stream);
-    m_Text = CString(field_bytes::ReadAnsi(in, static_cast<uint64_t>(size), false));
+    std::wstring text;  // aside: a stream may end part-way, and the value keeps its text then
+    AppendAnsi(in, static_cast<uint64_t>(size), text);
+    m_Text = CString(std::move(text));
+    return 0;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return -1;
+  }
+}
+
+int CMemoField::ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t) {
+  if (size < 0) return -1;
+  try {
+    // Bytes in memory cannot fail once they are known to be there, so the text's own storage is reused.
+    in.Require(static_cast<uint64_t>(size));
+    std::wstring& text = m_Text.str();
+    text.clear();
+    AppendAnsi(in, static_cast<uint64_t>(size), text);
     return 0;
   } catch (CReadWriteException* e) {
     e->Delete();

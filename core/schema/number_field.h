@@ -27,8 +27,10 @@ class CNumberField : public CFieldData {
   CNumberField(const CNumberField&) = default;
   CNumberField& operator=(const CNumberField&) = default;
 
-  int Read(SeekableStream* stream, int64_t, uint32_t) override {
-    bytes::ByteReader in = field_bytes::ReaderOf(stream);
+  int Read(SeekableStream* stream, int64_t size, uint32_t version) override {
+    return field_bytes::ReadThrough(*this, stream, size, version);
+  }
+  int ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t) override {
     uint8_t raw[kWidth];
     in.Raw(raw, kWidth);
     uint64_t bits = 0;

@@ -6,6 +6,10 @@
 
 #include "core/foundations/stream.h"
 
+namespace bytes {
+class ByteReader;
+}
+
 class CFieldData {
  public:
   CFieldData() = default;
@@ -16,6 +20,13 @@ class CFieldData {
   // Decodes the value at the stream's position; size is the data size the field stores. 0, or -1 on
   // failure; a value that fails keeps what it held.
   virtual int Read(SeekableStream* stream, int64_t size, uint32_t version) = 0;
+  // The record engine's lean read, without a stream or a fresh value: decodes the value from its
+  // record's bytes in memory (in holds the data and what follows it up to the record's end) when the
+  // class and version allow, setting every member the layout stores; members the layout lacks keep
+  // what the value held. 0, or -1 on failure, keeping what the value held; kThroughStream when only
+  // Read can read it.
+  static constexpr int kThroughStream = -2;
+  virtual int ReadInPlace(bytes::ByteReader&, int64_t, uint32_t) { return kThroughStream; }
   // Encodes the value at the stream's position; 0, or -1 on failure.
   virtual int Write(Stream* stream, uint32_t version) = 0;
   // The bytes Write produces for the version.

@@ -2,7 +2,6 @@
 #include "platform/bytes/byte_reader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -19,9 +18,6 @@ constexpr size_t kPieceBytes = 64 * 1024;
 
 }  // namespace
 
-ByteReader::ByteReader(const void* data, size_t size)
-    : m_data(static_cast<const uint8_t*>(data)), m_remaining(size) {}
-
 ByteReader::ByteReader(PieceSource source, std::optional<uint64_t> remaining)
     : m_source(std::move(source)), m_remaining(remaining) {}
 
@@ -32,14 +28,6 @@ ByteReader::ByteReader(std::shared_ptr<const std::string> owned)
 
 void ByteReader::Require(uint64_t n) const {
   if (m_remaining && n > *m_remaining) ThrowEnded();
-}
-
-const uint8_t* ByteReader::InPlace(size_t n) {
-  const uint8_t* at = m_data;
-  m_data += n;
-  *m_remaining -= n;
-  m_consumed += n;
-  return at;
 }
 
 void ByteReader::Take(void* target, size_t n) {
@@ -55,27 +43,7 @@ void ByteReader::Take(void* target, size_t n) {
   if (got < n) ThrowReadWriteError(ENODATA);
 }
 
-template <typename T>
-T ByteReader::Unsigned() {
-  uint8_t stored[sizeof(T)];
-  Raw(stored, sizeof stored);
-  T value = 0;
-  for (size_t i = sizeof(T); i-- > 0;) value = static_cast<T>((value << 8) | stored[i]);
-  return value;
-}
-
-uint8_t ByteReader::U8() { return Unsigned<uint8_t>(); }
-uint16_t ByteReader::U16() { return Unsigned<uint16_t>(); }
-uint32_t ByteReader::U32() { return Unsigned<uint32_t>(); }
-uint64_t ByteReader::U64() { return Unsigned<uint64_t>(); }
-int8_t ByteReader::I8() { return static_cast<int8_t>(U8()); }
-int16_t ByteReader::I16() { return static_cast<int16_t>(U16()); }
-int32_t ByteReader::I32() { return static_cast<int32_t>(U32()); }
-int64_t ByteReader::I64() { return static_cast<int64_t>(U64()); }
-float ByteReader::F32() { return std::bit_cast<float>(U32()); }
-double ByteReader::F64() { return std::bit_cast<double>(U64()); }
-
-void ByteReader::Raw(void* target, size_t n) {
+void ByteReader::RawChecked(void* target, size_t n) {
   Require(n);
   Take(target, n);
 }

@@ -1,8 +1,10 @@
 // bytes::ByteReader: the one bounded cursor that every stored format is read through.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,24 +33,28 @@ using PieceSink = std::function<void(const void* piece, size_t n)>;
 // Over memory the reader borrows the bytes, which must outlive it (and its Sub readers).
 class ByteReader {
  public:
-  ByteReader(const void* data, size_t size);
+  ByteReader(const void* data, size_t size) : m_data(static_cast<const uint8_t*>(data)), m_remaining(size) {}
   explicit ByteReader(std::string_view data) : ByteReader(data.data(), data.size()) {}
   // remaining, when known, bounds every read: a larger count fails before anything is read.
   explicit ByteReader(PieceSource source, std::optional<uint64_t> remaining = std::nullopt);
 
-  uint8_t U8();
-  uint16_t U16();
-  uint32_t U32();
-  uint64_t U64();
-  int8_t I8();
-  int16_t I16();
-  int32_t I32();
-  int64_t I64();
-  float F32();   // IEEE 754 single, its bits as U32
-  double F64();  // IEEE 754 double, its bits as U64
+  uint8_t U8() { return Unsigned<uint8_t>(); }
+  uint16_t U16() { return Unsigned<uint16_t>(); }
+  uint32_t U32() { return Unsigned<uint32_t>(); }
+  uint64_t U64() { return Unsigned<uint64_t>(); }
+  int8_t I8() { return static_cast<int8_t>(U8()); }
+  int16_t I16() { return static_cast<int16_t>(U16()); }
+  int32_t I32() { return static_cast<int32_t>(U32()); }
+  int64_t I64() { return static_cast<int64_t>(U64()); }
+  float F32() { return std::bit_cast<float>(U32()); }    // IEEE 754 single, its bits as U32
+  double F64() { return std::bit_cast<double>(U64()); }  // IEEE 754 double, its bits as U64
 
-  // Exactly n bytes into the caller's storage, in stored order.
-  void Raw(void* target, size_t n);
+  // Exactly n bytes into the caller's storage, in stored order. Bytes in memory that are there are
+  // taken here, inline, since record readers take millions of small values; the rest goes out of line.
+  void Raw(void* target, size_t n) {
+    if (m_source || n == 0 || n > *m_remaining) return RawChecked(target, n);
+    std::memcpy(target, InPlace(n), n);
+  }
   // The next n bytes.
   std::string Block(uint64_t n);
   // The next n bytes handed to sink in pieces of at most 64 KiB; nothing is handed over when the
@@ -83,11 +89,28 @@ class ByteReader {
  private:
   explicit ByteReader(std::shared_ptr<const std::string> owned);
   template <typename T>
-  T Unsigned();
+  T Unsigned() {
+    uint8_t stored[sizeof(T)];
+    Raw(stored, sizeof stored);
+    T value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, stored, sizeof value);  // already in stored order
+    } else {
+      for (size_t i = sizeof(T); i-- > 0;) value = static_cast<T>((value << 8) | stored[i]);
+    }
+    return value;
+  }
+  void RawChecked(void* target, size_t n);
   // Takes n bytes that the caller has checked may be there.
   void Take(void* target, size_t n);
   // Memory form: the next n bytes, checked by the caller, where they lie; moves past them.
-  const uint8_t* InPlace(size_t n);
+  const uint8_t* InPlace(size_t n) {
+    const uint8_t* at = m_data;
+    m_data += n;
+    *m_remaining -= n;
+    m_consumed += n;
+    return at;
+  }
 
   const uint8_t* m_data = nullptr;  // memory form: the next byte
   PieceSource m_source;             // source form

@@ -101,6 +101,47 @@ TEST_F(UndoJournalTest, TransactionUndoesBackwardsAndRedoesForwards) {
   EXPECT_FALSE(cKCXobject::canRedo());
 }
 
+}  // namespace
+
+// Starts the journal's records at a position of the test's choosing, leaving a hole before it.
+class JournalProbe {
+ public:
+  static bool StartAt(int64_t at) {
+    if (cKCXobject::journal()->rawSeek(at, SEEK_SET) != 0) return false;
+    cKCXobject::m_undoHead = cKCXobject::m_cursor = cKCXobject::m_penetrationPoint = at;
+    return true;
+  }
+};
+
+namespace {
+
+// Positions past 2 GiB and past 4 GiB (a sparse file: only the records take room).
+TEST_F(UndoJournalTest, PositionsPastThirtyTwoBitsUndoAndRedo) {
+  for (const int64_t start : {int64_t{0x80000010}, int64_t{0x100000100}}) {
+    cKCXobject::ResetStack();
+    ASSERT_TRUE(JournalProbe::StartAt(start));
+    a_.value = 1;
+    b_.value = 10;
+    ASSERT_TRUE(Edit({{&a_, 2}, {&b_, 20}}));
+    ASSERT_TRUE(Edit({{&a_, 3}}));
+    EXPECT_GT(cKCXobject::cursor(), start);
+
+    ASSERT_TRUE(walker_.Undo());
+    EXPECT_EQ(a_.value, 2) << start;
+    ASSERT_TRUE(walker_.Undo());
+    EXPECT_EQ(a_.value, 1) << start;
+    EXPECT_EQ(b_.value, 10) << start;
+    EXPECT_FALSE(cKCXobject::canUndo());
+    EXPECT_EQ(Position(), start);
+
+    ASSERT_TRUE(walker_.Redo());
+    EXPECT_EQ(b_.value, 20) << start;
+    ASSERT_TRUE(walker_.Redo());
+    EXPECT_EQ(a_.value, 3) << start;
+    EXPECT_FALSE(cKCXobject::canRedo());
+  }
+}
+
 TEST_F(UndoJournalTest, WalksStopAtTheTransactionsEdge) {
   ASSERT_TRUE(Edit({{&a_, 2}, {&b_, 20}}));
   ASSERT_TRUE(Edit({{&b_, 30}}));

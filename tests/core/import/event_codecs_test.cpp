@@ -53,6 +53,9 @@ TEST(EventDelParser, Splitting) {
       {&commas, L"\"\"\"\"", 5, {L"\""}},
       {&tabs, L"\"\"\"x\"\"\"\t\"\"\"y\"\"\"", 5, {L"\"x\"", L"\"y\""}},
       {&tabs, L"a\t\t", 5, {L"a", L"", L""}},
+      // Without a delimiter the line is one value, zero characters included (a fuzzer finding).
+      {&tabs, std::wstring(L"5 x\0\0y", 6), 5, {std::wstring(L"5 x\0\0y", 6)}},
+      {&tabs, std::wstring(L"5\" x\0y", 6), 5, {std::wstring(L"5 x\0y", 5)}},
       {&tabs, L"  \r\n ", 5, {}},
       {&tabs, L"a\tb\tc\td", 2, {L"a", L"b\tc\td"}},
       {&tabs, L"a\t\"b\tc\"\td", 2, {L"a", L"b\tc\td"}},
@@ -101,6 +104,33 @@ TEST(EventDelParser, Joining) {
   nameAndVisible.Insert(EP_IS_VISIBLE);
   EventDelParser(L'\t', true).toDel(nameAndVisible, values, line);
   EXPECT_EQ(line, L"\"say \"\"hi\"\"\"\t");
+}
+
+// With the quote flag, a line written from values reads back as the same values, whatever double quotes
+// they hold: a quoted value has its inner quotes doubled, and reading undoes exactly that.
+TEST(EventDelParser, WrittenValuesReadBack) {
+  const std::vector<std::vector<std::wstring>> cases = {
+      {L"say \"hi\""},
+      {L"\""},
+      {L"\"\""},
+      {L"\"a", L"b\""},
+      {L"\"x\"", L"y"},
+      {L"5\" floppy", L"x\ty"},
+      {L"", L"\"", L""},
+      {L"a\r\n\"b\"", L"c,d"},
+      {L"\"\"\"", L"\",\""},
+      {std::wstring(L"5\" x\0y", 6)},
+  };
+  for (const EventDelParser& parser : {EventDelParser(L'\t', true), EventDelParser(L',', true)}) {
+    for (const auto& expected : cases) {
+      ARRAY<std::wstring> values;
+      for (const std::wstring& v : expected) values.Insert(v);
+      const int n = static_cast<int>(expected.size());
+      std::wstring line;
+      parser.toDel(Columns(n), values, line);
+      EXPECT_EQ(Split(parser, line, n), expected) << line;
+    }
+  }
 }
 
 // Records found in memory and read from a file agree, line breaks inside quoted fields included.
