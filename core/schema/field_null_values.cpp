@@ -23,7 +23,7 @@
 
 // The positions of an annotation's text and picture in its box, and of a bar event's caption beside
 // its box: the boxed node and the bar event define their values; the file holds them as 32 bits.
-enum ANN_POSITION : int32_t;
+enum ANN_POSITION : uint32_t;
 enum EVENT_TEXT_POS : int32_t;
 
 namespace {
