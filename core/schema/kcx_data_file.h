@@ -33,9 +33,9 @@ class CKCXDataFile {
 
   // The type id a file of the kind carries: 32 characters, or null for a kind without a schema.
   static const wchar_t* TypeIdOf(uint32_t kind);
-  // Whether a document file of the version whose header holds the 32 type id bytes is read as the kind:
-  // kind 2 takes either type id; kind 1 takes its own from version 359, the other up to version 294,
-  // and any between.
+  // Whether a document file of the version (258 to 768) whose header holds the 32 type id bytes is read
+  // as the kind: kind 2 takes either type id; kind 1 takes its own from version 359, kind 2's up to
+  // version 294, and any type id between.
   static bool IsRecognisedAs(uint32_t kind, uint32_t version, std::span<const char, 32> typeId);
 
  private:
