@@ -50,6 +50,56 @@ std::string Show(const std::vector<PointF>& points) {
   return s;
 }
 
+class NodeSettings : public StartedLibrary {};
+
+TEST_F(NodeSettings, ClearDropsTheLookAndSizesAndKeepsThePlacesOfThePicture) {
+  CDeviceNode node = Node(NODE_TAB_UPRIGHT, 2);
+  const CFillStyle fill = testing_support::Fill(CFillStyle::FILL_SOLID, RGB(1, 1, 1));
+  node.SetFill(&fill);
+  node = CTRect<double>(1, 1, 2, 2);
+  gditest::Canvas canvas;
+  node.SetRectWidth(&canvas.dc, 0, true, true, &node);
+  const bool yes = true;
+  const ANN_POSITION centre = ANN_POS_CENTER, right = ANN_POS_RIGHT;
+  node.SetHasForegroundImage(&yes);
+  node.SetIsForegroundImageWatermark(&yes);
+  node.SetForegroundImagePosition(&centre);
+  node.SetTextPosition(&right);
+  node.SetForegroundImageFileName(tagImagePath(L"a.png", 0, 0, 0, 0));
+  node.Clear();
+  EXPECT_EQ(CTRect<double>(node), CTRect<double>(0, 0, 0, 0));
+  EXPECT_EQ(node.GetNodeType(), nullptr);
+  EXPECT_EQ(node.GetFgStyle(), nullptr);
+  EXPECT_EQ(node.GetFill(), nullptr);
+  EXPECT_FALSE(node.DotOverride());
+  EXPECT_EQ(node.GetTriLeft().cx, 0);
+  EXPECT_FALSE(*node.GetHasForegroundImage());
+  EXPECT_TRUE(*node.GetIsForegroundImageWatermark());
+  EXPECT_EQ(*node.GetForegroundImagePosition(), ANN_POS_CENTER);
+  EXPECT_EQ(*node.GetTextPosition(), ANN_POS_RIGHT);
+  EXPECT_EQ(node.GetForegroundImageFileName().m_Path, L"a.png");
+  node.SetTextPosition(nullptr);
+  node.SetIsForegroundImageWatermark(nullptr);
+  EXPECT_EQ(node.GetTextPosition(), nullptr);
+  EXPECT_FALSE(*node.GetIsForegroundImageWatermark());
+}
+
+TEST_F(NodeSettings, PartialAssignmentsTakeOnlyTheLookOrOnlyTheBox) {
+  CDeviceNode source = Node(NODE_ARROW, 3);
+  source = CTRect<double>(1, 2, 3, 4);
+  CDeviceNode target = Node(NODE_RECTANGLE);
+  target = CTRect<double>(5, 5, 6, 6);
+  target = static_cast<const CDeviceNodePropertiesEx&>(source);
+  EXPECT_EQ(*target.GetNodeType(), NODE_ARROW);
+  EXPECT_EQ(CTRect<double>(target), CTRect<double>(5, 5, 6, 6));
+  target = static_cast<const CTRect<double>&>(source);
+  EXPECT_EQ(CTRect<double>(target), CTRect<double>(1, 2, 3, 4));
+  const CDeviceNode copy(source, KcxTypes::KCX_CDeviceNode);
+  EXPECT_EQ(copy.getId(), source.getId());
+  EXPECT_EQ(*copy.GetFgStyle(), *source.GetFgStyle());
+  EXPECT_EQ(copy.whoAmI(), L"CDeviceNode");
+}
+
 class NodeShapes : public StartedLibrary {};
 
 TEST_F(NodeShapes, EachKindOutlinesItsShapeOverTheRectangle) {

@@ -345,6 +345,11 @@ TEST_F(TextJournal, TheRawTextIsRecordedOnlyWhenAskedAndExpandedOnReading) {
   EXPECT_NE(with.find(Stored("@STAMPED here")), std::string::npos);
   EXPECT_EQ(without.find("@STAMPED"), std::string::npos);
 
+  // Assignment keeps the target's own choice of recording the text.
+  CDeviceText assigned(true, false);
+  assigned = withText;
+  EXPECT_EQ(Written(assigned).find("@STAMPED"), std::string::npos);
+
   CDeviceText reader(true, false);
   reader.SetText(L"kept");
   ASSERT_TRUE(ReadLast(reader));
