@@ -42,6 +42,7 @@ class CDeviceVector {
 
   void Clear();
   int32_t CommandCount() const { return m_Commands.Length(); }
+  const tagVectorCommand& GetCommand(int32_t i) const { return m_Commands[i]; }
   const CTRect<double>& GetBounds() const { return m_Bounds; }
 
   // The module's raw-data resource of that name or number: 0, or -1 (the drawing unchanged) when there
