@@ -110,13 +110,13 @@ void CDeviceImage::Stretch(bool on) {
 }
 
 void CDeviceImage::MaintainAspect(bool on) {
-  if (on) m_nTileMode = (m_nTileMode | TILE_ASPECT_COVER) & ~uint32_t(TILE_ASPECT_FIT);
-  else m_nTileMode &= ~uint32_t(TILE_ASPECT_COVER);
+  if (on) m_nTileMode = (m_nTileMode | TILE_KEEP_ASPECT) & ~uint32_t(TILE_SHRINK_ASPECT);
+  else m_nTileMode &= ~uint32_t(TILE_KEEP_ASPECT);
 }
 
 void CDeviceImage::MaintainAspectShrink(bool on) {
-  if (on) m_nTileMode = (m_nTileMode | TILE_ASPECT_FIT) & ~uint32_t(TILE_ASPECT_COVER);
-  else m_nTileMode &= ~uint32_t(TILE_ASPECT_FIT);
+  if (on) m_nTileMode = (m_nTileMode | TILE_SHRINK_ASPECT) & ~uint32_t(TILE_KEEP_ASPECT);
+  else m_nTileMode &= ~uint32_t(TILE_SHRINK_ASPECT);
 }
 
 bool CDeviceImage::PreProcessSizeRequest(int& handles) {

@@ -11,6 +11,7 @@
 #include "core/foundations/attribute_pool.h"
 #include "core/foundations/bound_object.h"
 #include "core/foundations/kcx_object.h"
+#include "core/styles/device_types.h"
 #include "core/styles/image_path.h"
 #include "platform/win/cstring.h"
 #include "platform/win/exception.h"
@@ -29,14 +30,6 @@ struct LeadImage {
 // compare by where the picture comes from (file offset, length, requested width and height, path).
 CAttributePool<LeadImage>& GetImagePool();
 
-// Display flags of a picture in its rectangle.
-enum TILE_MODES : uint32_t {
-  TILE_CENTER = 0x2,
-  TILE_VERTICAL = 0x4,
-  TILE_HORIZONTAL = 0x8,
-  TILE_ASPECT_COVER = 0x10,  // keep proportions, covering the rectangle
-  TILE_ASPECT_FIT = 0x20,    // keep proportions, inside the rectangle
-};
 
 // Why loading or painting a picture failed: 0 unknown, 1 the file or resource cannot be loaded, 2 and 3
 // painting, 4 no device context, 5 the image layer's result (the detail) when decoding, resizing or
@@ -125,7 +118,7 @@ class CDeviceImage : public BINDING_OBJ, public cKCXobject {
   bool IsCentered() const { return m_nTileMode & TILE_CENTER; }
   bool IsTiledVertically() const { return m_nTileMode & TILE_VERTICAL; }
   bool IsTiledHorizontally() const { return m_nTileMode & TILE_HORIZONTAL; }
-  bool IsAspect() const { return m_nTileMode & (TILE_ASPECT_COVER | TILE_ASPECT_FIT); }
+  bool IsAspect() const { return m_nTileMode & (TILE_KEEP_ASPECT | TILE_SHRINK_ASPECT); }
   bool IsStretched() const { return false; }
 
   void SetBicubicMode(bool on) { m_bBicubic = on ? 1 : 0; }

@@ -102,11 +102,11 @@ bool CDeviceImage::Paint(CDC* dc, const CRect& page, const CRect* visibleArea, c
   const double w = picture ? picture->m_nWidth : box.Width(), h = picture ? picture->m_nHeight : box.Height();
   if (w <= 0 || h <= 0) return true;
   const double sx = box.Width() / w, sy = box.Height() / h;
-  if (m_nTileMode & TILE_ASPECT_COVER) {
+  if (m_nTileMode & TILE_KEEP_ASPECT) {
     const double s = std::max(sx, sy);
     box.right = box.left + static_cast<LONG>(w * s);
     box.bottom = box.top + static_cast<LONG>(h * s);
-  } else if (m_nTileMode & TILE_ASPECT_FIT) {
+  } else if (m_nTileMode & TILE_SHRINK_ASPECT) {
     if (sx > sy) box.right = box.left + static_cast<LONG>(w * sy);
     else box.bottom = box.top + static_cast<LONG>(h * sx);
   }

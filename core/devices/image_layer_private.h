@@ -15,8 +15,9 @@ struct FreeImageDeleter {
 };
 using Picture = std::unique_ptr<FIBITMAP, FreeImageDeleter>;
 
-// The most pixels a picture may have, as for any bitmap of the drawing layer.
-inline constexpr int64_t kMaxPixels = int64_t(1) << 28;
+// The most pixels a decoded picture may have (8192 x 8192), so a file cannot make the layer hold more
+// than a few hundred megabytes.
+inline constexpr int64_t kMaxPixels = int64_t(1) << 26;
 
 // Dots per metre to dots per inch, truncated after adding a half.
 int32_t DotsPerInch(unsigned dotsPerMetre);
