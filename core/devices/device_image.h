@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 
 #include "core/devices/gdiplus_helpers.h"
 #include "core/devices/image_layer.h"
@@ -157,5 +156,5 @@ class CDeviceImage : public BINDING_OBJ, public cKCXobject {
 };
 
 // Throws a new CDeviceImageException* raised where the call stands.
-[[noreturn]] void ThrowDeviceImage(uint32_t code, int detail = 0,
-                                   std::source_location where = std::source_location::current());
+[[noreturn]] void ThrowDeviceImage(uint32_t code, int detail = 0, const char* file = __builtin_FILE(),
+                                   int line = __builtin_LINE());

@@ -6,8 +6,8 @@
 #include "core/devices/library_strings.h"
 #include "platform/ui/message_box.h"
 
-void ThrowDeviceImage(uint32_t code, int detail, std::source_location where) {
-  throw new CDeviceImageException(code, detail, where.file_name(), static_cast<int>(where.line()));
+void ThrowDeviceImage(uint32_t code, int detail, const char* file, int line) {
+  throw new CDeviceImageException(code, detail, file, line);
 }
 
 CString CDeviceImageException::GetMessage() const {
