@@ -273,6 +273,7 @@ TEST_F(DeviceImageTest, TilesStartWhereTheGridPutsThemAndStayInTheBox) {
     image.SetTileMode(c.mode);
     Canvas canvas(320, 160);
     ASSERT_TRUE(image.Paint(&canvas.dc, CRect(0, 0, 320, 160), nullptr, L""));
+    canvas.target->WritePng(gditest::OutputPath("device_image_tiles_" + std::to_string(c.mode) + ".png"));
     std::vector<POINT> found;
     for (int y = 0; y < 160; ++y)
       for (int x = 0; x < 320; ++x)
