@@ -39,6 +39,9 @@ class CDeviceImageException : public CException {
       : m_nCode(code), m_nDetail(detail), m_pFile(file), m_nLine(line) {}
   uint32_t GetCode() const { return m_nCode; }
   int GetDetail() const { return m_nDetail; }
+  // Where it was raised, for debugging.
+  const char* GetSourceFile() const { return m_pFile; }
+  int GetSourceLine() const { return m_nLine; }
   CString GetMessage() const;
   bool GetErrorMessage(wchar_t* buffer, UINT capacity, UINT* helpContext = nullptr) const override;
   int ReportError(UINT boxType = 0, UINT messageId = 0) const override;
@@ -46,7 +49,7 @@ class CDeviceImageException : public CException {
  private:
   uint32_t m_nCode;
   int m_nDetail;
-  const char* m_pFile;  // where it was raised, kept for debugging
+  const char* m_pFile;
   int m_nLine;
 };
 
