@@ -5,13 +5,7 @@
 #include "core/foundations/journal_guard.h"
 #include "platform/gdi/dc.h"
 #include "platform/res/resources.h"
-#include "platform/text/case_fold.h"
 
-namespace {
-
-constexpr const wchar_t* kNames[CGDocList::kTypes] = {L"Document", L"Mail", L"Movie", L"Picture", L"Sound", L"URL"};
-
-}  // namespace
 
 CDeviceVector CGDocList::m_Images[CGDocList::kTypes];
 
@@ -105,14 +99,6 @@ CGDocList::DOC_TYPE CGDocList::PointToDocType(const CTPoint<double>& point) cons
     if (IsVisible(static_cast<DOC_TYPE>(t)) && point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
       return static_cast<DOC_TYPE>(t);
   }
-  return kNoType;
-}
-
-std::wstring CGDocList::DocTypeToString(uint32_t type) { return type < kTypes ? kNames[type] : L""; }
-
-CGDocList::DOC_TYPE CGDocList::StringToDocType(const std::wstring& name) {
-  for (int t = 0; t < kTypes; ++t)
-    if (text::EqualsNoCase(name, kNames[t])) return static_cast<DOC_TYPE>(t);
   return kNoType;
 }
 

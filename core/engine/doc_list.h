@@ -51,11 +51,6 @@ class CGDocList : public BINDING_OBJ, public cKCXobject, public DocTypeNames {
   // The visible type whose icon holds the point (right and bottom edges excluded), kNoType for none.
   DOC_TYPE PointToDocType(const CTPoint<double>& point) const;
 
-  // "Document" ... "URL"; an empty text for a value above 5.
-  static std::wstring DocTypeToString(uint32_t type);
-  // Without regard to case; kNoType for any other text.
-  static DOC_TYPE StringToDocType(const std::wstring& name);
-
   // Builds the type's shared picture from the module's raw-data resource, or from a file; true when read.
   static bool LoadImageW(DOC_TYPE type, HINSTANCE module, UINT id);
   static bool LoadImageW(DOC_TYPE type, const wchar_t* path);

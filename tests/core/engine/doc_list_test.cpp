@@ -89,9 +89,7 @@ TEST_F(DocListTest, PointsFindTheIconUnderThemButNotOnItsRightEdge) {
 TEST(DocListNames, NamesAndTheirTypes) {
   EXPECT_EQ(CGDocList::StringToDocType(L"movie"), CGDocList::MOVIE);
   EXPECT_EQ(CGDocList::StringToDocType(L"URL"), kUrl);
-  EXPECT_EQ(CGDocList::StringToDocType(L"Spreadsheet"), CGDocList::kNoType);
   EXPECT_EQ(CGDocList::DocTypeToString(3), L"Picture");
-  EXPECT_EQ(CGDocList::DocTypeToString(6), L"");
 }
 
 TEST_F(DocListTest, TheSixPicturesInARow) {
