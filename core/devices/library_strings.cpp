@@ -1,6 +1,7 @@
 // The library's string table and the string helpers over it.
 #include "core/devices/library_strings.h"
 
+#include "core/devices/library_resources.h"
 #include "platform/ui/string_table.h"
 
 namespace {
@@ -8,6 +9,11 @@ namespace {
 const ui::StringTable& Strings() {
   static const ui::StringTable strings = {
       {IDS_END_DATE_BEFORE_START, L"End Date cannot be before Start Date."},
+      {IDS_IMAGE_UNKNOWN_ERROR, L"An unknown error has occured."},
+      {IDS_IMAGE_LOAD_ERROR, L"There was an error loading the file."},
+      {IDS_IMAGE_PAINT_ERROR, L"Could not paint image to device."},
+      {IDS_IMAGE_NULL_BITMAP, L"Cannot paint NULL Bitmap."},
+      {IDS_IMAGE_NULL_DC, L"Cannot paint to NULL DC."},
       {IDS_INVALID_DATE,
        L"You must enter a valid date that specifies at least a four digit year.\nClick on Help to see examples of "
        L"valid date formats."},
@@ -33,6 +39,7 @@ HINSTANCE LibraryModule() {
   static const HINSTANCE module = [] {
     HINSTANCE handle = reinterpret_cast<HINSTANCE>(&identity);
     ui::RegisterStrings(handle, &Strings());
+    res::RegisterResources(handle, &LibraryResources());
     return handle;
   }();
   return module;

@@ -8,6 +8,11 @@
 // The ids of the library's own strings.
 enum : UINT {
   IDS_END_DATE_BEFORE_START = 129,
+  IDS_IMAGE_UNKNOWN_ERROR = 131,  // the picture device's failures, by code 0 to 4
+  IDS_IMAGE_LOAD_ERROR = 132,
+  IDS_IMAGE_PAINT_ERROR = 133,
+  IDS_IMAGE_NULL_BITMAP = 134,
+  IDS_IMAGE_NULL_DC = 135,
   IDS_INVALID_DATE = 143,
   IDS_INVALID_START_TIME = 144,
   IDS_INVALID_END_TIME = 145,
@@ -21,8 +26,8 @@ enum : UINT {
   IDS_INVALID_TIME = 13389,
 };
 
-// The handle the library's strings and resources are registered under; its string table is registered
-// on first use.
+// The handle the library's strings and resources are registered under; its string table and its
+// resources are registered on first use.
 HINSTANCE LibraryModule();
 
 // The string of that id, from the library's table first and then from its host's.

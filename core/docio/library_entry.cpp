@@ -5,6 +5,9 @@
 
 #include "core/devices/convert_pix.h"
 #include "core/devices/gdiplus_helpers.h"
+#include "core/devices/library_resources.h"
+#include "core/devices/library_strings.h"
+#include "core/engine/doc_list.h"
 #include "core/styles/embed_file_field.h"
 #include "core/styles/pools.h"
 
@@ -20,6 +23,10 @@ int StartUp(const wchar_t* tempFolder) {
     ConvertPix::InitDC();
     CGdiPlus::Startup();
     CreateGlobalPools();
+    ARRAY<UINT> pictures;  // Document, Mail, Movie, Picture, Sound, URL
+    for (UINT id : {IDR_DOC_DOCUMENT, IDR_DOC_MAIL, IDR_DOC_MOVIE, IDR_DOC_PICTURE, IDR_DOC_SOUND, IDR_DOC_URL})
+      pictures.Insert(id);
+    CGDocList::LoadImages(LibraryModule(), pictures);
   }
   return ++g_startCount;
 }

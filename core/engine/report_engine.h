@@ -1,9 +1,12 @@
-// CReportEngine: a chart, as far as its objects are reached through it.
+// CReportEngine: a chart, as far as its objects, its rectangle and its painting are reached through it.
 #pragma once
 
 #include "core/foundations/array.h"
+#include "core/foundations/geometry.h"
+#include "platform/win/rect.h"
 
 class CChartObject;
+class CDC;
 
 class CReportEngine {
  public:
@@ -14,4 +17,15 @@ class CReportEngine {
 
   // Fills the list with the chart's objects; the chart keeps owning them.
   virtual void GetChartObjects(ARRAY<CChartObject*>& objects) = 0;
+  // The chart's rectangle in inches; the base has none (empty).
+  virtual CTRect<double> GetChartRect() { return CTRect<double>(0, 0, 0, 0); }
+  // The layers under and over the chart's objects, each drawing what meets the redraw area (pixels) of
+  // the visible area (pixels, its top-left the drawing origin); the base draws nothing.
+  virtual void PaintBackground(CDC* dc, CRect* redraw, CRect* visible) {}
+  virtual void PaintForeground(CDC* dc, CRect* redraw, CRect* visible) {}
+  // The background, then the foreground.
+  virtual void DrawAll(CDC* dc, CRect* redraw, CRect* visible) {
+    PaintBackground(dc, redraw, visible);
+    PaintForeground(dc, redraw, visible);
+  }
 };

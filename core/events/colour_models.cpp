@@ -56,6 +56,12 @@ uint32_t ScaleSaturation(uint32_t color, double factor) {
   return byte(r) | (byte(g) << 8) | (byte(b) << 16);
 }
 
+void CMYKtoRGB(double cyan, double magenta, double yellow, double black, double* red, double* green, double* blue) {
+  *red = 1.0 - std::min(1.0, cyan - cyan * black + black);
+  *green = 1.0 - std::min(1.0, magenta - magenta * black + black);
+  *blue = 1.0 - std::min(1.0, yellow - yellow * black + black);
+}
+
 void RGBtoCMYK(double red, double green, double blue, double* cyan, double* magenta, double* yellow, double* black) {
   const double c = 1.0 - red, m = 1.0 - green, y = 1.0 - blue;
   *black = std::min({c, m, y});

@@ -9,5 +9,7 @@ void HSVtoRGB(double* red, double* green, double* blue, double hue, double satur
 void RGBtoHSV(double red, double green, double blue, double* hue, double* saturation, double* value);
 // The colour (0x00BBGGRR) with its saturation times the factor, held within 0 to 1.
 uint32_t ScaleSaturation(uint32_t color, double factor);
+// Each share from 0 to 1; a black of 1 gives black whatever the others are.
+void CMYKtoRGB(double cyan, double magenta, double yellow, double black, double* red, double* green, double* blue);
 // Black gives (0, 0, 0, 1).
 void RGBtoCMYK(double red, double green, double blue, double* cyan, double* magenta, double* yellow, double* black);

@@ -69,6 +69,12 @@ struct RGBQUAD {
 };
 static_assert(sizeof(RGBQUAD) == 4);
 
+// Stored as 4 bytes: red, green, blue, flags (the order of a logical palette's entries).
+struct PALETTEENTRY {
+  BYTE peRed, peGreen, peBlue, peFlags;
+};
+static_assert(sizeof(PALETTEENTRY) == 4);
+
 // A header followed by its colour table or, with BI_BITFIELDS after a 40-byte header, three masks.
 struct BITMAPINFO {
   BITMAPINFOHEADER bmiHeader;

@@ -185,8 +185,27 @@ HBITMAP MakeBitmap(const gdi::DibFormat& f, bool dibSection) {
 }
 
 size_t HeaderLength(const BITMAPINFO* info) {
-  // The caller's structure is as long as its header says, plus masks after a 40-byte one.
-  return info->bmiHeader.biSize + (info->bmiHeader.biSize == 40 && info->bmiHeader.biCompression == BI_BITFIELDS ? 12 : 0);
+  // The caller's structure is as long as its header says, plus masks after a 40-byte one and the colour
+  // table (held to the most a valid header may have, so a wrong count cannot send the check far off).
+  const BITMAPINFOHEADER& h = info->bmiHeader;
+  const size_t colors = std::min<size_t>(h.biClrUsed != 0 || h.biBitCount > 8 ? h.biClrUsed : size_t{1} << h.biBitCount, 256);
+  return h.biSize + (h.biSize == 40 && h.biCompression == BI_BITFIELDS ? 12 : 0) + colors * sizeof(RGBQUAD);
+}
+
+// The target (of the format's size) takes the colours of the rows, laid out as the format says.
+void CopyColors(const gdi::DibFormat& f, const uint8_t* rows, gdi_bitmap* target) {
+  if (f.bpp > 8) {
+    gdi_bitmap source(f.width, f.height, f.bpp, f.topDown);
+    std::copy(std::begin(f.masks), std::end(f.masks), source.masks);
+    std::memcpy(source.pixels.data(), rows, source.pixels.size());
+    for (int y = 0; y < f.height; ++y)
+      for (int x = 0; x < f.width; ++x) target->Put(x, y, source.Get(x, y));
+    return;
+  }
+  for (int y = 0; y < f.height; ++y) {
+    const uint8_t* row = rows + static_cast<size_t>(f.topDown ? y : f.height - 1 - y) * f.Stride();
+    for (int x = 0; x < f.width; ++x) target->Put(x, y, f.PaletteColor(row, x));
+  }
 }
 
 }  // namespace
@@ -194,7 +213,8 @@ size_t HeaderLength(const BITMAPINFO* info) {
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, void*, DWORD) {
   if (bits) *bits = nullptr;
   gdi::DibFormat f;
-  if (!info || usage != DIB_RGB_COLORS || !gdi::ReadDibFormat(info, HeaderLength(info), f)) return nullptr;
+  // A section's bytes are the caller's to write, so it keeps its format: no colour-table depths.
+  if (!info || usage != DIB_RGB_COLORS || !gdi::ReadDibFormat(info, HeaderLength(info), f) || f.bpp < 16) return nullptr;
   HBITMAP h = MakeBitmap(f, true);
   if (bits && h) *bits = static_cast<gdi_bitmap*>(h)->pixels.data();
   return h;
@@ -217,12 +237,7 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
     DeleteObject(h);
     return nullptr;
   }
-  gdi_bitmap source(f.width, f.height, f.bpp, f.topDown);
-  std::copy(std::begin(f.masks), std::end(f.masks), source.masks);
-  std::memcpy(source.pixels.data(), bits, source.pixels.size());
-  auto* target = static_cast<gdi_bitmap*>(h);
-  for (int y = 0; y < f.height; ++y)
-    for (int x = 0; x < f.width; ++x) target->Put(x, y, source.Get(x, y));
+  CopyColors(f, static_cast<const uint8_t*>(bits), static_cast<gdi_bitmap*>(h));
   return h;
 }
 
@@ -296,6 +311,14 @@ HBITMAP UnpackDib(const void* block, size_t length) {
   } catch (CReadWriteException* e) {
     e->Delete();
     return nullptr;
+  }
+  if (f.bpp <= 8) {
+    // Colour-table rows become a 32-bit section of their colours.
+    DibFormat wide = f;
+    wide.bpp = 32;
+    HBITMAP h = MakeBitmap(wide, true);
+    if (h) CopyColors(f, static_cast<const uint8_t*>(block) + f.headerBytes, static_cast<gdi_bitmap*>(h));
+    return h;
   }
   HBITMAP h = MakeBitmap(f, true);
   if (!h) return nullptr;

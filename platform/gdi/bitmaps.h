@@ -25,7 +25,8 @@ struct DIBSECTION {
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset);
 // A 32-bit bitmap of the device's kind, black.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-// A compatible bitmap of the header's size, filled from bits when init is CBM_INIT.
+// A compatible bitmap of the header's size, filled from bits when init is CBM_INIT (info may describe
+// any depth the packed form has, colour tables of 1, 4 and 8 bits among them).
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);
 // With bits null and info's biBitCount 0: fills the header with the bitmap's own format. Otherwise copies
@@ -40,5 +41,6 @@ namespace gdi {
 // and the rows, in the bitmap's own format and row order.
 std::vector<uint8_t> PackDib(HBITMAP bitmap);
 // A DIB section from a packed block; null when the block is malformed or shorter than its header says.
+// Rows of 1, 4 or 8 bits become a 32-bit section of their colour table's colours.
 HBITMAP UnpackDib(const void* block, size_t length);
 }  // namespace gdi

@@ -3,21 +3,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "platform/gdi/bitmap_types.h"
 
 namespace gdi {
 
 struct DibFormat {
   int width = 0, height = 0;  // height positive; topDown tells the row order
   bool topDown = false;
-  int bpp = 0;                // 16, 24 or 32
+  int bpp = 0;                // 1, 4, 8, 16, 24 or 32
   uint32_t masks[3] = {0, 0, 0};
-  size_t headerBytes = 0;     // header plus the masks that follow a 40-byte header
+  int32_t xPelsPerMeter = 0, yPelsPerMeter = 0;
+  std::vector<RGBQUAD> palette;  // the colour table: the colours of 1, 4 and 8 bits, a display hint above
+  size_t headerBytes = 0;     // everything before the rows: header, masks after a 40-byte header, colour table
   size_t Stride() const { return ((static_cast<size_t>(width) * bpp + 31) / 32) * 4; }
   size_t ImageBytes() const { return Stride() * static_cast<size_t>(height); }
+  // Pixel x of a row as 0xRRGGBB, for 1, 4 and 8 bits; an index past the colour table is black.
+  uint32_t PaletteColor(const uint8_t* row, int x) const;
 };
 
-// False for anything this layer does not draw: other depths, compressions, palettes, zero or
-// absurd sizes (more than 2^28 pixels), or a header longer than length.
+// False for anything this layer does not draw: other depths or compressions, a colour table longer than
+// the depth allows (or than 256 entries above 8 bits), zero or absurd sizes (more than 2^28 pixels), or a
+// header, masks and colour table longer than length.
 bool ReadDibFormat(const void* header, size_t length, DibFormat& out);
 
 }  // namespace gdi

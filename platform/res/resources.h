@@ -13,6 +13,7 @@
 #include "platform/win/types.h"
 
 // Resource types keep their Windows numbers.
+inline constexpr UINT RT_BITMAP = 2;
 inline constexpr UINT RT_RCDATA = 10;
 
 // A resource is named by a number below 0x10000 carried in the name pointer, or by a text.

@@ -9,7 +9,7 @@
 
 #include "platform/gdi/dc.h"
 #include "tests/platform/gdi/canvas.h"
-#include "tests/platform/gdi/reference.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -179,7 +179,7 @@ TEST(DrawingPrimitives, DrawAsTheReferenceShows) {
   DrawTriangle(CPoint(2, 36), CPoint(20, 36), CPoint(11, 18), &canvas.dc);
   DrawArrow(CRect(24, 20, 60, 30), &visible, &canvas.dc, true);
   DrawOutlineRect(CRect(24, 32, 60, 38), &visible, &canvas.dc, DIRECTION(DIR_TOP | DIR_LEFT));
-  EXPECT_LT(gditest::DifferenceFromReference(*canvas.target, "drawing_primitives.png"), 0.01);
+  EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, "drawing_primitives.png"), 0.01);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/res/resources.h"
 #include "tests/platform/gdi/canvas.h"
-#include "tests/platform/gdi/reference.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -261,7 +261,7 @@ TEST(GdiPlusPictures, TheHelpersDrawAsTheReferenceShows) {
   CGdiPlus::DrawRoundedRect(&canvas.dc, rounded, all, 5);
   CGdiPlus::BEVELS bevels = CGdiPlus::BEVELS::Default();
   CGdiPlus::DrawBevels(&canvas.dc, bevels, CRect(48, 30, 92, 46));
-  EXPECT_LT(gditest::DifferenceFromReference(*canvas.target, "gdiplus_helpers.png"), 0.01);
+  EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, "gdiplus_helpers.png"), 0.01);
 }
 
 }  // namespace

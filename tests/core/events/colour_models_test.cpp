@@ -43,4 +43,18 @@ TEST(ColourModels, Cmyk) {
   EXPECT_EQ((std::vector<double>{c, m, y, k}), (std::vector<double>{0, 1, 1, 0}));
 }
 
+TEST(ColourModels, CmykToRgbHoldsBlackOverEverything) {
+  struct Case {
+    double c, m, y, k, r, g, b;
+  } cases[] = {{0.3, 0.6, 0.9, 1, 0, 0, 0},  {0, 0, 0, 0, 1, 1, 1},        {1, 0, 0, 0, 0, 1, 1},
+               {0, 0.5, 1, 0.5, 0.5, 0.25, 0}, {0.9, 0.9, 0.9, 0.5, 0.05, 0.05, 0.05}};
+  for (const Case& c : cases) {
+    double r, g, b;
+    CMYKtoRGB(c.c, c.m, c.y, c.k, &r, &g, &b);
+    EXPECT_NEAR(r, c.r, 1e-12);
+    EXPECT_NEAR(g, c.g, 1e-12);
+    EXPECT_NEAR(b, c.b, 1e-12);
+  }
+}
+
 }  // namespace

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/devices/device_image.h"
 #include "core/devices/gdiplus_helpers.h"
 #include "core/docio/library_entry.h"
+#include "core/engine/doc_list.h"
 #include "core/events/column_type_conformance.h"
 #include "core/events/column_types.h"
 #include "core/events/event_formats.h"
@@ -52,6 +54,16 @@ bool StandardFlagShapes() {
   return true;
 }
 
+bool EmptyPicturePool() {
+  CAttributePool<LeadImage>& pool = GetImagePool();
+  if (pool.Length() != 0) return false;
+  {
+    const CAttributePool<LeadImage>::CAttributeID held = pool.Add(LeadImage{tagImagePath(L"a.png", 0, 0, 0, 0), nullptr});
+    if (pool.Length() != 1) return false;
+  }
+  return pool.Length() == 0;
+}
+
 struct Row {
   const char* object;
   std::function<bool()> holdsItsStartValue;
@@ -65,6 +77,7 @@ TEST(LibraryGlobals, HoldTheirStartValuesBeforeAnyHostCall) {
       {"column-type conformance, made on first request", [] { return OneInstance(&RequestConformance); }},
       {"column types, made on first request", [] { return OneInstance(&GetColumnTypes); }},
       {"standard connector shapes", &StandardConnectorShapes},
+      {"picture pool: empty, removing a record once nobody holds it", &EmptyPicturePool},
       {"chart-text function parser, no function registered",
        [] {
          CSzFuncParser& parser = ChartTextFuncParser();
@@ -72,6 +85,12 @@ TEST(LibraryGlobals, HoldTheirStartValuesBeforeAnyHostCall) {
        }},
       {"standard flag shapes, usable before the first start-up", &StandardFlagShapes},
       {"GDI+ clip-region stack: empty", [] { return CGdiPlus::m_RegionStack.Length() == 0; }},
+      {"document-type pictures: six empty ones before the first start-up",
+       [] {
+         for (const CDeviceVector& picture : CGDocList::m_Images)
+           if (picture.CommandCount() != 0) return false;
+         return true;
+       }},
       {"application style, made on first call", [] { return OneInstance(&GetAppStyle); }},
       {"date separators, filled on first use", [] { return DateSeparatorSet().find(L'/') != std::wstring::npos; }},
       {"time separators, filled on first use", [] { return TimeSeparatorSet().find(L':') != std::wstring::npos; }},
@@ -98,6 +117,7 @@ TEST(LibraryGlobals, ThePoolsLiveFromTheFirstStartUpToTheLastShutDown) {
   EXPECT_EQ(StartUp(nullptr), 1);  // the count started at 0
   CPools* pools = GetPools();
   ASSERT_NE(pools, nullptr);
+  for (const CDeviceVector& picture : CGDocList::m_Images) EXPECT_GT(picture.CommandCount(), 0);  // loaded
   EXPECT_EQ(StartUp(nullptr), 2);
   ShutDown();
   EXPECT_EQ(GetPools(), pools);

@@ -79,6 +79,54 @@ TEST(DibSections, MalformedBlocksAreRefused) {
   }
 }
 
+// A 3 x 1 picture of 1, 4 or 8 bits over a three-colour table (red, green, blue) showing blue, red, green.
+std::vector<uint8_t> IndexedBlock(int bpp, uint32_t colors) {
+  BITMAPINFOHEADER h{40, 3, 1, 1, WORD(bpp), BI_RGB, 4, 0, 0, colors, 0};
+  const size_t table = (colors ? colors : 1u << bpp) * 4;
+  std::vector<uint8_t> block(40 + table + 4, 0);
+  std::memcpy(block.data(), &h, 40);
+  const RGBQUAD rgb[3] = {{0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}};
+  std::memcpy(block.data() + 40, rgb, std::min<size_t>(table, sizeof rgb));
+  uint8_t* row = block.data() + 40 + table;
+  if (bpp == 8) row[0] = 2, row[1] = 0, row[2] = 1;
+  if (bpp == 4) row[0] = 0x20, row[1] = 0x10;
+  if (bpp == 1) row[0] = 0x40;  // 0 1 0: only two colours
+  return block;
+}
+
+// The three pixels of such a block as drawn; empty when the block is refused.
+std::vector<COLORREF> Drawn(const std::vector<uint8_t>& block) {
+  HBITMAP bitmap = gdi::UnpackDib(block.data(), block.size());
+  if (!bitmap) return {};
+  Canvas canvas(3, 1);
+  CDC memory;
+  memory.CreateCompatibleDC(&canvas.dc);
+  HGDIOBJ old = SelectObject(memory.m_hDC, bitmap);
+  canvas.dc.BitBlt(0, 0, 3, 1, &memory, 0, 0, SRCCOPY);
+  SelectObject(memory.m_hDC, old);
+  DeleteObject(bitmap);
+  return {canvas.target->Pixel(0, 0), canvas.target->Pixel(1, 0), canvas.target->Pixel(2, 0)};
+}
+
+TEST(DibSections, ColourTableBlocksBecomeTheirColours) {
+  const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255);
+  struct Case {
+    int bpp;
+    uint32_t colors;
+    std::vector<COLORREF> expected;
+  } cases[] = {{8, 3, {blue, red, green}},
+               {4, 0, {blue, red, green}},         // 0: the whole table of the depth
+               {1, 2, {red, green, red}},
+               {8, 2, {RGB(0, 0, 0), red, green}}};  // an index past the table is black
+  for (const Case& c : cases) EXPECT_EQ(Drawn(IndexedBlock(c.bpp, c.colors)), c.expected) << c.bpp << " " << c.colors;
+  // Counts beyond the depth, or a table beyond the block, are refused.
+  for (auto [bpp, colors] : {std::pair{1, 3u}, {4, 17u}, {8, 257u}, {8, 200u}}) {
+    std::vector<uint8_t> bad = IndexedBlock(bpp, 2);
+    std::memcpy(bad.data() + 32, &colors, 4);
+    EXPECT_EQ(gdi::UnpackDib(bad.data(), bad.size()), nullptr) << bpp << " with " << colors;
+  }
+}
+
 TEST(DibSections, DrawingReachesTheBitsAfterFlush) {
   for (bool topDown : {false, true}) {
     BITMAPINFO info{};

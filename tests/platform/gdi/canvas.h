@@ -6,6 +6,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
+#include "tests/support/test_output.h"
 
 namespace gditest {
 
@@ -47,12 +48,6 @@ inline RECT InkBox(const gdi::ImageTarget& t) {
   return box;
 }
 
-inline std::string OutputPath(const std::string& name) {
-  const char* dir = std::getenv("VZ_TEST_OUTPUT_DIR");
-  std::string base = dir ? dir : VZ_TEST_OUTPUT_DIR;
-  std::string mk = "mkdir -p '" + base + "'";
-  if (std::system(mk.c_str()) != 0) return name;
-  return base + "/" + name;
-}
+using testing_support::OutputPath;
 
 }  // namespace gditest

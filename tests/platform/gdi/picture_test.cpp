@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
-#include "reference.h"
+#include "tests/support/reference.h"
 #include "tests/support/log_font.h"
 
 namespace {
@@ -81,7 +81,7 @@ void DrawSampler(CDC& dc) {
 TEST(Picture, SamplerMatchesItsReference) {
   gditest::Canvas c(320, 200);
   DrawSampler(c.dc);
-  EXPECT_LT(gditest::DifferenceFromReference(*c.target, "sampler.png"), 0.005);
+  EXPECT_LT(testing_support::DifferenceFromReference(*c.target, "sampler.png"), 0.005);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "../gdi/canvas.h"
-#include "../gdi/reference.h"
+#include "tests/support/reference.h"
 #include "platform/gdi/pdf_target.h"
 #include "platform/gdi/printer_target.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -157,7 +157,7 @@ TEST(Pens, DashesCapsAndJoinsMatchTheirReference) {
   gdi::ImageTarget copy(200, 120);
   cairo_set_source_surface(copy.Context(), picture.Surface(), 0, 0);
   cairo_paint(copy.Context());
-  EXPECT_LT(gditest::DifferenceFromReference(copy, "pens.png"), 0.005);
+  EXPECT_LT(testing_support::DifferenceFromReference(copy, "pens.png"), 0.005);
 }
 
 TEST(Matrices, RotateAtTranslateAndScale) {

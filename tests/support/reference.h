@@ -1,14 +1,17 @@
-// Test helper: compares a picture with a stored reference PNG within a tolerance.
+// Test helper: compares a picture with a stored reference PNG within a tolerance, the one comparison every
+// picture test uses.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include <cairo.h>
 
 #include "platform/gdi/image_target.h"
+#include "tests/support/test_output.h"
 
-namespace gditest {
+namespace testing_support {
 
 // Writes the picture to the test output; with VZ_UPDATE_REFERENCES set, also over the reference.
 // Answers the share of pixels whose channels differ by more than 24 levels (1 when the reference is
@@ -39,4 +42,4 @@ inline double DifferenceFromReference(const gdi::ImageTarget& picture, const std
   return share;
 }
 
-}  // namespace gditest
+}  // namespace testing_support

@@ -1,0 +1,13 @@
+// The open-file dialog service on wxWidgets.
+#pragma once
+
+#include "platform/ui/file_dialog.h"
+
+namespace wxui {
+
+class WxFileDialogs : public ui::FileDialogService {
+ public:
+  std::optional<std::wstring> GetOpenFileName(const ui::OpenFileRequest& request) override;
+};
+
+}  // namespace wxui
