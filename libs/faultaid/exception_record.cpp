@@ -41,6 +41,8 @@ const char* ExceptionName(DWORD code) {
 
 namespace {
 
+constexpr ULONG_PTR kStackReach = 64 * 1024;
+
 DWORD CodeOf(int signal, int code) {
   switch (signal) {
     case SIGSEGV: return EXCEPTION_ACCESS_VIOLATION;
@@ -85,6 +87,11 @@ void RecordFromSignal(int signal, const siginfo_t* info, const void* ucontext, E
   const bool wrote = false;
   (void)ucontext;
 #endif
+  if (signal == SIGSEGV && info && context.Rsp) {
+    // A fault this close to the stack pointer is the stack running into its guard page.
+    const auto address = reinterpret_cast<ULONG_PTR>(info->si_addr);
+    if (address + kStackReach >= context.Rsp && address < context.Rsp + kStackReach) record.ExceptionCode = EXCEPTION_STACK_OVERFLOW;
+  }
   if (signal == SIGSEGV && info) {
     record.NumberParameters = 2;
     record.ExceptionInformation[0] = wrote ? 1 : 0;

@@ -48,6 +48,12 @@ void WriteTo0x10() { *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(0x1
 void ReadFrom0x20() { (void)*reinterpret_cast<volatile int*>(static_cast<uintptr_t>(0x20)); }
 void IllegalInstruction() { __builtin_trap(); }
 void Abort() { std::abort(); }
+int Recurse(int depth) {
+  volatile char frame[256] = {};
+  frame[0] = static_cast<char>(depth);
+  return Recurse(depth + 1) + frame[0];
+}
+void OverflowTheStack() { Recurse(0); }
 void DivideByZero() {
   // In assembly: the sanitizers would catch a division by zero written in C++ before the processor.
   int zero = 0;
@@ -69,6 +75,8 @@ TEST(CrashLog, EachFatalSignalIsReportedUnderItsExceptionName) {
       {"illegal instruction", IllegalInstruction,
        "\tCode: 0xC000001D\r\n\tDescription: EXCEPTION_ILLEGAL_INSTRUCTION\r\n", "", ProgramPath()},
       {"divide by zero", DivideByZero, "\tCode: 0xC0000094\r\n\tDescription: EXCEPTION_INT_DIVIDE_BY_ZERO\r\n", "",
+       ProgramPath()},
+      {"stack overflow", OverflowTheStack, "\tCode: 0xC00000FD\r\n\tDescription: EXCEPTION_STACK_OVERFLOW\r\n", "",
        ProgramPath()},
       // abort() raises the signal inside the C library
       {"abort", Abort, "\tCode: 0x40000015\r\n\tDescription: Unknown\r\n", "", "/libc.so.6"},
