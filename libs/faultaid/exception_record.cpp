@@ -87,16 +87,16 @@ void RecordFromSignal(int signal, const siginfo_t* info, const void* ucontext, E
   const bool wrote = false;
   (void)ucontext;
 #endif
-  if (signal == SIGSEGV && info && context.Rsp) {
-    // A fault this close to the stack pointer is the stack running into its guard page.
-    const auto address = reinterpret_cast<ULONG_PTR>(info->si_addr);
-    if (address + kStackReach >= context.Rsp && address < context.Rsp + kStackReach) record.ExceptionCode = EXCEPTION_STACK_OVERFLOW;
+  // Only a fault the kernel raised tells an address; a signal sent by kill or raise does not.
+  if (signal != SIGSEGV || !info || info->si_code <= 0) return;
+  const auto address = reinterpret_cast<ULONG_PTR>(info->si_addr);
+  // A fault this close to the stack pointer is the stack running into its guard page.
+  if (context.Rsp && address + kStackReach >= context.Rsp && address < context.Rsp + kStackReach) {
+    record.ExceptionCode = EXCEPTION_STACK_OVERFLOW;
   }
-  if (signal == SIGSEGV && info) {
-    record.NumberParameters = 2;
-    record.ExceptionInformation[0] = wrote ? 1 : 0;
-    record.ExceptionInformation[1] = reinterpret_cast<ULONG_PTR>(info->si_addr);
-  }
+  record.NumberParameters = 2;
+  record.ExceptionInformation[0] = wrote ? 1 : 0;
+  record.ExceptionInformation[1] = address;
 }
 
 }  // namespace faultaid

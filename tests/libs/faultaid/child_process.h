@@ -10,13 +10,14 @@
 
 namespace faultaid_test {
 
-// The child's wait status. The child's error output is dropped: the sanitizers report each crash there.
-inline int RunInChild(const std::function<void()>& body) {
+// The child's wait status. The child's error output, where the sanitizers report each crash, goes to
+// errorFile.
+inline int RunInChild(const std::function<void()>& body, const char* errorFile = "/dev/null") {
   const pid_t child = fork();
   if (child < 0) std::abort();
   if (child == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDERR_FILENO);
+    const int errors = open(errorFile, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(errors, STDERR_FILENO);
     body();
     _exit(0);
   }

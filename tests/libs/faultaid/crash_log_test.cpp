@@ -24,16 +24,20 @@ using faultaid_test::RunInChild;
 using testing_support::ScratchFolder;
 
 // Runs body in a child whose reporter writes its logs into folder; the dialog helper finds no display
-// there and answers at once.
-int CrashInChild(const ScratchFolder& folder, void (*body)()) {
-  return RunInChild([&] {
-    faultaid_test::TempVariables variables({{"TMP", folder.path().string()}});
-    unsetenv("DISPLAY");
-    static CUnhandledExceptionAssistant* reporter = nullptr;
-    reporter = new CUnhandledExceptionAssistant(L".\\VKEP_LOG.txt");
-    body();
-    delete reporter;
-  });
+// there and answers at once. The child's error output goes to the folder's "errors".
+int CrashInChild(const ScratchFolder& folder, void (*body)(), void (*before)() = [] {}) {
+  const std::string errors = folder.Native("errors").string();
+  return RunInChild(
+      [&] {
+        faultaid_test::TempVariables variables({{"TMP", folder.path().string()}});
+        unsetenv("DISPLAY");
+        before();
+        static CUnhandledExceptionAssistant* reporter = nullptr;
+        reporter = new CUnhandledExceptionAssistant(L".\\VKEP_LOG.txt");
+        body();
+        delete reporter;
+      },
+      errors.c_str());
 }
 
 std::string ProgramPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
@@ -48,10 +52,11 @@ void WriteTo0x10() { *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(0x1
 void ReadFrom0x20() { (void)*reinterpret_cast<volatile int*>(static_cast<uintptr_t>(0x20)); }
 void IllegalInstruction() { __builtin_trap(); }
 void Abort() { std::abort(); }
+volatile bool g_deeper = true;
 int Recurse(int depth) {
   volatile char frame[256] = {};
   frame[0] = static_cast<char>(depth);
-  return Recurse(depth + 1) + frame[0];
+  return (g_deeper ? Recurse(depth + 1) : 0) + frame[0];
 }
 void OverflowTheStack() { Recurse(0); }
 void DivideByZero() {
@@ -148,8 +153,44 @@ TEST(CrashLog, ACrashTakesTheNextFreeNumberAndNamesTheModules) {
 TEST(CrashLog, ARunWithoutACrashLeavesNoLog) {
   ScratchFolder folder;
   EXPECT_TRUE(faultaid_test::EndedCleanly(CrashInChild(folder, [] {})));
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  EXPECT_FALSE(std::filesystem::exists(folder.Native("VKEP_LOG00.txt")));
 }
+
+void SendSegv() { raise(SIGSEGV); }
+
+TEST(CrashLog, WithoutAPreviousHandlerTheSignalEndsTheProcessAfterTheReport) {
+  struct Case {
+    const char* what;
+    void (*crash)();
+    int signal;
+    size_t accessLines;  // a sent signal touched no address
+  } cases[] = {
+      {"a fault reruns and ends the process", WriteTo0x10, SIGSEGV, 1},
+      {"a sent signal is sent again", SendSegv, SIGSEGV, 0},
+      {"abort", Abort, SIGABRT, 0},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const int status = CrashInChild(folder, c.crash, [] {
+      signal(SIGSEGV, SIG_DFL);
+      signal(SIGABRT, SIG_DFL);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << c.what << " " << status;
+    const std::string log = folder.Get("VKEP_LOG00.txt");
+    EXPECT_EQ(Count(log, "Unhandled Exception"), 1u) << c.what;
+    EXPECT_EQ(Count(log, "attempted @"), c.accessLines) << c.what << log;
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(CrashLog, TheSanitizersHandlerRunsAfterTheReport) {
+  ScratchFolder folder;
+  const int status = CrashInChild(folder, WriteTo0x10);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;  // the sanitizer's exit code
+  EXPECT_NE(folder.Get("errors").find("AddressSanitizer: SEGV on unknown address 0x000000000010"), std::string::npos);
+  EXPECT_EQ(Count(folder.Get("VKEP_LOG00.txt"), "Unhandled Exception"), 1u);
+}
+#endif
 
 // The handler that was in place before the reporter: the first crash parks its thread and lets a
 // second thread crash; the second ends the process, with 42 when it was passed on too.
