@@ -51,6 +51,7 @@ void CUnhandledExceptionAssistant::UnhandledExceptionFilter(EXCEPTION_POINTERS* 
     const bool restart = m_szCmdLine[0] && !IsInfinite(m_szFilePath);
     ShowProgramErrorDialog(m_szApp, m_szFilePath, L"Program Error", restart ? static_cast<int>(m_nTimeOut) : 0,
                            restart ? m_szAppPath : nullptr, restart ? m_szCmdLine : nullptr);
+    // No crash box of the system's own follows here, so there is no error mode to set.
   }
   m_CriticalSection.Leave();
 }
