@@ -64,6 +64,7 @@ inline constexpr UINT AFX_IDW_TOOLBAR = 59392, AFX_IDW_STATUS_BAR = 59393, AFX_I
 inline constexpr UINT AFX_IDS_APP_TITLE = 57344, AFX_IDS_IDLEMESSAGE = 57345;
 inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 61441, AFX_IDP_ASK_TO_SAVE = 61445,
                       AFX_IDP_PARSE_INT = 61696, AFX_IDP_PARSE_INT_RANGE = 61698,
+                      AFX_IDP_PARSE_STRING_SIZE = 61700, AFX_IDP_PARSE_UINT = 61703,
                       AFX_IDP_COMMAND_FAILURE = 61705;
 
 // The first number RegisterWindowMessage hands out.

@@ -27,22 +27,24 @@ const CMessageMap* CScrollView::GetThisMessageMap() {
 namespace {
 
 // A logical size in device pixels of the screen under the mapping mode.
-CSize ToDevice(int mapMode, SIZE logical) {
+// Converts a size on a one-pixel screen DC under the mapping mode, so no window is needed.
+template <typename Convert>
+CSize Converted(int mapMode, SIZE size, Convert convert) {
   CDC dc;
   dc.CreateOnTarget(std::make_shared<gdi::ImageTarget>(1, 1));
   dc.SetMapMode(mapMode);
-  CSize size(logical);
-  dc.LPtoDP(&size);
+  CSize converted(size);
+  convert(dc, &converted);
+  return converted;
+}
+
+CSize ToDevice(int mapMode, SIZE logical) {
+  CSize size = Converted(mapMode, logical, [](CDC& dc, CSize* s) { dc.LPtoDP(s); });
   return {std::abs(size.cx), std::abs(size.cy)};
 }
 
 CSize ToLogical(int mapMode, SIZE device) {
-  CDC dc;
-  dc.CreateOnTarget(std::make_shared<gdi::ImageTarget>(1, 1));
-  dc.SetMapMode(mapMode);
-  CSize size(device);
-  dc.DPtoLP(&size);
-  return size;
+  return Converted(mapMode, device, [](CDC& dc, CSize* s) { dc.DPtoLP(s); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <wx/toplevel.h>
 
 #include "platform/mfc/cmd_ui.h"
+#include "platform/mfc/control_factory.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
@@ -112,6 +113,7 @@ BOOL CWnd::Attach(HWND h) {
   if (!h || m_hWnd) return FALSE;
   m_hWnd = h;
   mfc_detail::Map(GetWx(), this);
+  if (DWORD style = TemplateStyleOf(GetWx())) m_dwStyle = style;
   if (!m_bTemporary) return TRUE;
   BindEvents(false);
   return TRUE;
@@ -136,13 +138,22 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
   return TRUE;
 }
 
+namespace {
+// Tells the objects among the window's descendants, looking through windows that have none (a book
+// control between a sheet and its pages).
+void DetachDescendants(wxWindow* window, void (*detach)(CWnd&)) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (CWnd* wnd = mfc_detail::Lookup(child)) detach(*wnd);
+    else DetachDescendants(child, detach);
+  }
+}
+}  // namespace
+
 // WM_DESTROY reaches a window before its children and WM_NCDESTROY after them, as the objects expect.
 void CWnd::DetachTree() {
   wxWindow* window = GetWx();
   SendMessage(WM_DESTROY);
-  for (wxWindow* child : window->GetChildren()) {
-    if (CWnd* wnd = mfc_detail::Lookup(child)) wnd->DetachTree();
-  }
+  DetachDescendants(window, [](CWnd& child) { child.DetachTree(); });
   SendMessage(WM_NCDESTROY);
   m_timers.clear();
   if (g_capture == this) {
@@ -204,8 +215,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   return TRUE;
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CLOSE) DestroyWindow();
+  if (auto answer = mfc_detail::NativeControlMessage(GetWx(), message, wParam, lParam)) return *answer;
   return 0;
 }
 
@@ -394,14 +406,14 @@ CWnd* CWnd::GetFocus() {
 }
 
 void CWnd::SetWindowText(const wchar_t* value) {
-  if (m_hWnd) GetWx()->SetLabel(text::ToUtf8(value ? value : L""));
+  if (m_hWnd) mfc_detail::SetNativeWindowText(GetWx(), value);
 }
 
 void CWnd::GetWindowText(CString& value) const { value = GetWindowTextString(); }
 
 CString CWnd::GetWindowTextString() const {
   if (!m_hWnd) return CString();
-  return CString(text::FromUtf8(GetWx()->GetLabel().utf8_string()));
+  return CString(mfc_detail::NativeWindowText(GetWx()));
 }
 
 void CWnd::Invalidate(BOOL erase) {

@@ -119,6 +119,28 @@ class CWnd : public CCmdTarget {
   CWnd* GetTopLevelParent() const;
   BOOL IsChild(const CWnd* wnd) const;
 
+  // The controls of a dialog-like window by id.
+  LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  void SetDlgItemText(int id, const wchar_t* text);
+  int GetDlgItemText(int id, CString& text) const;
+  void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+  // The control's text read as a decimal number; *translated (when given) says whether it was one.
+  UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+  void CheckDlgButton(int id, UINT check);
+  UINT IsDlgButtonChecked(int id) const;
+  // Checks the one button and unchecks the others of first..last.
+  void CheckRadioButton(int first, int last, int checked);
+  // The id of the first checked button of first..last; 0 when none is.
+  int GetCheckedRadioButton(int first, int last) const;
+
+  // Dialog-style keys for any window holding controls: Tab and Shift+Tab move the focus between the
+  // visible, enabled WS_TABSTOP controls in their order, Enter presses the default button and Escape
+  // sends IDCANCEL. TRUE when the message was such a key and is done.
+  BOOL IsDialogMessage(MSG* msg);
+  // The tab stop after (or before) control among this window's descendants, wrapping round; null when
+  // there is none. A null control starts from the focus.
+  CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
+
   // Geometry, in client or screen pixels.
   void GetClientRect(LPRECT rect) const;
   void GetWindowRect(LPRECT rect) const;

@@ -1,6 +1,9 @@
 // The process-wide map from wxWidgets windows to their CWnd objects, shared by the window files.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <wx/window.h>
 
 #include "platform/mfc/wnd.h"
@@ -12,5 +15,11 @@ void Map(wxWindow* window, CWnd* wnd);
 void Unmap(wxWindow* window);
 // The window holding the mouse capture through this layer.
 extern CWnd* g_capture;
+
+// The standard controls' own answer to a message they handle by themselves; nothing for others.
+std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPARAM wParam, LPARAM lParam);
+// A window's text: an edit's or combo box's value, any other window's label.
+std::wstring NativeWindowText(wxWindow* window);
+void SetNativeWindowText(wxWindow* window, const wchar_t* value);
 
 }  // namespace mfc_detail

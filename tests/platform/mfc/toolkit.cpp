@@ -55,7 +55,9 @@ void Pump(int milliseconds) {
   if (!g_ready) return;
   wxStopWatch clock;
   do {
-    while (g_loop->Pending()) g_loop->Dispatch();
+    // Inside a modal wait its own loop is the active one.
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    while (loop->Pending()) loop->Dispatch();
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
     wxMilliSleep(5);

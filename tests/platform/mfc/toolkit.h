@@ -15,7 +15,8 @@ namespace mfctest {
 
 // False without a display; the tests then skip.
 bool ToolkitReady();
-// Runs the toolkit's events (paints, timers, posted calls) for about the given time.
+// Runs the toolkit's events (paints, timers, posted calls) for about the given time; also inside a
+// modal wait.
 void Pump(int milliseconds = 50);
 // The screen as a PNG in the test output folder; answers its path.
 std::string Screenshot(const std::string& name);

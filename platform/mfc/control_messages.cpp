@@ -1,0 +1,192 @@
+// What the standard controls answer by themselves: check states, edit limits and selections, the items
+// of combo and list boxes, and the text of any window (an edit's or combo box's value, else its label).
+#include <algorithm>
+#include <optional>
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/ctrlsub.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/textentry.h>
+#include <wx/tglbtn.h>
+
+#include "platform/mfc/control_messages.h"
+#include "platform/mfc/wnd_private.h"
+#include "platform/text/case_fold.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+wxString Wx(const wchar_t* value) { return wxString::FromUTF8(text::ToUtf8(value ? value : L"")); }
+std::wstring Wide(const wxString& value) { return text::FromUtf8(value.utf8_string()); }
+
+// The first item from after start (wrapping round) that equals text, or begins with it, without regard
+// to case; -1 when none does.
+int FindItem(const wxItemContainer& items, int start, const wchar_t* wanted, bool exact) {
+  const std::wstring key = wanted ? wanted : L"";
+  const int count = static_cast<int>(items.GetCount());
+  for (int step = 1; step <= count; ++step) {
+    const int index = (start + step) % count;
+    const std::wstring item = Wide(items.GetString(static_cast<unsigned>(index)));
+    const bool match = exact ? text::EqualsNoCase(item, key)
+                             : item.size() >= key.size() && text::EqualsNoCase(std::wstring_view(item).substr(0, key.size()), key);
+    if (match) return index;
+  }
+  return -1;
+}
+
+bool InRange(const wxItemContainer& items, WPARAM index) { return index < items.GetCount(); }
+
+void Select(wxItemContainer& items, int index) {
+  if (auto* combo = dynamic_cast<wxComboBox*>(&items)) {
+    combo->SetSelection(index);
+    if (index < 0) combo->ChangeValue(wxEmptyString);
+    return;
+  }
+  if (auto* control = dynamic_cast<wxControlWithItems*>(&items)) control->SetSelection(index);
+}
+
+// The item messages of combo and list boxes share their meaning; the list box's numbers lie elsewhere.
+std::optional<LRESULT> ItemMessage(wxItemContainer& items, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto* textArg = reinterpret_cast<const wchar_t*>(lParam);
+  const int start = static_cast<int>(static_cast<INT_PTR>(wParam));
+  switch (message) {
+    case CB_ADDSTRING: case LB_ADDSTRING: return items.Append(Wx(textArg));
+    case CB_INSERTSTRING: case LB_INSERTSTRING: {
+      const unsigned at = start < 0 || static_cast<unsigned>(start) > items.GetCount() ? items.GetCount() : static_cast<unsigned>(start);
+      return items.Insert(Wx(textArg), at);
+    }
+    case CB_DELETESTRING: case LB_DELETESTRING:
+      if (!InRange(items, wParam)) return CB_ERR;
+      items.Delete(static_cast<unsigned>(wParam));
+      return static_cast<LRESULT>(items.GetCount());
+    case CB_RESETCONTENT: case LB_RESETCONTENT: items.Clear(); return 0;
+    case CB_GETCOUNT: case LB_GETCOUNT: return static_cast<LRESULT>(items.GetCount());
+    case CB_GETCURSEL: case LB_GETCURSEL: return items.GetSelection();
+    case CB_SETCURSEL: case LB_SETCURSEL:
+      if (!InRange(items, wParam)) {
+        Select(items, -1);
+        return CB_ERR;
+      }
+      Select(items, static_cast<int>(wParam));
+      return static_cast<LRESULT>(wParam);
+    case CB_GETLBTEXTLEN: case LB_GETTEXTLEN:
+      return InRange(items, wParam) ? static_cast<LRESULT>(Wide(items.GetString(static_cast<unsigned>(wParam))).size()) : CB_ERR;
+    case CB_GETLBTEXT: case LB_GETTEXT: {
+      // The buffer holds at least GETLBTEXTLEN + 1 characters, as the caller asked before.
+      if (!InRange(items, wParam) || !lParam) return CB_ERR;
+      const std::wstring item = Wide(items.GetString(static_cast<unsigned>(wParam)));
+      std::copy(item.begin(), item.end(), reinterpret_cast<wchar_t*>(lParam));
+      reinterpret_cast<wchar_t*>(lParam)[item.size()] = L'\0';
+      return static_cast<LRESULT>(item.size());
+    }
+    case CB_FINDSTRING: case LB_FINDSTRING: return FindItem(items, start, textArg, false);
+    case CB_FINDSTRINGEXACT: case LB_FINDSTRINGEXACT: return FindItem(items, start, textArg, true);
+    case CB_SELECTSTRING: case LB_SELECTSTRING: {
+      const int found = FindItem(items, start, textArg, false);
+      if (found >= 0) Select(items, found);
+      return found;
+    }
+    case CB_GETITEMDATA: case LB_GETITEMDATA:
+      return InRange(items, wParam) ? reinterpret_cast<LRESULT>(items.GetClientData(static_cast<unsigned>(wParam))) : CB_ERR;
+    case CB_SETITEMDATA: case LB_SETITEMDATA:
+      if (!InRange(items, wParam)) return CB_ERR;
+      items.SetClientData(static_cast<unsigned>(wParam), reinterpret_cast<void*>(lParam));
+      return 0;
+    default: return std::nullopt;
+  }
+}
+
+int CheckOf(wxWindow* window) {
+  if (auto* box = dynamic_cast<wxCheckBox*>(window)) {
+    const wxCheckBoxState state = box->Get3StateValue();
+    return state == wxCHK_CHECKED ? BST_CHECKED : state == wxCHK_UNDETERMINED ? BST_INDETERMINATE : BST_UNCHECKED;
+  }
+  if (auto* radio = dynamic_cast<wxRadioButton*>(window)) return radio->GetValue() ? BST_CHECKED : BST_UNCHECKED;
+  if (auto* toggle = dynamic_cast<wxToggleButton*>(window)) return toggle->GetValue() ? BST_CHECKED : BST_UNCHECKED;
+  return BST_UNCHECKED;
+}
+
+void SetCheckOf(wxWindow* window, int state) {
+  if (auto* box = dynamic_cast<wxCheckBox*>(window)) {
+    const bool undetermined = state == BST_INDETERMINATE && box->Is3State();
+    box->Set3StateValue(undetermined ? wxCHK_UNDETERMINED : state == BST_CHECKED ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+  } else if (auto* radio = dynamic_cast<wxRadioButton*>(window)) {
+    radio->SetValue(state == BST_CHECKED);
+  } else if (auto* toggle = dynamic_cast<wxToggleButton*>(window)) {
+    toggle->SetValue(state == BST_CHECKED);
+  }
+}
+
+// A click as the user makes it: an automatic check box or radio button changes its state first, then
+// the control tells its parent.
+void Click(wxWindow* window) {
+  wxEventType type = wxEVT_BUTTON;
+  if (auto* box = dynamic_cast<wxCheckBox*>(window)) {
+    box->SetValue(!box->GetValue());
+    type = wxEVT_CHECKBOX;
+  } else if (auto* radio = dynamic_cast<wxRadioButton*>(window)) {
+    radio->SetValue(true);
+    type = wxEVT_RADIOBUTTON;
+  } else if (auto* toggle = dynamic_cast<wxToggleButton*>(window)) {
+    toggle->SetValue(!toggle->GetValue());
+    type = wxEVT_TOGGLEBUTTON;
+  }
+  wxCommandEvent event(type, window->GetId());
+  event.SetEventObject(window);
+  window->ProcessWindowEvent(event);
+}
+
+std::optional<LRESULT> EditMessage(wxTextEntry& edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case EM_LIMITTEXT: edit.SetMaxLength(static_cast<unsigned long>(wParam)); return 0;
+    case EM_SETREADONLY: edit.SetEditable(wParam == 0); return 1;
+    case EM_SETSEL:
+      if (static_cast<INT_PTR>(wParam) == 0 && lParam == -1) edit.SelectAll();
+      else edit.SetSelection(static_cast<long>(wParam), static_cast<long>(lParam));
+      return 0;
+    case EM_GETSEL: {
+      long from = 0, to = 0;
+      edit.GetSelection(&from, &to);
+      return MAKELPARAM(static_cast<int>(from), static_cast<int>(to));
+    }
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+namespace mfc_detail {
+
+std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!window) return std::nullopt;
+  switch (message) {
+    case BM_GETCHECK: return CheckOf(window);
+    case BM_SETCHECK: SetCheckOf(window, static_cast<int>(wParam)); return 0;
+    case BM_CLICK: Click(window); return 0;
+    default: break;
+  }
+  if (auto* items = dynamic_cast<wxItemContainer*>(window)) {
+    if (auto answer = ItemMessage(*items, message, wParam, lParam)) return answer;
+  }
+  // A drop-down list's text is its selected item's, never limited or edited.
+  if (auto* combo = dynamic_cast<wxComboBox*>(window); combo && combo->HasFlag(wxCB_READONLY)) return std::nullopt;
+  if (auto* edit = dynamic_cast<wxTextEntry*>(window)) return EditMessage(*edit, message, wParam, lParam);
+  return std::nullopt;
+}
+
+std::wstring NativeWindowText(wxWindow* window) {
+  if (auto* edit = dynamic_cast<wxTextEntry*>(window)) return Wide(edit->GetValue());
+  return Wide(window->GetLabel());
+}
+
+void SetNativeWindowText(wxWindow* window, const wchar_t* value) {
+  if (auto* edit = dynamic_cast<wxTextEntry*>(window)) {
+    edit->SetValue(Wx(value));
+    return;
+  }
+  window->SetLabel(Wx(value));
+}
+
+}  // namespace mfc_detail

@@ -1,0 +1,107 @@
+// The standard controls on wxWidgets: button (push, check, radio, group box), edit, static, combo box,
+// list box and scroll bar, chosen and styled by the template row's style bits.
+#include "platform/mfc/standard_controls.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+
+#include "platform/mfc/wnd.h"
+#include "platform/text/encoding.h"
+
+namespace {
+
+wxString Label(const DialogItemTemplate& item) { return wxString::FromUTF8(text::ToUtf8(item.text)); }
+wxPoint At(const CRect& r) { return {r.left, r.top}; }
+wxSize Extent(const CRect& r) { return {r.Width(), r.Height()}; }
+
+// Check boxes and radio buttons need the toolkit's height for their mark; a shorter row of the template
+// keeps its centre line.
+wxWindow* KeepingMarkHeight(wxWindow* control, const CRect& place) {
+  const int height = std::max(place.Height(), control->GetBestSize().y);
+  control->SetSize(place.left, place.top + (place.Height() - height) / 2, place.Width(), height);
+  return control;
+}
+
+wxWindow* MakeButton(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
+  const DWORD type = item.style & BS_TYPEMASK;
+  const wxString label = Label(item);
+  switch (type) {
+    case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE: {
+      if (item.style & BS_PUSHLIKE) return new wxToggleButton(parent, wxID_ANY, label, At(place), Extent(place));
+      long style = (type == BS_3STATE || type == BS_AUTO3STATE) ? wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER : 0;
+      if (item.style & BS_LEFTTEXT) style |= wxALIGN_RIGHT;
+      return KeepingMarkHeight(new wxCheckBox(parent, wxID_ANY, label, At(place), Extent(place), style), place);
+    }
+    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON:
+      return KeepingMarkHeight(
+          new wxRadioButton(parent, wxID_ANY, label, At(place), Extent(place), (item.style & WS_GROUP) ? wxRB_GROUP : 0), place);
+    case BS_GROUPBOX:
+      return new wxStaticBox(parent, wxID_ANY, label, At(place), Extent(place));
+    default:
+      return new wxButton(parent, wxID_ANY, label, At(place), Extent(place));
+  }
+}
+
+wxWindow* MakeEdit(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
+  long style = 0;
+  if (item.style & ES_MULTILINE) style |= wxTE_MULTILINE;
+  if (item.style & ES_READONLY) style |= wxTE_READONLY;
+  if (item.style & ES_PASSWORD) style |= wxTE_PASSWORD;
+  if (item.style & ES_CENTER) style |= wxTE_CENTRE;
+  else if (item.style & ES_RIGHT) style |= wxTE_RIGHT;
+  if ((item.style & ES_MULTILINE) && !(item.style & ES_AUTOHSCROLL)) style |= wxTE_BESTWRAP;
+  return new wxTextCtrl(parent, wxID_ANY, Label(item), At(place), Extent(place), style);
+}
+
+wxWindow* MakeStatic(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
+  const DWORD type = item.style & SS_TYPEMASK;
+  if (type > SS_RIGHT) {
+    // Icons and frames: a plain window whose owner paints over it, as the templates expect.
+    return new wxWindow(parent, wxID_ANY, At(place), Extent(place));
+  }
+  long style = wxST_NO_AUTORESIZE | (type == SS_CENTER ? wxALIGN_CENTRE_HORIZONTAL : type == SS_RIGHT ? wxALIGN_RIGHT : 0);
+  return new wxStaticText(parent, wxID_ANY, Label(item), At(place), Extent(place), style);
+}
+
+wxWindow* MakeComboBox(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
+  long style = 0;
+  if ((item.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST) style |= wxCB_READONLY;
+  if (item.style & CBS_SORT) style |= wxCB_SORT;
+  // A template gives a combo box the height of its open list; closed it keeps its own height.
+  auto* combo = new wxComboBox(parent, wxID_ANY, wxEmptyString, At(place), wxDefaultSize, 0, nullptr, style);
+  combo->SetSize(place.Width(), combo->GetBestSize().y);
+  return combo;
+}
+
+wxWindow* MakeListBox(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
+  long style = wxLB_SINGLE;
+  if (item.style & LBS_MULTIPLESEL) style = wxLB_MULTIPLE;
+  else if (item.style & LBS_EXTENDEDSEL) style = wxLB_EXTENDED;
+  if (item.style & LBS_SORT) style |= wxLB_SORT;
+  return new wxListBox(parent, wxID_ANY, At(place), Extent(place), 0, nullptr, style);
+}
+
+wxWindow* MakeScrollBar(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
+  return new wxScrollBar(parent, wxID_ANY, At(place), Extent(place), (item.style & SBS_VERT) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
+}
+
+}  // namespace
+
+namespace mfc_detail {
+
+std::vector<std::pair<std::wstring, ControlFactory>> StandardControlFactories() {
+  return {{kButtonClass, MakeButton}, {kEditClass, MakeEdit},         {kStaticClass, MakeStatic},
+          {kComboBoxClass, MakeComboBox}, {kListBoxClass, MakeListBox}, {kScrollBarClass, MakeScrollBar}};
+}
+
+}  // namespace mfc_detail
