@@ -1,6 +1,11 @@
 // The "Program Error" window: its texts, the buttons the countdown shows, and a countdown on a clock in
 // the test's hand.
+#include <algorithm>
 #include <string>
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,18 @@ class HandClock : public faultaid::CountdownClock {
   void Stop(UINT_PTR) override {}
   int m_starts = 0;
 };
+
+// What the screen shows now.
+wxImage ScreenImage() {
+  wxScreenDC screen;
+  const wxSize size = screen.GetSize();
+  wxBitmap picture(size.x, size.y);
+  {
+    wxMemoryDC memory(picture);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+  }
+  return picture.ConvertToImage();
+}
 
 class ProgramErrorWindow : public ::testing::Test {
  protected:
@@ -54,6 +71,17 @@ TEST_F(ProgramErrorWindow, ShowsItsTextsAndOnlyExitAndViewFileWithoutARestart) {
     EXPECT_FALSE(Shown(dialog, IDC_COUNTDOWN_TEXT));
     EXPECT_EQ(m_clock.m_starts, 0);
     mfctest::Screenshot("program_error.png");
+    const wxImage screen = ScreenImage();
+    // The error mark in the icon's place: white where the cross meets, red on the disc beside it.
+    CRect icon(7, 7, 27, 27);
+    dialog.MapDialogRect(&icon);
+    const int side = std::min(icon.Width(), icon.Height());
+    CPoint centre(icon.left + side / 2, icon.top + side / 2), disc(icon.left + side / 2, icon.top + side / 6);
+    dialog.ClientToScreen(&centre);
+    dialog.ClientToScreen(&disc);
+    EXPECT_GT(screen.GetGreen(centre.x, centre.y), 200) << "white";
+    EXPECT_GT(screen.GetRed(disc.x, disc.y), 150) << "red";
+    EXPECT_LT(screen.GetGreen(disc.x, disc.y), 80) << "red";
     dialog.SendMessage(WM_COMMAND, IDCANCEL);  // Escape chooses nothing
     mfctest::Pump(20);
     EXPECT_TRUE(dialog.IsWindowVisible());
