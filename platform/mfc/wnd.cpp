@@ -6,11 +6,13 @@
 #include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/textentry.h>
 
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
+#include "platform/wxui/wx_text.h"
 
 VZ_IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -393,15 +395,23 @@ CWnd* CWnd::GetFocus() {
   return focus ? FromHandle(HandleOf(focus)) : nullptr;
 }
 
+// A text field's text is its value; every other window's is its label.
 void CWnd::SetWindowText(const wchar_t* value) {
-  if (m_hWnd) GetWx()->SetLabel(text::ToUtf8(value ? value : L""));
+  if (!m_hWnd) return;
+  const wxString text = wxui::ToWx(value ? value : L"");
+  if (auto* entry = dynamic_cast<wxTextEntry*>(GetWx())) {
+    entry->ChangeValue(text);
+    return;
+  }
+  GetWx()->SetLabel(text);
 }
 
 void CWnd::GetWindowText(CString& value) const { value = GetWindowTextString(); }
 
 CString CWnd::GetWindowTextString() const {
   if (!m_hWnd) return CString();
-  return CString(text::FromUtf8(GetWx()->GetLabel().utf8_string()));
+  if (const auto* entry = dynamic_cast<const wxTextEntry*>(GetWx())) return CString(wxui::FromWx(entry->GetValue()));
+  return CString(wxui::FromWx(GetWx()->GetLabel()));
 }
 
 void CWnd::Invalidate(BOOL erase) {
