@@ -489,6 +489,7 @@ TEST_F(Controls, AWindowWithEachControl) {
   combo->SetCurSel(0);
   auto* calendar = static_cast<CMonthCalCtrl*>(place(&CMonthCalCtrl::CreateFromTable, CRect(340, 10, 640, 250), 7));
   calendar->SetCurSel(&day);
+  m_frame->Raise();  // above any frame an earlier test left waiting for deletion
   const std::string path = mfctest::Screenshot("controls.png");
   EXPECT_FALSE(path.empty());
   EXPECT_TRUE(tabs->IsWindowVisible() && list->IsWindowVisible() && calendar->IsWindowVisible());
