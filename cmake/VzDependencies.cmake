@@ -20,7 +20,7 @@ if(NOT VZ_FUZZ)
 endif()
 
 # wxWidgets for the user-interface side only (the core library never links it).
-find_package(wxWidgets REQUIRED COMPONENTS core base)
+find_package(wxWidgets REQUIRED COMPONENTS html core base)
 add_library(wxwidgets INTERFACE)
 target_include_directories(wxwidgets SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
 target_compile_definitions(wxwidgets INTERFACE ${wxWidgets_DEFINITIONS})

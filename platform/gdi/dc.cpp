@@ -148,6 +148,7 @@ int CDC::SetBkMode(int mode) { return Both(*this, [&](HDC h) { return ::SetBkMod
 UINT CDC::SetTextAlign(UINT align) { return Both(*this, [&](HDC h) { return ::SetTextAlign(h, align); }); }
 int CDC::SetStretchBltMode(int mode) { return Both(*this, [&](HDC h) { return ::SetStretchBltMode(h, mode); }); }
 int CDC::SetPolyFillMode(int mode) { return Both(*this, [&](HDC h) { return ::SetPolyFillMode(h, mode); }); }
+int CDC::SetROP2(int mode) { return Both(*this, [&](HDC h) { return ::SetROP2(h, mode); }); }
 
 CPoint CDC::SetBrushOrg(int x, int y) {
   CPoint previous;

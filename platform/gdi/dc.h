@@ -93,6 +93,8 @@ class CDC {
   int SetStretchBltMode(int mode);
   int GetStretchBltMode() const { return ::GetStretchBltMode(m_hAttribDC); }
   int SetPolyFillMode(int mode);
+  int SetROP2(int mode);
+  int GetROP2() const { return ::GetROP2(m_hAttribDC); }
   CPoint SetBrushOrg(int x, int y);
   CPoint SetBrushOrg(POINT p) { return SetBrushOrg(p.x, p.y); }
   CPoint GetBrushOrg() const;

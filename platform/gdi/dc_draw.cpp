@@ -58,6 +58,7 @@ BOOL BoxShape(HDC dc, int left, int top, int right, int bottom, double cornerW, 
   const RECT box = gdi::ToDeviceRect(d, left, top, right, bottom);
   const gdi::DevicePen pen = gdi::RealizePen(d);
   if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
+  const gdi::RasterOpScope rop(d);
   const bool rectangle = cornerW <= 0 && cornerH <= 0;
   const double scaleX = std::abs(d->state.map.ScaleX()), scaleY = std::abs(d->state.map.ScaleY());
   const double cw = cornerW * scaleX, ch = cornerH * scaleY;
@@ -114,6 +115,7 @@ BOOL LineTo(HDC dc, int x, int y) {
   const POINT from = d->state.position;
   d->state.position = {x, y};
   const POINT ends[2] = {from, {x, y}};
+  const gdi::RasterOpScope rop(d);
   gdi::StrokeFigure(d, gdi::RealizePen(d), ToDevice(d, ends, 2), false);
   return TRUE;
 }
@@ -121,6 +123,7 @@ BOOL LineTo(HDC dc, int x, int y) {
 BOOL Polyline(HDC dc, const POINT* points, int count) {
   gdi_device* d = AsDevice(dc);
   if (!d || !points || count < 2) return FALSE;
+  const gdi::RasterOpScope rop(d);
   gdi::StrokeFigure(d, gdi::RealizePen(d), ToDevice(d, points, count), false);
   return TRUE;
 }
@@ -129,6 +132,7 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
   gdi_device* d = AsDevice(dc);
   if (!d || !points || count < 2) return FALSE;
   const std::vector<POINT> device = ToDevice(d, points, count);
+  const gdi::RasterOpScope rop(d);
   cairo_new_path(d->cr);
   for (const POINT& p : device) cairo_line_to(d->cr, p.x, p.y);
   cairo_close_path(d->cr);

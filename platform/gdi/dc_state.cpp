@@ -8,6 +8,7 @@
 #include "platform/gdi/device_private.h"
 #include "platform/gdi/image_target.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/raster_private.h"
 
 namespace gdi {
 
@@ -155,7 +156,8 @@ int SetMapMode(HDC dc, int mode) {
   gdi_device* d = AsDevice(dc);
   if (!d) return 0;
   const int previous = d->state.map.mode;
-  return d->state.map.SetMode(mode) ? previous : 0;
+  const gdi::DeviceCaps& caps = d->target->Caps();
+  return d->state.map.SetMode(mode, caps.dpiX, caps.dpiY) ? previous : 0;
 }
 
 int GetMapMode(HDC dc) {
@@ -271,6 +273,8 @@ int SetPolyFillMode(HDC dc, int mode) {
   return Swap(dc, &gdi::DcState::polyFillMode, mode, 0, [](int m) { return m == ALTERNATE || m == WINDING; });
 }
 int GetPolyFillMode(HDC dc) { return Get(dc, &gdi::DcState::polyFillMode, 0); }
+int SetROP2(HDC dc, int rop) { return Swap(dc, &gdi::DcState::rop2, rop, 0, gdi::IsRasterOp); }
+int GetROP2(HDC dc) { return Get(dc, &gdi::DcState::rop2, 0); }
 
 BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous) {
   gdi_device* d = AsDevice(dc);

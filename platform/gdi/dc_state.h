@@ -59,6 +59,10 @@ int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
 int SetPolyFillMode(HDC dc, int mode);
 int GetPolyFillMode(HDC dc);
+// How pens and shape interiors combine with the pixels under them (R2_COPYPEN, R2_NOT, R2_XORPEN,
+// R2_NOTXORPEN); text, fills of rectangles and regions, and block transfers are not affected.
+int SetROP2(HDC dc, int rop);
+int GetROP2(HDC dc);
 BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous);  // device pixels
 BOOL GetBrushOrgEx(HDC dc, LPPOINT origin);
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);

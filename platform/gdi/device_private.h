@@ -21,6 +21,7 @@ struct DcState {
   UINT textAlign = TA_LEFT | TA_TOP;
   int stretchMode = BLACKONWHITE;
   int polyFillMode = ALTERNATE;
+  int rop2 = R2_COPYPEN;
   POINT brushOrg{0, 0};  // device pixels
   POINT position{0, 0};  // logical units
   std::optional<Region> clip;  // device pixels; none = no clip region of the caller's own

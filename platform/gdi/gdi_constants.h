@@ -23,7 +23,18 @@ inline constexpr int WINDING = 2;
 
 // Mapping modes.
 inline constexpr int MM_TEXT = 1;
+inline constexpr int MM_LOMETRIC = 2;   // 0.1 mm
+inline constexpr int MM_HIMETRIC = 3;   // 0.01 mm
+inline constexpr int MM_LOENGLISH = 4;  // 0.01 inch
+inline constexpr int MM_HIENGLISH = 5;  // 0.001 inch
+inline constexpr int MM_TWIPS = 6;      // 1/1440 inch
 inline constexpr int MM_ANISOTROPIC = 8;
+
+// Raster operations: how a pen or a shape's brush combines with the pixels under it (SetROP2).
+inline constexpr int R2_NOT = 6;
+inline constexpr int R2_XORPEN = 7;
+inline constexpr int R2_NOTXORPEN = 10;
+inline constexpr int R2_COPYPEN = 13;
 
 // Background modes.
 inline constexpr int TRANSPARENT = 1;

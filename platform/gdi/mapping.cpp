@@ -9,15 +9,33 @@
 namespace gdi {
 
 namespace {
+
 LONG Round(double v) { return static_cast<LONG>(std::lround(v)); }
+
+// Logical units per inch of the fixed length modes; 0 for the others.
+LONG UnitsPerInch(int mode) {
+  switch (mode) {
+    case MM_LOMETRIC: return 254;
+    case MM_HIMETRIC: return 2540;
+    case MM_LOENGLISH: return 100;
+    case MM_HIENGLISH: return 1000;
+    case MM_TWIPS: return 1440;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
-bool Mapping::SetMode(int newMode) {
-  if (newMode != MM_TEXT && newMode != MM_ANISOTROPIC) return false;
+bool Mapping::SetMode(int newMode, int dpiX, int dpiY) {
+  const LONG perInch = UnitsPerInch(newMode);
+  if (newMode != MM_TEXT && newMode != MM_ANISOTROPIC && perInch == 0) return false;
   mode = newMode;
   if (mode == MM_TEXT) {
     windowExt = {1, 1};
     viewportExt = {1, 1};
+  } else if (perInch != 0) {
+    windowExt = {perInch, perInch};
+    viewportExt = {dpiX, -dpiY};
   }
   return true;
 }

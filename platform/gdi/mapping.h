@@ -6,7 +6,9 @@
 namespace gdi {
 
 // MM_TEXT maps one logical unit to one device pixel and ignores the extents; MM_ANISOTROPIC scales
-// each axis by viewport extent / window extent. Device = (logical - window origin) * scale + viewport origin.
+// each axis by viewport extent / window extent; the metric and English modes fix the extents to a unit
+// of length at the device's resolution, with y growing upwards. Device = (logical - window origin) *
+// scale + viewport origin.
 struct Mapping {
   int mode = 1;  // MM_TEXT
   POINT windowOrg{0, 0};
@@ -14,8 +16,9 @@ struct Mapping {
   SIZE windowExt{1, 1};
   SIZE viewportExt{1, 1};
 
-  // False (nothing changed) for a mode this layer does not give.
-  bool SetMode(int newMode);
+  // False (nothing changed) for a mode this layer does not give. The resolution (pixels per inch) is the
+  // device's, which the fixed length modes scale to.
+  bool SetMode(int newMode, int dpiX = 96, int dpiY = 96);
   // Extents are taken only in MM_ANISOTROPIC; a zero extent is refused, as GDI does.
   bool SetWindowExt(SIZE ext);
   bool SetViewportExt(SIZE ext);

@@ -28,6 +28,26 @@ void FillPixels(cairo_t* cr, const RECT& r);
 void StrokeFigure(gdi_device* d, const DevicePen& pen, const std::vector<POINT>& points, bool closed,
                   bool squareCorners = false);
 
+// Whether SetROP2 takes the operation: copying the pen, inverting, and the two exclusive-or forms.
+bool IsRasterOp(int rop);
+
+// Around the drawing of one pen or brush shape: with a raster operation other than R2_COPYPEN the shape
+// is drawn aside and then combined with the pixels under it. Only pictures in memory (a view's back
+// buffer, a bitmap) have pixels to combine with; on a PDF, a printer page or a window's own context the
+// shape is drawn as R2_COPYPEN draws it.
+class RasterOpScope {
+ public:
+  explicit RasterOpScope(gdi_device* d);
+  ~RasterOpScope();
+  RasterOpScope(const RasterOpScope&) = delete;
+  RasterOpScope& operator=(const RasterOpScope&) = delete;
+
+ private:
+  cairo_t* m_cr;
+  int m_rop;
+  bool m_grouped = false;
+};
+
 // Logical rectangle -> device rectangle with left <= right and top <= bottom.
 RECT ToDeviceRect(const gdi_device* d, int left, int top, int right, int bottom);
 

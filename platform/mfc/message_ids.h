@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/win/types.h"
+#include "platform/wxui/wx_handles.h"  // WxId, IdOfWx
 
 using WPARAM = UINT_PTR;
 using LPARAM = LONG_PTR;
@@ -87,9 +88,3 @@ inline constexpr UINT VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT 
                       VK_ESCAPE = 0x1B, VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24,
                       VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_DELETE = 0x2E,
                       VK_F1 = 0x70;
-
-// Ids are 16-bit; wxWidgets takes window and item ids only up to 32766, so the upper half (the
-// framework's own ids among them) is carried as the negative ids wxWidgets keeps for automatic ones,
-// far from those it hands out itself.
-constexpr int WxId(UINT id) { return id < 32767 ? static_cast<int>(id) : static_cast<int>(id & 0xFFFF) - 65536; }
-constexpr UINT IdOfWx(int wxId) { return static_cast<WORD>(wxId); }

@@ -2,11 +2,9 @@
 #include "platform/mfc/print_info.h"
 
 #include <wx/cmndata.h>
-#include <wx/printdlg.h>
 
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/win_app.h"
-#include "platform/mfc/wnd.h"
 #include "platform/ui/message_box.h"
 
 CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd* parent)
@@ -19,25 +17,7 @@ CPrintDialog::~CPrintDialog() = default;
 INT_PTR CPrintDialog::DoModal() {
   CWinApp* app = AfxGetApp();
   if (app && app->IsUnattended()) return IDOK;
-  wxPrintDialogData data(*static_cast<wxPrintData*>(m_printData.get()));
-  data.SetMinPage(m_pd.nMinPage);
-  data.SetMaxPage(m_pd.nMaxPage);
-  data.SetFromPage(m_pd.nMinPage);
-  data.SetToPage(m_pd.nMaxPage);
-  data.EnablePageNumbers(!(m_pd.Flags & PD_NOPAGENUMS));
-  data.EnableSelection(!(m_pd.Flags & PD_NOSELECTION));
-  CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-  wxPrintDialog dialog(owner ? owner->GetWx() : nullptr, &data);
-  if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
-  wxPrintDialogData chosen = dialog.GetPrintDialogData();
-  *static_cast<wxPrintData*>(m_printData.get()) = chosen.GetPrintData();
-  if (!chosen.GetAllPages()) {
-    m_pd.Flags |= PD_PAGENUMS;
-    m_pd.nFromPage = static_cast<WORD>(chosen.GetFromPage());
-    m_pd.nToPage = static_cast<WORD>(chosen.GetToPage());
-  }
-  m_pd.nCopies = static_cast<WORD>(chosen.GetNoCopies());
-  return IDOK;
+  return ui::PrintDlg(m_pd, m_printData.get()) ? IDOK : IDCANCEL;
 }
 
 CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE)) {}

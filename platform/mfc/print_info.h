@@ -5,19 +5,11 @@
 #include <memory>
 
 #include "platform/mfc/object.h"
+#include "platform/ui/print_dialog.h"
 #include "platform/win/cstring.h"
 #include "platform/win/rect.h"
 
 class CWnd;
-
-inline constexpr DWORD PD_ALLPAGES = 0x0, PD_SELECTION = 0x1, PD_PAGENUMS = 0x2, PD_NOSELECTION = 0x4,
-                       PD_NOPAGENUMS = 0x8, PD_PRINTTOFILE = 0x20, PD_PRINTSETUP = 0x40, PD_RETURNDC = 0x100,
-                       PD_RETURNDEFAULT = 0x400, PD_USEDEVMODECOPIES = 0x40000;
-
-struct PRINTDLG {
-  DWORD Flags = 0;
-  WORD nFromPage = 0xFFFF, nToPage = 0xFFFF, nMinPage = 1, nMaxPage = 0xFFFF, nCopies = 1;
-};
 
 class CPrintDialog : public CObject {
  public:
@@ -25,7 +17,7 @@ class CPrintDialog : public CObject {
                         CWnd* parent = nullptr);
   ~CPrintDialog() override;
 
-  // The system's print dialog; an unattended run takes the defaults (IDOK) without asking.
+  // The print dialog service's dialog; an unattended run takes the defaults (IDOK) without asking.
   virtual INT_PTR DoModal();
 
   int GetFromPage() const { return m_pd.Flags & PD_PAGENUMS ? m_pd.nFromPage : 1; }

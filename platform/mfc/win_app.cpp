@@ -2,6 +2,7 @@
 #include "platform/mfc/win_app.h"
 
 #include <cstdio>
+#include <optional>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -17,7 +18,7 @@
 #include "platform/mfc/wnd_dialog_controls.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
-#include "platform/wxui/message_boxes.h"
+#include "platform/wxui/services.h"
 
 VZ_IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -262,13 +263,13 @@ int AfxWinMain(int argc, char** argv) {
     std::fprintf(stderr, "%s: no display to run on\n", text::ToUtf8(app->m_pszAppName.str()).c_str());
     return 2;
   }
-  wxui::WxMessageBoxes boxes;
-  if (!app->IsUnattended()) ui::SetMessageBoxService(&boxes);
+  std::optional<wxui::WxServices> services;
+  if (!app->IsUnattended()) services.emplace();
   CWndDialogControls controls;
   ui::SetDialogControlService(&controls);
   const int code = app->RunInstance();
   ui::SetDialogControlService(nullptr);
-  if (!app->IsUnattended()) ui::SetMessageBoxService(nullptr);
+  services.reset();
   wxEntryCleanup();
   return code;
 }

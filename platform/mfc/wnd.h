@@ -9,6 +9,7 @@
 #include "platform/win/cstring.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/rect.h"
+#include "platform/wxui/wx_handles.h"  // HWND, WxWindowOf, HandleOf
 
 class wxWindow;
 class wxTimer;
@@ -19,11 +20,6 @@ class CDC;
 class CFrameWnd;
 struct CCreateContext;
 
-// A window handle is the wxWidgets window behind the CWnd; only this layer looks through it.
-struct HWND__;
-using HWND = HWND__*;
-inline wxWindow* WxWindowOf(HWND h) { return reinterpret_cast<wxWindow*>(h); }
-inline HWND HandleOf(wxWindow* w) { return reinterpret_cast<HWND>(w); }
 
 // Window styles the framework reads; the others are kept for the classes that ask for them.
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000, WS_POPUP = 0x80000000, WS_CHILD = 0x40000000,

@@ -4,12 +4,10 @@
 
 #include <wx/msgdlg.h>
 
-#include "platform/text/encoding.h"
+#include "platform/wxui/wx_text.h"
 
 namespace wxui {
 namespace {
-
-wxString Wx(const std::wstring& s) { return wxString::FromUTF8(text::ToUtf8(s)); }
 
 long IconStyle(UINT type) {
   switch (type & 0xF0) {
@@ -33,7 +31,7 @@ int WxMessageBoxes::Show(const std::wstring& text, const std::wstring& caption, 
     case MB_YESNO: style |= wxYES_NO | (noDefault ? wxNO_DEFAULT : 0); break;
     default: style |= wxOK; break;
   }
-  wxMessageDialog box(nullptr, Wx(text), Wx(caption), style);
+  wxMessageDialog box(nullptr, ToWx(text), ToWx(caption), style);
   if (buttons == MB_RETRYCANCEL) box.SetOKCancelLabels("&Retry", "Cancel");
   if (buttons == MB_ABORTRETRYIGNORE) box.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
   const int result = box.ShowModal();

@@ -158,10 +158,63 @@ TEST(Mapping, LogicalAndDeviceRoundTrip) {
     EXPECT_EQ(d.y, k.device.y);
   }
   gdi::Mapping m;
-  EXPECT_FALSE(m.SetMode(4));  // a fixed mode this layer does not give
+  EXPECT_FALSE(m.SetMode(7));  // MM_ISOTROPIC: a mode this layer does not give
+  EXPECT_FALSE(m.SetMode(9));
   m.SetMode(MM_ANISOTROPIC);
   EXPECT_FALSE(m.SetWindowExt({0, 5}));
   EXPECT_EQ(m.windowExt.cx, 1);
+}
+
+TEST(Mapping, LengthModesMapTheirUnitAtTheDeviceResolutionWithYUp) {
+  struct Case {
+    int mode;
+    int dpi;
+    POINT logical, device;
+  } cases[] = {
+      {MM_LOMETRIC, 96, {254, -254}, {96, 96}},      // 0.1 mm
+      {MM_HIMETRIC, 96, {2540, 1270}, {96, -48}},    // 0.01 mm; positive y is above the origin
+      {MM_LOENGLISH, 96, {100, -50}, {96, 48}},      // 0.01 inch
+      {MM_HIENGLISH, 600, {1000, -500}, {600, 300}},  // 0.001 inch
+      {MM_TWIPS, 96, {1440, -720}, {96, 48}},
+      {MM_TWIPS, 96, {-8, 0}, {-1, 0}},  // over half a pixel rounds away from zero
+      {MM_LOMETRIC, 300, {10, -10}, {12, 12}},  // 11.81 px
+  };
+  for (const Case& k : cases) {
+    gdi::Mapping m;
+    ASSERT_TRUE(m.SetMode(k.mode, k.dpi, k.dpi)) << k.mode;
+    EXPECT_FALSE(m.SetWindowExt({0, 1}));
+    EXPECT_TRUE(m.SetWindowExt({7, 7}));  // taken as a call, but the unit stays fixed
+    const POINT d = m.ToDevice(k.logical);
+    EXPECT_EQ(d.x, k.device.x) << k.mode << " at " << k.dpi;
+    EXPECT_EQ(d.y, k.device.y) << k.mode << " at " << k.dpi;
+    const POINT back = m.ToLogical(k.device);
+    EXPECT_NEAR(back.x, k.logical.x, 1440.0 / k.dpi) << k.mode;
+  }
+}
+
+TEST(Mapping, LengthModeKeepsItsExtentsIntoAnisotropicAndTextDropsThem) {
+  gdi::Mapping m;
+  m.SetMode(MM_LOENGLISH, 96, 96);
+  m.SetMode(MM_ANISOTROPIC);
+  EXPECT_EQ(m.ToDevice({100, 100}).y, -96);  // starts from the English unit, y still up
+  m.SetMode(MM_TEXT);
+  m.SetMode(MM_ANISOTROPIC);
+  EXPECT_EQ(m.ToDevice({100, 100}).y, 100);
+}
+
+TEST(Mapping, LengthModeDrawsUpwardsFromABottomOrigin) {
+  // A 1 x 0.5 inch box in hundredths of an inch, 0.1 inch in from the bottom-left corner of the picture.
+  Canvas c(160, 100);
+  EXPECT_EQ(c.dc.SetMapMode(MM_LOENGLISH), MM_TEXT);
+  EXPECT_EQ(c.dc.GetMapMode(), MM_LOENGLISH);
+  c.dc.SetViewportOrg(0, 100);
+  CBrush black(RGB(0, 0, 0));
+  const CRect box(10, 60, 110, 10);  // top above bottom, as y grows upwards
+  c.dc.FillRect(&box, &black);
+  EXPECT_EQ(CRect(gditest::InkBox(*c.target)), CRect(10, 42, 106, 90));
+  CPoint p(10, 10);
+  c.dc.LPtoDP(&p);
+  EXPECT_EQ(p, CPoint(10, 90));
 }
 
 TEST(Mapping, PenWidthsScaleButCosmeticPensDoNot) {

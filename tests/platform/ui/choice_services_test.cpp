@@ -5,6 +5,8 @@
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/dialog_controls.h"
 #include "platform/ui/font_dialog.h"
+#include "platform/ui/html_print.h"
+#include "platform/ui/print_dialog.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -54,6 +56,52 @@ TEST(ChoiceDialogs, ScriptsRecordWhatEachDialogOpenedOnAndAnswerInTurn) {
   EXPECT_EQ(color, RGB(200, 0, 0));
   ASSERT_EQ(colors.Requests().size(), 2u);
   EXPECT_EQ(colors.Requests()[1].color, RGB(9, 9, 9));
+}
+
+TEST(PrintDialog, WithoutAUserTheJobKeepsWhatItHas) {
+  PRINTDLG pd;
+  pd.Flags = PD_PAGENUMS;
+  pd.nFromPage = 2;
+  pd.nToPage = 4;
+  EXPECT_TRUE(ui::PrintDlg(pd));
+  EXPECT_EQ(pd.Flags, PD_PAGENUMS);
+  EXPECT_EQ(pd.nFromPage, 2);
+  EXPECT_EQ(pd.nToPage, 4);
+}
+
+TEST(PrintDialog, ScriptsRecordTheJobAndAnswerRangesAllPagesOrCancel) {
+  ui::ScriptedPrintDialog dialog;
+  dialog.Choose({.from = 2, .to = 3, .copies = 2});
+  dialog.Choose({});  // all pages
+  dialog.Cancel();
+  PRINTDLG pd;
+  pd.Flags = PD_NOSELECTION;
+  pd.nMaxPage = 9;
+  EXPECT_TRUE(ui::PrintDlg(pd));
+  EXPECT_EQ(pd.Flags, PD_NOSELECTION | PD_PAGENUMS);
+  EXPECT_EQ(pd.nFromPage, 2);
+  EXPECT_EQ(pd.nToPage, 3);
+  EXPECT_EQ(pd.nCopies, 2);
+  EXPECT_TRUE(ui::PrintDlg(pd));
+  EXPECT_EQ(pd.Flags, PD_NOSELECTION);
+  EXPECT_EQ(pd.nCopies, 1);
+  const PRINTDLG before = pd;
+  EXPECT_FALSE(ui::PrintDlg(pd));  // the cancel leaves the job alone
+  EXPECT_EQ(pd.Flags, before.Flags);
+  EXPECT_FALSE(ui::PrintDlg(pd));  // the script has run out
+  ASSERT_EQ(dialog.Requests().size(), 4u);
+  EXPECT_EQ(dialog.Requests()[0].nMaxPage, 9);
+  EXPECT_EQ(dialog.Requests()[1].Flags, PD_NOSELECTION | PD_PAGENUMS);  // opened on the range chosen before
+}
+
+TEST(HtmlPrinting, WithoutAUserNothingIsPrintedAndTheCallerHearsSo) {
+  EXPECT_FALSE(ui::PrintHtmlFile(L"/tmp/report.htm"));
+  ui::ScriptedHtmlPrinting printing;
+  printing.Answer(false);  // the user cancelled
+  EXPECT_FALSE(ui::PrintHtmlFile(L"/tmp/report.htm"));
+  EXPECT_TRUE(ui::PrintHtmlFile(L"/tmp/other.htm"));
+  EXPECT_FALSE(ui::PrintHtmlFile(L""));  // no page: not even asked
+  EXPECT_EQ(printing.Printed(), (std::vector<std::wstring>{L"/tmp/report.htm", L"/tmp/other.htm"}));
 }
 
 TEST(DialogControls, ControlsAreFoundByIdTheirTextsCutAndTheFocusRecorded) {

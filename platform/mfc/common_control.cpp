@@ -1,0 +1,40 @@
+// Making a common control's toolkit window and binding it to its object.
+#include "platform/mfc/common_control.h"
+
+#include <wx/window.h>
+
+#include "platform/mfc/control_notify.h"
+
+VZ_IMPLEMENT_DYNAMIC(CCommonControl, CWnd)
+
+BOOL CCommonControl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  if (m_hWnd || !parent || !parent->m_hWnd) return FALSE;
+  wxWindow* control = CreateControl(parent->GetWx(), style, CRect(rect), WxId(id));
+  if (!control) return FALSE;
+  m_dwStyle = style;
+  Attach(HandleOf(control));
+  BindEvents(DrawsItself());
+  BindNotifications();
+  control->Enable((style & WS_DISABLED) == 0);
+  control->Show((style & WS_VISIBLE) != 0);
+  return TRUE;
+}
+
+void CCommonControl::PostNcDestroy() {
+  if (m_bAutoDelete) delete this;
+}
+
+namespace mfc_detail {
+
+LRESULT SendNotify(CWnd& control, NMHDR& header, UINT code) {
+  header.hwndFrom = control.m_hWnd;
+  header.idFrom = static_cast<UINT_PTR>(control.GetDlgCtrlID());
+  header.code = code;
+  const LPARAM record = reinterpret_cast<LPARAM>(&header);
+  LRESULT result = 0;
+  if (control.OnNotify(header.idFrom, record, &result)) return result;
+  CWnd* parent = control.GetParent();
+  return parent ? parent->SendMessage(WM_NOTIFY, header.idFrom, record) : 0;
+}
+
+}  // namespace mfc_detail

@@ -1,0 +1,220 @@
+// The list view on the toolkit's list control, and its events as list-view notifications.
+#include "platform/mfc/list_ctrl.h"
+
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+
+#include "platform/mfc/control_notify.h"
+#include "platform/mfc/image_list.h"
+#include "platform/wxgdi/window_dc.h"
+#include "platform/wxui/wx_text.h"
+
+VZ_IMPLEMENT_DYNAMIC(CListCtrl, CCommonControl)
+
+struct CListCtrl::Pictures {
+  wxImageList normal, small;
+};
+
+namespace {
+
+wxListCtrl* List(const CWnd& wnd) { return static_cast<wxListCtrl*>(wnd.GetWx()); }
+
+long ViewStyle(DWORD style) {
+  switch (style & LVS_TYPEMASK) {
+    case LVS_REPORT: return wxLC_REPORT;
+    case LVS_SMALLICON: return wxLC_SMALL_ICON;
+    case LVS_LIST: return wxLC_LIST;
+    default: return wxLC_ICON;
+  }
+}
+
+bool ValidItem(const CListCtrl& list, int item) { return item >= 0 && item < list.GetItemCount(); }
+
+void Copy(const CImageList& from, wxImageList& to) {
+  int cx = 0, cy = 0;
+  from.GetIconSize(&cx, &cy);
+  to.Create(cx, cy, true, from.GetImageCount());
+  for (int i = 0; i < from.GetImageCount(); ++i) to.Add(from.ToWx(i));
+}
+
+}  // namespace
+
+CListCtrl::~CListCtrl() {
+  // The window may outlive this object for a moment; it must not keep the pictures going away here.
+  if (m_hWnd && m_pPictures) {
+    List(*this)->SetImageList(nullptr, wxIMAGE_LIST_NORMAL);
+    List(*this)->SetImageList(nullptr, wxIMAGE_LIST_SMALL);
+  }
+  delete m_pPictures;
+}
+
+wxWindow* CListCtrl::CreateControl(wxWindow* parent, DWORD style, const CRect& rect, int wxId) {
+  long listStyle = ViewStyle(style);
+  if (style & LVS_SINGLESEL) listStyle |= wxLC_SINGLE_SEL;
+  if (style & LVS_NOCOLUMNHEADER) listStyle |= wxLC_NO_HEADER;
+  return new wxListCtrl(parent, wxId, wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()), listStyle);
+}
+
+void CListCtrl::BindNotifications() {
+  auto changed = [this](wxListEvent& e, UINT newState, UINT oldState) {
+    NMLISTVIEW change{};
+    change.iItem = static_cast<int>(e.GetIndex());
+    change.uChanged = LVIF_STATE;
+    change.uNewState = newState;
+    change.uOldState = oldState;
+    change.lParam = static_cast<LPARAM>(GetItemData(change.iItem));
+    mfc_detail::SendNotify(*this, change.hdr, LVN_ITEMCHANGED);
+  };
+  auto item = [this](UINT code) {
+    return [this, code](wxListEvent& e) {
+      NMLISTVIEW record{};
+      record.iItem = static_cast<int>(e.GetIndex());
+      record.iSubItem = e.GetColumn();
+      record.ptAction = {e.GetPoint().x, e.GetPoint().y};
+      mfc_detail::SendNotify(*this, record.hdr, code);
+    };
+  };
+  wxWindow* list = GetWx();
+  // The items are painted by the list's inner window, the first child it makes (the report view's
+  // header comes after it).
+  if (!list->GetChildren().empty()) {
+    wxWindow* items = list->GetChildren().front();
+    items->Bind(wxEVT_PAINT, [this, items](wxPaintEvent& e) {
+      if (!CustomDraw(items)) e.Skip();
+    });
+  }
+  list->Bind(wxEVT_LIST_ITEM_SELECTED, [changed](wxListEvent& e) { changed(e, LVIS_SELECTED, 0); });
+  list->Bind(wxEVT_LIST_ITEM_DESELECTED, [changed](wxListEvent& e) { changed(e, 0, LVIS_SELECTED); });
+  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, item(NM_DBLCLK));
+  list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, item(NM_RCLICK));
+  list->Bind(wxEVT_LIST_BEGIN_DRAG, item(LVN_BEGINDRAG));
+  list->Bind(wxEVT_LIST_COL_CLICK, item(LVN_COLUMNCLICK));
+  list->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& e) {
+    NMLVKEYDOWN key{};
+    key.wVKey = static_cast<WORD>(e.GetKeyCode());
+    mfc_detail::SendNotify(*this, key.hdr, LVN_KEYDOWN);
+  });
+}
+
+bool CListCtrl::CustomDraw(wxWindow* items) {
+  wxgdi::PaintDC paint(items);
+  NMCUSTOMDRAW draw{};
+  draw.hdc = paint->m_hDC;
+  draw.dwDrawStage = CDDS_PREPAINT;
+  const wxSize size = items->GetClientSize();
+  draw.rc = {0, 0, size.x, size.y};
+  const LRESULT wants = mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW);
+  if (!(wants & CDRF_NOTIFYITEMDRAW)) return false;
+  paint->FillSolidRect(&draw.rc, RGB(255, 255, 255));
+  // Item rectangles are the inner window's pixels, as the device context is.
+  const wxPoint origin = items->GetPosition();
+  for (int i = 0; i < GetItemCount(); ++i) {
+    wxRect r;
+    if (!List(*this)->GetItemRect(i, r)) continue;
+    r.Offset(-origin);
+    if (!r.Intersects(wxRect(size))) continue;
+    draw.dwDrawStage = CDDS_ITEMPREPAINT;
+    draw.dwItemSpec = static_cast<DWORD_PTR>(i);
+    draw.rc = {r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1};
+    const UINT state = GetItemState(i, LVIS_SELECTED | LVIS_FOCUSED);
+    draw.uItemState = (state & LVIS_SELECTED ? CDIS_SELECTED : 0) | (state & LVIS_FOCUSED ? CDIS_FOCUS : 0);
+    draw.lItemlParam = static_cast<LPARAM>(GetItemData(i));
+    if (mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW) & CDRF_SKIPDEFAULT) continue;
+    RECT label = draw.rc;
+    paint->DrawText(GetItemText(i, 0), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  }
+  if (wants & CDRF_NOTIFYPOSTPAINT) {
+    draw.dwDrawStage = CDDS_POSTPAINT;
+    draw.rc = {0, 0, size.x, size.y};
+    mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW);
+  }
+  return true;
+}
+
+int CListCtrl::InsertColumn(int column, const wchar_t* heading, int format, int width) {
+  if (!m_hWnd) return -1;
+  const wxListColumnFormat align = format == LVCFMT_RIGHT    ? wxLIST_FORMAT_RIGHT
+                                   : format == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE
+                                                             : wxLIST_FORMAT_LEFT;
+  return static_cast<int>(List(*this)->InsertColumn(column, wxui::ToWx(heading ? heading : L""), align, width));
+}
+
+int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {
+  if (!m_hWnd) return -1;
+  const long at = index < 0 || index > GetItemCount() ? GetItemCount() : index;
+  return static_cast<int>(List(*this)->InsertItem(at, wxui::ToWx(text ? text : L""), image));
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, const wchar_t* text) {
+  if (!m_hWnd || !ValidItem(*this, item)) return FALSE;
+  return List(*this)->SetItem(item, subItem, wxui::ToWx(text ? text : L"")) ? TRUE : FALSE;
+}
+
+CString CListCtrl::GetItemText(int item, int subItem) const {
+  if (!m_hWnd || !ValidItem(*this, item)) return CString();
+  return CString(wxui::FromWx(List(*this)->GetItemText(item, subItem)));
+}
+
+int CListCtrl::GetItemCount() const { return m_hWnd ? List(*this)->GetItemCount() : 0; }
+
+BOOL CListCtrl::DeleteItem(int item) {
+  return m_hWnd && ValidItem(*this, item) && List(*this)->DeleteItem(item) ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::DeleteAllItems() { return m_hWnd && List(*this)->DeleteAllItems() ? TRUE : FALSE; }
+
+int CListCtrl::GetNextItem(int start, int flags) const {
+  if (!m_hWnd) return -1;
+  long state = wxLIST_STATE_DONTCARE;
+  if (flags & LVNI_SELECTED) state = wxLIST_STATE_SELECTED;
+  if (flags & LVNI_FOCUSED) state = wxLIST_STATE_FOCUSED;
+  return static_cast<int>(List(*this)->GetNextItem(start, wxLIST_NEXT_ALL, state));
+}
+
+UINT CListCtrl::GetSelectedCount() const { return m_hWnd ? static_cast<UINT>(List(*this)->GetSelectedItemCount()) : 0; }
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+  if (!m_hWnd || !ValidItem(*this, item)) return FALSE;
+  long wxState = 0, wxMask = 0;
+  if (mask & LVIS_SELECTED) wxMask |= wxLIST_STATE_SELECTED;
+  if (mask & LVIS_FOCUSED) wxMask |= wxLIST_STATE_FOCUSED;
+  if (state & LVIS_SELECTED) wxState |= wxLIST_STATE_SELECTED;
+  if (state & LVIS_FOCUSED) wxState |= wxLIST_STATE_FOCUSED;
+  return List(*this)->SetItemState(item, wxState, wxMask) ? TRUE : FALSE;
+}
+
+UINT CListCtrl::GetItemState(int item, UINT mask) const {
+  if (!m_hWnd || !ValidItem(*this, item)) return 0;
+  const int wxState = List(*this)->GetItemState(item, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  UINT state = 0;
+  if (wxState & wxLIST_STATE_SELECTED) state |= LVIS_SELECTED;
+  if (wxState & wxLIST_STATE_FOCUSED) state |= LVIS_FOCUSED;
+  return state & mask;
+}
+
+BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
+  if (!m_hWnd || !ValidItem(*this, item)) return FALSE;
+  return List(*this)->SetItemPtrData(item, static_cast<wxUIntPtr>(data)) ? TRUE : FALSE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int item) const {
+  if (!m_hWnd || !ValidItem(*this, item)) return 0;
+  return static_cast<DWORD_PTR>(List(*this)->GetItemData(item));
+}
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL) {
+  return m_hWnd && ValidItem(*this, item) && List(*this)->EnsureVisible(item) ? TRUE : FALSE;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
+  if (!m_hWnd) return nullptr;
+  if (!m_pPictures) m_pPictures = new Pictures;
+  CImageList*& slot = kind == LVSIL_NORMAL ? m_pNormal : m_pSmall;
+  CImageList* previous = slot;
+  slot = images;
+  wxImageList& copy = kind == LVSIL_NORMAL ? m_pPictures->normal : m_pPictures->small;
+  copy.RemoveAll();
+  if (images) Copy(*images, copy);
+  List(*this)->SetImageList(&copy, kind == LVSIL_NORMAL ? wxIMAGE_LIST_NORMAL : wxIMAGE_LIST_SMALL);
+  return previous;
+}

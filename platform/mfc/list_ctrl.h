@@ -1,0 +1,61 @@
+// CListCtrl: a list view over wxListCtrl, in icon, small-icon, list or report view, with its items'
+// states and data; selection, clicks, drags, column clicks and keys reach the program as LVN_ and NM_
+// notifications, and painting asks NM_CUSTOMDRAW so the program may draw the items itself.
+#pragma once
+
+#include "platform/mfc/common_control.h"
+#include "platform/win/cstring.h"
+
+class CImageList;
+
+inline constexpr DWORD LVS_ICON = 0x0, LVS_REPORT = 0x1, LVS_SMALLICON = 0x2, LVS_LIST = 0x3, LVS_TYPEMASK = 0x3,
+                       LVS_SINGLESEL = 0x4, LVS_SHOWSELALWAYS = 0x8, LVS_OWNERDRAWFIXED = 0x400,
+                       LVS_NOCOLUMNHEADER = 0x4000, LVS_NOSORTHEADER = 0x8000;
+inline constexpr UINT LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2, LVIF_STATE = 0x8;
+inline constexpr int LVNI_ALL = 0x0, LVNI_FOCUSED = 0x1, LVNI_SELECTED = 0x2;
+inline constexpr int LVSIL_NORMAL = 0, LVSIL_SMALL = 1;
+inline constexpr int LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2;
+
+class CListCtrl : public CCommonControl {
+  VZ_DECLARE_DYNAMIC(CListCtrl)
+
+ public:
+  static constexpr const wchar_t* kClassName = L"SysListView32";
+  static CWnd* CreateFromTable(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControlFromTable<CListCtrl>(style, rect, parent, id);
+  }
+  ~CListCtrl() override;
+
+  int InsertColumn(int column, const wchar_t* heading, int format = LVCFMT_LEFT, int width = -1);
+  // The new item's index; -1 on failure.
+  int InsertItem(int index, const wchar_t* text, int image = -1);
+  BOOL SetItemText(int item, int subItem, const wchar_t* text);
+  CString GetItemText(int item, int subItem) const;
+  int GetItemCount() const;
+  BOOL DeleteItem(int item);
+  BOOL DeleteAllItems();
+  // The next item after start (-1: from the first) with the flags' state, -1 when there is none.
+  int GetNextItem(int start, int flags) const;
+  UINT GetSelectedCount() const;
+  BOOL SetItemState(int item, UINT state, UINT mask);
+  UINT GetItemState(int item, UINT mask) const;
+  BOOL SetItemData(int item, DWORD_PTR data);
+  DWORD_PTR GetItemData(int item) const;
+  BOOL EnsureVisible(int item, BOOL partialOk);
+  // The pictures (not owned; they must outlive the control) of the icon view or of the small views.
+  CImageList* SetImageList(CImageList* images, int kind);
+
+ protected:
+  wxWindow* CreateControl(wxWindow* parent, DWORD style, const CRect& rect, int wxId) override;
+  void BindNotifications() override;
+
+ private:
+  // Paints the items through NM_CUSTOMDRAW when the pre-paint answer asks for item drawing; false
+  // leaves the painting to the toolkit.
+  bool CustomDraw(wxWindow* items);
+
+  struct Pictures;
+  Pictures* m_pPictures = nullptr;  // the toolkit's copies of the image lists
+  CImageList* m_pNormal = nullptr;
+  CImageList* m_pSmall = nullptr;
+};

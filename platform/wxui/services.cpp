@@ -1,0 +1,22 @@
+// Installing and removing the wxWidgets services as one.
+#include "platform/wxui/services.h"
+
+namespace wxui {
+
+WxServices::WxServices() {
+  ui::SetMessageBoxService(&m_boxes);
+  ui::SetFontDialogService(&m_fonts);
+  ui::SetColorDialogService(&m_colors);
+  ui::SetPrintDialogService(&m_printing);
+  ui::SetHtmlPrintService(&m_html);
+}
+
+WxServices::~WxServices() {
+  ui::SetMessageBoxService(nullptr);
+  ui::SetFontDialogService(nullptr);
+  ui::SetColorDialogService(nullptr);
+  ui::SetPrintDialogService(nullptr);
+  ui::SetHtmlPrintService(nullptr);
+}
+
+}  // namespace wxui

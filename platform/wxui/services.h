@@ -1,0 +1,29 @@
+// The wxWidgets forms of the user-interface services, installed together for an attended run.
+#pragma once
+
+#include "platform/wxui/color_dialog.h"
+#include "platform/wxui/font_dialog.h"
+#include "platform/wxui/html_printing.h"
+#include "platform/wxui/message_boxes.h"
+#include "platform/wxui/print_dialog.h"
+
+namespace wxui {
+
+// Installs every service while it lives; the unattended forms come back when it goes. The dialog
+// controls are the framework's own service, on its windows.
+class WxServices {
+ public:
+  WxServices();
+  ~WxServices();
+  WxServices(const WxServices&) = delete;
+  WxServices& operator=(const WxServices&) = delete;
+
+ private:
+  WxMessageBoxes m_boxes;
+  WxFontDialog m_fonts;
+  WxColorDialog m_colors;
+  WxPrintDialog m_printing;
+  WxHtmlPrinting m_html;
+};
+
+}  // namespace wxui
