@@ -60,6 +60,13 @@ bool ReadEvery(std::wstring_view text, std::wstring_view tag, ARRAY<ARRAY<P>>& p
                ARRAY<ARRAY<std::wstring>>& values, Map map) {
   properties.Clear();
   values.Clear();
+  // Room for every element at once: growing a list one element at a time copies its slots each time.
+  int32_t elements = 0;
+  for (size_t at = text.find(tag); at != std::wstring_view::npos && elements < ARRAY<P>::kMaxCapacity;
+       at = text.find(tag, at + 1))
+    ++elements;
+  if (elements > properties.MemAllocated()) properties.Resize(elements - properties.MemAllocated());
+  if (elements > values.MemAllocated()) values.Resize(elements - values.MemAllocated());
   ARRAY<P> one;
   ARRAY<std::wstring> oneValues;
   for (size_t at = text.find(tag); at != std::wstring_view::npos; at = text.find(tag, at + 1)) {

@@ -56,6 +56,7 @@ bool XmlImporter::importXML(EVENT_ARRAY* events, std::wstring& text) {
   ARRAY<ARRAY<std::wstring>> values;
   EventXmlParser::fromXML(text, properties, values);
   m_nRead += properties.Length();
+  if (properties.Length() > events->MemAllocated()) events->Resize(properties.Length() - events->MemAllocated());
   for (int32_t i = 0; i < properties.Length(); ++i) {
     cEVENT event;
     cEVENT::Set(event, properties[i], values[i]);
