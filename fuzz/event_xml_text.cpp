@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ARRAY<ARRAY<std::wstring>> values;
   EventXmlParser::fromXML(text, properties, values);
   for (int32_t i = 0; i < properties.Length(); ++i) {
+    // An element whose children were all passed over is written back without children.
+    if (properties[i].Length() == 0) continue;
     std::wstring written;
     EventXmlParser::toXML(properties[i], values[i], written);
     ARRAY<KcxTypes::EVENT_PROPERTY> readProperties;

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "libs/yarnlog/yarnlog.h"
-#include "platform/text/encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/vz_fuzz_yarnlog_" + std::to_string(getpid()) + ".hst";
@@ -17,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!file) return 0;
   std::fwrite(data, 1, size, file);
   std::fclose(file);
-  const int count = fnYarnlog(text::FromUtf8(path).c_str());
+  const int count = fnYarnlog(std::wstring(path.begin(), path.end()).c_str());  // the path is ASCII
   // Small buffers so that cutting strings to them is exercised too; the guard after each must stay.
   constexpr int kSize = 8;
   wchar_t texts[3][kSize + 1];
