@@ -7,6 +7,7 @@
 
 #include "core/events/event_array.h"
 #include "core/foundations/fuzzy_date_time.h"
+#include "core/import/date_error_text.h"
 #include "core/import/event_del_parser.h"
 #include "core/import/event_importer_private.h"
 #include "platform/io/wide_file.h"
@@ -14,24 +15,6 @@
 
 namespace import {
 namespace {
-
-const wchar_t* DateErrorText(int32_t code) {
-  switch (code) {
-    case DATE_ERROR_START_INVALID: return L"Invalid start date";
-    case DATE_ERROR_END_INVALID: return L"Invalid end date";
-    case DATE_ERROR_END_BEFORE_START: return L"Start date greater than end date";
-    case 4: return L"Unequal start date";
-    case 5: return L"Unequal end date";
-    case DATE_ERROR_START_MISSING:
-    case DATE_ERROR_END_MISSING: return L"No start date";
-    case DATE_ERROR_START_TIME_INVALID: return L"Invalid start time";
-    case DATE_ERROR_END_TIME_INVALID: return L"Invalid end time";
-    case DATE_ERROR_START_TIME_MISSING: return L"No start time";
-    case DATE_ERROR_END_TIME_MISSING: return L"No end time";
-    case DATE_ERROR_END_TIME_BEFORE_START_TIME: return L"Start time greater than end time";
-    default: return L"Unknown date error";
-  }
-}
 
 // The reason for a value the event refused, by the event's import code.
 const wchar_t* RefusalText(IMPORT_CODE code) {

@@ -29,6 +29,7 @@ enum ImportStringId : uint32_t {
   IDS_IMPORT_UPDATED = 13398,
   IDS_IMPORT_REJECTED = 13399,
   IDS_IMPORT_ERRORS = 13400,
+  IDS_IMPORT_NO_HISTORY_LIBRARY = 13401,
 };
 
 // Opens a numbered entry of the error file; the statistics log numbers the entries.

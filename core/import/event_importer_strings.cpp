@@ -20,6 +20,7 @@ constexpr Entry kStrings[] = {
     {IDS_IMPORT_UPDATED, L"Number of events updated or already existed: %d\n"},
     {IDS_IMPORT_REJECTED, L"Number of events rejected: %d\n"},
     {IDS_IMPORT_ERRORS, L"\n\nErrors:\n-------"},
+    {IDS_IMPORT_NO_HISTORY_LIBRARY, L"Could not load yarnlog.dll"},
 };
 
 }  // namespace

@@ -1,59 +1,74 @@
-// Reading the elements of an event's link text into linked files.
+// The event XML codec's elements: tag names, element chunks and the escaping of values.
 #include "core/import/event_xml_parser.h"
 
-#include "core/engine/doc_list.h"
-#include "core/events/attachment.h"
+#include <algorithm>
+
+#include "core/import/event_xml_parser_private.h"
 #include "platform/text/case_fold.h"
 
+namespace xml_detail {
 namespace {
 
-// The first position of the needle in the text at or after from, without regard to case.
-size_t FindNoCase(const std::wstring& text, const std::wstring& needle, size_t from) {
-  if (needle.empty() || text.size() < needle.size()) return std::wstring::npos;
-  const std::wstring folded = text::FoldCase(text);
-  return folded.find(text::FoldCase(needle), from);
+// Tags are matched without regard to case: link texts come from other programs too.
+size_t FindNoCase(std::wstring_view text, std::wstring_view needle, size_t from = 0) {
+  if (from > text.size()) return std::wstring_view::npos;
+  const auto at = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
+                              needle.end(), [](wchar_t a, wchar_t b) { return text::FoldCase(a) == text::FoldCase(b); });
+  if (at == text.end()) return std::wstring_view::npos;
+  return static_cast<size_t>(at - text.begin());
 }
 
 }  // namespace
 
-bool EventXmlParser::getNextFieldName(const std::wstring& text, std::wstring& name) {
+Chunk FindChunk(std::wstring_view text, std::wstring_view name) {
+  const std::wstring open = L"<" + std::wstring(name) + L">";
+  const std::wstring empty = L"<" + std::wstring(name) + L"/>";
+  Chunk chunk;
+  const size_t at = FindNoCase(text, open);
+  // Only an empty-element tag before the opening tag counts, so the search need not pass it.
+  const size_t atEmpty = FindNoCase(text.substr(0, at == std::wstring_view::npos ? at : at + empty.size()), empty);
+  if (atEmpty != std::wstring_view::npos && (at == std::wstring_view::npos || atEmpty < at)) {
+    chunk.found = chunk.closed = true;
+    chunk.innerBegin = chunk.innerEnd = chunk.next = atEmpty + empty.size();
+    return chunk;
+  }
+  if (at == std::wstring_view::npos) return chunk;
+  chunk.found = true;
+  chunk.innerBegin = at + open.size();
+  const size_t close = FindNoCase(text, L"</" + std::wstring(name) + L">", chunk.innerBegin);
+  if (close == std::wstring_view::npos) {
+    chunk.next = chunk.innerBegin;
+    return chunk;
+  }
+  chunk.closed = true;
+  chunk.innerEnd = close;
+  chunk.next = close + name.size() + 3;
+  return chunk;
+}
+
+bool NextFieldName(std::wstring_view text, std::wstring_view& name) {
   const size_t open = text.find(L'<');
-  if (open == std::wstring::npos) return false;
+  if (open == std::wstring_view::npos) return false;
   const size_t close = text.find(L'>', open + 1);
-  if (close == std::wstring::npos) return false;
+  if (close == std::wstring_view::npos) return false;
   name = text.substr(open + 1, close - open - 1);
   return true;
 }
 
-std::wstring EventXmlParser::getXmlChunk(const std::wstring& text, const std::wstring& element, std::wstring& inner) {
-  inner.clear();
-  const std::wstring open = L"<" + element + L">";
-  const std::wstring empty = L"<" + element + L"/>";
-  const size_t at = FindNoCase(text, open, 0);
-  const size_t atEmpty = FindNoCase(text, empty, 0);
-  if (atEmpty != std::wstring::npos && (at == std::wstring::npos || atEmpty < at)) return text.substr(atEmpty + empty.size());
-  if (at == std::wstring::npos) return {};
-  const size_t start = at + open.size();
-  const size_t close = FindNoCase(text, L"</" + element + L">", start);
-  if (close == std::wstring::npos) {
-    inner = text.substr(start);
-    return {};
-  }
-  inner = text.substr(start, close - start);
-  return text.substr(close + element.size() + 3);
+}  // namespace xml_detail
+
+bool EventXmlParser::getNextFieldName(const std::wstring& text, std::wstring& name) {
+  std::wstring_view found;
+  if (!xml_detail::NextFieldName(text, found)) return false;
+  name.assign(found);
+  return true;
 }
 
-bool EventXmlParser::toAttachment(const std::wstring& text, CAttachment* attachment) {
-  if (!attachment) return false;
-  std::wstring value;
-  getXmlChunk(text, L"Type", value);
-  if (!value.empty()) attachment->m_DocType = CGDocList::StringToDocType(Unescape(value));
-  getXmlChunk(text, L"Nickname", value);
-  attachment->m_szNickname = Unescape(value);
-  getXmlChunk(text, L"Path", value);
-  attachment->m_szPath = Unescape(value);
-  if (attachment->m_szNickname.empty()) attachment->m_szNickname = attachment->m_szPath;
-  return true;
+std::wstring EventXmlParser::getXmlChunk(const std::wstring& text, const std::wstring& element, std::wstring& inner) {
+  const xml_detail::Chunk chunk = xml_detail::FindChunk(text, element);
+  if (!chunk.found) return {};
+  if (chunk.closed) inner = text.substr(chunk.innerBegin, chunk.innerEnd - chunk.innerBegin);
+  return text.substr(chunk.next);
 }
 
 std::wstring EventXmlParser::Escape(const std::wstring& text) {

@@ -5,6 +5,8 @@
 
 #include "core/import/delimited_text_importer.h"
 #include "core/import/event_importer_factory.h"
+#include "core/import/hst_importer.h"
+#include "core/import/vuvazova_importer.h"
 #include "tests/core/import/import_test_files.h"
 
 namespace {
@@ -54,24 +56,39 @@ class TestFactory : public EventImporterFactory {
   using EventImporterFactory::registerClass;
 };
 
-TEST(EventImporterFactory, CreatesTheDelimitedImporterForItsKinds) {
+TEST(EventImporterFactory, CreatesTheImporterOfEachKind) {
   TestFactory factory;
-  EXPECT_EQ(factory.size(), 3u);
-  for (const wchar_t* path : {L"a.txt", L"b.ZRW", L"c.unknown"}) {
-    std::unique_ptr<EventImporter> importer(factory.create(path, L""));
-    ASSERT_NE(importer, nullptr) << path;
-    EXPECT_NE(dynamic_cast<DelimitedTextImporter*>(importer.get()), nullptr);
-    EXPECT_EQ(importer->getImportFileType(), ImportFileTypeRecognizer::recognizeFileType(path));
+  // Every kind but the sister product's send file, whose importer comes with the import wizard.
+  EXPECT_EQ(factory.size(), 6u);
+  struct Case {
+    const wchar_t* path;
+    bool (*is)(EventImporter*);
+  };
+  const Case cases[] = {
+      {L"a.txt", [](EventImporter* i) { return dynamic_cast<DelimitedTextImporter*>(i) != nullptr; }},
+      {L"b.ZRW", [](EventImporter* i) { return dynamic_cast<DelimitedTextImporter*>(i) != nullptr; }},
+      {L"c.unknown", [](EventImporter* i) { return dynamic_cast<DelimitedTextImporter*>(i) != nullptr; }},
+      {L"d.hst", [](EventImporter* i) { return dynamic_cast<HstImporter*>(i) != nullptr; }},
+      {L"e.xml",
+       [](EventImporter* i) { return dynamic_cast<XmlImporter*>(i) && !dynamic_cast<VuvazovaImporter*>(i); }},
+      {L"f.KXM", [](EventImporter* i) { return dynamic_cast<VuvazovaImporter*>(i) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<EventImporter> importer(factory.create(c.path, L""));
+    ASSERT_NE(importer, nullptr) << c.path;
+    EXPECT_TRUE(c.is(importer.get())) << c.path;
+    EXPECT_EQ(importer->getImportFileType(), ImportFileTypeRecognizer::recognizeFileType(c.path));
   }
-  EXPECT_EQ(factory.create(L"d.hst", L""), nullptr);
+  EXPECT_EQ(factory.create(IFT_QUILLARY_SEND, L"g.xml", L""), nullptr);
   // A second registration of a kind is dropped; the first stays.
-  factory.registerClass(IFT_DELIMITED, new Creator<DelimitedTextImporter, EventImporter>());
-  EXPECT_EQ(factory.size(), 3u);
+  factory.registerClass(IFT_DELIMITED, new Creator<XmlImporter, EventImporter>());
+  EXPECT_EQ(factory.size(), 6u);
+  EXPECT_EQ(dynamic_cast<XmlImporter*>(std::unique_ptr<EventImporter>(factory.create(L"a.txt", L"")).get()), nullptr);
   factory.remove(IFT_DELIMITED);
-  factory.remove(IFT_HISTORY);
+  factory.remove(IFT_QUILLARY_SEND);
   EXPECT_FALSE(factory.isRegistered(IFT_DELIMITED));
   EXPECT_EQ(factory.create(L"a.txt", L""), nullptr);
-  EXPECT_EQ(factory.size(), 2u);
+  EXPECT_EQ(factory.size(), 5u);
 }
 
 }  // namespace
