@@ -15,7 +15,6 @@
 #include "platform/mfc/recent_file_list.h"
 #include "platform/mfc/resources.h"
 #include "platform/mfc/wnd.h"
-#include "platform/mfc/wnd_dialog_controls.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
 #include "platform/wxui/services.h"
@@ -265,10 +264,7 @@ int AfxWinMain(int argc, char** argv) {
   }
   std::optional<wxui::WxServices> services;
   if (!app->IsUnattended()) services.emplace();
-  CWndDialogControls controls;
-  ui::SetDialogControlService(&controls);
   const int code = app->RunInstance();
-  ui::SetDialogControlService(nullptr);
   services.reset();
   wxEntryCleanup();
   return code;

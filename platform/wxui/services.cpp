@@ -8,6 +8,7 @@ WxServices::WxServices() {
   ui::SetFontDialogService(&m_fonts);
   ui::SetColorDialogService(&m_colors);
   ui::SetPrintDialogService(&m_printing);
+  ui::SetDialogControlService(&m_controls);
   ui::SetHtmlPrintService(&m_html);
 }
 
@@ -16,6 +17,7 @@ WxServices::~WxServices() {
   ui::SetFontDialogService(nullptr);
   ui::SetColorDialogService(nullptr);
   ui::SetPrintDialogService(nullptr);
+  ui::SetDialogControlService(nullptr);
   ui::SetHtmlPrintService(nullptr);
 }
 

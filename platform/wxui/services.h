@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/wxui/color_dialog.h"
+#include "platform/wxui/dialog_controls.h"
 #include "platform/wxui/font_dialog.h"
 #include "platform/wxui/html_printing.h"
 #include "platform/wxui/message_boxes.h"
@@ -9,8 +10,7 @@
 
 namespace wxui {
 
-// Installs every service while it lives; the unattended forms come back when it goes. The dialog
-// controls are the framework's own service, on its windows.
+// Installs every service while it lives; the unattended forms come back when it goes.
 class WxServices {
  public:
   WxServices();
@@ -23,6 +23,7 @@ class WxServices {
   WxFontDialog m_fonts;
   WxColorDialog m_colors;
   WxPrintDialog m_printing;
+  WxDialogControls m_controls;
   WxHtmlPrinting m_html;
 };
 

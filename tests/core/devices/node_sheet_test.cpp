@@ -15,8 +15,8 @@
 #include "platform/gdi/image_target.h"
 #include "platform/gdi/pdf_target.h"
 #include "tests/platform/gdi/canvas.h"
-#include "tests/platform/gdi/reference.h"
 #include "tests/support/log_font.h"
+#include "tests/support/reference.h"
 #include "tests/support/started_library.h"
 
 namespace {
@@ -117,7 +117,7 @@ TEST_F(NodeSheet, DrawnOnAPictureMatchesItsReferenceAndItsGeometry) {
     DrawSheet(&dc);
   }
   ExpectGeometry(picture, 2);
-  EXPECT_LT(gditest::DifferenceFromReference(picture, "node_sheet.png"), 0.002);
+  EXPECT_LT(testing_support::DifferenceFromReference(picture, "node_sheet.png"), 0.002);
 }
 
 TEST_F(NodeSheet, DrawnOnAPdfPageRastersToTheSameSheet) {
@@ -144,7 +144,7 @@ TEST_F(NodeSheet, DrawnOnAPdfPageRastersToTheSameSheet) {
   unsetenv("VZ_UPDATE_REFERENCES");
   // The page is drawn smoothly where the picture keeps hard pixel edges: outlines and glyph edges differ
   // (about 5 % of the sheet), a misplaced or missing part would differ by far more.
-  EXPECT_LT(gditest::DifferenceFromReference(picture, "node_sheet.png"), 0.08);
+  EXPECT_LT(testing_support::DifferenceFromReference(picture, "node_sheet.png"), 0.08);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/mfc/message_map.h"
-#include "platform/mfc/wnd_dialog_controls.h"
 #include "platform/ui/message_box.h"
+#include "platform/wxui/dialog_controls.h"
 #include "tests/platform/mfc/dialog_fixtures.h"
 #include "tests/platform/mfc/toolkit.h"
 
@@ -82,7 +82,7 @@ TEST_F(HostedDialog, ItsPagesAreDestroyedReadingTheirFieldsBeforeDoModalReturnsO
 TEST_F(HostedDialog, TheDialogControlServiceReachesTheRealControls) {
   mfctest::COrderDlg dlg;
   dlg.m_name = L"Smith";
-  CWndDialogControls controls;
+  wxui::WxDialogControls controls;
   ui::SetDialogControlService(&controls);
   mfctest::RunModal(dlg, [&] {
     EXPECT_EQ(ui::GetDlgItemText(dlg.m_hWnd, mfctest::IDC_NAME, 3), L"Smi");

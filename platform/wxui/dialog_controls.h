@@ -1,13 +1,17 @@
-// The dialog-control service on real windows: controls found by id in a dialog's window and read,
-// enabled and focused through their CWnd objects.
+// The dialog-control service on wxWidgets: controls found by id among a window's descendants.
 #pragma once
 
 #include "platform/ui/dialog_controls.h"
 
-class CWndDialogControls : public ui::DialogControlService {
+namespace wxui {
+
+class WxDialogControls : public ui::DialogControlService {
  public:
   HWND GetDlgItem(HWND dialog, int id) override;
+  // A text field's or combo box's value; any other window's label.
   std::wstring GetWindowText(HWND window) override;
   void EnableWindow(HWND window, bool enable) override;
   void SetFocus(HWND window) override;
 };
+
+}  // namespace wxui
