@@ -1,6 +1,5 @@
-// Test helpers for the style classes: one empty style of every kind, a fixture with the library started
-// and the undo journal open, an owner whose undo record is one style's record, and the check of a
-// style's stored form.
+// Test helpers for the style classes: one empty style of every kind, an owner whose undo record is one
+// style's record, and the check of a style's stored form.
 #pragma once
 
 #include <memory>
@@ -9,13 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/docio/library_entry.h"
 #include "core/styles/axis_style.h"
 #include "core/styles/connector_style.h"
 #include "core/styles/object_styles.h"
-#include "tests/core/foundations/journal_test_objects.h"
 #include "tests/support/memory_stream.h"
 #include "tests/support/record_checks.h"
+#include "tests/support/started_journal.h"
 
 namespace testing_support {
 
@@ -52,18 +50,6 @@ void ExpectStoredAsHeadThen(const Style& style, const std::string& payload) {
   EXPECT_TRUE(back == style);
   ExpectCutShortFails(payload, Style());
 }
-
-class StartedJournalTest : public journal_test::JournalTest {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(StartUp(nullptr), 1);
-    JournalTest::SetUp();
-  }
-  void TearDown() override {
-    JournalTest::TearDown();
-    ShutDown();
-  }
-};
 
 // Journals its style's payload record the way a pool's record nests it.
 template <class Style>

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/devices/convert_pix.h"
-#include "tests/core/foundations/journal_test_objects.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/support/started_journal.h"
 #include "tests/support/started_library.h"
 
 namespace {
@@ -407,30 +407,7 @@ TEST_F(NodeDrawing, PreparationTokensComeBackAndUnknownOnesAreRefused) {
   EXPECT_EQ(canvas.dc.GetCurrentPen()->m_hObject, penBefore);
 }
 
-class NodeJournal : public journal_test::JournalTest {
- protected:
-  void SetUp() override {
-    JournalTest::SetUp();
-    ASSERT_EQ(StartUp(nullptr), 1);
-  }
-  void TearDown() override {
-    ShutDown();
-    JournalTest::TearDown();
-  }
-  std::string Written(CDeviceNode& node) {
-    const int64_t start = Position();
-    EXPECT_TRUE(node.jwrite(JOURNAL_BEFORE));
-    return Contents().substr(static_cast<size_t>(start));
-  }
-  static bool ReadLast(CDeviceNode& node) {
-    cKCXobject reader;
-    JOURNAL_OPERATIONS op;
-    uint16_t type = 0;
-    if (!reader.rewind(nullptr, nullptr) || !reader.startRead(op, type)) return false;
-    node.transfer(reader);
-    return node.jread(op);
-  }
-};
+using NodeJournal = testing_support::StartedJournalTest;
 
 TEST_F(NodeJournal, ARecordReadBackWritesTheSameBytes) {
   CDeviceNode node = Node(NODE_TAB_SLANTED_RIGHT, 2);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/devices/convert_pix.h"
-#include "tests/core/foundations/journal_test_objects.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/log_font.h"
+#include "tests/support/started_journal.h"
 #include "tests/support/started_library.h"
 
 namespace {
@@ -274,29 +274,8 @@ TEST_F(TextContent, ClearKeepsTheTextAndAlignmentAndDropsTheRest) {
   EXPECT_EQ(*box.GetAlignment(), DIR_RIGHT);
 }
 
-class TextJournal : public journal_test::JournalTest {
+class TextJournal : public testing_support::StartedJournalTest {
  protected:
-  void SetUp() override {
-    JournalTest::SetUp();
-    ASSERT_EQ(StartUp(nullptr), 1);
-  }
-  void TearDown() override {
-    ShutDown();
-    JournalTest::TearDown();
-  }
-  std::string Written(CDeviceText& box) {
-    const int64_t start = Position();
-    EXPECT_TRUE(box.jwrite(JOURNAL_BEFORE));
-    return Contents().substr(static_cast<size_t>(start));
-  }
-  static bool ReadLast(CDeviceText& box) {
-    cKCXobject reader;
-    JOURNAL_OPERATIONS op;
-    uint16_t type = 0;
-    if (!reader.rewind(nullptr, nullptr) || !reader.startRead(op, type)) return false;
-    box.transfer(reader);
-    return box.jread(op);
-  }
   gditest::Canvas canvas;
 };
 
