@@ -4,6 +4,7 @@
 #include "core/foundations/array.h"
 #include "core/foundations/geometry.h"
 #include "platform/win/rect.h"
+#include "platform/win/types.h"
 
 class CChartObject;
 class CDC;
@@ -28,4 +29,15 @@ class CReportEngine {
     PaintBackground(dc, redraw, visible);
     PaintForeground(dc, redraw, visible);
   }
+
+  // The colour blended toward white by fade (0 leaves it, 1 gives white); no colour (0xFFFFFFFF) stays.
+  static COLORREF CreateFadeColor(COLORREF color, double fade);
+  static void CreateFadeColors(ARRAY<COLORREF>& colors, double fade);
+  // A foreground near wanted that stays readable on a plain background, on a gradient from one colour to
+  // another, or on a picture given its darkest and lightest colours (the third only takes part in the
+  // brightness test).
+  static COLORREF GetFgColor(const COLORREF& background, const COLORREF& wanted);
+  static COLORREF GetFgColor(const COLORREF& from, const COLORREF& to, const COLORREF& wanted);
+  static COLORREF GetFgColor(const COLORREF& darkest, const COLORREF& lightest, const COLORREF& third,
+                             const COLORREF& wanted);
 };
