@@ -1,15 +1,13 @@
 // The history library: bytes it writes against the stored layout, values it reads, and hostile files.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include "libs/yarnlog/yarnlog.h"
 #include "platform/ui/message_box.h"
 #include "tests/libs/yarnlog/history_file.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -331,19 +329,16 @@ TEST(Yarnlog, BadArgumentsAndNoteHeaderMismatch) {
 TEST(Yarnlog, WriteFailuresAndTheCountLimitAreReported) {
   const auto path = yarnlog_test::TestFolder() / "full.hst";
   {
-    // A file size limit makes the disk refuse bytes; the buffered writes fail when they reach it.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 40;
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::wstring name(100, L'n');
-    const int created = write_Yarnlog(Wide(path).c_str());
-    Yarnlog_writeNextEvent();
-    Yarnlog_writeEventName(name.data());
-    const int closed = close_YarnlogOut();
-    setrlimit(RLIMIT_FSIZE, &old);
+    // The buffered writes fail when they reach the limit.
+    int created = 0, closed = 0;
+    {
+      testing_support::ScopedFileSizeLimit limit(40);
+      std::wstring name(100, L'n');
+      created = write_Yarnlog(Wide(path).c_str());
+      Yarnlog_writeNextEvent();
+      Yarnlog_writeEventName(name.data());
+      closed = close_YarnlogOut();
+    }
     EXPECT_EQ(created, 1);
     EXPECT_EQ(closed, -1);
   }
