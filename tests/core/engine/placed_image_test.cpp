@@ -104,6 +104,14 @@ TEST_F(PlacedPicture, AStyleGivenToAPictureWithoutAFillMakesItAPictureFill) {
   EXPECT_EQ(image.GetNode().GetFill()->m_nKind, CFillStyle::FILL_PICTURE);
   EXPECT_TRUE(image.GetNode().GetFill()->m_Picture.m_Path.IsEmpty());
   EXPECT_EQ(image.GetNode().GetFill()->m_nFadeLevel, 5);
+
+  // A set taken from a picture without a fill keeps its own two bytes.
+  CImagePropertySet kept;
+  kept.m_PictureLevel = 9;
+  kept.m_PictureFlag = 1;
+  kept = CGImage();
+  EXPECT_EQ(kept.m_PictureLevel, 9);
+  EXPECT_EQ(kept.m_PictureFlag, 1);
 }
 
 TEST_F(PlacedPicture, SizingKeepsThePicturesProportionsUnlessItIsTiled) {
