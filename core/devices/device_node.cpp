@@ -45,6 +45,9 @@ CDeviceNode& CDeviceNode::operator=(const CDeviceNode& other) {
   m_bFgWatermark = other.m_bFgWatermark;
   m_FgImageFile = other.m_FgImageFile;
   m_TextPosition = other.m_TextPosition;
+  m_BgImage = other.m_BgImage;
+  m_bBgImageFailed = other.m_bBgImageFailed;
+  m_bFgImageFailed = false;
   return *this;
 }
 
@@ -76,6 +79,7 @@ void CDeviceNode::Clear() {
   m_TriRight = CTSize<double>(0, 0);
   m_bDotOverride = false;
   m_bHasFgImage = false;
+  m_bBgImageFailed = false;
   CDeviceNodePropertiesEx::operator=(CDeviceNodePropertiesEx());
 }
 
@@ -89,7 +93,15 @@ bool CDeviceNode::PreProcessSizeRequest(int& sizing) {
   return true;
 }
 
-void CDeviceNode::SetHasForegroundImage(const bool* has) { m_bHasFgImage = has && *has; }
+void CDeviceNode::SetHasForegroundImage(const bool* has) {
+  m_bHasFgImage = has && *has;
+  m_bFgImageFailed = false;
+}
+
+void CDeviceNode::SetForegroundImageFileName(const tagImagePath& file) {
+  m_FgImageFile = file;
+  m_bFgImageFailed = false;
+}
 
 void CDeviceNode::SetIsForegroundImageWatermark(const bool* watermark) { m_bFgWatermark = watermark && *watermark; }
 
@@ -141,8 +153,26 @@ CTRect<double> CDeviceNode::Padding(double height) const {
 CTRect<double> CDeviceNode::GetInnerTextPadding() const { return Padding(Height()); }
 
 CTRect<double> CDeviceNode::TextArea(const CTRect<double>& box) const {
+  CTRect<double> room = box;
+  CTRect<double> picture;
+  if (ForegroundPlace(box, picture)) {
+    switch (m_TextPosition) {
+      case ANN_POS_CENTER:
+        room.left += picture.Width();
+        room.right -= picture.Width();
+        break;
+      case ANN_POS_LEFT:
+        room.right = picture.left;
+        break;
+      case ANN_POS_RIGHT:
+        room.left = picture.right;
+        break;
+      default:
+        break;
+    }
+  }
   const CTRect<double> pad = Padding(box.Height());
-  return CTRect<double>(box.left + pad.left, box.top + pad.top, box.right - pad.right, box.bottom - pad.bottom);
+  return CTRect<double>(room.left + pad.left, room.top + pad.top, room.right - pad.right, room.bottom - pad.bottom);
 }
 
 CTRect<double> CDeviceNode::GetInnerTextArea() const { return TextArea(*this); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/devices/device_image.h"
 #include "core/foundations/bound_object.h"
 #include "core/foundations/geometry.h"
 #include "core/foundations/kcx_object.h"
@@ -16,13 +17,15 @@
 class CDC;
 
 // The box is kept in inches; shapes are built in pixels. Drawing never changes the node: a node
-// without a shape (or sized to a dot) draws no outline each time it is drawn. The shadow is the
-// owner's to paint (CShadow::Draw). The foreground-picture settings are kept, copied and journaled
-// here; placing and painting that picture, and picture fills, belong to the picture device.
+// without a shape (or sized to a dot) draws no outline each time it is drawn, and a foreground picture
+// that cannot be loaded is shown as the picture device's crossed box each time, its settings kept. The
+// shadow is the owner's to paint (CShadow::Draw). Pictures load lazily while drawing; a fill picture
+// that failed to load is not tried again until SetFill.
 // Undo record (the type given at construction): u32 reserved value, the left and right triangle sizes
 // (four f64), dot override and reserved flag (a byte each), the look's stream record, the box's
-// journal data, has-foreground-picture (byte), foreground position and text position (u32 each),
-// watermark (byte), the foreground file as a journal string, its offset and length (u32 each).
+// journal data, the fill picture's own record, has-foreground-picture (byte), foreground position and
+// text position (u32 each), watermark (byte), the foreground file as a journal string, its offset and
+// length (u32 each).
 class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public cKCXobject {
  public:
   explicit CDeviceNode(KcxTypes::KCX_CLASS_TYPES type);
@@ -41,11 +44,28 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   // pen, shape, fill and shadow released. Positions, the watermark flag and the file stay.
   void Clear();
 
+  // Forgets an earlier failure of the fill picture, sets the fill and, with reload, loads its picture
+  // at once (a failure is remembered, never thrown).
+  void SetFill(const CFillStyle* fill, bool reload);
+  void SetFill(const CFillStyle* fill) override { SetFill(fill, false); }
+  // The picture of a picture fill.
+  CDeviceImage& GetBgImage() { return m_BgImage; }
+  const CDeviceImage& GetBgImage() const { return m_BgImage; }
+  // Loading the fill picture failed since the fill was last set.
+  bool BgImageFailed() const { return m_bBgImageFailed; }
+  // Loads the foreground picture when needed and places it in the box (inches, as the box): as tall
+  // as the room inside the outline allows, proportions kept, at most half the box wide less half an
+  // inch and never above its own size, centred upright when it is shorter than the room, and across
+  // by the foreground position. False when there is no foreground picture or it cannot be loaded.
+  bool UpdateFGImageLocation() const;
+  const CDeviceImage& GetFgImage() const { return m_FgImage; }
+
   // Sizing is the node's own: both accept after the base's rules.
   bool PreProcessDeltaSize(CTPoint<double>& delta) override;
   bool PreProcessSizeRequest(int& sizing) override;
 
   // Null gives false, or position 0.
+  // Changing the foreground picture's file or switching it on tries a failed picture again.
   virtual void SetHasForegroundImage(const bool* has);
   virtual const bool* GetHasForegroundImage() const { return &m_bHasFgImage; }
   virtual void SetForegroundImagePosition(const ANN_POSITION* position);
@@ -55,7 +75,7 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   virtual const ANN_POSITION* GetTextPosition() const;
   virtual void SetIsForegroundImageWatermark(const bool* watermark);
   virtual const bool* GetIsForegroundImageWatermark() const { return &m_bFgWatermark; }
-  virtual void SetForegroundImageFileName(const tagImagePath& file) { m_FgImageFile = file; }
+  virtual void SetForegroundImageFileName(const tagImagePath& file);
   virtual const tagImagePath& GetForegroundImageFileName() const { return m_FgImageFile; }
 
   const CTSize<double>& GetTriLeft() const { return m_TriLeft; }
@@ -63,6 +83,8 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   bool DotOverride() const { return m_bDotOverride; }
   bool IsAnyDirty() const { return IsDirty(); }
 
+  // How far a watermark foreground picture is faded toward white.
+  static constexpr uint8_t kWatermarkIntensity = 224;
   // The room an arrow head takes, in inches.
   static double GetArrowWidth() { return 0.5; }
 
@@ -72,7 +94,7 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   void BuildPath(Gdiplus::GraphicsPath& path, CRect rect, bool inset, int lines) const;
   // Inches to keep free on each side (left, top, right, bottom) for the shape's outline and slants.
   CTRect<double> GetInnerTextPadding() const;
-  // The box less the padding.
+  // The box less the padding and, by the text position, less the foreground picture.
   CTRect<double> GetInnerTextArea() const;
   // Whether text of that width fits across a box as tall as the text and its padding; within a pixel
   // counts. Heights are not compared.
@@ -107,10 +129,21 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   // The pixel box shifted to clip's corner, and clip shifted alike; false when nothing is to be drawn.
   bool PlaceForDrawing(CDC* dc, const CRect& clip, CRect& box, CRect& shiftedClip) const;
   bool HasShape() const;
-  void DrawFill(CDC* dc, Gdiplus::GraphicsPath& path, const CRect& box, CRect& clip) const;
+  // box and clip shifted to clip's corner; page is clip as given, the picture's drawing origin.
+  void DrawFill(CDC* dc, Gdiplus::GraphicsPath& path, const CRect& box, CRect& clip, const CRect& page) const;
   void DrawOutline(CDC* dc, Gdiplus::GraphicsPath& path, CRect& clip) const;
   // Draws the chosen layers of the visible node with a shape on clip in pixels.
   void DrawLayers(CDC* dc, const CRect& clip, int lines, bool fill, bool outline) const;
+  // The fill picture clipped to the outline.
+  void DrawFillPicture(CDC* dc, Gdiplus::GraphicsPath& path, const CRect& page) const;
+  // Gives the fill picture the fill's tile mode and fade level and, unless it failed, brings it in line
+  // with the fill and the box (pixels).
+  void ReloadImage(const CRect& box) const;
+  // The foreground picture loaded when needed; false without one.
+  bool LoadFGImage() const;
+  // Where the foreground picture goes in that box, in inches; false without a loaded picture.
+  bool ForegroundPlace(const CTRect<double>& box, CTRect<double>& place) const;
+  void DrawForegroundImage(CDC* dc, const CRect& clip) const;
 
   uint32_t m_nReserved = 0;  // kept for the owner, never read here
   uint8_t m_bReserved = 0;
@@ -122,4 +155,10 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   bool m_bFgWatermark = false;
   tagImagePath m_FgImageFile;
   ANN_POSITION m_TextPosition = ANN_POS_NONE;
+  // The pictures are a cache of what the fill and the foreground settings name, loaded while drawing.
+  mutable CDeviceImage m_BgImage;
+  mutable bool m_bBgImageFailed = false;
+  mutable CDeviceImage m_FgImage;
+  // The foreground file could not be loaded; it is not tried again until the settings change.
+  mutable bool m_bFgImageFailed = false;
 };

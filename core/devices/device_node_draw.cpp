@@ -141,16 +141,40 @@ bool CDeviceNode::PlaceForDrawing(CDC* dc, const CRect& clip, CRect& box, CRect&
   return true;
 }
 
-void CDeviceNode::DrawFill(CDC* dc, GraphicsPath& path, const CRect& box, CRect& clip) const {
+void CDeviceNode::DrawFillPicture(CDC* dc, GraphicsPath& path, const CRect& page) const {
   const CFillStyle* fill = GetFill();
-  if (!fill) return;
+  if (fill->m_Picture.m_Path.IsEmpty()) return;
+  CGdiPlus::SelectClippingRegion(dc, &path, 1);
+  m_BgImage = static_cast<const CTRect<double>&>(*this);
+  try {
+    m_BgImage.Paint(dc, page, &page, fill->m_Picture.m_Path.GetString());
+  } catch (CException* e) {
+    e->Delete();  // only a missing context throws, and there is one
+  }
+  CGdiPlus::RestoreClippingRegion(dc);
+}
+
+void CDeviceNode::DrawForegroundImage(CDC* dc, const CRect& clip) const {
+  if (!UpdateFGImageLocation()) return;
+  m_FgImage.SetIntensity(m_bFgWatermark ? kWatermarkIntensity : 0);
+  try {
+    m_FgImage.Paint(dc, clip, &clip, m_FgImageFile.m_Path.GetString());
+  } catch (CException* e) {
+    e->Delete();
+  }
+}
+
+void CDeviceNode::DrawFill(CDC* dc, GraphicsPath& path, const CRect& box, CRect& clip, const CRect& page) const {
+  const CFillStyle* fill = GetFill();
+  if (!fill || fill->m_nKind == CFillStyle::FILL_NONE) return;
+  ReloadImage(box);
   if (fill->m_nKind == CFillStyle::FILL_SOLID || fill->m_nKind == CFillStyle::FILL_GRADIENT) {
     const bool solid = fill->m_nKind == CFillStyle::FILL_SOLID;
     CGradient gradient;
     gradient.Build(box, fill->m_Color1, solid ? fill->m_Color1 : fill->m_Color2, solid ? DIR_NONE : fill->m_Direction);
     gradient.FillPath(dc, path, clip);
   }
-  // A picture fill is left unpainted until the node holds its picture through the picture device.
+  if (fill->m_nKind == CFillStyle::FILL_PICTURE) DrawFillPicture(dc, path, page);
   const NODE_TYPE* type = GetNodeType();
   if (fill->m_nBevel && type && *type == NODE_RECTANGLE) {
     CGdiPlus::BEVELS bevels = CGdiPlus::BEVELS::Default();
@@ -171,13 +195,15 @@ void CDeviceNode::DrawLayers(CDC* dc, const CRect& clip, int lines, bool fill, b
   GraphicsPath path;
   BuildPath(path, box, true, lines);
   if (path.GetPointCount() == 0) return;
-  if (fill) DrawFill(dc, path, box, shiftedClip);
+  if (fill) DrawFill(dc, path, box, shiftedClip, clip);
   if (outline) DrawOutline(dc, path, shiftedClip);
 }
 
 void CDeviceNode::Draw(CDC* dc, CRect*, CRect* clip, int lines) const {
   if (!clip) return;
   DrawLayers(dc, *clip, lines, true, true);
+  CRect box, shiftedClip;
+  if (m_bHasFgImage && PlaceForDrawing(dc, *clip, box, shiftedClip)) DrawForegroundImage(dc, *clip);
 }
 
 void CDeviceNode::DrawBackground(CDC* dc, const CTRect<double>&, const CTRect<double>& clip) const {

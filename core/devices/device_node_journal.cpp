@@ -11,10 +11,14 @@ bool CDeviceNode::jwrite(JOURNAL_OPERATIONS op) {
     archive(m_nReserved, m_TriLeft.cx, m_TriLeft.cy, m_TriRight.cx, m_TriRight.cy);
     archive(static_cast<uint8_t>(m_bDotOverride), m_bReserved);
     if (!CDeviceNodePropertiesEx::jwrite(*this, op) || !BINDING_OBJ::jwrite(*this, op)) return false;
-    archive(static_cast<uint8_t>(m_bHasFgImage), static_cast<uint32_t>(m_FgImagePosition),
+    m_BgImage.setJournal(getJournal());
+    if (!m_BgImage.jwrite(op)) return false;
+    // The nested record made a new archive.
+    auto& after = journal()->getOutputArchive();
+    after(static_cast<uint8_t>(m_bHasFgImage), static_cast<uint32_t>(m_FgImagePosition),
             static_cast<uint32_t>(m_TextPosition), static_cast<uint8_t>(m_bFgWatermark));
     if (!writeString(m_FgImageFile.m_Path)) return false;
-    archive(m_FgImageFile.m_nOffset, m_FgImageFile.m_nLength);
+    journal()->getOutputArchive()(m_FgImageFile.m_nOffset, m_FgImageFile.m_nLength);
     return true;
   });
   return written && endWrite();
@@ -28,12 +32,17 @@ bool CDeviceNode::jread(JOURNAL_OPERATIONS& op) {
     uint8_t dot = 0, reservedFlag = 0;
     archive(reserved, triLeft.cx, triLeft.cy, triRight.cx, triRight.cy, dot, reservedFlag);
     if (!CDeviceNodePropertiesEx::jread(*this, op) || !BINDING_OBJ::jread(*this, op)) return false;
+    JOURNAL_OPERATIONS pictureOp;
+    uint16_t pictureType = 0;
+    m_BgImage.setJournal(getJournal());
+    if (!m_BgImage.startRead(pictureOp, pictureType) || !m_BgImage.jread(pictureOp)) return false;
     uint8_t hasFg = 0, watermark = 0;
     uint32_t fgPosition = 0, textPosition = 0;
-    archive(hasFg, fgPosition, textPosition, watermark);
+    auto& after = journal()->getInputArchive();  // the nested record made a new one
+    after(hasFg, fgPosition, textPosition, watermark);
     tagImagePath file;
     if (!readCString(file.m_Path)) return false;
-    archive(file.m_nOffset, file.m_nLength);
+    journal()->getInputArchive()(file.m_nOffset, file.m_nLength);
     m_nReserved = reserved;
     m_TriLeft = triLeft;
     m_TriRight = triRight;
@@ -43,6 +52,9 @@ bool CDeviceNode::jread(JOURNAL_OPERATIONS& op) {
     m_FgImagePosition = static_cast<ANN_POSITION>(fgPosition);
     m_TextPosition = static_cast<ANN_POSITION>(textPosition);
     m_bFgWatermark = watermark != 0;
+    // The fill and the foreground file may be others now: their pictures are tried afresh.
+    m_bBgImageFailed = false;
+    m_bFgImageFailed = false;
     // The file's own picture size is not part of the record; the node keeps the one it has.
     m_FgImageFile.m_Path = file.m_Path;
     m_FgImageFile.m_nOffset = file.m_nOffset;

@@ -1,7 +1,8 @@
-// CShadow: painting the soft drop shadow of an outline, and of a boxed node.
+// CShadow: painting the soft drop shadow of an outline, of a boxed node and of a picture.
 #include <cstdint>
 
 #include "core/devices/convert_pix.h"
+#include "core/devices/device_image.h"
 #include "core/devices/device_node.h"
 #include "core/devices/gdiplus_helpers.h"
 #include "core/devices/pixel_boxes_private.h"
@@ -51,6 +52,20 @@ class ViewportAtZero {
 
 Color WithAlpha(COLORREF color, int alpha) {
   return Color(static_cast<BYTE>(alpha), GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// The object's pixel box and the drawing area, both placed for painting with the viewport at (0, 0).
+// The previous origin is added back by hand, so the shadow lands under its object, which was drawn
+// through that origin. False when the object lies outside the area.
+bool Place(CDC* dc, const CTRect<double>& object, const CTRect<double>& area, const ViewportAtZero& viewport,
+           CRect& box, CRect& visible) {
+  box = ConvertPix::InchToPix(object, dc);
+  visible = ConvertPix::InchToPix(area, dc);
+  if (!MeetsClip(box, visible)) return false;
+  const CPoint shift(viewport.Previous().x - visible.left, viewport.Previous().y - visible.top);
+  box.OffsetRect(shift);
+  visible.OffsetRect(shift);
+  return true;
 }
 
 }  // namespace
@@ -103,15 +118,9 @@ void CShadow::Draw(CDC* dc, GraphicsPath* shapes, GraphicsPath* holes, int count
 
 void CShadow::Draw(CDC* dc, const CDeviceNode& node, const CTRect<double>&, const CTRect<double>& area,
                    int shape) const {
-  CRect box = ConvertPix::InchToPix(static_cast<const CTRect<double>&>(node), dc);
-  CRect visible = ConvertPix::InchToPix(area, dc);
-  if (!MeetsClip(box, visible)) return;
   const ViewportAtZero viewport(dc);
-  // The previous origin is added back by hand, so the shadow lands under its box, which was drawn
-  // through that origin.
-  const CPoint shift(viewport.Previous().x - visible.left, viewport.Previous().y - visible.top);
-  box.OffsetRect(shift);
-  visible.OffsetRect(shift);
+  CRect box, visible;
+  if (!Place(dc, static_cast<const CTRect<double>&>(node), area, viewport, box, visible)) return;
   GraphicsPath outline, hole;
   node.BuildPath(outline, box, false, shape);
   const CPenStyle* pen = node.GetFgStyle();
@@ -119,5 +128,18 @@ void CShadow::Draw(CDC* dc, const CDeviceNode& node, const CTRect<double>&, cons
   CRect inner = box;
   inner.InflateRect(-halfPen, -halfPen);
   node.BuildPath(hole, inner, false, shape);
+  Draw(dc, &outline, &hole, 1, visible, nullptr);
+}
+
+void CShadow::Draw(CDC* dc, const CDeviceImage& image, const CTRect<double>&, const CTRect<double>& area) const {
+  if (!image.IsVisible()) return;
+  const ViewportAtZero viewport(dc);
+  CRect box, visible;
+  if (!Place(dc, static_cast<const CTRect<double>&>(image), area, viewport, box, visible)) return;
+  GraphicsPath outline;
+  CGdiPlus::BuildRectanglePath(outline, box);
+  // The rectangle is both the shape and the hole: the shadow shows only where it reaches past it.
+  GraphicsPath hole;
+  hole.AddPath(&outline, FALSE);
   Draw(dc, &outline, &hole, 1, visible, nullptr);
 }

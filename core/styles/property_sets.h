@@ -17,6 +17,8 @@
 class Stream;
 class SeekableStream;
 class cKCXobject;
+class CGBackground;
+class CGImage;
 
 // Every set: copies share pooled values; comparisons, record and undo record come from its member list
 // (CStoredMembers), the record being the members' records one after the other, with nothing of its own.
@@ -68,6 +70,9 @@ class CBackgroundPropertySet : public CStoredMembers<CBackgroundPropertySet, See
   CBackgroundPropertySet() = default;
   CBackgroundPropertySet(const CBackgroundPropertySet&) = default;
   CBackgroundPropertySet& operator=(const CBackgroundPropertySet&) = default;
+  // The background's fill.
+  explicit CBackgroundPropertySet(const CGBackground& background);
+  CBackgroundPropertySet& operator=(const CGBackground& background);
   virtual ~CBackgroundPropertySet() = default;
   void GetFills(ARRAY<CFillStyle>& fills) const;
   void SetFills(const ARRAY<CFillStyle>& fills);
@@ -154,6 +159,10 @@ class CImagePropertySet : public CStoredMembers<CImagePropertySet> {
   CImagePropertySet() = default;
   CImagePropertySet(const CImagePropertySet&) = default;
   CImagePropertySet& operator=(const CImagePropertySet&) = default;
+  // The picture's frame and, when its node has a fill, that fill's fade level and bevel flag (else
+  // both bytes keep their values).
+  explicit CImagePropertySet(const CGImage& image);
+  CImagePropertySet& operator=(const CGImage& image);
   virtual ~CImagePropertySet() = default;
   void GetFills(ARRAY<CFillStyle>&) const {}
   void SetFills(const ARRAY<CFillStyle>&) {}

@@ -1,12 +1,15 @@
 // Shadow painting: the soft shadow's alpha at its core and blur edge, the hole it spares, and the box
-// painter's placement, with the context's origin and clipping given back.
+// and picture painters' placement, with the context's origin and clipping given back.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/devices/device_image.h"
 #include "core/devices/device_node.h"
 #include "core/styles/shadow.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/support/picture_bytes.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/started_library.h"
 
 namespace {
@@ -132,6 +135,48 @@ TEST_F(BoxShadow, AnArrowsShadowFollowsItsOutlineForTheLineCount) {
   EXPECT_LT(a.top, b.top);
   EXPECT_GT(a.bottom, b.bottom);
   EXPECT_NEAR(a.right, b.right, 1);
+}
+
+class PictureShadow : public testing_support::StartedLibrary {
+ protected:
+  // Pixels (24, 24, 72, 57), as the box above.
+  void Load(CDeviceImage& image) {
+    m_Folder.Put("p.png", testing_support::Encoded(FIF_PNG, 8, 8, [](int, int) { return 0x00FF00u; }));
+    ASSERT_TRUE(image.LoadFile(m_Folder.Wide("p.png").c_str()));
+    image = CTRect<double>(0.25, 0.25, 0.75, 0.6);
+  }
+  const CTRect<double> area{0, 0, 120 * kPixel, 100 * kPixel};
+  testing_support::ScratchFolder m_Folder;
+};
+
+TEST_F(PictureShadow, FallsBesideThePictureAndNeverOnIt) {
+  for (const CPoint origin : {CPoint(0, 0), CPoint(6, -3)}) {
+    gditest::Canvas canvas(130, 110);
+    canvas.dc.SetViewportOrg(origin);
+    CDeviceImage image;
+    Load(image);
+    Shadow(1, 7, 6).Draw(&canvas.dc, image, area, area);
+    EXPECT_EQ(canvas.dc.GetViewportOrg(), origin);
+    EXPECT_EQ(canvas.target->Pixel(48 + origin.x, 40 + origin.y), RGB(255, 255, 255)) << "spares the picture";
+    EXPECT_EQ(canvas.target->Pixel(71 + origin.x, 56 + origin.y), RGB(255, 255, 255)) << "its last pixel";
+    EXPECT_LE(Red(canvas, 76 + origin.x, 45 + origin.y), 3) << "right of the picture";
+    EXPECT_LE(Red(canvas, 48 + origin.x, 60 + origin.y), 3) << "below the picture";
+    EXPECT_EQ(canvas.target->Pixel(22 + origin.x, 45 + origin.y), RGB(255, 255, 255)) << "left of the picture";
+  }
+}
+
+TEST_F(PictureShadow, NothingForAnEmptyOrHiddenPictureOrOneOutsideTheArea) {
+  CDeviceImage empty, hidden, away;
+  empty = CTRect<double>(0.25, 0.25, 0.75, 0.6);
+  Load(hidden);
+  hidden.Show(false);
+  Load(away);
+  away = CTRect<double>(2, 2, 3, 3);
+  for (CDeviceImage* image : {&empty, &hidden, &away}) {
+    gditest::Canvas canvas(130, 110);
+    Shadow(1, 7, 6).Draw(&canvas.dc, *image, area, area);
+    EXPECT_TRUE(Blank(canvas));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+// A sheet of the chart's pictures: a picture background, a box filled with a picture, a placed picture
+// with its shadow and a watermark beside a box's text room, compared with its stored reference and
+// checked where the geometry puts each part.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/devices/device_node.h"
+#include "core/engine/background.h"
+#include "core/engine/placed_image.h"
+#include "core/styles/shadow.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/image_target.h"
+#include "tests/support/picture_bytes.h"
+#include "tests/support/reference.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/started_library.h"
+
+namespace {
+
+using testing_support::Encoded;
+
+constexpr double kPixel = 1.0 / 96;
+constexpr int kWidth = 360, kHeight = 170;
+constexpr COLORREF kPaleBlue = RGB(210, 225, 250), kPalePink = RGB(250, 215, 225);
+constexpr COLORREF kRed = RGB(220, 30, 30), kGreen = RGB(30, 160, 60), kOrange = RGB(240, 150, 20);
+constexpr COLORREF kOutline = RGB(0, 0, 120);
+
+// Pixel boxes on the sheet.
+const CRect kFilledBox(20, 20, 140, 80);    // rounded, filled with the quarters picture
+const CRect kPlaced(180, 20, 276, 68);      // the placed picture, 96 x 48
+const CRect kMarked(20, 100, 340, 150);     // the box with a watermark foreground picture
+
+uint32_t Rgb(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
+
+CTRect<double> Inches(const CRect& r) {
+  return CTRect<double>(r.left * kPixel, r.top * kPixel, r.right * kPixel, r.bottom * kPixel);
+}
+
+// Stretched over the box.
+CFillStyle PictureFill(const std::wstring& path) {
+  CFillStyle fill = testing_support::Fill(CFillStyle::FILL_PICTURE, CFillStyle::kNoColor);
+  fill.m_Picture.m_Path = path.c_str();
+  fill.m_TileMode = TILE_NONE;
+  return fill;
+}
+
+class PictureSheet : public testing_support::StartedLibrary {
+ protected:
+  void SetUp() override {
+    StartedLibrary::SetUp();
+    // Left half pale blue, right half pale pink.
+    m_Folder.Put("halves.png", Encoded(FIF_PNG, 40, 20, [](int x, int) { return Rgb(x < 20 ? kPaleBlue : kPalePink); }));
+    // Red above green.
+    m_Folder.Put("bands.png", Encoded(FIF_PNG, 12, 12, [](int, int y) { return Rgb(y < 6 ? kRed : kGreen); }));
+    m_Folder.Put("orange.png", Encoded(FIF_PNG, 96, 48, [](int, int) { return Rgb(kOrange); }));
+    m_Folder.Put("seal.png", Encoded(FIF_PNG, 40, 40, [](int x, int y) { return (x / 10 + y / 10) % 2 ? 0u : 0x808080u; }));
+  }
+
+  void DrawSheet(CDC* dc) {
+    CRect page(0, 0, kWidth, kHeight);
+    const CTRect<double> area = Inches(page);
+
+    CGBackground background;
+    const CFillStyle halves = PictureFill(m_Folder.Wide("halves.png"));
+    background.SetFill(&halves);
+    background.Draw(dc, area, area, area);
+
+    CShadow shadow;
+    shadow.m_fOpacity = 0.6f;
+    shadow.m_nXOffset = shadow.m_nYOffset = 5;
+    shadow.m_nBlurSize = 4;
+    shadow.m_Color = RGB(0, 0, 0);
+
+    CDeviceNode filled(KcxTypes::KCX_CDeviceNode);
+    filled.SetNodeType(NODE_ROUNDER_RECTANGLE);
+    const CPenStyle pen(PS_SOLID, 2.01 * kPixel);
+    filled.SetFgStyle(&pen);
+    filled.SetFgColor(&kOutline);
+    const CFillStyle bands = PictureFill(m_Folder.Wide("bands.png"));
+    filled.SetFill(&bands);
+    filled = Inches(kFilledBox);
+    shadow.Draw(dc, filled, area, area, 1);
+    filled.Draw(dc, &page, &page, 1);
+
+    CGImage placed;
+    const CFillStyle orange = PictureFill(m_Folder.Wide("orange.png"));
+    placed.GetNode().SetFill(&orange, true);
+    placed = Inches(kPlaced);
+    placed.GetNode().GetBgImage() = Inches(kPlaced);
+    shadow.Draw(dc, placed.GetNode().GetBgImage(), area, area);
+    placed.Draw(dc, &page, &page);
+
+    CDeviceNode marked(KcxTypes::KCX_CDeviceNode);
+    marked.SetNodeType(NODE_RECTANGLE);
+    marked.SetFgStyle(&pen);
+    marked.SetFgColor(&kOutline);
+    const CFillStyle white = testing_support::Fill(CFillStyle::FILL_SOLID, RGB(255, 255, 255));
+    marked.SetFill(&white);
+    marked = Inches(kMarked);
+    const bool on = true;
+    const ANN_POSITION left = ANN_POS_LEFT;
+    marked.SetHasForegroundImage(&on);
+    marked.SetIsForegroundImageWatermark(&on);
+    marked.SetForegroundImagePosition(&left);
+    marked.SetForegroundImageFileName(tagImagePath(m_Folder.Wide("seal.png").c_str(), 0, 0, 0, 0));
+    marked.Draw(dc, &page, &page, 1);
+  }
+
+  testing_support::ScratchFolder m_Folder;
+};
+
+bool Near(COLORREF a, COLORREF b, int tolerance = 2) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+TEST_F(PictureSheet, MatchesItsReferenceAndItsGeometry) {
+  gdi::ImageTarget picture(kWidth, kHeight);
+  {
+    CDC dc;
+    dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
+    DrawSheet(&dc);
+  }
+  // The background picture stretched over the sheet: blue left of the middle, pink right of it.
+  EXPECT_TRUE(Near(picture.Pixel(5, 5), kPaleBlue)) << "background, left";
+  EXPECT_TRUE(Near(picture.Pixel(kWidth - 5, 5), kPalePink)) << "background, right";
+  EXPECT_TRUE(Near(picture.Pixel(kWidth - 5, kHeight - 5), kPalePink)) << "background, bottom right";
+
+  // The box's picture fill: red over its top half, green over its bottom half, inside the outline.
+  EXPECT_TRUE(Near(picture.Pixel(80, 35), kRed)) << "fill, top half";
+  EXPECT_TRUE(Near(picture.Pixel(80, 68), kGreen)) << "fill, bottom half";
+  EXPECT_TRUE(Near(picture.Pixel(21, 21), kPaleBlue)) << "outside the rounded corner";
+  EXPECT_TRUE(Near(picture.Pixel(21, 50), kOutline, 30)) << "outline";
+  EXPECT_LT(GetBValue(picture.Pixel(80, 83)), GetBValue(kPaleBlue) - 40) << "box shadow below";
+
+  // The placed picture covers its rectangle; its shadow darkens below and to the right, never on it.
+  EXPECT_TRUE(Near(picture.Pixel(kPlaced.left, kPlaced.top), kOrange)) << "placed, first pixel";
+  EXPECT_TRUE(Near(picture.Pixel(kPlaced.right - 1, kPlaced.bottom - 1), kOrange)) << "placed, last pixel";
+  EXPECT_TRUE(Near(picture.Pixel(228, kPlaced.top - 3), kPalePink)) << "above the placed picture";
+  EXPECT_LT(GetBValue(picture.Pixel(228, kPlaced.bottom + 3)), GetBValue(kPalePink) - 40) << "picture shadow";
+  EXPECT_LT(GetRValue(picture.Pixel(kPlaced.right + 3, 44)), GetRValue(kPalePink) - 40) << "picture shadow, right";
+
+  // The watermark sits at the left inside the 2-pixel pen, centred upright in the 46 pixels of room:
+  // the 40 x 40 picture spans (22, 105) to (62, 145); its black squares are faded to 223.
+  EXPECT_TRUE(Near(picture.Pixel(27, 108), RGB(0xF0, 0xF0, 0xF0), 3)) << "grey square, faded";
+  EXPECT_TRUE(Near(picture.Pixel(37, 108), RGB(223, 223, 223))) << "black square, faded";
+  EXPECT_TRUE(Near(picture.Pixel(200, 125), RGB(255, 255, 255))) << "the box's white fill";
+
+  EXPECT_LT(testing_support::DifferenceFromReference(picture, "picture_sheet.png"), 0.002);
+}
+
+}  // namespace
