@@ -34,14 +34,16 @@ bool CDeviceAxis::jread(JOURNAL_OPERATIONS& op) {
 
 bool CDeviceAxis::WriteBody(JOURNAL_OPERATIONS op) {
   Journaling::Journal& stream = *journal();
-  auto& archive = stream.getOutputArchive();
   if (!BINDING_OBJ::jwrite(*this, op) || !CDeviceAxisProperties::jwrite(*this, op)) return false;
-  archive(static_cast<uint32_t>(m_LeftCap.style), static_cast<uint32_t>(m_LeftCap.type),
+  // Each nested record makes the journal's archive anew: it is fetched after them.
+  auto& head = stream.getOutputArchive();
+  head(static_cast<uint32_t>(m_LeftCap.style), static_cast<uint32_t>(m_LeftCap.type),
           static_cast<uint32_t>(m_RightCap.style), static_cast<uint32_t>(m_RightCap.type));
-  archive(m_nVisibleZones, static_cast<uint32_t>(m_nMaxUnitResolution), static_cast<uint32_t>(m_nOrientation));
+  head(m_nVisibleZones, static_cast<uint32_t>(m_nMaxUnitResolution), static_cast<uint32_t>(m_nOrientation));
   if (!m_MinorTic.jwrite(*this, op) || !m_MajorTic.jwrite(*this, op)) return false;
   m_LabelNode.setJournal(getJournal());
   if (!m_LabelNode.jwrite(op)) return false;
+  auto& archive = stream.getOutputArchive();
   archive(static_cast<uint8_t>(m_pUnit ? 1 : 0));
   if (m_pUnit) {
     archive(GetUnitType(), static_cast<uint32_t>(m_nSecondaryUnit));
@@ -61,10 +63,9 @@ bool CDeviceAxis::WriteBody(JOURNAL_OPERATIONS op) {
 
 bool CDeviceAxis::ReadBody(JOURNAL_OPERATIONS& op) {
   Journaling::Journal& stream = *journal();
-  auto& archive = stream.getInputArchive();
   if (!BINDING_OBJ::jread(*this, op) || !CDeviceAxisProperties::jread(*this, op)) return false;
   uint32_t caps[4], zones = 0, resolution = 0, orientation = 0;
-  archive(caps[0], caps[1], caps[2], caps[3], zones, resolution, orientation);
+  stream.getInputArchive()(caps[0], caps[1], caps[2], caps[3], zones, resolution, orientation);
   m_LeftCap = tagCAP{static_cast<CAP_TYPE>(caps[1]), static_cast<CAP_STYLE>(caps[0])};
   m_RightCap = tagCAP{static_cast<CAP_TYPE>(caps[3]), static_cast<CAP_STYLE>(caps[2])};
   m_nVisibleZones = zones;
@@ -75,6 +76,7 @@ bool CDeviceAxis::ReadBody(JOURNAL_OPERATIONS& op) {
   uint16_t nodeType = 0;
   if (!m_LabelNode.startRead(nodeOp, nodeType) || !m_LabelNode.jread(nodeOp)) return false;
 
+  auto& archive = stream.getInputArchive();
   uint8_t hasUnit = 0;
   archive(hasUnit);
   if (hasUnit == 0) {
