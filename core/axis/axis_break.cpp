@@ -30,6 +30,7 @@ CBreak& CBreak::operator=(const CBreak& other) {
   m_pEnd = CopyOf(other.m_pEnd.get(), other.DateSize());
   m_StartCap = other.m_StartCap;
   m_EndCap = other.m_EndCap;
+  m_Placement = other.m_Placement;
   return *this;
 }
 
@@ -38,6 +39,7 @@ void CBreak::Clear() {
   m_pStart.reset();
   m_pEnd.reset();
   m_StartCap = m_EndCap = tagCAP();
+  m_Placement = Placement();
 }
 
 unsigned int CBreak::DateSize() const { return m_pUnit ? m_pUnit->GetSizeUnit() : 0; }
@@ -46,6 +48,13 @@ void CBreak::SetRange(const void* start, const void* end) {
   if (m_pUnit == nullptr) return;
   m_pStart = CopyOf(start, DateSize());
   m_pEnd = CopyOf(end, DateSize());
+}
+
+void CBreak::SetRange(double start, double end) {
+  if (m_pUnit == nullptr) return;
+  tagBIGDATETIME first, last;
+  if (!m_pUnit->TicToUnit(start, &first) || !m_pUnit->TicToUnit(end, &last)) return;
+  SetRange(&first, &last);
 }
 
 void CBreak::GetRange(void* start, void* end) const {

@@ -50,6 +50,7 @@ void CDeviceAxis::Clear() {
   if (GetPools() != nullptr) SetShadow(nullptr);
   EnableLock(IsVertical() ? kLockVerticalMoves : kLockHorizontalMoves);
   EnableSizing(0);
+  m_bCacheOn = true;
   m_nMaxUnitResolution = DTU_SECOND;
   m_nFinestLevel = DTU_SECOND;
   m_nCoarsestLevel = DTU_YEAR;

@@ -113,6 +113,62 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // from the first instant of the day of the one the scale was built for.
   bool ShouldRebuildAxis(const tagBIGDATETIME& start, const tagBIGDATETIME& end) const;
 
+  // Positions are inches on the chart page. A valid break (one whose whole range hides at least one whole
+  // tic span of the axis) takes kBreakWidth of the axis, across which positions move linearly; the tic
+  // span itself does not change when breaks come and go. Without a unit dates count as tic 0.
+  static constexpr double kBreakWidth = 0.2;
+  static double GetBreakWidth() { return kBreakWidth; }
+  double GetXPosFromTic(double tic) const;
+  double GetYPosFromTic(double tic) const;
+  double GetXPosFromUnit(const tagBIGDATETIME* date) const;
+  double GetYPosFromUnit(const tagBIGDATETIME* date) const;
+  // From the breaks' placements, refreshed when they are out of date.
+  double GetTicFromXPos(double x) const;
+  double GetTicFromYPos(double y) const;
+  // The same worked out from the breaks themselves.
+  double GetTicFromXPos(double x);
+  // The date at x (the uncached tic); nothing without a unit.
+  void GetUnitFromXPos(double x, tagBIGDATETIME* date);
+  // Empty without a unit.
+  tagBIGDATETIME GetDateFromXPos(double x) const;
+  tagBIGDATETIME GetDateFromYPos(double y) const;
+  // The length of one tic span along the axis; GetTicSpanWidth of a vertical axis is its height span.
+  double GetTicSpanWidth() const;
+  double GetTicSpanHeight() const;
+  // How many valid breaks lie before the tic (a break holding it counts by the part before it), and how
+  // many tics they hide before it. kAllBreaks counts them all.
+  static constexpr double kAllBreaks = 4294967295.0;
+  double GetNumBreaks(double tic) const;
+  double GetNumBreakTics(double tic) const;
+  double GetNumBreaksFromXPos(double x) const;
+  double GetNumBreakTicsFromXPos(double x) const;
+  double GetNumBreaksFromYPos(double y) const;
+  double GetNumBreakTicsFromYPos(double y) const;
+  double UnCachedGetNumBreaks(double tic) const;
+  double UnCachedGetNumBreaksFromXPos(double x) const;
+  double UnCachedGetNumBreaksFromYPos(double y) const;
+  double UnCachedGetNumBreakTicsFromXPos(double x) const;
+  double UnCachedGetNumBreakTicsFromYPos(double y) const;
+  // The pen width of the tic marks of that tic's type; 0 past the last tic or without a pen.
+  double GetTicWidth(double tic) const;
+
+  // Adds a break over the dates, merged with every break it meets or lies in, and shortens the axis by
+  // the span it hides less the gap it takes; answers the break that holds the dates.
+  CBreak& AddBreak(const void* startDate, const void* endDate);
+  // Nothing for an index outside the breaks; the axis grows back by what the break hid.
+  void RemoveBreak(int index);
+  // Uncovers [startDate, endDate] wherever breaks hide it, keeping the parts of them outside it.
+  void RemoveBreaks(const void* startDate, const void* endDate);
+  // The valid break whose whole range holds the tic or date; -1 when none.
+  int GetBreakFromTic(const double& tic) const;
+  int GetBreakFromDate(const tagBIGDATETIME& date) const;
+  // Whether the gap around date between the dates (sorted here) would make a new break: before and
+  // after get the nearest dates on either side.
+  bool FindBreakSpan(ARRAY<tagBIGDATETIME>& dates, const tagBIGDATETIME& date, tagBIGDATETIME& before,
+                     tagBIGDATETIME& after) const;
+  // Walks forward through the breaks for rising tics: start with index -1 and ws = we = -1. Answers the
+  // index of the valid break that holds the tic, or -1.
+  int GetBreak_Loop(double tic, int& index, double& wholeStart, double& wholeEnd) const;
   const ARRAY<CBreak>& GetBreaks() const { return m_Breaks; }
   const std::vector<TIC_TYPE>& GetTicTypes() const { return m_TicTypes; }
   // Whether tic types, labels and the cached break positions must be rebuilt.
@@ -145,7 +201,23 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   bool jread(JOURNAL_OPERATIONS& op) override;
   CString whoAmI() const override { return L"CDeviceAxis"; }
 
+ protected:
+  // The first and last index of the breaks whose whole ranges meet the whole range of [s, e], enclosing
+  // ones included; false when there are none.
+  bool GetBreakIntersection(double s, double e, long& first, long& last) const;
+  // Refreshes every break's placement.
+  void CacheBreakInfo() const;
+
  private:
+  // The breaks' placements, refreshed first when out of date; null while they are being refreshed.
+  const ARRAY<CBreak>* PlacedBreaks() const;
+  double TicOf(const void* date) const;
+  // What the axis length changes by when a break of that whole range comes or goes.
+  void GrowBy(double length);
+  double AxisLength() const { return IsVertical() ? bottom - top : right - left; }
+  // Inserts the break at its sorted place and shortens the axis by what it hides; answers its index.
+  int32_t InsertBreak(const CBreak& gap);
+  void HideWholeRangeOf(const CBreak& gap, double span, double sign);
   void SetRebuildFlags() { m_bTicTypesDirty = m_bLabelsDirty = m_bBreakCacheDirty = true; }
   void PointBreaksAtUnit();
   // The tic-type count SetNumTics allocates for n tics: floor(n + 1), none for a count that is no number.
@@ -155,7 +227,8 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
 
   bool m_bTicTypesDirty = true;
   bool m_bLabelsDirty = true;
-  bool m_bBreakCacheDirty = true;
+  mutable bool m_bBreakCacheDirty = true;
+  mutable bool m_bCacheOn = true;  // off only while the placements are refreshed
   std::unique_ptr<CBaseAxisTic> m_pUnit;
   DATETIME_UNIT_TYPES m_nSecondaryUnit = DTU_NONE;
   int m_nMinorTicCount = 0;
