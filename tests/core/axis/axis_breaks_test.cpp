@@ -110,6 +110,12 @@ TEST_F(Breaks, ABreakTakesItsGapAndPositionsMapBackAcrossIt) {
   for (int tic = 0; tic <= 20; ++tic) found.push_back(m_Axis.GetBreak_Loop(tic, index, ws, we));
   for (int tic = 0; tic <= 20; ++tic) EXPECT_EQ(found[static_cast<size_t>(tic)], tic >= 5 && tic <= 9 ? 0 : -1) << tic;
 
+  // Tics installed afresh leave out the whole range of each break valid for them.
+  m_Axis.SetNumTics(10.5);
+  EXPECT_EQ(m_Axis.GetTicTypes().size(), 11u);
+  EXPECT_DOUBLE_EQ(m_Axis.GetNumVisibleTics(), 5.5);
+  m_Axis.SetNumTics(20);
+
   m_Axis.RemoveBreak(0);
   EXPECT_NEAR(m_Axis.right, 11, 1e-12);
   EXPECT_EQ(m_Axis.GetNumVisibleTics(), 20);

@@ -96,6 +96,49 @@ TEST_F(AxisJournal, TheUnitPartHoldsTheTrueStartAndRestoresTheScaleExactly) {
   EXPECT_EQ(read.GetUnitType(), CDeviceAxis::kNoUnit);
 }
 
+TEST_F(AxisJournal, ThreeBreaksComeBackInTheirOrderWithTheVisibleTics) {
+  CDeviceAxis axis;
+  axis = CTRect<double>(1, 0, 11, 1);
+  const tagBIGDATETIME start = At(-1, 12, 20, 6, 30, 0, 0);
+  axis.SetUnits(DTU_HOUR, DTU_DAY, &start, nullptr, 6, 5);
+  axis.SetNumTics(20);
+  // Raw tics (2.2, 4.8), (7.1, 9.9) and (12, 15): whole ranges of 2 tics each, added out of order.
+  tagBIGDATETIME dates[6];
+  const double tics[6] = {12, 15, 2.2, 4.8, 7.1, 9.9};
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(axis.GetUnits()->TicToUnit(tics[i], &dates[i]));
+  for (int i = 0; i < 6; i += 2) axis.AddBreak(&dates[i], &dates[i + 1]);
+  ASSERT_EQ(axis.GetBreaks().Length(), 3);
+  EXPECT_NEAR(axis.GetNumVisibleTics(), 14, 1e-9);
+  const std::string record = Written(axis);
+
+  CDeviceAxis read;
+  ASSERT_TRUE(ReadLast(read));
+  EXPECT_EQ(Written(read), record);
+  ASSERT_EQ(read.GetBreaks().Length(), 3);
+  const int order[3] = {2, 4, 0};  // earliest first
+  for (int i = 0; i < 3; ++i) {
+    tagBIGDATETIME from, to;
+    read.GetBreaks()[i].GetRange(&from, &to);
+    EXPECT_EQ(from, dates[order[i]]) << i;
+    EXPECT_EQ(to, dates[order[i] + 1]) << i;
+    EXPECT_EQ(read.GetBreaks()[i].GetUnit(), read.GetUnits()) << i;
+  }
+  EXPECT_EQ(read.GetNumVisibleTics(), axis.GetNumVisibleTics());
+  EXPECT_EQ(read.GetNumTics(), 20);
+  EXPECT_EQ(read.GetUnitType(), static_cast<uint32_t>(DTU_HOUR));
+  EXPECT_EQ(read.GetSecondaryUnit(), DTU_DAY);
+  EXPECT_EQ(read.GetUnits()->GetUnitsPerTicSpan(), 6);
+  EXPECT_EQ(read.GetMinorTicCount(), 5);
+  EXPECT_EQ(*static_cast<const tagBIGDATETIME*>(read.GetTrueStartUnit()), start);
+  EXPECT_NEAR(read.GetXPosFromTic(13), axis.GetXPosFromTic(13), 1e-12);
+
+  // A copy's breaks count on the copy's own unit.
+  const CDeviceAxis copy(read);
+  ASSERT_EQ(copy.GetBreaks().Length(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(copy.GetBreaks()[i].GetUnit(), copy.GetUnits()) << i;
+  EXPECT_EQ(copy.GetNumVisibleTics(), read.GetNumVisibleTics());
+}
+
 TEST_F(AxisJournal, ADamagedRecordIsRefusedAndWithoutAJournalNothingIsWritten) {
   CDeviceAxis axis;
   const tagBIGDATETIME start = At(2001, 1, 1);
