@@ -1,6 +1,7 @@
 // What the calendar tic units share: reading dates through untyped pointers and the period conversions.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -9,6 +10,19 @@
 namespace axis_tic {
 
 constexpr double kMillisecondsPerDay = 86400000.0;
+
+// A count of whole units from a double, toward zero (Whole) or to the nearest (Nearest), held inside the
+// 64-bit range (no number gives 0): a start or a units-per-tic read from a file may lie far beyond any
+// calendar, and the date library then stops at its ends.
+inline int64_t Held(double value) {
+  constexpr double kLimit = 9.0e18;
+  if (std::isnan(value)) return 0;
+  return static_cast<int64_t>(value > kLimit ? kLimit : value < -kLimit ? -kLimit : value);
+}
+inline int64_t Whole(double value) { return Held(std::trunc(value)); }
+inline int64_t Nearest(double value) { return Held(std::round(value)); }
+// The difference of two unit numbers, which may lie at the ends of the 64-bit range.
+inline double Between(int64_t later, int64_t earlier) { return static_cast<double>(later) - static_cast<double>(earlier); }
 
 inline tagBIGDATETIME Load(const void* date) {
   tagBIGDATETIME value;

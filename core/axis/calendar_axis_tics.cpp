@@ -3,6 +3,7 @@
 
 #include "core/axis/axis_tic.h"
 #include "core/axis/axis_tic_private.h"
+#include "core/foundations/date_math_private.h"
 
 namespace axis_tic {
 
@@ -11,7 +12,7 @@ bool CalendarToTic(int32_t qualifier, const tagBIGDATETIME& start, const BIGDATE
                    double& tic) {
   if (unitsPerTic == 0) return false;
   const double u = static_cast<double>(unitsPerTic);
-  const double whole = static_cast<double>(date.AsUnit(qualifier) - start.date.AsUnit(qualifier));
+  const double whole = Between(date.AsUnit(qualifier), start.date.AsUnit(qualifier));
   double into = static_cast<double>(date.DaysSinceUnit(BIGDATE::DQ_DAY, qualifier));
   double length = date.DaysInUnit(qualifier);
   // Inside a month the first day counts 0 and the last 1, the next month's whole tic.
@@ -23,9 +24,9 @@ bool CalendarToTic(int32_t qualifier, const tagBIGDATETIME& start, const BIGDATE
 void CalendarFromTic(int32_t qualifier, const tagBIGDATETIME& start, double tic, int64_t unitsPerTic, tagBIGDATETIME& date) {
   const double spans = static_cast<double>(unitsPerTic) * tic;
   const double whole = std::trunc(spans);
-  const BIGDATE period = BIGDATE::FromUnit(qualifier, start.date.AsUnit(qualifier) + static_cast<int64_t>(whole));
+  const BIGDATE period = BIGDATE::FromUnit(qualifier, date_math::SaturatingAdd(start.date.AsUnit(qualifier), Whole(whole)));
   const double length = period.DaysInUnit(qualifier);
-  date.date = BIGDATE::FromDays(period.AsDays() + 1 + static_cast<int64_t>(std::trunc(length * (spans - whole))));
+  date.date = BIGDATE::FromDays(date_math::SaturatingAdd(period.AsDays(), 1 + Whole(length * (spans - whole))));
 }
 
 }  // namespace axis_tic

@@ -8,20 +8,21 @@
 namespace axis_tic {
 
 double DaysToTic(int64_t daysPerUnit, const tagBIGDATETIME& start, const tagBIGDATETIME& date, int64_t unitsPerTic) {
-  const double span = static_cast<double>(daysPerUnit * unitsPerTic);
-  const double days = static_cast<double>(date.date.AsDays() - start.date.AsDays());
+  const double span = static_cast<double>(daysPerUnit) * static_cast<double>(unitsPerTic);
+  const double days = Between(date.date.AsDays(), start.date.AsDays());
   return days / span + (static_cast<double>(date.time.AsMilliseconds()) / kMillisecondsPerDay) / span;
 }
 
 // The fraction of a day goes to the nearest millisecond, so that a date converted to a tic comes back
 // whole; a time that reaches midnight, or falls before it for a negative tic, carries into the date.
 tagBIGDATETIME DaysFromTic(int64_t daysPerUnit, const tagBIGDATETIME& start, double tic, int64_t unitsPerTic) {
-  const double days = static_cast<double>(daysPerUnit * unitsPerTic) * tic;
+  const double days = static_cast<double>(daysPerUnit) * static_cast<double>(unitsPerTic) * tic;
   const double whole = std::trunc(days);
   const int64_t dayMs = static_cast<int64_t>(kMillisecondsPerDay);
-  const int64_t ms = start.time.AsMilliseconds() + std::llround((days - whole) * kMillisecondsPerDay);
+  const int64_t ms = start.time.AsMilliseconds() + Nearest((days - whole) * kMillisecondsPerDay);
   tagBIGDATETIME date;
-  date.date = BIGDATE::FromDays(start.date.AsDays() + static_cast<int64_t>(whole) + date_math::FloorDiv(ms, dayMs));
+  date.date = BIGDATE::FromDays(
+      date_math::SaturatingAdd(date_math::SaturatingAdd(start.date.AsDays(), Whole(whole)), date_math::FloorDiv(ms, dayMs)));
   date.time.FromMilliseconds(date_math::FloorMod(ms, dayMs));
   return date;
 }

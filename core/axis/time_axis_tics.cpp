@@ -22,7 +22,7 @@ bool ToTic(const CBaseAxisTic& unit, const TimeScale& scale, const void* date, d
   tagBIGDATETIME start;
   unit.GetStartUnit(&start);
   const tagBIGDATETIME d = axis_tic::Load(date);
-  const double days = static_cast<double>(d.date.AsDays() - start.date.AsDays());
+  const double days = axis_tic::Between(d.date.AsDays(), start.date.AsDays());
   const double within = static_cast<double>(d.time.AsMilliseconds() - start.time.AsMilliseconds());
   tic = (days * scale.perDay + within / axis_tic::kMillisecondsPerDay * scale.perDay) /
         static_cast<double>(unit.GetUnitsPerTicSpan());
@@ -44,12 +44,13 @@ bool FromTic(const CBaseAxisTic& unit, const TimeScale& scale, double tic, void*
   const double units = static_cast<double>(unit.GetUnitsPerTicSpan()) * tic;
   tagBIGDATETIME d;
   if (!dayUnit->TicToUnit(units / scale.perDay, &d)) return false;
-  const double rest = units - scale.perDay * static_cast<double>(d.date.AsDays() - start.date.AsDays());
+  const double rest = units - scale.perDay * axis_tic::Between(d.date.AsDays(), start.date.AsDays());
 
   const int64_t step = scale.unitMs > 1000 ? 1000 : 1;
   const int64_t perDay = 86400000 / step;
-  const int64_t count = start.time.AsMilliseconds() / step + std::llround(rest * static_cast<double>(scale.unitMs / step));
-  d.date = BIGDATE::FromDays(d.date.AsDays() + date_math::FloorDiv(count, perDay));
+  const int64_t count = date_math::SaturatingAdd(start.time.AsMilliseconds() / step,
+                                                 axis_tic::Nearest(rest * static_cast<double>(scale.unitMs / step)));
+  d.date = BIGDATE::FromDays(date_math::SaturatingAdd(d.date.AsDays(), date_math::FloorDiv(count, perDay)));
   if (step == 1000) {
     d.time.FromSeconds(date_math::FloorMod(count, perDay));
   } else {
