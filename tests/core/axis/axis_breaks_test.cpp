@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/axis/device_axis.h"
+#include "core/styles/pen_style.h"
 #include "tests/core/axis/axis_samples.h"
 
 namespace {
@@ -12,13 +13,19 @@ namespace {
 using axis_samples::At;
 
 // A day axis from 1 January 2021: tic t is t days (and its fraction of a day) after midnight.
-class Breaks : public testing::Test {
+class Breaks : public testing_support::StartedLibrary {
  protected:
   void SetUp() override {
+    StartedLibrary::SetUp();
     const tagBIGDATETIME start = At(2021, 1, 1, 0, 0, 0, 0);
     m_Axis.SetUnits(DTU_DAY, DTU_NONE, &start, nullptr, 1, 0);
     m_Axis.SetNumTics(20);
     m_Axis = CTRect<double>(1, 0, 11, 1);
+  }
+  // Pooled values go back while the pools are still there.
+  void TearDown() override {
+    m_Axis.Clear();
+    StartedLibrary::TearDown();
   }
   tagBIGDATETIME Day(double tic) const {
     tagBIGDATETIME date;
@@ -121,6 +128,34 @@ TEST_F(Breaks, ABreakTakesItsGapAndPositionsMapBackAcrossIt) {
   EXPECT_EQ(m_Axis.GetNumVisibleTics(), 20);
   m_Axis.RemoveBreak(0);  // nothing there any more
   EXPECT_NEAR(m_Axis.right, 11, 1e-12);
+}
+
+TEST_F(Breaks, AVerticalAxisMapsAlongYAndShortensAtItsBottom) {
+  m_Axis.SetOrientation(1);
+  m_Axis = CTRect<double>(0, 1, 1, 11);
+  Add(4.3, 9.7);
+  EXPECT_NEAR(m_Axis.bottom, 8.7, 1e-12);
+  EXPECT_EQ(m_Axis.right, 1);
+  EXPECT_DOUBLE_EQ(m_Axis.GetTicSpanWidth(), 0.5);  // the span along the axis
+  for (double tic : {4.0, 4.5, 7.0, 9.5, 12.0}) {
+    const double y = m_Axis.GetYPosFromTic(tic);
+    EXPECT_NEAR(m_Axis.GetTicFromYPos(y), tic, 1e-9) << tic;
+    EXPECT_NEAR(m_Axis.GetNumBreaksFromYPos(y), m_Axis.UnCachedGetNumBreaksFromYPos(y), 1e-12) << tic;
+    EXPECT_NEAR(m_Axis.GetNumBreakTicsFromYPos(y), m_Axis.UnCachedGetNumBreakTicsFromYPos(y), 1e-12) << tic;
+  }
+  EXPECT_NEAR(m_Axis.GetYPosFromTic(7), 3.35, 1e-12);
+  EXPECT_NEAR(m_Axis.GetYPosFromTic(12), 4.7, 1e-12);
+  EXPECT_EQ(m_Axis.GetDateFromYPos(4.7), Day(12));
+}
+
+TEST_F(Breaks, TicWidthsComeFromThePenOfTheTicsKind) {
+  const CPenStyle pen(0, 0.03);
+  m_Axis.GetMajorTic().SetPenStyle(&pen);
+  EXPECT_DOUBLE_EQ(m_Axis.GetTicWidth(3.5), 0.03);  // tics are of no kind yet: the major marks' pen
+  EXPECT_EQ(m_Axis.GetTicWidth(20), 0);             // past the last tic
+  EXPECT_EQ(m_Axis.GetTicWidth(-1), 0);
+  m_Axis.GetMajorTic().SetPenStyle(nullptr);
+  EXPECT_EQ(m_Axis.GetTicWidth(3.5), 0);
 }
 
 TEST_F(Breaks, BreaksThatMeetOrLieInsideOneAnotherBecomeOne) {
