@@ -1,5 +1,6 @@
 // CDeviceAxis: adding, merging, removing and finding breaks, keeping the axis length in step with them.
 #include <algorithm>
+#include <utility>
 
 #include "core/axis/device_axis.h"
 

@@ -18,32 +18,32 @@ WholeRange WholeOf(const CBreak& gap) {
   return range;
 }
 
-// The valid breaks before a tic: those ending before it count 1, one holding it by the part before it.
-template <class Ranges>
-double CountBefore(double tic, const Ranges& ranges) {
-  double count = 0;
-  for (const WholeRange& r : ranges) {
-    if (r.start > tic) break;
-    if (tic <= r.end) return count + (tic - r.start) / (r.end - r.start);
-    count += 1;
-  }
-  return count;
-}
-
 // Gaps on the page, with the whole ranges they stand for.
 struct Gap {
   double from, to;
   WholeRange range;
 };
 
-double CountGapsBefore(double at, const std::vector<Gap>& gaps) {
+// How many spans lie before `at` (tics or positions): those ending before it count 1, one holding it by
+// the part before it.
+template <class Item, class Span>
+double CountBefore(double at, const std::vector<Item>& items, Span span) {
   double count = 0;
-  for (const Gap& g : gaps) {
-    if (g.from > at) break;
-    if (at <= g.to) return count + (at - g.from) / (g.to - g.from);
+  for (const Item& item : items) {
+    const WholeRange r = span(item);
+    if (r.start > at) break;
+    if (at <= r.end) return count + (at - r.start) / (r.end - r.start);
     count += 1;
   }
   return count;
+}
+
+double CountBefore(double tic, const std::vector<WholeRange>& ranges) {
+  return CountBefore(tic, ranges, [](const WholeRange& r) { return r; });
+}
+
+double CountGapsBefore(double at, const std::vector<Gap>& gaps) {
+  return CountBefore(at, gaps, [](const Gap& g) { return WholeRange{g.from, g.to}; });
 }
 
 double TicsHiddenBefore(double at, const std::vector<Gap>& gaps) {
