@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/devices/device_node.h"
-#include "core/engine/chart_object.h"
+#include "core/devices/chart_object.h"
 #include "core/foundations/kcx_object.h"
 #include "core/styles/background_properties.h"
 

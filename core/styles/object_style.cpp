@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/engine/chart_object.h"
+#include "core/devices/chart_object.h"
 #include "core/engine/report_engine.h"
 #include "core/foundations/stream_transfers.h"
 

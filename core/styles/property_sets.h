@@ -14,6 +14,7 @@
 #include "core/styles/text_properties.h"
 #include "core/styles/tic_mark_properties.h"
 
+class CDeviceAxis;
 class Stream;
 class SeekableStream;
 class cKCXobject;
@@ -51,6 +52,9 @@ class CAxisPropertySet : public CStoredMembers<CAxisPropertySet, SeekableStream>
   CAxisPropertySet() = default;
   CAxisPropertySet(const CAxisPropertySet&) = default;
   CAxisPropertySet& operator=(const CAxisPropertySet&) = default;
+  // The axis's own properties, its minor and major tic marks and its label box (defined with the axis).
+  explicit CAxisPropertySet(const CDeviceAxis& axis);
+  CAxisPropertySet& operator=(const CDeviceAxis& axis);
   virtual ~CAxisPropertySet() = default;
   void GetFills(ARRAY<CFillStyle>& fills) const;  // the box fill
   void SetFills(const ARRAY<CFillStyle>& fills);

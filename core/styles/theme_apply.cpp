@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/engine/chart_object.h"
+#include "core/devices/chart_object.h"
 #include "core/engine/report_types.h"
 #include "core/styles/theme.h"
 

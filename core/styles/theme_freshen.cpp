@@ -1,7 +1,7 @@
 // Keeping a theme current from a chart's objects, and deriving the event styles of the other chart kind.
 #include <vector>
 
-#include "core/engine/chart_object.h"
+#include "core/devices/chart_object.h"
 #include "core/styles/object_styles.h"
 #include "core/styles/theme.h"
 

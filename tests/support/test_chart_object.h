@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/engine/chart_object.h"
+#include "core/devices/chart_object.h"
 #include "core/styles/object_style.h"
 
 namespace testing_support {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/axis/axis_tic.h"
 #include "core/devices/device_image.h"
 #include "core/devices/gdiplus_helpers.h"
 #include "core/docio/library_entry.h"
@@ -72,6 +73,12 @@ struct Row {
 TEST(LibraryGlobals, HoldTheirStartValuesBeforeAnyHostCall) {
   // In the order the library sets them up; rows whose objects belong to parts not built yet are absent.
   const std::vector<Row> rows = {
+      {"tic-unit registry: empty, kept in order of unit type",
+       [] {
+         return CBaseAxisTic::m_RegisteredTicTypes.Length() == 0 &&
+                CBaseAxisTic::m_RegisteredTicTypes.GetCompareFunction() != nullptr &&
+                CBaseAxisTic::GetRegisteredCopy(DTU_DAY) == nullptr;
+       }},
       {"event date format", [] { return cEventFormats::m_szDateFormat.IsEmpty(); }},
       {"event time format", [] { return cEventFormats::m_szTimeFormat.IsEmpty(); }},
       {"column-type conformance, made on first request", [] { return OneInstance(&RequestConformance); }},

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/engine/chart_object.h"
+#include "core/devices/chart_object.h"
 #include "core/engine/report_types.h"
 #include "core/styles/object_styles.h"
 #include "core/styles/theme.h"

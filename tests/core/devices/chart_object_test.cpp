@@ -1,6 +1,6 @@
 // The chart object base: a kind fixed at construction that copies keep and assignments leave alone, and
 // the slots every drawable object answers.
-#include "core/engine/chart_object.h"
+#include "core/devices/chart_object.h"
 
 #include <gtest/gtest.h>
 
