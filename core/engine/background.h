@@ -1,8 +1,8 @@
 // CGBackground: the chart's background area, painted with the chart's background fill.
 #pragma once
 
-#include "core/devices/device_node.h"
 #include "core/devices/chart_object.h"
+#include "core/devices/device_node.h"
 #include "core/foundations/kcx_object.h"
 #include "core/styles/background_properties.h"
 

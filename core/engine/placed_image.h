@@ -1,8 +1,8 @@
 // CGImage: a picture placed on a chart, moved and sized by the user; also the icon of a graphic event.
 #pragma once
 
-#include "core/devices/device_node.h"
 #include "core/devices/chart_object.h"
+#include "core/devices/device_node.h"
 #include "core/foundations/bound_object.h"
 #include "core/foundations/kcx_object.h"
 
