@@ -17,6 +17,9 @@ using namespace huechooser;
 namespace {
 
 constexpr int kChannelLimit = 255, kHlsLimit = 240;
+// Folds the editor once the window shows: the toolkit gives a window that is not shown yet the size of
+// its template when it shows.
+constexpr UINT WM_FOLD_EDITOR = WM_USER + 100;
 // The part of the client area a swatch change repaints: every swatch and the buttons beside them.
 const CRect kSwatchArea(1, 1, 200, 300);
 
@@ -50,6 +53,7 @@ const CMessageMap* CColorPickDlg::GetThisMessageMap() {
        msgmap::Mouse(WM_RBUTTONDOWN, &CColorPickDlg::OnRButtonDown),
        msgmap::Mouse(WM_RBUTTONUP, &CColorPickDlg::OnButtonUp),
        msgmap::Mouse(WM_MOUSEMOVE, &CColorPickDlg::OnMouseMove),
+       msgmap::Message(WM_FOLD_EDITOR, &CColorPickDlg::OnFoldMessage),
        msgmap::Command(IDC_UNFOLD, &CColorPickDlg::OnUnfold),
        msgmap::Command(IDC_COMMIT, &CColorPickDlg::OnCommit),
        msgmap::Command(IDC_RESET, &CColorPickDlg::OnReset),
@@ -95,7 +99,7 @@ BOOL CColorPickDlg::OnInitDialog() {
     GetDlgItem(IDC_CUSTOM_TEXT)->ShowWindow(SW_HIDE);
   }
   if (m_bOpenExpanded) GetDlgItem(IDC_UNFOLD)->EnableWindow(FALSE);
-  else FoldEditor();
+  else PostMessage(WM_FOLD_EDITOR);
   MoveValuesIntoEdits();
   m_bInitialised = true;
   return TRUE;

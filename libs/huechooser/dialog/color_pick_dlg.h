@@ -88,6 +88,10 @@ class CColorPickDlg : public CDialog {
   // The buttons and edits.
   void OnCommit();
   void OnUnfold();
+  LRESULT OnFoldMessage(WPARAM, LPARAM) {
+    FoldEditor();
+    return 0;
+  }
   void OnReset();
   void OnChannelChanged();
   void OnHlsChanged();

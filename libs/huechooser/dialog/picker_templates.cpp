@@ -21,8 +21,9 @@ DialogItemTemplate Box(int id, int x, int y, int cx, int cy) {
   return {kButtonClass, id, L"", WS_CHILD | BS_GROUPBOX, x, y, cx, cy};
 }
 
-DialogItemTemplate Edit(int id, int x, int y) {
-  return {kEditClass, id, L"", kChild | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, x, y, 18, 12};
+// Wide enough for three digits with the toolkit's padding, short of the next column.
+DialogItemTemplate Edit(int id, int x, int y, int cx) {
+  return {kEditClass, id, L"", kChild | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, x, y, cx, 12};
 }
 
 DialogItemTemplate Text(int id, const wchar_t* text, int x, int y) { return {kStaticClass, id, text, kChild | SS_LEFT, x, y, 0, 0}; }
@@ -57,17 +58,17 @@ void RegisterColorPick() {
       Box(IDC_PREVIEW, 119, 122, 37, 27),
       Text(-1, L"Colors|Solid", 119, 151),
       Text(IDC_HUE_TEXT, L"Hue:", 163, 123),
-      Edit(IDC_HUE, 181, 121),
+      Edit(IDC_HUE, 181, 121, 23),
       Text(IDC_SATURATION_TEXT, L"Sat:", 165, 137),
-      Edit(IDC_SATURATION, 181, 135),
+      Edit(IDC_SATURATION, 181, 135, 23),
       Text(IDC_LIGHTNESS_TEXT, L"Lum:", 163, 150),
-      Edit(IDC_LIGHTNESS, 181, 148),
+      Edit(IDC_LIGHTNESS, 181, 148, 23),
       Text(-1, L"Red:", 211, 123),
-      Edit(IDC_RED, 232, 121),
+      Edit(IDC_RED, 232, 121, 26),
       Text(-1, L"Green:", 205, 137),
-      Edit(IDC_GREEN, 232, 135),
+      Edit(IDC_GREEN, 232, 135, 26),
       Text(-1, L"Blue:", 210, 150),
-      Edit(IDC_BLUE, 232, 148),
+      Edit(IDC_BLUE, 232, 148, 26),
       {kButtonClass, IDC_COMMIT, L"<< Add to Custom Colors", kChild | WS_TABSTOP, 119, 165, 134, 14},
   };
   dialog.items.insert(dialog.items.end(), std::begin(rest), std::end(rest));
