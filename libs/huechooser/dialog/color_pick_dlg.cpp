@@ -6,7 +6,6 @@
 
 #include "libs/huechooser/dialog/picker_geometry.h"
 #include "libs/huechooser/dialog/reset_colors_dlg.h"
-#include "platform/gdi/image_target.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/message_map.h"
