@@ -117,6 +117,9 @@ class CDC {
   // As in MFC, leaves the background colour set to color.
   void FillSolidRect(LPCRECT rect, COLORREF color);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+  // A one-pixel frame just inside the rectangle: topLeft on its top and left edges, bottomRight on its
+  // right and bottom edges (which own the corners they share). Leaves the background colour changed.
+  void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
   BOOL FillRgn(CRgn* region, CBrush* brush);
 
   // Block transfers from another context's pixels.

@@ -55,6 +55,21 @@ TEST(PixelRules, FillRectAndFillSolidRectCoverHalfOpenRectangle) {
   EXPECT_EQ(c.dc.GetBkColor(), RGB(0, 0, 200));  // FillSolidRect leaves its colour behind
 }
 
+TEST(PixelRules, Draw3dRectFramesInsideWithTheBottomRightOwningItsCorners) {
+  Canvas c(12, 12);
+  const RECT r{2, 3, 8, 9};
+  c.dc.Draw3dRect(&r, RGB(0, 0, 0), RGB(0, 0, 255));
+  const COLORREF dark = RGB(0, 0, 0), light = RGB(0, 0, 255), paper = RGB(255, 255, 255);
+  EXPECT_EQ(c.target->Pixel(2, 3), dark);
+  EXPECT_EQ(c.target->Pixel(6, 3), dark);
+  EXPECT_EQ(c.target->Pixel(7, 3), light);  // top-right corner
+  EXPECT_EQ(c.target->Pixel(2, 8), light);  // bottom-left corner
+  EXPECT_EQ(c.target->Pixel(7, 8), light);
+  EXPECT_EQ(c.target->Pixel(4, 5), paper);  // the inside is left alone
+  EXPECT_EQ(c.target->Pixel(8, 5), paper);  // nothing outside
+  EXPECT_EQ(c.target->Pixel(4, 9), paper);
+}
+
 TEST(PixelRules, LineToOmitsItsEndPixel) {
   struct Case {
     POINT from, to;
