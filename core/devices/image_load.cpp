@@ -47,6 +47,39 @@ bool PngStatesResolution(const void* data, size_t size) {
   }
 }
 
+// Whether an uncompressed BMP holds fewer bytes than its rows need. FreeImage decodes such a file anyway,
+// with whatever lies past the end, so a hundred bytes could claim fifty million pixels of nothing.
+bool TruncatedBmp(const void* data, size_t size) {
+  constexpr uint32_t kUncompressed = 0, kBitFields = 3;
+  try {
+    bytes::ByteReader reader(data, size);
+    reader.Skip(10);
+    const uint64_t pixelOffset = reader.U32();
+    const uint32_t headerSize = reader.U32();
+    int64_t width = 0, height = 0;
+    uint32_t bitCount = 0, compression = kUncompressed;
+    if (headerSize == 12) {
+      width = reader.U16();
+      height = reader.U16();
+      reader.Skip(2);
+      bitCount = reader.U16();
+    } else {
+      width = reader.I32();
+      height = reader.I32();
+      reader.Skip(2);
+      bitCount = reader.U16();
+      compression = reader.U32();
+    }
+    if (compression != kUncompressed && compression != kBitFields) return false;
+    const uint64_t stride = (static_cast<uint64_t>(width < 0 ? -width : width) * bitCount + 31) / 32 * 4;
+    const uint64_t rows = static_cast<uint64_t>(height < 0 ? -height : height);
+    return pixelOffset + stride * rows > size;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return true;
+  }
+}
+
 bool StatesResolution(FREE_IMAGE_FORMAT format, const void* data, size_t size) {
   if (format == FIF_GIF || format == FIF_ICO) return false;
   return format != FIF_PNG || PngStatesResolution(data, size);
@@ -79,6 +112,10 @@ int Decode(const void* buffer, size_t size, Picture& out) {
   int result = kImageUnsupportedFormat;
   if (Readable(format)) {
     result = kImageFailure;
+    if (format == FIF_BMP && TruncatedBmp(buffer, size)) {
+      FreeImage_CloseMemory(memory);
+      return result;
+    }
     // The header alone first, so a picture too large to hold is refused before its pixels are allocated.
     Picture header(FreeImage_FIFSupportsNoPixels(format) ? FreeImage_LoadFromMemory(format, memory, FIF_LOAD_NOPIXELS)
                                                           : nullptr);

@@ -198,8 +198,18 @@ void CopyColors(const gdi::DibFormat& f, const uint8_t* rows, gdi_bitmap* target
     gdi_bitmap source(f.width, f.height, f.bpp, f.topDown);
     std::copy(std::begin(f.masks), std::end(f.masks), source.masks);
     std::memcpy(source.pixels.data(), rows, source.pixels.size());
-    for (int y = 0; y < f.height; ++y)
-      for (int x = 0; x < f.width; ++x) target->Put(x, y, source.Get(x, y));
+    const bool plainChannels = f.bpp == 24 || (f.bpp == 32 && !f.masks[0]);
+    for (int y = 0; y < f.height; ++y) {
+      if (plainChannels && target->bpp == 32 && !target->masks[0]) {
+        // Blue, green and red stand in the same bytes of both: copied straight, as large pictures need.
+        const uint8_t* from = source.Row(y);
+        uint8_t* to = target->Row(y);
+        const size_t step = static_cast<size_t>(f.bpp / 8);
+        for (int x = 0; x < f.width; ++x, from += step, to += 4) std::memcpy(to, from, 3);
+      } else {
+        for (int x = 0; x < f.width; ++x) target->Put(x, y, source.Get(x, y));
+      }
+    }
     return;
   }
   for (int y = 0; y < f.height; ++y) {

@@ -99,11 +99,18 @@ TEST(ImageLoading, TransparentPixelsLieOnWhite) {
 
 TEST(ImageLoading, BadBytesFailCleanlyAndLeaveTheHandleEmpty) {
   const std::string png = Encoded(FIF_PNG, 16, 16, Gradient);
+  const std::string bmp = Encoded(FIF_BMP, 3, 2, Gradient);
+  std::string tallBmp = bmp;  // a hundred bytes claiming sixteen million rows of three pixels
+  const int32_t rows = -16000000;
+  tallBmp.replace(22, 4, reinterpret_cast<const char*>(&rows), 4);
   struct Case {
     const char* what;
     std::string bytes;
     int result;
   } cases[] = {
+      {"BMP with its last row cut", bmp.substr(0, bmp.size() - 4), kImageFailure},
+      {"BMP claiming more rows than it holds", tallBmp, kImageFailure},
+      {"BMP cut inside its header", bmp.substr(0, 20), kImageFailure},
       {"truncated PNG", png.substr(0, png.size() / 2), kImageFailure},
       {"PNG with its pixels cut", png.substr(0, 60), kImageFailure},
       {"text", "not a picture at all", kImageUnsupportedFormat},
