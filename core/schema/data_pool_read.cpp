@@ -122,8 +122,9 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
   return ReadFields(record, fieldsStart, recordEnd);
 }
 
+// Defined before its one caller, and inline, so that the field loop carries it without a call.
 inline int CDataPool::ReadField(__CField& slot, const __CField& prototype, bytes::ByteReader& in, uint32_t at,
-                         uint32_t recordEnd) {
+                                uint32_t recordEnd) {
   // The head in one bounded read, its words taken from there: millions of fields pass through here.
   uint8_t head[__CField::kHeadBytes];
   in.Raw(head, sizeof head);
