@@ -3,6 +3,7 @@
 // extent, so the six scale alike.
 #include "core/devices/library_resources.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -246,9 +247,11 @@ f
 )";
 
 std::vector<uint8_t> Eps(std::string_view body) {
-  std::vector<uint8_t> bytes(kHead.begin(), kHead.end());
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  bytes.insert(bytes.end(), kTail.begin(), kTail.end());
+  // Sized once and filled in place: growing by insert trips GCC 12's -Warray-bounds at -O3.
+  std::vector<uint8_t> bytes(kHead.size() + body.size() + kTail.size());
+  auto at = std::copy(kHead.begin(), kHead.end(), bytes.begin());
+  at = std::copy(body.begin(), body.end(), at);
+  std::copy(kTail.begin(), kTail.end(), at);
   return bytes;
 }
 

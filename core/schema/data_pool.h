@@ -95,7 +95,12 @@ class CDataPool {
     return bytes::ByteReader(m_Body.data() + (at - m_nBodyStart), recordEnd - at);
   }
   int BuildIndex(CDataRecord& record, uint32_t recordEnd);
-  int ReadField(__CField& slot, const __CField& prototype, uint32_t at, uint32_t recordEnd);
+  // The fields of the index, from the record's bytes.
+  int ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t recordEnd);
+  // The field whose head in stands at, at file offset at; in ends at the record's end.
+  int ReadField(__CField& slot, const __CField& prototype, bytes::ByteReader& in, uint32_t at, uint32_t recordEnd);
+  // A value that reads only through a stream, from a fresh null value.
+  int ReadThroughStream(__CField& slot, const __CField& prototype, uint32_t dataStart, uint32_t size, uint32_t recordEnd);
   static void ResetSlot(CDataRecord& record, int position);
   // Back to their null values: the fields of the index from first on (after a read failed there).
   static void ResetFrom(CDataRecord& record, size_t first);

@@ -11,6 +11,7 @@
 #include "core/foundations/stream_transfers.h"
 #include "core/schema/data_pool.h"
 #include "core/schema/data_pool_private.h"
+#include "core/schema/field_bytes_private.h"
 #include "core/schema/field_window_private.h"
 #include "platform/bytes/byte_reader.h"
 
@@ -118,19 +119,70 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
   }
   // Each value read replaces its own; the others go back to their null value.
   for (int position : record.m_Template.m_Unindexed) ResetSlot(record, position);
+  return ReadFields(record, fieldsStart, recordEnd);
+}
+
+// Defined before its one caller, and inline, so that the field loop carries it without a call.
+inline int CDataPool::ReadField(__CField& slot, const __CField& prototype, bytes::ByteReader& in, uint32_t at,
+                                uint32_t recordEnd) {
+  // The head in one bounded read, its words taken from there: millions of fields pass through here.
+  uint8_t head[__CField::kHeadBytes];
+  in.Raw(head, sizeof head);
+  if (field_bytes::Get32(head + 8) != slot.GetId()) return -1;
+  if (!slot.GetValue()) slot.ResetValue(prototype);
+  if (!slot.GetValue()) return -1;
+  slot.m_nPrevious = field_bytes::Get32(head);
+  slot.m_nNext = field_bytes::Get32(head + 4);
+  slot.m_nPosition = at;
+  slot.m_nFlags = field_bytes::Get32(head + 12);
+  const uint32_t size = field_bytes::Get32(head + 16);
+  const uint32_t dataStart = at + __CField::kHeadBytes;
+  if (size > recordEnd - dataStart) data_pool::ThrowDamaged();
+  // in stands at the data now, bounded by the record's end.
+  CFieldData& value = *slot.GetValue();
+  if (int result = value.ReadInPlace(in, size, m_Header.m_nVersion); result != CFieldData::kThroughStream) return result;
+  return ReadThroughStream(slot, prototype, dataStart, size, recordEnd);
+}
+
+int CDataPool::ReadThroughStream(__CField& slot, const __CField& prototype, uint32_t dataStart, uint32_t size,
+                                 uint32_t recordEnd) {
+  slot.ResetValue(prototype);
+  RecordWindow window(m_Body, m_nBodyStart, dataStart, recordEnd);
+  return slot.GetValue()->Read(&window, size, m_Header.m_nVersion);
+}
+
+int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t recordEnd) {
+  const uint32_t version = m_Header.m_nVersion;
+  std::vector<int>& index = record.m_Template.m_Index;
+  // Nothing below changes the lists before it returns.
+  const int* positions = index.data();
+  const size_t count = index.size();
+  __CField* slots = record.m_WorkingSet.m_Fields.data();
+  const __CField* prototypes = record.m_Template.m_Fields.data();
+  // One reader walks the body from field to field. It only moves forwards, so a field that starts
+  // before where the last value's read stopped gets a reader of its own.
+  bytes::ByteReader body = BodyAt(fieldsStart, recordEnd);
+  uint32_t bodyStart = fieldsStart;
   const __CField* before = nullptr;
-  for (size_t i = 0; i < index.size(); ++i) {
-    const int position = index[i];
-    __CField& slot = record.m_WorkingSet.m_Fields[static_cast<size_t>(position)];
+  for (size_t i = 0; i < count; ++i) {
+    const size_t position = static_cast<size_t>(positions[i]);
+    __CField& slot = slots[position];
     if (slot.GetFirstVersion() > version) {
-      ResetSlot(record, position);
+      slot.ResetValue(prototypes[position]);
       continue;
     }
     int result = -1;  // also when the field chain ends early
     try {
       if (!before || before->m_nNext != 0) {
         const uint32_t at = before ? FollowField(before->m_nNext, before->m_nPosition, recordEnd) : fieldsStart;
-        result = ReadField(slot, record.m_Template.m_Fields[static_cast<size_t>(position)], at, recordEnd);
+        const uint32_t reached = bodyStart + static_cast<uint32_t>(body.Consumed());
+        if (at < reached) {
+          body = BodyAt(at, recordEnd);
+          bodyStart = at;
+        } else if (at > reached) {
+          body.Skip(at - reached);
+        }
+        result = ReadField(slot, prototypes[position], body, at, recordEnd);
       }
     } catch (CReadWriteException*) {
       ResetFrom(record, i);
@@ -181,24 +233,4 @@ int CDataPool::BuildIndex(CDataRecord& record, uint32_t recordEnd) {
     if (!indexed[i]) unindexed.push_back(static_cast<int>(i));
   }
   return 0;
-}
-
-int CDataPool::ReadField(__CField& slot, const __CField& prototype, uint32_t at, uint32_t recordEnd) {
-  bytes::ByteReader in = BodyAt(at, recordEnd);
-  const uint32_t previous = in.U32(), next = in.U32(), id = in.U32(), flags = in.U32(), size = in.U32();
-  if (id != slot.GetId()) return -1;
-  if (!slot.GetValue()) slot.ResetValue(prototype);
-  if (!slot.GetValue()) return -1;
-  slot.m_nPrevious = previous;
-  slot.m_nNext = next;
-  slot.m_nPosition = at;
-  slot.m_nFlags = flags;
-  const uint32_t dataStart = at + __CField::kHeadBytes;
-  if (size > recordEnd - dataStart) data_pool::ThrowDamaged();
-  // in stands at the data now, bounded by the record's end.
-  CFieldData& value = *slot.GetValue();
-  if (int result = value.ReadInPlace(in, size, m_Header.m_nVersion); result != CFieldData::kThroughStream) return result;
-  slot.ResetValue(prototype);
-  RecordWindow window(m_Body, m_nBodyStart, dataStart, recordEnd);
-  return slot.GetValue()->Read(&window, size, m_Header.m_nVersion);
 }

@@ -9,8 +9,12 @@ int CDateTimeField::Read(SeekableStream* stream, int64_t size, uint32_t version)
 
 int CDateTimeField::ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t) {
   try {
-    const BIGDATE earliest = field_bytes::ReadDate(in), latest = field_bytes::ReadDate(in);
-    const BIGTIME earliestTime = field_bytes::ReadTime(in), latestTime = field_bytes::ReadTime(in);
+    // One bounded read for the whole value; its parts come from there.
+    uint8_t stored[kBytes];
+    in.Raw(stored, sizeof stored);
+    bytes::ByteReader parts(stored, sizeof stored);
+    const BIGDATE earliest = field_bytes::ReadDate(parts), latest = field_bytes::ReadDate(parts);
+    const BIGTIME earliestTime = field_bytes::ReadTime(parts), latestTime = field_bytes::ReadTime(parts);
     m_Value.earliest = earliest;
     m_Value.latest = latest;
     field_bytes::TakeTime(m_Value.earliestTime, earliestTime);

@@ -2,7 +2,9 @@
 // reader over a field's stream.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,17 @@ inline constexpr size_t kTimeBytes = 9;   // the u64 word of bit fields, then on
 
 inline void Put(uint8_t* at, uint64_t value, size_t width) {
   for (size_t i = 0; i < width; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// The four bytes at at as a little-endian number: one load where the machine is little-endian.
+inline uint32_t Get32(const uint8_t* at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  } else {
+    return uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
+  }
 }
 
 inline void PutDate(uint8_t* at, const BIGDATE& date) {

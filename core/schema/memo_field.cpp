@@ -1,9 +1,15 @@
 // Reading and writing a memo text.
 #include "core/schema/memo_field.h"
 
+#include <algorithm>
+
 #include "core/schema/field_bytes_private.h"
 
 namespace {
+
+wchar_t Widen(char c) {
+  return static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : text::FromAnsiChar(c);
+}
 
 // Appends n Windows-1252 bytes to the text as the reader hands them over.
 void AppendAnsi(bytes::ByteReader& in, uint64_t n, std::wstring& text) {
@@ -11,10 +17,7 @@ void AppendAnsi(bytes::ByteReader& in, uint64_t n, std::wstring& text) {
     const auto* ansi = static_cast<const char*>(piece);
     const size_t start = text.size();
     text.resize(start + count);
-    for (size_t i = 0; i < count; ++i) {
-      const char c = ansi[i];
-      text[start + i] = static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : text::FromAnsiChar(c);
-    }
+    for (size_t i = 0; i < count; ++i) text[start + i] = Widen(ansi[i]);
   });
 }
 
@@ -38,10 +41,17 @@ int CMemoField::ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t) {
   if (size < 0) return -1;
   try {
     // Bytes in memory cannot fail once they are known to be there, so the text's own storage is reused.
+    // Records are read by the million, and their texts are short: they pass through a small buffer.
     in.Require(static_cast<uint64_t>(size));
     std::wstring& text = m_Text.str();
-    text.clear();
-    AppendAnsi(in, static_cast<uint64_t>(size), text);
+    text.resize(static_cast<size_t>(size));
+    char piece[256];
+    for (size_t done = 0; done < text.size();) {
+      const size_t n = std::min(sizeof piece, text.size() - done);
+      in.Raw(piece, n);
+      for (size_t i = 0; i < n; ++i) text[done + i] = Widen(piece[i]);
+      done += n;
+    }
     return 0;
   } catch (CReadWriteException* e) {
     e->Delete();

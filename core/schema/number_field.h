@@ -31,11 +31,7 @@ class CNumberField : public CFieldData {
     return field_bytes::ReadThrough(*this, stream, size, version);
   }
   int ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t) override {
-    uint8_t raw[kWidth];
-    in.Raw(raw, kWidth);
-    uint64_t bits = 0;
-    for (size_t i = 0; i < kWidth; ++i) bits |= uint64_t{raw[i]} << (8 * i);
-    m_Value = FromBits(bits);
+    m_Value = FromBits(ReadBits(in));
     return 0;
   }
   int Write(Stream* stream, uint32_t) override {
@@ -55,6 +51,12 @@ class CNumberField : public CFieldData {
     else if constexpr (std::is_floating_point_v<T>) return static_cast<T>(18446744073709551616.0);
     else if constexpr (std::is_enum_v<T>) return static_cast<T>(static_cast<std::underlying_type_t<T>>(~uint64_t{0}));
     else return static_cast<T>(~uint64_t{0});
+  }
+  static uint64_t ReadBits(bytes::ByteReader& in) {
+    if constexpr (kWidth == 1) return in.U8();
+    else if constexpr (kWidth == 2) return in.U16();
+    else if constexpr (kWidth == 4) return in.U32();
+    else return in.U64();
   }
   static T FromBits(uint64_t bits) {
     if constexpr (std::is_same_v<T, bool>) return bits != 0;  // any other byte than 0 reads as true

@@ -155,6 +155,20 @@ TEST_F(DataPoolReadTest, AFieldLongerThanItsValueDoesNotShiftTheNext) {
   EXPECT_EQ(a->GetFieldData<CMemoField>(9)->GetValue(), L"ab");
 }
 
+// A field that claims no data, linked to the next field's head right after its own: its number takes
+// the first bytes of that head, and the next field still reads from its link.
+TEST_F(DataPoolReadTest, AFieldShorterThanItsValueDoesNotShiftTheNext) {
+  const std::string bytes = record_test::GoldenFile().substr(0, kRecordA) +
+                            Hex(/* 0x6A record A */ "00000000 00000000 00000000 3C000000 0700"
+                                /* 0x7C field 3 */ "00000000 90000000 03000000 00000000 00000000"
+                                /* 0x90 field 9 */ "7C000000 00000000 09000000 00000000 02000000 | 6162");
+  auto pool = Reading(bytes);
+  CDataRecord* a = pool->ReadRecordAt(kRecordA);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(Number(a), 0x007C);
+  EXPECT_EQ(a->GetFieldData<CMemoField>(9)->GetValue(), L"ab");
+}
+
 // Patches to A that leave the structure sound but the content unreadable: reading A gives null. The
 // field layout comes from the first record of a template read since Open, so some cases read B first.
 TEST_F(DataPoolReadTest, UnreadableRecordsGiveNull) {
