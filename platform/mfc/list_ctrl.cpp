@@ -1,6 +1,8 @@
 // The list view on the toolkit's list control, and its events as list-view notifications.
 #include "platform/mfc/list_ctrl.h"
 
+#include <memory>
+
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 
@@ -77,12 +79,7 @@ void CListCtrl::BindNotifications() {
   wxWindow* list = GetWx();
   // The items are painted by the list's inner window, the first child it makes (the report view's
   // header comes after it).
-  if (!list->GetChildren().empty()) {
-    wxWindow* items = list->GetChildren().front();
-    items->Bind(wxEVT_PAINT, [this, items](wxPaintEvent& e) {
-      if (!CustomDraw(items)) e.Skip();
-    });
-  }
+  if (!list->GetChildren().empty()) BindItemWindow(list->GetChildren().front());
   list->Bind(wxEVT_LIST_ITEM_SELECTED, [changed](wxListEvent& e) { changed(e, LVIS_SELECTED, 0); });
   list->Bind(wxEVT_LIST_ITEM_DESELECTED, [changed](wxListEvent& e) { changed(e, 0, LVIS_SELECTED); });
   list->Bind(wxEVT_LIST_ITEM_ACTIVATED, item(NM_DBLCLK));
@@ -94,6 +91,49 @@ void CListCtrl::BindNotifications() {
     key.wVKey = static_cast<WORD>(e.GetKeyCode());
     mfc_detail::SendNotify(*this, key.hdr, LVN_KEYDOWN);
   });
+}
+
+void CListCtrl::BindItemWindow(wxWindow* items) {
+  items->Bind(wxEVT_PAINT, [this, items](wxPaintEvent& e) {
+    if (!CustomDraw(items)) e.Skip();
+  });
+  // A click is a press and a release both over the items; a release after a press elsewhere is none.
+  auto pressed = std::make_shared<bool>(false);
+  items->Bind(wxEVT_LEFT_DOWN, [pressed](wxMouseEvent& e) {
+    *pressed = true;
+    e.Skip();
+  });
+  items->Bind(wxEVT_LEFT_UP, [this, items, pressed](wxMouseEvent& e) {
+    e.Skip();
+    if (!*pressed) return;
+    *pressed = false;
+    NotifyClick(items, e);
+  });
+  auto focus = [this](UINT code) {
+    return [this, code](wxFocusEvent& e) {
+      e.Skip();
+      NMHDR header{};
+      mfc_detail::SendNotify(*this, header, code);
+    };
+  };
+  items->Bind(wxEVT_SET_FOCUS, focus(NM_SETFOCUS));
+  items->Bind(wxEVT_KILL_FOCUS, focus(NM_KILLFOCUS));
+}
+
+void CListCtrl::NotifyClick(wxWindow* items, const wxMouseEvent& e) {
+  NMITEMACTIVATE click{};
+  int where = 0;
+  click.iItem = static_cast<int>(List(*this)->HitTest(e.GetPosition(), where));
+  // The toolkit's hit test names no column; the cells' rectangles (list pixels) do.
+  const wxPoint inList = e.GetPosition() + items->GetPosition();
+  for (int column = 1; click.iItem >= 0 && column < List(*this)->GetColumnCount(); ++column) {
+    wxRect cell;
+    if (List(*this)->GetSubItemRect(click.iItem, column, cell) && cell.Contains(inList)) click.iSubItem = column;
+  }
+  click.ptAction = {inList.x, inList.y};
+  if (click.iItem >= 0) click.lParam = static_cast<LPARAM>(GetItemData(click.iItem));
+  click.uKeyFlags = (e.AltDown() ? LVKF_ALT : 0) | (e.ControlDown() ? LVKF_CONTROL : 0) | (e.ShiftDown() ? LVKF_SHIFT : 0);
+  mfc_detail::SendNotify(*this, click.hdr, NM_CLICK);
 }
 
 bool CListCtrl::CustomDraw(wxWindow* items) {
