@@ -18,6 +18,7 @@
 #include <wx/weakref.h>
 
 #include "platform/mfc/control_messages.h"
+#include "platform/mfc/owner_draw_button.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
 
@@ -50,6 +51,8 @@ wxWindow* MakeButton(wxWindow* parent, const DialogItemTemplate& item, const CRe
           new wxRadioButton(parent, wxID_ANY, label, At(place), Extent(place), (item.style & WS_GROUP) ? wxRB_GROUP : 0), place);
     case BS_GROUPBOX:
       return new wxStaticBox(parent, wxID_ANY, label, At(place), Extent(place));
+    case BS_OWNERDRAW:
+      return new mfc_detail::OwnerDrawButton(parent, label, At(place), Extent(place));
     default:
       return new wxButton(parent, wxID_ANY, label, At(place), Extent(place));
   }

@@ -9,6 +9,7 @@
 
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/control_factory.h"
+#include "platform/mfc/control_notify.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
@@ -210,9 +211,16 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     if (e.kind != MessageMapEntry::Kind::kMessage) return false;
     return e.registered ? (*e.registered != 0 && *e.registered == message) : e.code == message;
   };
-  if (!DispatchEntries(matches, 0, call, nullptr, false)) return FALSE;
-  *result = call.result;
-  return TRUE;
+  if (DispatchEntries(matches, 0, call, nullptr, false)) {
+    *result = call.result;
+    return TRUE;
+  }
+  // Unless the parent draws its owner-drawn control itself, the control's own class does.
+  if (message == WM_DRAWITEM && lParam) {
+    CWnd* control = FromHandlePermanent(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem);
+    return control && control != this && control->OnChildNotify(message, wParam, lParam, result);
+  }
+  return FALSE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

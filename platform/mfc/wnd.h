@@ -96,6 +96,9 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   // WM_NOTIFY: lParam points to an NMHDR-headed record; the handler's answer goes to result.
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // A message the parent got about this control (WM_DRAWITEM of an owner-drawn one) and did not handle
+  // itself; TRUE when the control did.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) { return FALSE; }
   // Sees a keyboard message before the accelerators and the window do; TRUE swallows it.
   virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
 
