@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 
 #include "platform/mfc/control_notify.h"
+#include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/wxgdi/window_dc.h"
 
@@ -37,7 +38,7 @@ void OwnerDrawButton::OnPaint(wxPaintEvent&) {
   item.hwndItem = HandleOf(this);
   item.hDC = paint->m_hDC;
   item.rcItem = {0, 0, size.x, size.y};
-  CWnd* parent = Lookup(GetParent());
+  CWnd* parent = Lookup(LogicalParent(this));
   if (!parent) {
     const wxColour face = GetParent()->GetBackgroundColour();
     paint->FillSolidRect(&item.rcItem, RGB(face.Red(), face.Green(), face.Blue()));

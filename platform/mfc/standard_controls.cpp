@@ -18,6 +18,7 @@
 #include <wx/weakref.h>
 
 #include "platform/mfc/control_messages.h"
+#include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/owner_draw_button.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
@@ -103,7 +104,7 @@ wxWindow* MakeScrollBar(wxWindow* parent, const DialogItemTemplate& item, const 
 
 // The control tells its parent, as WM_COMMAND with its id and handle.
 void Notify(wxWindow* control, UINT code) {
-  CWnd* parent = mfc_detail::Lookup(control->GetParent());
+  CWnd* parent = mfc_detail::Lookup(mfc_detail::LogicalParent(control));
   if (!parent) return;
   parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IdOfWx(control->GetId())), static_cast<WORD>(code)),
                       reinterpret_cast<LPARAM>(HandleOf(control)));
