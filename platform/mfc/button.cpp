@@ -28,9 +28,9 @@ void CButton::SetButtonStyle(UINT style, BOOL redraw) {
   }
   wxWindow* parent = old->GetParent();
   const wxRect place = old->GetRect();
-  DialogItemTemplate item{kButtonClass, GetDlgCtrlID(), mfc_detail::NativeWindowText(old), newStyle, 0, 0, 0, 0};
-  item.style = (newStyle & ~(WS_VISIBLE | WS_DISABLED)) | (old->IsShown() ? WS_VISIBLE : 0) |
-               (old->IsEnabled() ? 0 : WS_DISABLED);
+  const DWORD state = (old->IsShown() ? WS_VISIBLE : 0) | (old->IsEnabled() ? 0 : WS_DISABLED);
+  DialogItemTemplate item{kButtonClass, GetDlgCtrlID(), mfc_detail::NativeWindowText(old),
+                          (newStyle & ~(WS_VISIBLE | WS_DISABLED)) | state};
   wxWindow* replacement = CreateTemplateControl(
       parent, item, CRect(place.x, place.y, place.x + place.width, place.y + place.height), old->GetFont());
   if (!replacement) return;

@@ -40,7 +40,6 @@ CWindowDC::CWindowDC(CWnd* wnd) {
   }
   CreateCompatibleDC(nullptr);
   if (frame) frame->Refresh();
-  else if (wnd && wnd->m_hWnd) wnd->Invalidate(FALSE);
 }
 
 CWindowDC::~CWindowDC() {

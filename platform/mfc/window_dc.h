@@ -40,7 +40,7 @@ class CClientDC : public CDC {
 
 // The whole window in window pixels, its border included. The toolkit paints a border only in its own
 // paint pass, so this draws there, inside WM_NCPAINT; made anywhere else it draws nowhere and asks for
-// that pass, which runs the window's WM_NCPAINT again.
+// that pass, which runs the window's WM_NCPAINT again. A window without a border has no such pass.
 class CWindowDC : public CDC {
  public:
   explicit CWindowDC(CWnd* wnd);
