@@ -14,6 +14,7 @@
 #include "platform/mfc/dialog_keys.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/message_map.h"
+#include "platform/mfc/unattended_modal.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
@@ -103,7 +104,9 @@ INT_PTR CDialog::DoModal() {
   m_nModalResult = -1;
   m_loop.Reset();
   if (!CreateFromTemplate(parent ? parent->GetWx() : nullptr, true, false)) return -1;
-  if (!m_loop.Ended()) {
+  if (!m_loop.Ended() && mfc_detail::RunsWithoutUser()) {
+    mfc_detail::AnswerWithoutUser(*this, m_loop, [this](int result) { EndDialog(result); }, m_nModalResult);
+  } else if (!m_loop.Ended()) {
     GetWx()->Show();
     m_loop.Run(GetWx());
   }

@@ -1,6 +1,8 @@
 // The list view on the toolkit's list control, and its events as list-view notifications.
 #include "platform/mfc/list_ctrl.h"
 
+#include <memory>
+
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 
@@ -77,12 +79,7 @@ void CListCtrl::BindNotifications() {
   wxWindow* list = GetWx();
   // The items are painted by the list's inner window, the first child it makes (the report view's
   // header comes after it).
-  if (!list->GetChildren().empty()) {
-    wxWindow* items = list->GetChildren().front();
-    items->Bind(wxEVT_PAINT, [this, items](wxPaintEvent& e) {
-      if (!CustomDraw(items)) e.Skip();
-    });
-  }
+  if (!list->GetChildren().empty()) BindItemWindow(list->GetChildren().front());
   list->Bind(wxEVT_LIST_ITEM_SELECTED, [changed](wxListEvent& e) { changed(e, LVIS_SELECTED, 0); });
   list->Bind(wxEVT_LIST_ITEM_DESELECTED, [changed](wxListEvent& e) { changed(e, 0, LVIS_SELECTED); });
   list->Bind(wxEVT_LIST_ITEM_ACTIVATED, item(NM_DBLCLK));
@@ -96,6 +93,50 @@ void CListCtrl::BindNotifications() {
   });
 }
 
+void CListCtrl::BindItemWindow(wxWindow* items) {
+  items->Bind(wxEVT_PAINT, [this, items](wxPaintEvent& e) {
+    if (m_dwStyle & LVS_OWNERDRAWFIXED) OwnerDraw(items);
+    else if (!CustomDraw(items)) e.Skip();
+  });
+  // A click is a press and a release both over the items; a release after a press elsewhere is none.
+  auto pressed = std::make_shared<bool>(false);
+  items->Bind(wxEVT_LEFT_DOWN, [pressed](wxMouseEvent& e) {
+    *pressed = true;
+    e.Skip();
+  });
+  items->Bind(wxEVT_LEFT_UP, [this, items, pressed](wxMouseEvent& e) {
+    e.Skip();
+    if (!*pressed) return;
+    *pressed = false;
+    NotifyClick(items, e);
+  });
+  auto focus = [this](UINT code) {
+    return [this, code](wxFocusEvent& e) {
+      e.Skip();
+      NMHDR header{};
+      mfc_detail::SendNotify(*this, header, code);
+    };
+  };
+  items->Bind(wxEVT_SET_FOCUS, focus(NM_SETFOCUS));
+  items->Bind(wxEVT_KILL_FOCUS, focus(NM_KILLFOCUS));
+}
+
+void CListCtrl::NotifyClick(wxWindow* items, const wxMouseEvent& e) {
+  NMITEMACTIVATE click{};
+  int where = 0;
+  click.iItem = static_cast<int>(List(*this)->HitTest(e.GetPosition(), where));
+  // The toolkit's hit test names no column; the cells' rectangles (list pixels) do.
+  const wxPoint inList = e.GetPosition() + items->GetPosition();
+  for (int column = 1; click.iItem >= 0 && column < List(*this)->GetColumnCount(); ++column) {
+    wxRect cell;
+    if (List(*this)->GetSubItemRect(click.iItem, column, cell) && cell.Contains(inList)) click.iSubItem = column;
+  }
+  click.ptAction = {inList.x, inList.y};
+  if (click.iItem >= 0) click.lParam = static_cast<LPARAM>(GetItemData(click.iItem));
+  click.uKeyFlags = (e.AltDown() ? LVKF_ALT : 0) | (e.ControlDown() ? LVKF_CONTROL : 0) | (e.ShiftDown() ? LVKF_SHIFT : 0);
+  mfc_detail::SendNotify(*this, click.hdr, NM_CLICK);
+}
+
 bool CListCtrl::CustomDraw(wxWindow* items) {
   wxgdi::PaintDC paint(items);
   NMCUSTOMDRAW draw{};
@@ -106,29 +147,66 @@ bool CListCtrl::CustomDraw(wxWindow* items) {
   const LRESULT wants = mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW);
   if (!(wants & CDRF_NOTIFYITEMDRAW)) return false;
   paint->FillSolidRect(&draw.rc, RGB(255, 255, 255));
-  // Item rectangles are the inner window's pixels, as the device context is.
-  const wxPoint origin = items->GetPosition();
-  for (int i = 0; i < GetItemCount(); ++i) {
-    wxRect r;
-    if (!List(*this)->GetItemRect(i, r)) continue;
-    r.Offset(-origin);
-    if (!r.Intersects(wxRect(size))) continue;
+  ForVisibleItems(items, [&](int i, const RECT& place) {
     draw.dwDrawStage = CDDS_ITEMPREPAINT;
     draw.dwItemSpec = static_cast<DWORD_PTR>(i);
-    draw.rc = {r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1};
+    draw.rc = place;
     const UINT state = GetItemState(i, LVIS_SELECTED | LVIS_FOCUSED);
     draw.uItemState = (state & LVIS_SELECTED ? CDIS_SELECTED : 0) | (state & LVIS_FOCUSED ? CDIS_FOCUS : 0);
     draw.lItemlParam = static_cast<LPARAM>(GetItemData(i));
-    if (mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW) & CDRF_SKIPDEFAULT) continue;
+    if (mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW) & CDRF_SKIPDEFAULT) return;
     RECT label = draw.rc;
     paint->DrawText(GetItemText(i, 0), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  }
+  });
   if (wants & CDRF_NOTIFYPOSTPAINT) {
     draw.dwDrawStage = CDDS_POSTPAINT;
     draw.rc = {0, 0, size.x, size.y};
     mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW);
   }
   return true;
+}
+
+void CListCtrl::ForVisibleItems(wxWindow* items, const std::function<void(int, const RECT&)>& visit) {
+  // Item rectangles are the list's pixels; the items' window starts below the header.
+  const wxPoint origin = items->GetPosition();
+  const wxRect area(items->GetClientSize());
+  for (int i = 0; i < GetItemCount(); ++i) {
+    wxRect r;
+    if (!List(*this)->GetItemRect(i, r)) continue;
+    r.Offset(-origin);
+    if (!r.Intersects(area)) continue;
+    visit(i, RECT{r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1});
+  }
+}
+
+void CListCtrl::OwnerDraw(wxWindow* items) {
+  wxgdi::PaintDC paint(items);
+  const wxSize size = items->GetClientSize();
+  const RECT all{0, 0, size.x, size.y};
+  paint->FillSolidRect(&all, RGB(255, 255, 255));
+  CWnd* parent = GetParent();
+  if (!parent) return;
+  ForVisibleItems(items, [&](int i, const RECT& place) {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID());
+    item.itemID = static_cast<UINT>(i);
+    item.itemAction = ODA_DRAWENTIRE;
+    const UINT state = GetItemState(i, LVIS_SELECTED | LVIS_FOCUSED);
+    item.itemState = (state & LVIS_SELECTED ? ODS_SELECTED : 0) | (state & LVIS_FOCUSED ? ODS_FOCUS : 0);
+    item.hwndItem = m_hWnd;
+    item.hDC = paint->m_hDC;
+    item.rcItem = place;
+    item.itemData = GetItemData(i);
+    parent->SendMessage(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  });
+}
+
+BOOL CListCtrl::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
+  if (message != WM_DRAWITEM) return FALSE;
+  DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+  if (result) *result = TRUE;
+  return TRUE;
 }
 
 int CListCtrl::InsertColumn(int column, const wchar_t* heading, int format, int width) {

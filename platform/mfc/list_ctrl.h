@@ -1,12 +1,18 @@
 // CListCtrl: a list view over wxListCtrl, in icon, small-icon, list or report view, with its items'
 // states and data; selection, clicks, drags, column clicks and keys reach the program as LVN_ and NM_
-// notifications, and painting asks NM_CUSTOMDRAW so the program may draw the items itself.
+// notifications (NM_CLICK once a press is released over the list, NM_SETFOCUS and NM_KILLFOCUS as the
+// focus comes and goes), and painting asks NM_CUSTOMDRAW so the program may draw the items itself; an
+// owner-drawn list (LVS_OWNERDRAWFIXED) has each item painted through WM_DRAWITEM instead.
 #pragma once
 
+#include <functional>
+
 #include "platform/mfc/common_control.h"
+#include "platform/mfc/control_notify.h"
 #include "platform/win/cstring.h"
 
 class CImageList;
+class wxMouseEvent;
 
 inline constexpr DWORD LVS_ICON = 0x0, LVS_REPORT = 0x1, LVS_SMALLICON = 0x2, LVS_LIST = 0x3, LVS_TYPEMASK = 0x3,
                        LVS_SINGLESEL = 0x4, LVS_SHOWSELALWAYS = 0x8, LVS_OWNERDRAWFIXED = 0x400,
@@ -45,6 +51,11 @@ class CListCtrl : public CCommonControl {
   // The pictures (not owned; they must outlive the control) of the icon view or of the small views.
   CImageList* SetImageList(CImageList* images, int kind);
 
+  // Paints one item of an owner-drawn list on drawItem->hDC within rcItem (pixels of the items' area);
+  // the base paints nothing.
+  virtual void DrawItem(LPDRAWITEMSTRUCT drawItem) {}
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
  protected:
   wxWindow* CreateControl(wxWindow* parent, DWORD style, const CRect& rect, int wxId) override;
   void BindNotifications() override;
@@ -53,6 +64,12 @@ class CListCtrl : public CCommonControl {
   // Paints the items through NM_CUSTOMDRAW when the pre-paint answer asks for item drawing; false
   // leaves the painting to the toolkit.
   bool CustomDraw(wxWindow* items);
+  void OwnerDraw(wxWindow* items);
+  // The visible items' rectangles in the items' window, with their indexes.
+  void ForVisibleItems(wxWindow* items, const std::function<void(int, const RECT&)>& visit);
+  // The items' window tells of clicks and of the focus, which the list itself hands to it.
+  void BindItemWindow(wxWindow* items);
+  void NotifyClick(wxWindow* items, const wxMouseEvent& e);
 
   struct Pictures;
   Pictures* m_pPictures = nullptr;  // the toolkit's copies of the image lists

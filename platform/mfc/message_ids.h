@@ -31,6 +31,11 @@ inline constexpr UINT WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003,
                       WM_LBUTTONDBLCLK = 0x0203, WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205,
                       WM_MOUSEWHEEL = 0x020A, WM_CAPTURECHANGED = 0x0215, WM_NOTIFY = 0x004E,
                       WM_CONTEXTMENU = 0x007B, WM_DRAWITEM = 0x002B, WM_USER = 0x0400;
+// The non-client area: its size, painting, hit test and mouse (wParam the hit-test code, lParam screen
+// pixels), and the hit-test codes.
+inline constexpr UINT WM_NCHITTEST = 0x0084, WM_NCMOUSEMOVE = 0x00A0, WM_NCLBUTTONDOWN = 0x00A1,
+                      WM_NCLBUTTONUP = 0x00A2;
+inline constexpr LRESULT HTNOWHERE = 0, HTCLIENT = 1, HTBORDER = 18;
 // The framework's private messages.
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 

@@ -156,4 +156,20 @@ MessageMapEntry EraseBkgnd(BOOL (T::*fn)(CDC*)) {
   return Decoded<T>(WM_ERASEBKGND, [fn](T& t, MessageCall& c) { c.result = (t.*fn)(reinterpret_cast<CDC*>(c.wParam)); });
 }
 
+// The non-client area: sizes (rgrc[0] in and out, parent client pixels), painting and the hit test. Its
+// mouse messages (WM_NCMOUSEMOVE, ...) decode as Mouse does, with the hit-test code and a screen point.
+template <class T>
+MessageMapEntry NcCalcSize(void (T::*fn)(BOOL, NCCALCSIZE_PARAMS*)) {
+  return Decoded<T>(WM_NCCALCSIZE, [fn](T& t, MessageCall& c) {
+    (t.*fn)(c.wParam != 0, reinterpret_cast<NCCALCSIZE_PARAMS*>(c.lParam));
+  });
+}
+template <class T>
+MessageMapEntry NcPaint(void (T::*fn)()) {
+  return Decoded<T>(WM_NCPAINT, [fn](T& t, MessageCall&) { (t.*fn)(); });
+}
+template <class T>
+MessageMapEntry NcHitTest(LRESULT (T::*fn)(CPoint)) {
+  return Decoded<T>(WM_NCHITTEST, [fn](T& t, MessageCall& c) { c.result = (t.*fn)(PointOf(c.lParam)); });
+}
 }  // namespace msgmap

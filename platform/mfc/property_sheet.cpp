@@ -18,6 +18,7 @@
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/property_page.h"
 #include "platform/mfc/resources.h"
+#include "platform/mfc/unattended_modal.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
@@ -200,7 +201,9 @@ INT_PTR CPropertySheet::DoModal() {
     return -1;
   }
   OnInitDialog();
-  if (!m_loop.Ended()) {
+  if (!m_loop.Ended() && mfc_detail::RunsWithoutUser()) {
+    mfc_detail::AnswerWithoutUser(*this, m_loop, [this](int result) { EndDialog(result); }, m_nModalResult);
+  } else if (!m_loop.Ended()) {
     GetWx()->Show();
     m_loop.Run(GetWx());
   }

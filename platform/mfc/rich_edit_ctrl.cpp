@@ -8,7 +8,52 @@
 VZ_IMPLEMENT_DYNAMIC(CRichEditCtrl, CCommonControl)
 
 namespace {
+
 wxTextCtrl* Text(const CWnd& wnd) { return static_cast<wxTextCtrl*>(wnd.GetWx()); }
+
+wxColour Colour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+COLORREF ColorRef(const wxColour& c) { return RGB(c.Red(), c.Green(), c.Blue()); }
+
+// The toolkit's attributes for the members the format names; the rest stay as they are.
+wxTextAttr AttrOf(const CHARFORMAT2& format, const wxTextCtrl& field) {
+  wxTextAttr attr;
+  if (format.dwMask & CFM_BOLD) attr.SetFontWeight(format.dwEffects & CFE_BOLD ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+  if (format.dwMask & CFM_ITALIC) attr.SetFontStyle(format.dwEffects & CFE_ITALIC ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+  if (format.dwMask & CFM_UNDERLINE) attr.SetFontUnderlined((format.dwEffects & CFE_UNDERLINE) != 0);
+  if (format.dwMask & CFM_SIZE && format.yHeight > 0) attr.SetFontPointSize(static_cast<int>((format.yHeight + 10) / 20));
+  if (format.dwMask & CFM_COLOR) {
+    attr.SetTextColour(format.dwEffects & CFE_AUTOCOLOR ? field.GetForegroundColour() : Colour(format.crTextColor));
+  }
+  return attr;
+}
+
+CHARFORMAT2 FormatOf(const wxTextAttr& attr, const wxTextCtrl& field) {
+  CHARFORMAT2 format;
+  format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR | CFM_SIZE;
+  if (attr.HasFontWeight() && attr.GetFontWeight() >= wxFONTWEIGHT_BOLD) format.dwEffects |= CFE_BOLD;
+  if (attr.HasFontItalic() && attr.GetFontStyle() == wxFONTSTYLE_ITALIC) format.dwEffects |= CFE_ITALIC;
+  if (attr.HasFontUnderlined() && attr.GetFontUnderlined()) format.dwEffects |= CFE_UNDERLINE;
+  const wxColour own = field.GetForegroundColour();
+  const wxColour colour = attr.HasTextColour() && attr.GetTextColour().IsOk() ? attr.GetTextColour() : own;
+  // Text in the field's own colour reads as automatic, however it came to be so.
+  if (ColorRef(colour) == ColorRef(own)) format.dwEffects |= CFE_AUTOCOLOR;
+  else format.crTextColor = ColorRef(colour);
+  const int points = attr.HasFontPointSize() ? attr.GetFontSize() : field.GetFont().GetPointSize();
+  format.yHeight = points * 20;
+  return format;
+}
+
+// The members two formats share.
+DWORD SameMembers(const CHARFORMAT2& a, const CHARFORMAT2& b) {
+  DWORD same = 0;
+  for (DWORD effect : {CFM_BOLD, CFM_ITALIC, CFM_UNDERLINE}) {
+    if ((a.dwEffects & effect) == (b.dwEffects & effect)) same |= effect;
+  }
+  if ((a.dwEffects & CFE_AUTOCOLOR) == (b.dwEffects & CFE_AUTOCOLOR) && a.crTextColor == b.crTextColor) same |= CFM_COLOR;
+  if (a.yHeight == b.yHeight) same |= CFM_SIZE;
+  return same;
+}
+
 }  // namespace
 
 wxWindow* CRichEditCtrl::CreateControl(wxWindow* parent, DWORD style, const CRect& rect, int wxId) {
@@ -48,4 +93,82 @@ BOOL CRichEditCtrl::SetReadOnly(BOOL readOnly) {
   if (!m_hWnd) return FALSE;
   Text(*this)->SetEditable(!readOnly);
   return TRUE;
+}
+
+BOOL CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
+  if (!m_hWnd || !Text(*this)->IsMultiLine()) return FALSE;
+  wxTextCtrl* field = Text(*this);
+  long start = 0, end = 0;
+  field->GetSelection(&start, &end);
+  if (start == end) {
+    // Nothing selected: what is typed at the caret takes the format.
+    wxTextAttr typing = field->GetDefaultStyle();
+    typing.Apply(AttrOf(format, *field));
+    return field->SetDefaultStyle(typing) ? TRUE : FALSE;
+  }
+  return ApplyFormat(start, end, format) ? TRUE : FALSE;
+}
+
+BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT2& format) {
+  if (!m_hWnd || !Text(*this)->IsMultiLine()) return FALSE;
+  wxTextCtrl* field = Text(*this);
+  const wxTextAttr attr = AttrOf(format, *field);
+  wxTextAttr typing = field->GetDefaultStyle();
+  typing.Apply(attr);
+  field->SetDefaultStyle(typing);
+  return ApplyFormat(0, field->GetLastPosition(), format) ? TRUE : FALSE;
+}
+
+DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT2& format) const {
+  format = CHARFORMAT2{};
+  if (!m_hWnd || !Text(*this)->IsMultiLine()) return 0;
+  long start = 0, end = 0;
+  Text(*this)->GetSelection(&start, &end);
+  format = FormatAt(start);
+  for (long position = start + 1; position < end && format.dwMask; ++position) {
+    format.dwMask &= SameMembers(format, FormatAt(position));
+  }
+  return format.dwMask;
+}
+
+CHARFORMAT2 CRichEditCtrl::FormatAt(long position) const {
+  wxTextCtrl* field = Text(*this);
+  // The toolkit reports a character merged with the typing format; without one it reports the character.
+  const wxTextAttr typing = field->GetDefaultStyle();
+  field->SetDefaultStyle(wxTextAttr());
+  wxTextAttr attr;
+  field->GetStyle(position, attr);
+  field->SetDefaultStyle(typing);
+  return FormatOf(attr, *field);
+}
+
+bool CRichEditCtrl::ApplyFormat(long start, long end, const CHARFORMAT2& format) {
+  // The toolkit replaces a character's whole font with what it is given, so each run of equally
+  // formatted characters gets its own format with the named members changed and the others kept.
+  wxTextCtrl* field = Text(*this);
+  const DWORD all = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR | CFM_SIZE;
+  auto merged = [&](long position) {
+    CHARFORMAT2 f = FormatAt(position);
+    f.dwEffects = (f.dwEffects & ~format.dwMask) | (format.dwEffects & format.dwMask);
+    if (format.dwMask & CFM_COLOR) {
+      f.dwEffects = (f.dwEffects & ~CFE_AUTOCOLOR) | (format.dwEffects & CFE_AUTOCOLOR);
+      f.crTextColor = format.crTextColor;
+    }
+    if (format.dwMask & CFM_SIZE) f.yHeight = format.yHeight;
+    return f;
+  };
+  bool applied = true;
+  long runStart = start;
+  CHARFORMAT2 run = merged(start);
+  for (long position = start + 1; position <= end; ++position) {
+    CHARFORMAT2 next;
+    if (position < end) {
+      next = merged(position);
+      if (SameMembers(run, next) == all) continue;
+    }
+    applied = field->SetStyle(runStart, position, AttrOf(run, *field)) && applied;
+    runStart = position;
+    run = next;
+  }
+  return applied;
 }

@@ -18,6 +18,8 @@
 #include <wx/weakref.h>
 
 #include "platform/mfc/control_messages.h"
+#include "platform/mfc/non_client_frame.h"
+#include "platform/mfc/owner_draw_button.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
 
@@ -50,6 +52,8 @@ wxWindow* MakeButton(wxWindow* parent, const DialogItemTemplate& item, const CRe
           new wxRadioButton(parent, wxID_ANY, label, At(place), Extent(place), (item.style & WS_GROUP) ? wxRB_GROUP : 0), place);
     case BS_GROUPBOX:
       return new wxStaticBox(parent, wxID_ANY, label, At(place), Extent(place));
+    case BS_OWNERDRAW:
+      return new mfc_detail::OwnerDrawButton(parent, label, At(place), Extent(place));
     default:
       return new wxButton(parent, wxID_ANY, label, At(place), Extent(place));
   }
@@ -100,7 +104,7 @@ wxWindow* MakeScrollBar(wxWindow* parent, const DialogItemTemplate& item, const 
 
 // The control tells its parent, as WM_COMMAND with its id and handle.
 void Notify(wxWindow* control, UINT code) {
-  CWnd* parent = mfc_detail::Lookup(control->GetParent());
+  CWnd* parent = mfc_detail::Lookup(mfc_detail::LogicalParent(control));
   if (!parent) return;
   parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IdOfWx(control->GetId())), static_cast<WORD>(code)),
                       reinterpret_cast<LPARAM>(HandleOf(control)));

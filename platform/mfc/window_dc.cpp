@@ -2,6 +2,7 @@
 #include "platform/mfc/window_dc.h"
 
 #include "platform/gdi/image_target.h"
+#include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/wnd.h"
 
 CPaintDC::CPaintDC(CWnd* wnd) : PaintHolder(wnd->GetWx()), DCOnWx(m_paint, wnd->GetWx()->GetClientSize()) {}
@@ -27,4 +28,21 @@ CClientDC::~CClientDC() {
   }
   DeleteDC();
   if (m_pWnd && m_pWnd->m_hWnd) m_pWnd->PresentBackBuffer();
+}
+
+CWindowDC::CWindowDC(CWnd* wnd) {
+  mfc_detail::NonClientFrame* frame = wnd && wnd->m_hWnd ? mfc_detail::FrameOf(wnd->GetWx()) : nullptr;
+  if (frame && frame->Painting()) {
+    m_hDC = frame->Painting()->m_hDC;
+    m_hAttribDC = frame->Painting()->m_hAttribDC;
+    m_bBorrowed = true;
+    return;
+  }
+  CreateCompatibleDC(nullptr);
+  if (frame) frame->Refresh();
+}
+
+CWindowDC::~CWindowDC() {
+  // The border's context belongs to the frame's paint pass.
+  if (m_bBorrowed) m_hDC = m_hAttribDC = nullptr;
 }

@@ -1,5 +1,6 @@
-// CPaintDC and CClientDC: a CDC on a window, inside its paint handler or outside it. A window that keeps
-// a back buffer (the views) is drawn on through that buffer, which its next paint shows.
+// CPaintDC, CClientDC and CWindowDC: a CDC on a window's client area, inside its paint handler or outside
+// it, or on the whole window with its border. A window that keeps a back buffer (the views) is drawn on
+// through that buffer, which its next paint shows.
 #pragma once
 
 #include <memory>
@@ -35,4 +36,16 @@ class CClientDC : public CDC {
   CWnd* m_pWnd;
   std::unique_ptr<wxClientDC> m_client;
   std::unique_ptr<wxgdi::DCOnWx> m_direct;
+};
+
+// The whole window in window pixels, its border included. The toolkit paints a border only in its own
+// paint pass, so this draws there, inside WM_NCPAINT; made anywhere else it draws nowhere and asks for
+// that pass, which runs the window's WM_NCPAINT again. A window without a border has no such pass.
+class CWindowDC : public CDC {
+ public:
+  explicit CWindowDC(CWnd* wnd);
+  ~CWindowDC() override;
+
+ private:
+  bool m_bBorrowed = false;
 };

@@ -9,7 +9,9 @@
 
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/control_factory.h"
+#include "platform/mfc/control_notify.h"
 #include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
 
@@ -44,6 +46,12 @@ class WndTimer : public wxTimer {
   CWnd* m_wnd;
   UINT_PTR m_id;
 };
+
+// The window that stands for the control among its siblings: its frame when it has one.
+wxWindow* Outer(wxWindow* window) {
+  if (mfc_detail::NonClientFrame* frame = mfc_detail::FrameOf(window)) return frame;
+  return window;
+}
 
 }  // namespace
 
@@ -180,7 +188,7 @@ BOOL CWnd::DestroyWindow() {
     window->Hide();
     window->Destroy();
   } else {
-    delete window;
+    delete Outer(window);
   }
   return TRUE;
 }
@@ -210,13 +218,27 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     if (e.kind != MessageMapEntry::Kind::kMessage) return false;
     return e.registered ? (*e.registered != 0 && *e.registered == message) : e.code == message;
   };
-  if (!DispatchEntries(matches, 0, call, nullptr, false)) return FALSE;
-  *result = call.result;
-  return TRUE;
+  if (DispatchEntries(matches, 0, call, nullptr, false)) {
+    *result = call.result;
+    return TRUE;
+  }
+  // Unless the parent draws its owner-drawn control itself, the control's own class does.
+  if (message == WM_DRAWITEM && lParam) {
+    CWnd* control = FromHandlePermanent(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem);
+    return control && control != this && control->OnChildNotify(message, wParam, lParam, result);
+  }
+  return FALSE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CLOSE) DestroyWindow();
+  if (message == WM_NCHITTEST) {
+    CPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    ScreenToClient(&p);
+    CRect client;
+    GetClientRect(&client);
+    return client.PtInRect(p) ? HTCLIENT : HTNOWHERE;
+  }
   if (auto answer = mfc_detail::NativeControlMessage(GetWx(), message, wParam, lParam)) return *answer;
   return 0;
 }
@@ -312,8 +334,8 @@ int CWnd::SetDlgCtrlID(int id) {
 }
 
 CWnd* CWnd::GetParent() const {
-  if (!m_hWnd || !GetWx()->GetParent()) return nullptr;
-  return FromHandle(HandleOf(GetWx()->GetParent()));
+  wxWindow* parent = m_hWnd ? mfc_detail::LogicalParent(GetWx()) : nullptr;
+  return parent ? FromHandle(HandleOf(parent)) : nullptr;
 }
 
 CFrameWnd* CWnd::GetParentFrame() const {
@@ -347,7 +369,7 @@ void CWnd::GetWindowRect(LPRECT rect) const {
     *rect = CRect();
     return;
   }
-  wxRect r = GetWx()->GetScreenRect();
+  wxRect r = Outer(GetWx())->GetScreenRect();
   *rect = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
 }
 
@@ -365,8 +387,44 @@ void CWnd::ScreenToClient(LPPOINT p) const {
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   if (!m_hWnd) return;
+  // A window with a border asks for its client rectangle at every new size.
+  if (mfc_detail::NonClientFrame* frame = mfc_detail::FrameOf(GetWx())) {
+    frame->Layout(CRect(x, y, x + width, y + height));
+    return;
+  }
   GetWx()->SetSize(x, y, width, height);
   if (repaint) GetWx()->Refresh();
+}
+
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
+  if (!m_hWnd) return FALSE;
+  wxWindow* window = GetWx();
+  const wxRect now = Outer(window)->GetRect();
+  CRect place(now.x, now.y, now.x + now.width, now.y + now.height);
+  if (!(flags & SWP_NOMOVE)) place.MoveToXY(x, y);
+  if (!(flags & SWP_NOSIZE)) place = CRect(place.left, place.top, place.left + cx, place.top + cy);
+  mfc_detail::NonClientFrame* frame = mfc_detail::FrameOf(window);
+  if ((flags & SWP_FRAMECHANGED) && !frame && !window->IsTopLevel()) {
+    NCCALCSIZE_PARAMS sizes{};
+    sizes.rgrc[0] = place;
+    SendMessage(WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&sizes));
+    if (CRect(sizes.rgrc[0]) != place) frame = new mfc_detail::NonClientFrame(window);
+  }
+  if (frame) frame->Layout(place);
+  else if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) window->SetSize(place.left, place.top, place.Width(), place.Height());
+  if (flags & SWP_SHOWWINDOW) ShowWindow(SW_SHOWNA);
+  if (flags & SWP_HIDEWINDOW) ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
+BOOL CWnd::RedrawWindow(LPCRECT update, void*, UINT flags) {
+  if (!m_hWnd) return FALSE;
+  if (flags & RDW_INVALIDATE) InvalidateRect(update, (flags & RDW_ERASE) != 0);
+  if (flags & RDW_FRAME) {
+    if (mfc_detail::NonClientFrame* frame = mfc_detail::FrameOf(GetWx())) frame->Refresh();
+  }
+  if (flags & RDW_UPDATENOW) Outer(GetWx())->Update();
+  return TRUE;
 }
 
 void CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
@@ -377,6 +435,7 @@ BOOL CWnd::ShowWindow(int command) {
   if (!m_hWnd) return FALSE;
   const BOOL wasVisible = GetWx()->IsShown();
   GetWx()->Show(command != SW_HIDE);
+  if (mfc_detail::NonClientFrame* frame = mfc_detail::FrameOf(GetWx())) frame->Show(command != SW_HIDE);
   if (command == SW_SHOWMAXIMIZED) {
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(GetWx())) top->Maximize();
   }

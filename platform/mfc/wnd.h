@@ -42,6 +42,21 @@ struct CREATESTRUCT {
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 
+// SetWindowPos flags; the z-order ones are accepted and have no effect here.
+inline constexpr UINT SWP_NOSIZE = 0x1, SWP_NOMOVE = 0x2, SWP_NOZORDER = 0x4, SWP_NOREDRAW = 0x8,
+                      SWP_NOACTIVATE = 0x10, SWP_FRAMECHANGED = 0x20, SWP_SHOWWINDOW = 0x40,
+                      SWP_HIDEWINDOW = 0x80, SWP_NOOWNERZORDER = 0x200;
+// RedrawWindow flags: RDW_FRAME repaints the border of a window that has one.
+inline constexpr UINT RDW_INVALIDATE = 0x1, RDW_ERASE = 0x4, RDW_ALLCHILDREN = 0x80, RDW_UPDATENOW = 0x100,
+                      RDW_FRAME = 0x400;
+
+// WM_NCCALCSIZE: rgrc[0] comes as the window rectangle (parent client pixels) and goes back as the
+// client rectangle.
+struct NCCALCSIZE_PARAMS {
+  RECT rgrc[3];
+  void* lppos;
+};
+
 struct MSG {
   HWND hwnd;
   UINT message;
@@ -96,6 +111,9 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   // WM_NOTIFY: lParam points to an NMHDR-headed record; the handler's answer goes to result.
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // A message the parent got about this control (WM_DRAWITEM of an owner-drawn one) and did not handle
+  // itself; TRUE when the control did.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) { return FALSE; }
   // Sees a keyboard message before the accelerators and the window do; TRUE swallows it.
   virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
 
@@ -144,6 +162,11 @@ class CWnd : public CCmdTarget {
   void ScreenToClient(LPPOINT p) const;
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+  // Moves and sizes the window unless the flags say not to; SWP_FRAMECHANGED asks WM_NCCALCSIZE for the
+  // client rectangle again, and a window whose answer leaves a border gets a frame for it that
+  // WM_NCPAINT paints and whose mouse comes as WM_NCHITTEST and the WM_NC mouse messages.
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+  BOOL RedrawWindow(LPCRECT update = nullptr, void* region = nullptr, UINT flags = RDW_INVALIDATE | RDW_ERASE);
 
   // State.
   BOOL ShowWindow(int command);

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/wnd.h"
 #include "platform/mfc/wnd_private.h"
 
@@ -77,7 +78,7 @@ template <class Event>
 void BindControl(wxWindow* window, const wxEventTypeTag<Event>& type, UINT code) {
   BindMessage<Event>(window, type, [window, code](CWnd& wnd, Event& e) {
     auto* control = dynamic_cast<wxWindow*>(e.GetEventObject());
-    if (!control || control->GetParent() != window) {
+    if (!control || mfc_detail::LogicalParent(control) != window) {
       e.Skip();
       return;
     }

@@ -9,8 +9,6 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/frame.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
 
@@ -287,18 +285,6 @@ const CMessageMap* CTileList::GetThisMessageMap() {
   return &map;
 }
 
-// The colour the screen shows at a point of the window's client area.
-COLORREF ScreenPixel(const CWnd& wnd, CPoint p) {
-  wnd.ClientToScreen(&p);
-  wxScreenDC screen;
-  wxBitmap one(1, 1);
-  wxMemoryDC memory(one);
-  memory.Blit(0, 0, 1, 1, &screen, p.x, p.y);
-  wxColour c;
-  memory.GetPixel(0, 0, &c);
-  return RGB(c.Red(), c.Green(), c.Blue());
-}
-
 TEST_F(Controls, ListViewItemsPaintedThroughCustomDraw) {
   CTileList tiles;
   ASSERT_TRUE(tiles.Create(kChild | LVS_REPORT | LVS_NOCOLUMNHEADER, CRect(10, 10, 210, 110), &m_host, 1191));
@@ -313,8 +299,8 @@ TEST_F(Controls, ListViewItemsPaintedThroughCustomDraw) {
   wxRect r0, r1;
   ASSERT_TRUE(static_cast<wxListCtrl*>(tiles.GetWx())->GetItemRect(0, r0));
   ASSERT_TRUE(static_cast<wxListCtrl*>(tiles.GetWx())->GetItemRect(1, r1));
-  EXPECT_EQ(ScreenPixel(tiles, CPoint(r0.x + 5, r0.y + r0.height / 2)), RGB(255, 0, 0));
-  EXPECT_EQ(ScreenPixel(tiles, CPoint(r1.x + 5, r1.y + r1.height / 2)), RGB(0, 0, 255));
+  EXPECT_EQ(mfctest::ScreenPixel(tiles, CPoint(r0.x + 5, r0.y + r0.height / 2)), RGB(255, 0, 0));
+  EXPECT_EQ(mfctest::ScreenPixel(tiles, CPoint(r1.x + 5, r1.y + r1.height / 2)), RGB(0, 0, 255));
   mfctest::Screenshot("custom_draw.png");
 }
 

@@ -11,6 +11,9 @@
 #include <wx/init.h>
 #include <wx/stopwatch.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include "platform/mfc/frame_wnd.h"
 #include "platform/text/encoding.h"
 #include "tests/support/toolkit_leaks.h"
@@ -62,6 +65,23 @@ void Pump(int milliseconds) {
     wxTheApp->ProcessIdle();
     wxMilliSleep(5);
   } while (clock.Time() < milliseconds);
+}
+
+// Read from the X server on a connection of its own: the toolkit's screen context keeps showing what it
+// read first once a window has been painted again.
+COLORREF ScreenPixel(const CWnd& wnd, CPoint p) {
+  wnd.ClientToScreen(&p);
+  constexpr COLORREF kUnread = 0xFFFFFFFF;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return kUnread;
+  COLORREF colour = kUnread;
+  if (XImage* image = XGetImage(display, DefaultRootWindow(display), p.x, p.y, 1, 1, AllPlanes, ZPixmap)) {
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    colour = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    XDestroyImage(image);
+  }
+  XCloseDisplay(display);
+  return colour;
 }
 
 std::string OutputPath(const std::string& name) {

@@ -20,6 +20,8 @@ bool ToolkitReady();
 void Pump(int milliseconds = 50);
 // The screen as a PNG in the test output folder; answers its path.
 std::string Screenshot(const std::string& name);
+// The colour the screen shows at a point of the window's client area.
+COLORREF ScreenPixel(const CWnd& wnd, CPoint p);
 // A file path in a fresh folder of the test output.
 std::string OutputPath(const std::string& name);
 

@@ -1,0 +1,255 @@
+// The toolbar control: its buttons' layout, painting and mouse.
+#include "platform/mfc/tool_bar_ctrl.h"
+
+#include <utility>
+
+#include <wx/window.h>
+
+#include "platform/mfc/image_list.h"
+#include "platform/mfc/message_map.h"
+#include "platform/mfc/window_dc.h"
+
+VZ_IMPLEMENT_DYNAMIC(CToolBarCtrl, CCommonControl)
+
+const CMessageMap* CToolBarCtrl::GetThisMessageMap() {
+  static const CMessageMap map{CCommonControl::GetThisMessageMap(),
+                               {
+                                   msgmap::Paint(&CToolBarCtrl::OnPaint),
+                                   msgmap::Mouse(WM_LBUTTONDOWN, &CToolBarCtrl::OnLButtonDown),
+                                   msgmap::Mouse(WM_LBUTTONDBLCLK, &CToolBarCtrl::OnLButtonDown),
+                                   msgmap::Mouse(WM_MOUSEMOVE, &CToolBarCtrl::OnMouseMove),
+                                   msgmap::Mouse(WM_LBUTTONUP, &CToolBarCtrl::OnLButtonUp),
+                                   msgmap::CaptureChanged(&CToolBarCtrl::OnCaptureChanged),
+                               }};
+  return &map;
+}
+
+namespace {
+
+// The standard scheme's face, its light and dark edges, and the lighter face of a checked button.
+constexpr COLORREF kFace = RGB(240, 240, 240), kLight = RGB(255, 255, 255), kShadow = RGB(160, 160, 160),
+                   kCheckedFace = RGB(250, 250, 250);
+bool IsSeparator(const TBBUTTON& b) { return (b.fsStyle & TBSTYLE_SEP) != 0; }
+
+// A one-pixel edge: topLeft along the top and left, bottomRight along the bottom and right.
+void Edge(CDC& dc, const CRect& r, COLORREF topLeft, COLORREF bottomRight) {
+  dc.FillSolidRect(r.left, r.top, r.Width() - 1, 1, topLeft);
+  dc.FillSolidRect(r.left, r.top, 1, r.Height() - 1, topLeft);
+  dc.FillSolidRect(r.right - 1, r.top, 1, r.Height(), bottomRight);
+  dc.FillSolidRect(r.left, r.bottom - 1, r.Width(), 1, bottomRight);
+}
+
+}  // namespace
+
+wxWindow* CToolBarCtrl::CreateControl(wxWindow* parent, DWORD, const CRect& rect, int wxId) {
+  auto* window = new wxWindow(parent, wxId, wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()),
+                              wxFULL_REPAINT_ON_RESIZE);
+  window->SetBackgroundStyle(wxBG_STYLE_PAINT);
+  // A button stops being the hot one when the mouse leaves the bar.
+  window->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) {
+    e.Skip();
+    if (m_nHot < 0) return;
+    m_nHot = -1;
+    Invalidate();
+  });
+  return window;
+}
+
+BOOL CToolBarCtrl::AddButtons(int count, const TBBUTTON* buttons) {
+  if (count < 0 || (count > 0 && !buttons)) return FALSE;
+  m_buttons.insert(m_buttons.end(), buttons, buttons + count);
+  Invalidate();
+  return TRUE;
+}
+
+BOOL CToolBarCtrl::InsertButton(int index, const TBBUTTON* button) {
+  if (!button || index < 0 || index > GetButtonCount()) return FALSE;
+  m_buttons.insert(m_buttons.begin() + index, *button);
+  Invalidate();
+  return TRUE;
+}
+
+BOOL CToolBarCtrl::DeleteButton(int index) {
+  if (index < 0 || index >= GetButtonCount()) return FALSE;
+  m_buttons.erase(m_buttons.begin() + index);
+  m_nPressed = m_nHot = -1;
+  Invalidate();
+  return TRUE;
+}
+
+BOOL CToolBarCtrl::GetButton(int index, TBBUTTON* button) const {
+  if (!button || index < 0 || index >= GetButtonCount()) return FALSE;
+  *button = m_buttons[static_cast<size_t>(index)];
+  return TRUE;
+}
+
+int CToolBarCtrl::CommandToIndex(UINT id) const {
+  for (int i = 0; i < GetButtonCount(); ++i) {
+    if (static_cast<UINT>(m_buttons[static_cast<size_t>(i)].idCommand) == id) return i;
+  }
+  return -1;
+}
+
+BOOL CToolBarCtrl::GetItemRect(int index, LPRECT rect) const {
+  if (!rect || index < 0 || index >= GetButtonCount()) return FALSE;
+  if (m_buttons[static_cast<size_t>(index)].fsState & TBSTATE_HIDDEN) return FALSE;
+  // Buttons stand side by side; hidden ones take no room.
+  int x = 0;
+  for (int i = 0; i < index; ++i) {
+    const TBBUTTON& b = m_buttons[static_cast<size_t>(i)];
+    if (b.fsState & TBSTATE_HIDDEN) continue;
+    x += IsSeparator(b) ? b.iBitmap : m_buttonSize.cx;
+  }
+  const TBBUTTON& b = m_buttons[static_cast<size_t>(index)];
+  const int width = IsSeparator(b) ? b.iBitmap : m_buttonSize.cx;
+  *rect = CRect(x, 0, x + width, m_buttonSize.cy);
+  return TRUE;
+}
+
+CImageList* CToolBarCtrl::SetImageList(CImageList* images) {
+  std::swap(m_pImages, images);
+  Invalidate();
+  return images;
+}
+
+CImageList* CToolBarCtrl::SetDisabledImageList(CImageList* images) {
+  std::swap(m_pDisabled, images);
+  Invalidate();
+  return images;
+}
+
+CImageList* CToolBarCtrl::SetHotImageList(CImageList* images) {
+  std::swap(m_pHot, images);
+  Invalidate();
+  return images;
+}
+
+BOOL CToolBarCtrl::SetButtonSize(CSize size) {
+  if (size.cx <= 0 || size.cy <= 0) return FALSE;
+  m_buttonSize = size;
+  Invalidate();
+  return TRUE;
+}
+
+void CToolBarCtrl::AutoSize() {
+  if (!m_hWnd) return;
+  const wxSize now = GetWx()->GetSize();
+  GetWx()->SetSize(now.x, m_buttonSize.cy);
+}
+
+int CToolBarCtrl::GetState(int id) const {
+  const int index = CommandToIndex(static_cast<UINT>(id));
+  return index < 0 ? -1 : m_buttons[static_cast<size_t>(index)].fsState;
+}
+
+BOOL CToolBarCtrl::SetState(int id, UINT state) {
+  const int index = CommandToIndex(static_cast<UINT>(id));
+  if (index < 0) return FALSE;
+  m_buttons[static_cast<size_t>(index)].fsState = static_cast<BYTE>(state);
+  Invalidate();
+  return TRUE;
+}
+
+BOOL CToolBarCtrl::SetStateBit(int id, BYTE bit, BOOL on) {
+  const int state = GetState(id);
+  if (state < 0) return FALSE;
+  return SetState(id, on ? (state | bit) : (state & ~bit));
+}
+
+int CToolBarCtrl::ButtonAt(CPoint point) const {
+  for (int i = 0; i < GetButtonCount(); ++i) {
+    CRect place;
+    if (IsSeparator(m_buttons[static_cast<size_t>(i)]) || !GetItemRect(i, &place)) continue;
+    if (place.PtInRect(point)) return i;
+  }
+  return -1;
+}
+
+void CToolBarCtrl::DrawButton(CDC& dc, int index, const CRect& place) const {
+  const TBBUTTON& b = m_buttons[static_cast<size_t>(index)];
+  if (IsSeparator(b)) {
+    const int x = place.left + place.Width() / 2;
+    dc.FillSolidRect(x - 1, place.top + 2, 1, place.Height() - 4, kShadow);
+    dc.FillSolidRect(x, place.top + 2, 1, place.Height() - 4, kLight);
+    return;
+  }
+  const bool enabled = (b.fsState & TBSTATE_ENABLED) != 0;
+  const bool sunken = (b.fsState & (TBSTATE_PRESSED | TBSTATE_CHECKED)) != 0 || (index == m_nPressed && index == m_nHot);
+  const bool raised = !sunken && enabled && index == m_nHot;
+  if (b.fsState & TBSTATE_CHECKED) dc.FillSolidRect(&place, kCheckedFace);
+  if (sunken || raised) Edge(dc, place, sunken ? kShadow : kLight, sunken ? kLight : kShadow);
+  const CImageList* images = m_pImages;
+  if (!enabled && m_pDisabled) images = m_pDisabled;
+  else if (raised && m_pHot) images = m_pHot;
+  if (!images || b.iBitmap < 0 || b.iBitmap >= images->GetImageCount()) return;
+  int cx = 0, cy = 0;
+  images->GetIconSize(&cx, &cy);
+  // Centred, and a pixel down and right while pushed in.
+  const int shift = sunken ? 1 : 0;
+  images->Draw(&dc, b.iBitmap, CPoint(place.left + (place.Width() - cx) / 2 + shift, place.top + (place.Height() - cy) / 2 + shift),
+               ILD_TRANSPARENT);
+}
+
+void CToolBarCtrl::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  dc.FillSolidRect(&client, kFace);
+  for (int i = 0; i < GetButtonCount(); ++i) {
+    CRect place;
+    if (GetItemRect(i, &place)) DrawButton(dc, i, place);
+  }
+}
+
+void CToolBarCtrl::OnLButtonDown(UINT, CPoint point) {
+  const int index = ButtonAt(point);
+  if (index < 0 || !(m_buttons[static_cast<size_t>(index)].fsState & TBSTATE_ENABLED)) return;
+  m_nPressed = m_nHot = index;
+  SetCapture();
+  Invalidate();
+}
+
+void CToolBarCtrl::OnMouseMove(UINT, CPoint point) {
+  const int hot = ButtonAt(point);
+  if (hot == m_nHot) return;
+  m_nHot = hot;
+  Invalidate();
+}
+
+void CToolBarCtrl::OnLButtonUp(UINT, CPoint point) {
+  const int pressed = m_nPressed;
+  m_nPressed = -1;
+  if (GetCapture() == this) ReleaseCapture();
+  Invalidate();
+  // A press dragged off its button is no click.
+  if (pressed < 0 || ButtonAt(point) != pressed) return;
+  Toggle(pressed);
+  const int id = m_buttons[static_cast<size_t>(pressed)].idCommand;
+  if (CWnd* parent = GetParent()) {
+    parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(BN_CLICKED)),
+                        reinterpret_cast<LPARAM>(m_hWnd));
+  }
+}
+
+void CToolBarCtrl::OnCaptureChanged(CWnd*) {
+  if (m_nPressed < 0) return;
+  m_nPressed = -1;
+  Invalidate();
+}
+
+void CToolBarCtrl::Toggle(int index) {
+  TBBUTTON& b = m_buttons[static_cast<size_t>(index)];
+  if (!(b.fsStyle & TBSTYLE_CHECK)) return;
+  if (!(b.fsStyle & TBSTYLE_GROUP)) {
+    b.fsState ^= TBSTATE_CHECKED;
+    return;
+  }
+  // The group runs over the neighbouring check-group buttons, up to a separator or another kind.
+  auto inGroup = [this](int i) {
+    return i >= 0 && i < GetButtonCount() &&
+           (m_buttons[static_cast<size_t>(i)].fsStyle & TBSTYLE_CHECKGROUP) == TBSTYLE_CHECKGROUP;
+  };
+  for (int i = index - 1; inGroup(i); --i) m_buttons[static_cast<size_t>(i)].fsState &= ~TBSTATE_CHECKED;
+  for (int i = index + 1; inGroup(i); ++i) m_buttons[static_cast<size_t>(i)].fsState &= ~TBSTATE_CHECKED;
+  b.fsState |= TBSTATE_CHECKED;
+}
