@@ -48,9 +48,14 @@ bool DelimitedTextImporter::Accept(cEVENT& event, IMPORT_CODE code, std::wstring
     writeToErrFile(L"   %s\n", {RawLine(record, broken)});
     return false;
   }
-  const int32_t dates = ValidateDateTimeTexts(
-      event.Extractor(KcxTypes::EP_START_DATE).c_str(), event.Extractor(KcxTypes::EP_START_TIME).c_str(),
-      event.Extractor(KcxTypes::EP_END_DATE).c_str(), event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
+  CFuzzyDate startRead, endRead;
+  bool startKnown = false, endKnown = false;
+  const std::wstring startDate = event.DateText(KcxTypes::EP_START_DATE, startRead, startKnown);
+  const std::wstring endDate = event.DateText(KcxTypes::EP_END_DATE, endRead, endKnown);
+  const int32_t dates = ValidateDateTimeTexts(startDate.c_str(), startKnown ? &startRead : nullptr,
+                                              event.Extractor(KcxTypes::EP_START_TIME).c_str(), endDate.c_str(),
+                                              endKnown ? &endRead : nullptr,
+                                              event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
   if (dates != DATE_ERROR_NONE) {
     ++m_nRejected;
     writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});

@@ -49,7 +49,9 @@ class EventDelParser {
   bool ReadRecord(FILE* file, std::string& record) const;
 
  private:
-  bool IsDelimiter(wchar_t c) const { return m_delimiters.find(c) != std::wstring::npos; }
+  bool IsDelimiter(wchar_t c) const {
+    return m_delimiters.size() == 1 ? c == m_delimiters[0] : m_delimiters.find(c) != std::wstring::npos;
+  }
   // The line's delimiter: the first character of the line in the set; 0 when none is.
   wchar_t LineDelimiter(std::wstring_view line) const;
   // One field from position i: its value, and i moved to its delimiter (or the end).
