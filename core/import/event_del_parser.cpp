@@ -235,6 +235,11 @@ EventDelParser::RecordSpan EventDelParser::FindRecord(std::wstring_view text, si
   return Scan(text, from, true, incomplete);
 }
 
+EventDelParser::RecordSpan EventDelParser::FindRecord(std::wstring_view text, size_t from, bool atEnd,
+                                                      bool& incomplete) const {
+  return Scan(text, from, atEnd, incomplete);
+}
+
 bool EventDelParser::ReadRecord(FILE* file, std::string& record) const {
   record.clear();
   const long start = std::ftell(file);
