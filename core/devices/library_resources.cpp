@@ -3,6 +3,7 @@
 // extent, so the six scale alike.
 #include "core/devices/library_resources.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -246,10 +247,12 @@ f
 )";
 
 std::vector<uint8_t> Eps(std::string_view body) {
-  std::vector<uint8_t> bytes(kHead.begin(), kHead.end());
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  bytes.insert(bytes.end(), kTail.begin(), kTail.end());
-  return bytes;
+  // Joined as text first: GCC 12 at -O2 and above takes growing a byte vector from a literal's end for
+  // an overrun and stops the optimised build.
+  std::string text;
+  text.reserve(kHead.size() + body.size() + kTail.size());
+  text.append(kHead).append(body).append(kTail);
+  return std::vector<uint8_t>(text.begin(), text.end());
 }
 
 }  // namespace
