@@ -115,7 +115,7 @@ void ImportDelimited(benchmark::State& state) {
   state.counters["ratio"] = splitSeconds > 0 ? importSeconds / splitSeconds : 0;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ImportDelimited)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(ImportDelimited)->Arg(50000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

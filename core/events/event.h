@@ -118,8 +118,12 @@ class cEVENT : public cKCXobject, public cEventFormats {
   unsigned long Get(EVENT_PROPERTY property, wchar_t* buffer, unsigned long size) const;
   static void Get(const cEVENT& event, const ARRAY<EVENT_PROPERTY>& properties, ARRAY<std::wstring>& texts);
   std::wstring Extractor(EVENT_PROPERTY property) const;
+  // Extractor's text of a date property; `known` when that text is the value's stored text, with
+  // `date` what it reads as, so a caller that reads the text need not read it again.
+  std::wstring DateText(EVENT_PROPERTY property, CFuzzyDate& date, bool& known) const;
   // Tabs become blanks and outer blanks go; false when the value refuses the text.
   bool Set(EVENT_PROPERTY property, const std::wstring& text);
+  bool Set(EVENT_PROPERTY property, std::wstring&& text);  // the same, working on the caller's text in place
   static bool Set(cEVENT& event, const ARRAY<EVENT_PROPERTY>& properties, const ARRAY<std::wstring>& texts);
 
   // Start and end, each falling back on the other end's texts when its own date text is empty. Parsed
@@ -245,9 +249,6 @@ class cEVENT : public cKCXobject, public cEventFormats {
     CFuzzyDateTime end;
   };
   const ParsedDates& Parsed() const;
-  // Extractor's text of a date property; `known` when that text is the value's stored text, with
-  // `date` what it reads as.
-  std::wstring DateText(EVENT_PROPERTY property, CFuzzyDate& date, bool& known) const;
   // The value a date or time property compares by: the start for StartDate and StartTime, the end for
   // EndDate and EndTime, or the other one when that is entirely empty.
   const CFuzzyDateTime& ComparedDate(EVENT_PROPERTY property) const;

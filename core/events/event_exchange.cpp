@@ -1,6 +1,7 @@
 // An event's link lists and simple lists, its delimited-text form, and filling it from a record of
 // the sister product.
 #include <stdexcept>
+#include <utility>
 
 #include "core/events/event.h"
 #include "core/events/link_work_assistant.h"
@@ -128,15 +129,17 @@ void cEVENT::GetDelStr(wchar_t delimiter, const EVENT_PROPERTY* columns, int cou
 }
 
 IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::wstring& line) {
-  ARRAY<std::wstring> values(columns.Length());  // one block for all: a file has many records
+  // Kept from record to record (an import reads millions), so that a record takes no new list; each value
+  // is handed on below, so nothing of one record stays behind for the next.
+  thread_local ARRAY<std::wstring> values(EventDelParser::kMaxValues);
   if (!EventDelParser(L"\t", true).fromDel(line, columns, values)) return IMPORT_NOT_PARSED;
   IMPORT_CODE result = IMPORT_OK;
   const int32_t n = std::min(columns.Length(), values.Length());
+  m_Properties.Reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    std::wstring value;
-    value.assign(values[i]);
+    std::wstring& value = values[i];  // the values are this call's own, so each is handed on, not copied
     if (columns[i] == KcxTypes::EP_SOURCES) ChangeSourcesDelimiter(value, L";", L"\n");
-    if (Set(columns[i], value)) continue;
+    if (Set(columns[i], std::move(value))) continue;
     switch (columns[i]) {
       case KcxTypes::EP_START_DATE: result = IMPORT_BAD_START_DATE; break;
       case KcxTypes::EP_START_TIME: result = IMPORT_BAD_START_TIME; break;

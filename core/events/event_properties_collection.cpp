@@ -69,12 +69,20 @@ std::wstring_view EventPropertiesCollection::DisplayTextView(KcxTypes::EVENT_PRO
                                                                  : found->second->DisplayTextView(scratch);
 }
 
-bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text) {
+VKEP_EventProperty& EventPropertiesCollection::ValueToSet(KcxTypes::EVENT_PROPERTY property) {
   auto position = Position(property);
   if (position == m_properties.end() || position->first != property)
     position = m_properties.emplace(position, property,
                                     VKEP_EventProperty::CreateEventProperty(RequestConformance()->Type(property)));
-  return position->second->SetText(text);
+  return *position->second;
+}
+
+bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text) {
+  return ValueToSet(property).SetText(text);
+}
+
+bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, std::wstring&& text) {
+  return ValueToSet(property).TakeText(std::move(text));
 }
 
 void EventPropertiesCollection::RemoveProperty(KcxTypes::EVENT_PROPERTY property) {

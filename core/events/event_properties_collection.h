@@ -40,6 +40,10 @@ class EventPropertiesCollection {
   // The held value's SetText. Without one, an empty value of the column's kind is stored first, so a
   // refused text still leaves an empty value of the right kind behind.
   bool Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text);
+  // The same, taking the text's characters where the value keeps them as they are.
+  bool Set(KcxTypes::EVENT_PROPERTY property, std::wstring&& text);
+  // Room for this many values more, so that filling an event's columns takes one block.
+  void Reserve(size_t more) { m_properties.reserve(m_properties.size() + more); }
   void RemoveProperty(KcxTypes::EVENT_PROPERTY property);
   // True when every held value is empty, and for no values at all.
   bool Empty() const;
@@ -61,6 +65,8 @@ class EventPropertiesCollection {
   // The entry of the property, or where it would go.
   Entries::iterator Position(KcxTypes::EVENT_PROPERTY property);
   Entries::const_iterator Position(KcxTypes::EVENT_PROPERTY property) const;
+  // The held value, or an empty one of the column's kind stored under the key first.
+  VKEP_EventProperty& ValueToSet(KcxTypes::EVENT_PROPERTY property);
 
   Entries m_properties;
 };

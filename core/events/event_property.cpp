@@ -1,4 +1,6 @@
 // The value factory, line splitting, and the plain-text value.
+#include <utility>
+
 #include "core/events/event_property.h"
 
 std::shared_ptr<VKEP_EventPropertyString> VKEP_EventProperty::CreateSingleValue(SUBTYPE type) {
@@ -79,6 +81,12 @@ bool VKEP_EventPropertyString::SetValues(const std::vector<std::wstring>& values
 bool VKEP_EventPropertyString::SetText(const std::wstring& text) {
   if (!ValidateText(text)) return false;
   AssignText(text);
+  return true;
+}
+
+bool VKEP_EventPropertyString::TakeText(std::wstring&& text) {
+  if (!ValidateText(text)) return false;
+  m_text = std::move(text);
   return true;
 }
 

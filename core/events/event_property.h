@@ -51,6 +51,8 @@ class VKEP_EventProperty {
   // Validate, then store; a refused text or list leaves the value exactly as it was.
   virtual bool SetValues(const std::vector<std::wstring>& values) = 0;
   virtual bool SetText(const std::wstring& text) = 0;
+  // SetText that may take the text's characters instead of copying them; the text is left unspecified.
+  virtual bool TakeText(std::wstring&& text) { return SetText(text); }
   virtual bool IsEmpty() const = 0;
   // Stores without validation (numbers are still normalised) and returns what was stored.
   virtual std::wstring AssignText(const std::wstring& text) = 0;
@@ -93,6 +95,7 @@ class VKEP_EventPropertyString : public VKEP_EventProperty {
   bool ValidateText(const std::wstring& text) const override;
   bool SetValues(const std::vector<std::wstring>& values) override;  // the first text; the rest is ignored
   bool SetText(const std::wstring& text) override;
+  bool TakeText(std::wstring&& text) override;
   bool IsEmpty() const override;
   std::wstring AssignText(const std::wstring& text) override;
 
@@ -143,6 +146,7 @@ class VKEP_EventPropertyNumericPrototype : public VKEP_EventPropertyString {
   // Leading zeros and minus signs go, trailing fraction zeros go, "-0" becomes "0", ".5" becomes "0.5"
   // and "12." becomes "12.0".
   std::wstring AssignText(const std::wstring& text) override;
+  bool TakeText(std::wstring&& text) override { return SetText(text); }  // normalised, so never taken as it is
   // Each number kind formats its display text.
   std::wstring_view DisplayTextView(std::wstring& scratch) const override {
     return VKEP_EventProperty::DisplayTextView(scratch);
@@ -207,6 +211,8 @@ class VKEP_SimpleList : public VKEP_EventProperty {
   void load(Archive& archive, std::uint32_t version);
 
   std::wstring JoinLines(size_t firstIndex, size_t step) const;
+  // SetValues of a list this value may keep as it is.
+  bool TakeValues(std::vector<std::wstring>&& values);
 
   std::vector<std::wstring> m_values;
   wchar_t m_separator = L'\n';

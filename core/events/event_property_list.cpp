@@ -2,6 +2,7 @@
 #include "core/events/event_property.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,10 +41,16 @@ bool VKEP_SimpleList::SetValues(const std::vector<std::wstring>& values) {
   return true;
 }
 
+bool VKEP_SimpleList::TakeValues(std::vector<std::wstring>&& values) {
+  if (!ValidateValues(values)) return false;
+  m_values = std::move(values);
+  return true;
+}
+
 bool VKEP_SimpleList::SetText(const std::wstring& text) {
   std::vector<std::wstring> lines;
   SeparateValueByLine(text, lines);
-  SetValues(lines);
+  TakeValues(std::move(lines));
   return true;
 }
 
@@ -78,12 +85,13 @@ bool VKEP_ActiveLinkList::SetText(const std::wstring& text) {
   std::vector<std::wstring> lines;
   SeparateValueByLine(text, lines);
   std::vector<std::wstring> links;
+  links.reserve(lines.size() * kTextsPerLink);
   for (std::wstring& line : lines) {
     links.push_back(std::move(line));
     links.emplace_back();
     links.emplace_back();
   }
-  SetValues(links);
+  TakeValues(std::move(links));
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include "core/events/event.h"
 
 #include <cwchar>
+#include <utility>
 
 #include "core/events/doc_type_names.h"
 #include "core/events/event_private.h"
@@ -89,8 +90,9 @@ std::wstring cEVENT::Extractor(EVENT_PROPERTY property) const {
   return text;
 }
 
-bool cEVENT::Set(EVENT_PROPERTY property, const std::wstring& source) {
-  std::wstring text = source;
+bool cEVENT::Set(EVENT_PROPERTY property, const std::wstring& text) { return Set(property, std::wstring(text)); }
+
+bool cEVENT::Set(EVENT_PROPERTY property, std::wstring&& text) {
   for (wchar_t& c : text) {
     if (c == L'\t') c = L' ';
   }
@@ -99,12 +101,12 @@ bool cEVENT::Set(EVENT_PROPERTY property, const std::wstring& source) {
     case KcxTypes::EP_IS_VISIBLE:
       SetUseable(0, text.empty() || text == L"0" ? 0u : 1u);
       return true;
-    case KcxTypes::EP_CATEGORY: m_szCategory = text; return true;
-    case KcxTypes::EP_USER1: m_szUser1 = text; return true;
-    case KcxTypes::EP_USER2: m_szUser2 = text; return true;
-    case KcxTypes::EP_USER3: m_szUser3 = text; return true;
-    case KcxTypes::EP_SPARE_TEXT_17: m_szText17 = text; return true;
-    case KcxTypes::EP_SPARE_TEXT_18: m_szText18 = text; return true;
+    case KcxTypes::EP_CATEGORY: m_szCategory = std::move(text); return true;
+    case KcxTypes::EP_USER1: m_szUser1 = std::move(text); return true;
+    case KcxTypes::EP_USER2: m_szUser2 = std::move(text); return true;
+    case KcxTypes::EP_USER3: m_szUser3 = std::move(text); return true;
+    case KcxTypes::EP_SPARE_TEXT_17: m_szText17 = std::move(text); return true;
+    case KcxTypes::EP_SPARE_TEXT_18: m_szText18 = std::move(text); return true;
     case KcxTypes::EP_ATTACHMENT:
       m_Attachments.Clear();
       AddXmlAttachment(text);
@@ -114,7 +116,7 @@ bool cEVENT::Set(EVENT_PROPERTY property, const std::wstring& source) {
       return true;
     default:
       DropParsedDates();
-      return m_Properties.Set(property, text);
+      return m_Properties.Set(property, std::move(text));
   }
 }
 

@@ -88,8 +88,10 @@ const wchar_t* DayInitial(int weekday) {
   return weekday >= 0 && weekday <= 6 ? WeekdayRecordOf(weekday).initial.c_str() : nullptr;
 }
 
-int MonthFromName(const wchar_t* name) {
-  if (!name || !*name) return 0;
+int MonthFromName(const wchar_t* name) { return name ? MonthFromName(std::wstring_view(name)) : 0; }
+
+int MonthFromName(std::wstring_view name) {
+  if (name.empty()) return 0;
   for (int month = 1; month <= 12; ++month) {
     const MonthRecord& m = MonthRecordOf(month);
     for (const std::wstring* candidate : {&m.abbreviation, &m.trimmedAbbreviation, &m.name, &m.trimmedName}) {
@@ -99,8 +101,9 @@ int MonthFromName(const wchar_t* name) {
   return text::EqualsNoCase(L"Sept", name) ? 9 : -1;
 }
 
-bool IsDayName(const wchar_t* name) {
-  if (!name) return false;
+bool IsDayName(const wchar_t* name) { return name && IsDayName(std::wstring_view(name)); }
+
+bool IsDayName(std::wstring_view name) {
   for (int weekday = 0; weekday < 7; ++weekday) {
     const WeekdayRecord& d = WeekdayRecordOf(weekday);
     if (text::EqualsNoCase(d.name, name) || text::EqualsNoCase(d.abbreviation, name)) return true;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/win/cstring.h"
 
@@ -38,8 +39,10 @@ const wchar_t* DayInitial(int weekday);
 // 0 for an empty text, the month 1..12 whose (trimmed) full or abbreviated name equals the text without
 // regard to case, 9 for "Sept", else -1.
 int MonthFromName(const wchar_t* name);
+int MonthFromName(std::wstring_view name);
 // True when the text equals a weekday's full or abbreviated name without regard to case.
 bool IsDayName(const wchar_t* name);
+bool IsDayName(std::wstring_view name);
 
 // The characters that end date and time tokens: the fixed set plus the locale's separator.
 const std::wstring& DateSeparatorSet();

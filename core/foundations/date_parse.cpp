@@ -22,10 +22,13 @@ constexpr const wchar_t* kBlanks = L" \t\r\n\u00A0";
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 template <size_t N>
-bool CutEra(std::wstring& s, const std::wstring_view (&words)[N]) {
+bool CutEra(std::wstring_view& s, const std::wstring_view (&words)[N]) {
+  if (s.empty()) return false;
+  const wchar_t last = text::FoldCase(s.back());  // most texts end in a digit, which ends no era word
   for (std::wstring_view word : words) {
-    if (word.size() < s.size() && text::EqualsNoCase(std::wstring_view(s).substr(s.size() - word.size()), word)) {
-      s.resize(s.size() - word.size());
+    if (word.size() < s.size() && text::FoldCase(word.back()) == last &&
+        text::EqualsNoCase(s.substr(s.size() - word.size()), word)) {
+      s.remove_suffix(word.size());
       return true;
     }
   }
@@ -33,7 +36,7 @@ bool CutEra(std::wstring& s, const std::wstring_view (&words)[N]) {
 }
 
 // Digits only; false when the value passes the 64-bit range.
-bool ToNumber(const std::wstring& digits, int64_t& value) {
+bool ToNumber(std::wstring_view digits, int64_t& value) {
   value = 0;
   for (wchar_t c : digits) {
     if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, c - L'0', &value)) return false;
@@ -42,7 +45,7 @@ bool ToNumber(const std::wstring& digits, int64_t& value) {
 }
 
 struct Slot {
-  std::wstring text;
+  std::wstring_view text;  // into the text being read
   int position = 0;
   bool filled = false;
   bool numeric = false;
@@ -63,7 +66,7 @@ bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yea
   if (!text) return false;
   int length = BoundedDateTextLength(text);
   if (length < 0) return false;
-  std::wstring s(text, static_cast<size_t>(length));
+  std::wstring_view s(text, static_cast<size_t>(length));
 
   bool negative = CutEra(s, kBeforeEra);
   bool era = negative || CutEra(s, kEra);
@@ -74,7 +77,7 @@ bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yea
   for (size_t at = s.find_first_not_of(separators); at != std::wstring::npos;
        at = s.find_first_not_of(separators, at)) {
     size_t end = s.find_first_of(separators, at);
-    std::wstring token = s.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at);
+    const std::wstring_view token = s.substr(at, end == std::wstring_view::npos ? std::wstring_view::npos : end - at);
     at = end;
     ++position;
     bool allDigits = true, anyDigit = false;
@@ -87,7 +90,7 @@ bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yea
       if (slot.filled) return false;
       slot = {token, position, true, true};
     } else if (token.size() >= 3 && !anyDigit) {
-      if (IsDayName(token.c_str())) continue;
+      if (IsDayName(token)) continue;
       if (a.filled && (!a.numeric || b.filled)) return false;
       if (a.filled) b = a;
       a = {token, position, true, false};
@@ -118,7 +121,7 @@ bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yea
     if (a.numeric) {
       if (!ToNumber(a.text, month)) return false;
     } else {
-      int named = MonthFromName(a.text.c_str());
+      int named = MonthFromName(a.text);
       month = named < 0 ? 255 : named;
     }
   }

@@ -1,15 +1,29 @@
 // CFuzzyDate's reading of typed start and end texts, "today" among them.
 #include <string>
+#include <string_view>
 
 #include "core/foundations/date_parse.h"
 #include "core/foundations/date_settings.h"
 #include "core/foundations/fuzzy_date.h"
 #include "platform/text/case_fold.h"
 
+namespace {
+
+// Whether the word occurs in the text once that is in upper case; read in place, as every date text is.
+bool HoldsWord(std::wstring_view text, std::wstring_view word) {
+  for (size_t at = 0; at + word.size() <= text.size(); ++at) {
+    size_t k = 0;
+    while (k < word.size() && text::UpperCase(text[at + k]) == word[k]) ++k;
+    if (k == word.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CFuzzyDate::Parse(const wchar_t* earliestText, const wchar_t* latestText) {
   latest = BIGDATE();
-  if (earliestText && BoundedDateTextLength(earliestText) >= 0 &&
-      text::UpperCase(earliestText).find(GetTodayWord()) != std::wstring::npos) {
+  if (earliestText && BoundedDateTextLength(earliestText) >= 0 && HoldsWord(earliestText, GetTodayWord())) {
     *this = Today();
     return true;
   }

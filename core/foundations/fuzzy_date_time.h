@@ -83,3 +83,8 @@ class CFuzzyDateTime : public CFuzzyDate {
 // Parses and validates a whole start/end entry into a DATE_ERRORS code.
 int32_t ValidateDateTimeTexts(const wchar_t* startDate, const wchar_t* startTime, const wchar_t* endDate,
                               const wchar_t* endTime, bool timesRequired);
+// The same, where a side's date text has been read already: a non-null `startRead` or `endRead` is what
+// that date text reads as, and the text is not read again.
+int32_t ValidateDateTimeTexts(const wchar_t* startDate, const CFuzzyDate* startRead, const wchar_t* startTime,
+                              const wchar_t* endDate, const CFuzzyDate* endRead, const wchar_t* endTime,
+                              bool timesRequired);

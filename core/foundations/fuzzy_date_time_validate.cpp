@@ -38,15 +38,26 @@ int32_t CFuzzyDateTime::Validate(const CFuzzyDateTime& start, const CFuzzyDateTi
 
 int32_t ValidateDateTimeTexts(const wchar_t* startDate, const wchar_t* startTime, const wchar_t* endDate,
                               const wchar_t* endTime, bool timesRequired) {
+  return ValidateDateTimeTexts(startDate, nullptr, startTime, endDate, nullptr, endTime, timesRequired);
+}
+
+int32_t ValidateDateTimeTexts(const wchar_t* startDate, const CFuzzyDate* startRead, const wchar_t* startTime,
+                              const wchar_t* endDate, const CFuzzyDate* endRead, const wchar_t* endTime,
+                              bool timesRequired) {
   CFuzzyDateTime start, end;
   auto given = [](const wchar_t* text) { return text && *text; };
-  if (given(startDate) && (!start.CFuzzyDate::Parse(startDate) || start.CFuzzyDate::IsEmpty())) {
+  auto readDate = [](CFuzzyDateTime& into, const wchar_t* text, const CFuzzyDate* read) {
+    if (!read) return into.CFuzzyDate::Parse(text);
+    static_cast<CFuzzyDate&>(into) = *read;
+    return true;
+  };
+  if (given(startDate) && (!readDate(start, startDate, startRead) || start.CFuzzyDate::IsEmpty())) {
     return DATE_ERROR_START_INVALID;
   }
   if (given(startTime) && (!start.ParseTime(startTime, nullptr) || start.IsTimeEmpty())) {
     return DATE_ERROR_START_TIME_INVALID;
   }
-  if (given(endDate) && (!end.CFuzzyDate::Parse(endDate) || end.CFuzzyDate::IsEmpty())) {
+  if (given(endDate) && (!readDate(end, endDate, endRead) || end.CFuzzyDate::IsEmpty())) {
     return DATE_ERROR_END_INVALID;
   }
   if (given(endTime) && (!end.ParseTime(endTime, nullptr) || end.IsTimeEmpty())) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "core/events/event_array.h"
 #include "core/foundations/fuzzy_date_time.h"
@@ -39,6 +40,64 @@ std::wstring RawLine(std::wstring_view record, bool broken) {
 DelimitedTextImporter::DelimitedTextImporter(const std::wstring& sourcePath, const std::wstring& errorPath)
     : EventImporter(sourcePath, errorPath) {}
 
+namespace {
+
+// The file's text decoded a stretch of whole lines at a time, so that a large file is never held wide (four
+// bytes a character) all at once. A record that may run past the stretch widens it; a file in UTF-16,
+// whose line feeds are not single bytes, is decoded whole.
+class TextStretch {
+ public:
+  TextStretch(std::string_view bytes, text::TextFileEncoding encoding) : m_bytes(bytes), m_encoding(encoding) {
+    if (encoding == text::TextFileEncoding::kUtf16Le || encoding == text::TextFileEncoding::kUtf16Be) {
+      m_text = text::DecodeText(m_bytes, encoding);
+      m_bytes = {};
+    }
+  }
+
+  int64_t LineFeeds() const {
+    return m_bytes.empty() ? std::count(m_text.begin(), m_text.end(), L'\n')
+                           : std::count(m_bytes.begin(), m_bytes.end(), '\n');
+  }
+
+  // The next record's span in the stretch; false after the last record.
+  bool NextRecord(const EventDelParser& parser, EventDelParser::RecordSpan& span) {
+    m_at = span.next;
+    while (true) {
+      if (m_at == m_text.size() && !Widen()) return false;
+      bool incomplete = false;
+      span = parser.FindRecord(m_text, m_at, m_bytes.empty(), incomplete);
+      if (!incomplete) return true;
+      m_lineBytes *= 2;
+      Widen();
+    }
+  }
+  std::wstring_view Record(const EventDelParser::RecordSpan& span) const {
+    return std::wstring_view(m_text).substr(m_at, span.end - m_at);
+  }
+
+ private:
+  // Drops the records read and decodes the next whole lines: about m_lineBytes bytes, or all that is left.
+  bool Widen() {
+    if (m_bytes.empty()) return false;
+    size_t take = std::min(m_bytes.size(), m_lineBytes);
+    const size_t feed = m_bytes.find('\n', take - 1);
+    take = feed == std::string_view::npos ? m_bytes.size() : feed + 1;
+    m_text.erase(0, m_at);
+    m_at = 0;
+    m_text += text::DecodeText(m_bytes.substr(0, take), m_encoding);
+    m_bytes.remove_prefix(take);
+    return true;
+  }
+
+  std::string_view m_bytes;  // not decoded yet
+  text::TextFileEncoding m_encoding;
+  std::wstring m_text;
+  size_t m_at = 0;  // where the current record starts in m_text
+  size_t m_lineBytes = size_t{1} << 20;
+};
+
+}  // namespace
+
 bool DelimitedTextImporter::Accept(cEVENT& event, IMPORT_CODE code, std::wstring_view record, bool broken) {
   if (code == IMPORT_NOT_PARSED) return false;
   ++m_nRead;
@@ -48,9 +107,14 @@ bool DelimitedTextImporter::Accept(cEVENT& event, IMPORT_CODE code, std::wstring
     writeToErrFile(L"   %s\n", {RawLine(record, broken)});
     return false;
   }
-  const int32_t dates = ValidateDateTimeTexts(
-      event.Extractor(KcxTypes::EP_START_DATE).c_str(), event.Extractor(KcxTypes::EP_START_TIME).c_str(),
-      event.Extractor(KcxTypes::EP_END_DATE).c_str(), event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
+  CFuzzyDate startRead, endRead;
+  bool startKnown = false, endKnown = false;
+  const std::wstring startDate = event.DateText(KcxTypes::EP_START_DATE, startRead, startKnown);
+  const std::wstring endDate = event.DateText(KcxTypes::EP_END_DATE, endRead, endKnown);
+  const int32_t dates = ValidateDateTimeTexts(startDate.c_str(), startKnown ? &startRead : nullptr,
+                                              event.Extractor(KcxTypes::EP_START_TIME).c_str(), endDate.c_str(),
+                                              endKnown ? &endRead : nullptr,
+                                              event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
   if (dates != DATE_ERROR_NONE) {
     ++m_nRejected;
     writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});
@@ -78,21 +142,21 @@ bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* 
   std::fclose(file);
   // After a read error only the lines read whole are taken.
   if (!readWhole) bytes.erase(std::min(bytes.size(), bytes.find_last_of('\n') + 1));
-  const std::wstring text = text::DecodeTextFile(bytes);
-  bytes = std::string();
+  size_t markSize = 0;
+  const text::TextFileEncoding encoding = text::FindTextFileEncoding(bytes, markSize);
+  TextStretch text(std::string_view(bytes).substr(markSize), encoding);
 
   ARRAY<KcxTypes::EVENT_PROPERTY> columnList;
   for (int i = 0; columns && i < count; ++i) columnList.Insert(columns[i]);
-  const int64_t lines = std::count(text.begin(), text.end(), L'\n') + 1;
+  const int64_t lines = text.LineFeeds() + 1;
   const int64_t spare = events->MemAllocated() - events->Length();
   if (lines > spare && lines < ARRAY<cEVENT>::kMaxCapacity) events->Resize(static_cast<int32_t>(lines - spare));
 
   const EventDelParser parser(L"\t", true);
   std::wstring record;
-  for (size_t at = 0; at < text.size();) {
-    const EventDelParser::RecordSpan span = parser.FindRecord(text, at);
-    const std::wstring_view view = std::wstring_view(text).substr(at, span.end - at);
-    at = span.next;
+  EventDelParser::RecordSpan span{};
+  while (text.NextRecord(parser, span)) {
+    const std::wstring_view view = text.Record(span);
     // Each record is read straight into the list's next spare event; a refused one is emptied and handed
     // back, so the next record finds it as fresh as the others.
     const int32_t index = events->InsertNULL(-1);

@@ -2,6 +2,7 @@
 #include "core/import/event_del_parser.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -45,16 +46,20 @@ std::wstring EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t de
   }
   // A line without a delimiter is one value: a zero character in it separates nothing.
   const bool separates = delimiter != 0;
+  const bool stops = separates && !rest;
+  const size_t n = line.size();
   bool fieldStart = true;
-  while (i < line.size() && (rest || !separates || line[i] != delimiter)) {
-    const wchar_t c = line[i];
-    if (c != L'"') {
-      value += c;
-      ++i;
-      fieldStart = separates && c == delimiter;  // the last column's rest holds further fields
-      continue;
+  while (i < n) {
+    // Plain characters go over in one run.
+    size_t run = i;
+    while (run < n && line[run] != L'"' && !(stops && line[run] == delimiter)) ++run;
+    if (run > i) {
+      value.append(line, i, run - i);
+      fieldStart = separates && line[run - 1] == delimiter;  // the last column's rest holds further fields
+      i = run;
     }
-    if (!fieldStart && i + 1 < line.size() && line[i + 1] == L'"') {
+    if (i == n || line[i] != L'"') break;
+    if (!fieldStart && i + 1 < n && line[i + 1] == L'"') {
       value += L'"';
       i += 2;
       continue;
@@ -62,21 +67,23 @@ std::wstring EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t de
     // A quoted stretch: up to the closing quote, doubled quotes standing for one.
     fieldStart = false;
     ++i;
-    while (i < line.size()) {
-      if (line[i] == L'"') {
-        if (i + 1 < line.size() && line[i + 1] == L'"') {
-          value += L'"';
-          i += 2;
-          continue;
-        }
-        ++i;
-        break;
-      }
+    while (i < n) {
+      run = i;
+      while (run < n && line[run] != L'"' && !IsBreak(line[run])) ++run;
+      value.append(line, i, run - i);
+      i = run;
+      if (i == n) break;
       if (IsBreak(line[i])) {
         i = AppendBreak(line, i, value);
         continue;
       }
-      value += line[i++];
+      if (i + 1 < n && line[i + 1] == L'"') {
+        value += L'"';
+        i += 2;
+        continue;
+      }
+      ++i;
+      break;
     }
   }
   return value;
@@ -92,7 +99,9 @@ void EventDelParser::Split(std::wstring_view line, size_t columns, ARRAY<std::ws
   while (true) {
     // Up to 15 columns the last takes the rest; past them there is no column left for the rest.
     const bool rest = static_cast<size_t>(values.Length()) + 1 == count && columns <= kMaxValues;
-    values.Insert(Field(line, i, delimiter, rest));
+    const int32_t at = values.InsertNULL(-1);
+    if (at < 0) throw std::bad_alloc();
+    values[at] = Field(line, i, delimiter, rest);  // the slot may hold an earlier record's value
     if (i >= line.size() || static_cast<size_t>(values.Length()) == count) return;
     ++i;  // past the delimiter: another value follows, possibly empty
   }
@@ -224,6 +233,11 @@ EventDelParser::RecordSpan EventDelParser::Scan(std::basic_string_view<Char> tex
 EventDelParser::RecordSpan EventDelParser::FindRecord(std::wstring_view text, size_t from) const {
   bool incomplete = false;
   return Scan(text, from, true, incomplete);
+}
+
+EventDelParser::RecordSpan EventDelParser::FindRecord(std::wstring_view text, size_t from, bool atEnd,
+                                                      bool& incomplete) const {
+  return Scan(text, from, atEnd, incomplete);
 }
 
 bool EventDelParser::ReadRecord(FILE* file, std::string& record) const {

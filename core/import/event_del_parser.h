@@ -44,12 +44,17 @@ class EventDelParser {
     bool broken;  // a line break ended it
   };
   RecordSpan FindRecord(std::wstring_view text, size_t from) const;
+  // The same for a text that may go on past its end (`atEnd` false): `incomplete`, and no span to use,
+  // when where the record ends depends on text still to come.
+  RecordSpan FindRecord(std::wstring_view text, size_t from, bool atEnd, bool& incomplete) const;
   // Reads one record of ANSI bytes by the same rule; the break is not kept. False at the end of the
   // file when nothing was read.
   bool ReadRecord(FILE* file, std::string& record) const;
 
  private:
-  bool IsDelimiter(wchar_t c) const { return m_delimiters.find(c) != std::wstring::npos; }
+  bool IsDelimiter(wchar_t c) const {
+    return m_delimiters.size() == 1 ? c == m_delimiters[0] : m_delimiters.find(c) != std::wstring::npos;
+  }
   // The line's delimiter: the first character of the line in the set; 0 when none is.
   wchar_t LineDelimiter(std::wstring_view line) const;
   // One field from position i: its value, and i moved to its delimiter (or the end).

@@ -13,6 +13,8 @@ std::wstring UpperCase(std::wstring_view s);
 
 // <0, 0 or >0 like wcscmp, on folded characters.
 int CompareNoCase(std::wstring_view a, std::wstring_view b);
-inline bool EqualsNoCase(std::wstring_view a, std::wstring_view b) { return CompareNoCase(a, b) == 0; }
+inline bool EqualsNoCase(std::wstring_view a, std::wstring_view b) {
+  return a.size() == b.size() && CompareNoCase(a, b) == 0;
+}
 
 }  // namespace text

@@ -176,30 +176,44 @@ bool IsValidUtf8(std::string_view utf8) {
   return true;
 }
 
-std::wstring DecodeTextFile(std::string_view bytes, TextFileEncoding* found) {
-  TextFileEncoding encoding = TextFileEncoding::kWindows1252;
-  std::wstring text;
+TextFileEncoding FindTextFileEncoding(std::string_view bytes, size_t& markSize) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  markSize = 0;
   if (bytes.size() >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
-    encoding = TextFileEncoding::kUtf8;
-    text = FromUtf8(bytes.substr(3));
-  } else if (bytes.size() >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF))) {
-    const bool little = p[0] == 0xFF;
-    encoding = little ? TextFileEncoding::kUtf16Le : TextFileEncoding::kUtf16Be;
-    std::u16string units((bytes.size() - 2) / 2, u'\0');
-    for (size_t i = 0; i < units.size(); ++i) {
-      const unsigned a = p[2 + 2 * i], b = p[3 + 2 * i];
-      units[i] = static_cast<char16_t>(little ? (a | (b << 8)) : ((a << 8) | b));
-    }
-    text = FromUtf16(units);
-  } else if (IsValidUtf8(bytes)) {
-    encoding = TextFileEncoding::kUtf8;
-    text = FromUtf8(bytes);
-  } else {
-    text = FromAnsi(bytes);
+    markSize = 3;
+    return TextFileEncoding::kUtf8;
   }
+  if (bytes.size() >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF))) {
+    markSize = 2;
+    return p[0] == 0xFF ? TextFileEncoding::kUtf16Le : TextFileEncoding::kUtf16Be;
+  }
+  return IsValidUtf8(bytes) ? TextFileEncoding::kUtf8 : TextFileEncoding::kWindows1252;
+}
+
+std::wstring DecodeText(std::string_view bytes, TextFileEncoding encoding) {
+  switch (encoding) {
+    case TextFileEncoding::kUtf8: return FromUtf8(bytes);
+    case TextFileEncoding::kWindows1252: return FromAnsi(bytes);
+    case TextFileEncoding::kUtf16Le:
+    case TextFileEncoding::kUtf16Be: {
+      const bool little = encoding == TextFileEncoding::kUtf16Le;
+      const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+      std::u16string units(bytes.size() / 2, u'\0');
+      for (size_t i = 0; i < units.size(); ++i) {
+        const unsigned a = p[2 * i], b = p[2 * i + 1];
+        units[i] = static_cast<char16_t>(little ? (a | (b << 8)) : ((a << 8) | b));
+      }
+      return FromUtf16(units);
+    }
+  }
+  return FromAnsi(bytes);
+}
+
+std::wstring DecodeTextFile(std::string_view bytes, TextFileEncoding* found) {
+  size_t markSize = 0;
+  const TextFileEncoding encoding = FindTextFileEncoding(bytes, markSize);
   if (found) *found = encoding;
-  return text;
+  return DecodeText(bytes.substr(markSize), encoding);
 }
 
 }  // namespace text

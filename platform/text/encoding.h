@@ -36,5 +36,10 @@ bool IsValidUtf8(std::string_view utf8);
 // is UTF-8 and any other is Windows-1252, so a legacy export never has single bytes turned into U+FFFD.
 enum class TextFileEncoding { kWindows1252, kUtf8, kUtf16Le, kUtf16Be };
 std::wstring DecodeTextFile(std::string_view bytes, TextFileEncoding* found = nullptr);
+// DecodeTextFile in two steps, for a reader that decodes a large file a stretch at a time: the encoding
+// and the size of the byte-order mark to drop, then bytes after the mark in that encoding. A stretch of
+// whole lines of an 8-bit encoding reads as it does within the whole file.
+TextFileEncoding FindTextFileEncoding(std::string_view bytes, size_t& markSize);
+std::wstring DecodeText(std::string_view bytes, TextFileEncoding encoding);
 
 }  // namespace text

@@ -1,7 +1,12 @@
 // The event record: copying every field, the reset, graphic sets, property texts and recurrence.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/engine/graphic_evs.h"
+#include "core/events/column_type_conformance.h"
 #include "core/events/event.h"
 #include "core/events/event_array.h"
 #include "core/foundations/date_settings.h"
@@ -175,6 +180,59 @@ TEST(EventRecord, PropertiesAsText) {
     EXPECT_TRUE(e.Set(c.property, c.in)) << c.property;
     EXPECT_EQ(e.Extractor(c.property), c.out) << c.property;
   }
+}
+
+// What the event holds for a property: a list's texts, or a single value's stored text.
+std::vector<std::wstring> Held(const cEVENT& e, EVENT_PROPERTY property) {
+  std::shared_ptr<VKEP_EventProperty> value;
+  if (!e.Properties().FindProperty(property, value)) return {L"(none)"};
+  std::vector<std::wstring> texts;
+  if (value->Type() == VKEP_EventProperty::ST_SIMPLE_LIST || value->Type() == VKEP_EventProperty::ST_LINK_LIST)
+    value->GetValues(texts);
+  else
+    texts.push_back(value->GetText());
+  return texts;
+}
+
+// Setting from a text the event may take over stores what setting from a copy stores: numbers are still
+// normalised, a refused text still leaves the earlier value, lists still split into lines.
+TEST(EventRecord, SettingFromATakenTextStoresWhatACopyStores) {
+  using V = VKEP_EventProperty;
+  constexpr auto kCustom = static_cast<EVENT_PROPERTY>(EP_CUSTOM + 3);
+  struct Case {
+    V::SUBTYPE kind;
+    const wchar_t* before;  // null: no value before
+    std::wstring text;
+    bool taken;
+    std::vector<std::wstring> held;
+  } cases[] = {
+      {V::ST_TEXT, nullptr, L"  a\tb  ", true, {L"a b"}},
+      {V::ST_FLOATING, nullptr, L"-007.50", true, {L"-7.5"}},
+      {V::ST_INTEGER, L"12", L"12.5", false, {L"12"}},
+      {V::ST_CURRENCY, L"3", L"1.125", false, {L"3"}},
+      {V::ST_DATE, L"5 March 2001", L"31 February 2001", false, {L"5 March 2001"}},
+      {V::ST_DATE, nullptr, L"5 March 2001", true, {L"5 March 2001"}},
+      {V::ST_TIME, nullptr, L"25:00", false, {L""}},
+      {V::ST_SIMPLE_LIST, nullptr, L"a\r\nb\n\nc", true, {L"a", L"b", L"c"}},
+      {V::ST_LINK_LIST, nullptr, L"x\ny", true, {L"x", L"", L"", L"y", L"", L""}},
+  };
+  for (const Case& c : cases) {
+    RequestConformance()->SetTypeForColumn(c.kind, kCustom);
+    cEVENT copied, taken;
+    if (c.before) {
+      copied.Set(kCustom, std::wstring(c.before));
+      taken.Set(kCustom, std::wstring(c.before));
+    }
+    const std::wstring text = c.text;
+    EXPECT_EQ(copied.Set(kCustom, text), c.taken) << c.text;
+    EXPECT_EQ(taken.Set(kCustom, std::wstring(c.text)), c.taken) << c.text;
+    EXPECT_EQ(Held(copied, kCustom), c.held) << c.text;
+    EXPECT_EQ(Held(taken, kCustom), c.held) << c.text;
+  }
+  RequestConformance()->RemoveColumnType(kCustom);
+  cEVENT e;
+  EXPECT_TRUE(e.Set(EP_CATEGORY, std::wstring(L" Court\t4 ")));
+  EXPECT_EQ(e.m_szCategory, L"Court 4");
 }
 
 TEST(EventRecord, BufferFormOfGet) {

@@ -189,6 +189,13 @@ TEST(Validation, DateTimeTextsGiveTheirCodes) {
   for (const auto& c : cases) {
     EXPECT_EQ(ValidateDateTimeTexts(c.startDate, c.startTime, c.endDate, c.endTime, c.timesRequired), c.code)
         << c.startDate << " " << c.startTime << " / " << c.endDate << " " << c.endTime;
+    // A caller that has read a date text already hands over what it reads as: the code stays.
+    CFuzzyDate startRead, endRead;
+    const bool startReads = startRead.Parse(c.startDate), endReads = endRead.Parse(c.endDate);
+    EXPECT_EQ(ValidateDateTimeTexts(c.startDate, startReads ? &startRead : nullptr, c.startTime, c.endDate,
+                                    endReads ? &endRead : nullptr, c.endTime, c.timesRequired),
+              c.code)
+        << "read: " << c.startDate << " " << c.startTime << " / " << c.endDate << " " << c.endTime;
   }
 }
 

@@ -199,6 +199,36 @@ TEST(DelimitedTextImporter, EncodingIsDecidedPerFile) {
   }
 }
 
+// A file past a MiB is decoded a stretch at a time: a quoted field whose line break falls where the
+// first MiB ends still belongs to its record, a stray quote past it costs no other line, and one byte
+// that is not UTF-8 at the very end still makes the whole file Windows-1252.
+TEST(DelimitedTextImporter, LargeFileReadsAsOneText) {
+  const auto folder = import_test::TestFolder();
+  constexpr size_t kMiB = size_t{1} << 20;
+  std::string bytes = "Caf\xC3\xA9\t2001\n";
+  int64_t lines = 1;
+  const std::string filler(1000, 'f');  // few lines, so that the test stays quick
+  for (; bytes.size() < kMiB - 2000; ++lines) bytes += filler + std::to_string(lines) + "\t2001\n";
+  const std::string head = "Spanning\t2001\t\t\t\t\t\t\"";
+  const std::string notes(kMiB + 20 - bytes.size() - head.size(), 'n');  // its line break lies past the MiB
+  bytes += head + notes + "\r\nsecond line\"\n";
+  bytes += "Stray \"quote\t2002\n";
+  bytes += "After\t2003\n";
+  bytes += "Last \xE9\t2005";
+  ASSERT_GT(bytes.size(), kMiB);
+  WriteBytes(folder / "large.txt", bytes);
+  import::DelimitedTextImporter importer(Wide(folder / "large.txt"), L"");
+  EVENT_ARRAY events;
+  EXPECT_EQ(RunImport(importer, events), (Outcome{true, lines + 4, lines + 4, 0, 0}));
+  ASSERT_EQ(events.Length(), lines + 4);
+  EXPECT_EQ(events[0].Extractor(EP_NAME), L"Caf\u00C3\u00A9");
+  EXPECT_EQ(events[lines].Extractor(EP_NAME), L"Spanning");
+  EXPECT_EQ(events[lines].Extractor(EP_NOTES), std::wstring(notes.begin(), notes.end()) + L"\r\nsecond line");
+  EXPECT_EQ(events[lines + 2].Extractor(EP_NAME), L"After");
+  EXPECT_EQ(events[lines + 2].Extractor(EP_START_DATE), L"2003");
+  EXPECT_EQ(events[events.Length() - 1].Extractor(EP_NAME), L"Last \u00E9");
+}
+
 // Appending and one sort must place events as inserting each at its sorted place in file order does.
 TEST(DelimitedTextImporter, SortedListMatchesInsertionInFileOrder) {
   const auto folder = import_test::TestFolder();
