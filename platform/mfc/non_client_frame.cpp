@@ -34,7 +34,7 @@ NonClientFrame::NonClientFrame(wxWindow* inner)
 
 CWnd* NonClientFrame::Owner() const { return m_inner ? Lookup(m_inner.get()) : nullptr; }
 
-void NonClientFrame::Layout(const CRect& windowRect) {
+void NonClientFrame::Place(const CRect& windowRect) {
   NCCALCSIZE_PARAMS sizes{};
   sizes.rgrc[0] = windowRect;
   if (CWnd* owner = Owner()) owner->SendMessage(WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&sizes));

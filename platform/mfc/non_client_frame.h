@@ -23,7 +23,7 @@ class NonClientFrame : public wxWindow {
 
   // The control's window rectangle (parent client pixels) asked again for its client rectangle; the
   // inner window is moved there and the border repainted.
-  void Layout(const CRect& windowRect);
+  void Place(const CRect& windowRect);
   wxWindow* Inner() const { return m_inner; }
   // The device context of the border while WM_NCPAINT runs; null otherwise.
   CDC* Painting() const { return m_painting; }

@@ -389,7 +389,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   if (!m_hWnd) return;
   // A window with a border asks for its client rectangle at every new size.
   if (mfc_detail::NonClientFrame* frame = mfc_detail::FrameOf(GetWx())) {
-    frame->Layout(CRect(x, y, x + width, y + height));
+    frame->Place(CRect(x, y, x + width, y + height));
     return;
   }
   GetWx()->SetSize(x, y, width, height);
@@ -410,7 +410,7 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
     SendMessage(WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&sizes));
     if (CRect(sizes.rgrc[0]) != place) frame = new mfc_detail::NonClientFrame(window);
   }
-  if (frame) frame->Layout(place);
+  if (frame) frame->Place(place);
   else if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) window->SetSize(place.left, place.top, place.Width(), place.Height());
   if (flags & SWP_SHOWWINDOW) ShowWindow(SW_SHOWNA);
   if (flags & SWP_HIDEWINDOW) ShowWindow(SW_HIDE);
