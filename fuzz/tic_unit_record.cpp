@@ -8,18 +8,7 @@
 #include "core/axis/axis_tic.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool registered = [] {
-    CYearAxisTic::Register();
-    CQuarterAxisTic::Register();
-    CMonthAxisTic::Register();
-    CWeekAxisTic::Register();
-    CDayAxisTic::Register();
-    CHourAxisTic::Register();
-    CMinuteAxisTic::Register();
-    CSecondAxisTic::Register();
-    return true;
-  }();
-  (void)registered;
+  RegisterAxisTicTypes();
   if (size == 0) return 0;
   FILE* stream = fmemopen(const_cast<uint8_t*>(data), size, "rb");
   if (stream == nullptr) return 0;

@@ -122,3 +122,14 @@ bool CBaseAxisTic::GetEndUnit(double tic, tagBIGDATETIME* end) const {
   FillMaximum(*end);
   return true;
 }
+
+void RegisterAxisTicTypes() {
+  CYearAxisTic::Register();
+  CQuarterAxisTic::Register();
+  CMonthAxisTic::Register();
+  CWeekAxisTic::Register();
+  CDayAxisTic::Register();
+  CHourAxisTic::Register();
+  CMinuteAxisTic::Register();
+  CSecondAxisTic::Register();
+}

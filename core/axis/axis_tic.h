@@ -130,3 +130,6 @@ VZ_DAY_AXIS_TIC(CMinuteAxisTic, DTU_MINUTE, protected);
 VZ_DAY_AXIS_TIC(CSecondAxisTic, DTU_SECOND, protected);
 
 #undef VZ_DAY_AXIS_TIC
+
+// Registers the eight units, years to seconds (each once, however often it is called).
+void RegisterAxisTicTypes();

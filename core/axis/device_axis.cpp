@@ -11,17 +11,6 @@ constexpr uint32_t kZoneBits = 0x1F;
 constexpr int kLockHorizontalMoves = 3;
 constexpr int kLockVerticalMoves = 12;
 
-void RegisterTheUnits() {
-  CYearAxisTic::Register();
-  CQuarterAxisTic::Register();
-  CMonthAxisTic::Register();
-  CWeekAxisTic::Register();
-  CDayAxisTic::Register();
-  CHourAxisTic::Register();
-  CMinuteAxisTic::Register();
-  CSecondAxisTic::Register();
-}
-
 }  // namespace
 
 CDeviceAxis::CDeviceAxis() : CChartObject(CO_AXIS), cKCXobject(KcxTypes::KCX_CDeviceAxis, true) { Clear(); }
@@ -44,7 +33,7 @@ void CDeviceAxis::Clear() {
   m_nVisibleZones = 0;
   m_pUnit.reset();
   m_TicTypes.clear();
-  RegisterTheUnits();
+  RegisterAxisTicTypes();
   SetRebuildFlags();
   // Before the library has started there are no pools, and so no shadow to release.
   if (GetPools() != nullptr) SetShadow(nullptr);

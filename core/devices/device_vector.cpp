@@ -66,14 +66,18 @@ void CDeviceVector::RefreshBounds() {
   }
 }
 
+// The drawing's extent in pixels, taken apart in double: a file's bounds may reach the ends of the pixel range,
+// where the difference of the integer edges would overflow.
 float CDeviceVector::AspectX() const {
   if (!m_pTarget || m_pTarget->Width() == 0) return 1;
-  return static_cast<float>(ConvertPix::InchToPix(m_Bounds, m_pDC).Width()) / static_cast<float>(m_pTarget->Width());
+  const CRect extent = ConvertPix::InchToPix(m_Bounds, m_pDC);
+  return static_cast<float>(static_cast<double>(extent.right) - static_cast<double>(extent.left)) / static_cast<float>(m_pTarget->Width());
 }
 
 float CDeviceVector::AspectY() const {
   if (!m_pTarget || m_pTarget->Height() == 0) return 1;
-  return static_cast<float>(ConvertPix::InchToPix(m_Bounds, m_pDC).Height()) / static_cast<float>(m_pTarget->Height());
+  const CRect extent = ConvertPix::InchToPix(m_Bounds, m_pDC);
+  return static_cast<float>(static_cast<double>(extent.bottom) - static_cast<double>(extent.top)) / static_cast<float>(m_pTarget->Height());
 }
 
 float CDeviceVector::Aspect() const {

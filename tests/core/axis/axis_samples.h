@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/axis/device_axis.h"
-#include "tests/support/log_font.h"
 #include "core/styles/axis_style.h"
+#include "tests/support/log_font.h"
 #include "tests/support/started_library.h"
 
 namespace axis_samples {

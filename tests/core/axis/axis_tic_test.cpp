@@ -9,22 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/core/axis/axis_samples.h"
 
-void RegisterTheUnits() {
-  CYearAxisTic::Register();
-  CQuarterAxisTic::Register();
-  CMonthAxisTic::Register();
-  CWeekAxisTic::Register();
-  CDayAxisTic::Register();
-  CHourAxisTic::Register();
-  CMinuteAxisTic::Register();
-  CSecondAxisTic::Register();
-}
+namespace {
 
 class TicUnits : public testing::Test {
  protected:
-  void SetUp() override { RegisterTheUnits(); }
+  void SetUp() override { RegisterAxisTicTypes(); }
 
   static std::unique_ptr<CBaseAxisTic> Unit(int32_t type, const tagBIGDATETIME& start, int64_t unitsPerTic = 1) {
     std::unique_ptr<CBaseAxisTic> unit(CBaseAxisTic::GetRegisteredCopy(type));
@@ -46,14 +37,7 @@ class TicUnits : public testing::Test {
   }
 };
 
-tagBIGDATETIME At(int64_t year, int month, int day, int hour = -1, int minute = -1, int second = -1, int ms = -1) {
-  tagBIGDATETIME value(BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day)));
-  value.time.SetHour(hour + 1);
-  value.time.SetMinute(minute + 1);
-  value.time.SetSecond(second + 1);
-  value.time.SetMillisecond(ms + 1);
-  return value;
-}
+using axis_samples::At;
 
 // A unit that is no calendar unit, to watch the registry's order and its first-come rule.
 class MarkedTic : public CBaseAxisTic {
@@ -64,7 +48,7 @@ class MarkedTic : public CBaseAxisTic {
 };
 
 TEST(TicUnitRegistry, KeepsTheFirstPrototypeOfATypeAndStaysSortedByType) {
-  RegisterTheUnits();
+  RegisterAxisTicTypes();
   for (unsigned long type : {0ul, 9ul}) EXPECT_EQ(CBaseAxisTic::GetRegisteredCopy(type), nullptr) << type;
   for (unsigned long type = 1; type <= 8; ++type) {
     std::unique_ptr<CBaseAxisTic> unit(CBaseAxisTic::GetRegisteredCopy(type));

@@ -6,7 +6,7 @@
 
 #include "core/axis/device_axis.h"
 #include "tests/core/axis/axis_samples.h"
-#include "tests/core/foundations/journal_test_objects.h"
+#include "tests/support/started_journal.h"
 
 namespace {
 
@@ -17,29 +17,8 @@ std::string Bytes(const T& value) {
   return std::string(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-class AxisJournal : public journal_test::JournalTest {
+class AxisJournal : public testing_support::StartedJournalTest {
  protected:
-  void SetUp() override {
-    JournalTest::SetUp();
-    ASSERT_EQ(StartUp(nullptr), 1);
-  }
-  void TearDown() override {
-    ShutDown();
-    JournalTest::TearDown();
-  }
-  std::string Written(CDeviceAxis& axis) {
-    const int64_t start = Position();
-    EXPECT_TRUE(axis.jwrite(JOURNAL_BEFORE));
-    return Contents().substr(static_cast<size_t>(start));
-  }
-  static bool ReadLast(CDeviceAxis& axis) {
-    cKCXobject reader;
-    JOURNAL_OPERATIONS op;
-    uint16_t type = 0;
-    if (!reader.rewind(nullptr, nullptr) || !reader.startRead(op, type)) return false;
-    axis.transfer(reader);
-    return axis.jread(op);
-  }
   // The record's last bytes before its trailing length.
   static std::string Tail(const std::string& record, size_t n) { return record.substr(record.size() - 4 - n, n); }
 };

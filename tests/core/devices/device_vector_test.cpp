@@ -163,6 +163,17 @@ TEST(VectorPainting, ScaleFillsTheTargetsWidthOrHeightFromItsCorner) {
   EXPECT_EQ(canvas.target->Pixel(50, 80), RGB(255, 255, 255));
 }
 
+TEST(VectorPainting, BoundsAtTheEndsOfThePixelRangeStillScale) {
+  // 226666666 inches is past the largest pixel position: the extent is taken apart without overflow, and
+  // the drawing shrinks to nothing visible instead of failing.
+  Canvas canvas(40, 40);
+  Drawing d;
+  d.Read(Body("0 0 1 rgb\n-3 0 mo\n226666666 5 li\n0 9 li\nf\n"));
+  CRect target(0, 0, 40, 40), clip(0, 0, 40, 40);
+  d.Paint(&canvas.dc, &target, &clip);
+  EXPECT_EQ(canvas.target->Pixel(30, 30), RGB(255, 255, 255));
+}
+
 TEST(VectorPainting, AClippedPathPaintsNothingAndTheClipRectangleHoldsFills) {
   Canvas canvas(40, 20);
   Drawing d;

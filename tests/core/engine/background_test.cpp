@@ -9,10 +9,10 @@
 
 #include "core/engine/placed_image.h"
 #include "core/styles/object_styles.h"
-#include "tests/core/foundations/journal_test_objects.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/started_journal.h"
 #include "tests/support/started_library.h"
 
 namespace {
@@ -109,17 +109,7 @@ TEST_F(Background, AFailedPictureIsLeftAloneUntilTheFillIsSetAgain) {
   EXPECT_EQ(Middle(background), RGB(0, 0, 255));
 }
 
-class BackgroundJournal : public journal_test::JournalTest {
- protected:
-  void SetUp() override {
-    JournalTest::SetUp();
-    ASSERT_EQ(StartUp(nullptr), 1);
-  }
-  void TearDown() override {
-    ShutDown();
-    JournalTest::TearDown();
-  }
-};
+using BackgroundJournal = testing_support::StartedJournalTest;
 
 TEST_F(BackgroundJournal, ARecordReadBackGivesTheFillAndTheSameBytes) {
   CGBackground background;

@@ -9,10 +9,10 @@
 
 #include "core/engine/background.h"
 #include "core/styles/object_styles.h"
-#include "tests/core/foundations/journal_test_objects.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/started_journal.h"
 #include "tests/support/started_library.h"
 
 namespace {
@@ -153,16 +153,8 @@ TEST_F(PlacedPicture, MovesClearsAndCopies) {
   EXPECT_EQ(copied.GetNode().GetFill()->m_nKind, CFillStyle::FILL_PICTURE);
 }
 
-class PlacedPictureJournal : public journal_test::JournalTest {
+class PlacedPictureJournal : public testing_support::StartedJournalTest {
  protected:
-  void SetUp() override {
-    JournalTest::SetUp();
-    ASSERT_EQ(StartUp(nullptr), 1);
-  }
-  void TearDown() override {
-    ShutDown();
-    JournalTest::TearDown();
-  }
   testing_support::ScratchFolder m_Folder;
 };
 

@@ -50,6 +50,16 @@ class ToolkitEnvironment : public ::testing::Environment {
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
+wxBitmap ScreenBitmap() {
+  wxScreenDC screen;
+  const wxSize size = screen.GetSize();
+  wxBitmap picture(size.x, size.y);
+  wxMemoryDC memory(picture);
+  memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+  memory.SelectObject(wxNullBitmap);
+  return picture;
+}
+
 }  // namespace
 
 bool ToolkitReady() { return g_ready; }
@@ -90,17 +100,13 @@ std::string OutputPath(const std::string& name) {
   return (folder / name).string();
 }
 
+wxImage ScreenImage() { return ScreenBitmap().ConvertToImage(); }
+
 std::string Screenshot(const std::string& name) {
   Pump(100);
-  wxScreenDC screen;
-  const wxSize size = screen.GetSize();
-  wxBitmap picture(size.x, size.y);
-  {
-    wxMemoryDC memory(picture);
-    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-  }
   const std::string path = OutputPath(name);
-  picture.SaveFile(path, wxBITMAP_TYPE_PNG);
+  // Saved as a bitmap: the toolkit's own PNG writer needs no image handler installed.
+  ScreenBitmap().SaveFile(path, wxBITMAP_TYPE_PNG);
   return path;
 }
 

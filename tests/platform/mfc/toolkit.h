@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/image.h>
+
 #include "tests/programs/appmodel/demo_app.h"
 #include "tests/programs/appmodel/demo_doc.h"
 #include "tests/programs/appmodel/demo_frame.h"
@@ -18,6 +20,8 @@ bool ToolkitReady();
 // Runs the toolkit's events (paints, timers, posted calls) for about the given time; also inside a
 // modal wait.
 void Pump(int milliseconds = 50);
+// What the screen shows now.
+wxImage ScreenImage();
 // The screen as a PNG in the test output folder; answers its path.
 std::string Screenshot(const std::string& name);
 // The colour the screen shows at a point of the window's client area.

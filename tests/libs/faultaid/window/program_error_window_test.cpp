@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
 
 #include <gtest/gtest.h>
@@ -28,17 +26,7 @@ class HandClock : public faultaid::CountdownClock {
   int m_starts = 0;
 };
 
-// What the screen shows now.
-wxImage ScreenImage() {
-  wxScreenDC screen;
-  const wxSize size = screen.GetSize();
-  wxBitmap picture(size.x, size.y);
-  {
-    wxMemoryDC memory(picture);
-    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-  }
-  return picture.ConvertToImage();
-}
+using mfctest::ScreenImage;
 
 class ProgramErrorWindow : public ::testing::Test {
  protected:

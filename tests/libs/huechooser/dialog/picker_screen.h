@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -20,16 +18,7 @@
 
 namespace pickertest {
 
-inline wxImage ScreenImage() {
-  wxScreenDC screen;
-  const wxSize size = screen.GetSize();
-  wxBitmap picture(size.x, size.y);
-  {
-    wxMemoryDC memory(picture);
-    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-  }
-  return picture.ConvertToImage();
-}
+using mfctest::ScreenImage;
 
 // The colour the screen shows at a client point of the window.
 inline COLORREF ScreenPixel(const wxImage& screen, const CWnd& window, CPoint p) {
