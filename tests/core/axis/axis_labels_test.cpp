@@ -211,6 +211,31 @@ TEST_F(AxisLabels, MainBoxesKeepClearOfTheEndsAndCentreOnTheirTics) {
   EXPECT_LE(boxes.back().right, axis.right - 0.1 + 1e-9);
 }
 
+TEST_F(AxisLabels, AVerticalAxisStacksItsMainBoxesDownwardsAndSizesItsColumns) {
+  CDeviceAxis axis;
+  axis.SetOrientation(1);
+  axis = CTRect<double>(1, 1, 3, 11);
+  axis.SetVisibleZones(CDeviceAxis::ZONE_MAIN);
+  axis_samples::Dress(axis);
+  const tagBIGDATETIME start = At(2020, 1, 1);
+  axis.SetUnits(DTU_DAY, DTU_NONE, &start, nullptr, 1, 5);
+  axis.SetNumTics(4);
+  ASSERT_TRUE(axis.RebuildTicAndLabelInformation(nullptr));
+  const std::vector<CDeviceText>& boxes = axis.GetMajorLabelTexts();
+  ASSERT_EQ(boxes.size(), 5u);
+  EXPECT_NEAR(boxes[0].top, 0, 1e-9);  // no end margin at the top of a column
+  for (size_t i = 1; i < boxes.size(); ++i) {
+    EXPECT_NEAR((boxes[i].top + boxes[i].bottom) / 2, 2.5 * static_cast<double>(i), 1e-9) << i;
+  }
+  const double width = axis.GetLabelAreaWidth(CDeviceAxis::ZONE_MAIN);
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(axis.GetLabelAreaWidth(CDeviceAxis::ZONE_LEFT), 0);  // hidden
+  const AxisZones& zones = axis.GetZones();
+  EXPECT_NEAR(zones.main.Width(), width + axis.GetLabelNode().GetInnerTextPadding().left +
+                                      axis.GetLabelNode().GetInnerTextPadding().right, 1e-9);
+  EXPECT_NEAR(zones.firstBand.Width(), 0.1, 1e-9);  // the major tics are the taller
+}
+
 TEST_F(AxisLabels, ZoneTypesMapToTheirTextZones) {
   EXPECT_EQ(CDeviceAxis::ZoneTypeToTextZone(CDeviceAxis::ZONE_SECONDARY_ABOVE), 0);
   EXPECT_EQ(CDeviceAxis::ZoneTypeToTextZone(CDeviceAxis::ZONE_TICS_ABOVE), 1);
