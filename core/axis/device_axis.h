@@ -290,6 +290,8 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // Beyond this many tics the scale choice skips a candidate whose span is too narrow without installing
   // its tic count: neither its tic types nor its labels are built.
   static constexpr double kMaxUnplacedTics = 4096;
+  // A tic count from which no tic types or labels are built.
+  static constexpr double kTooManyTics = 4294967295.0;
   // The span one tic would take with n tics, the breaks valid for n counted.
   double TicSpanFor(double n) const;
   // Measures the two first main labels: how wide a tic span must be to show them.

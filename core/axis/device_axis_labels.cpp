@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kAbsurdTics = 4294967295.0;
-
 // The parts a main label leaves out, by unit: the label names its own period alone.
 std::array<int32_t, 4> MainLabelHides(int32_t unit) {
   switch (unit) {
@@ -140,7 +138,7 @@ void CDeviceAxis::BuildMinorLabels() {
 }
 
 bool CDeviceAxis::BuildLabels(CDC* dc) {
-  if (!m_pUnit || !(m_dNumTics < kAbsurdTics)) return false;
+  if (!m_pUnit || !(m_dNumTics < kTooManyTics)) return false;
   BuildMajorLabels();
   BuildMinorLabels();
   if (dc == nullptr) return false;

@@ -1,6 +1,8 @@
 // CDeviceAxis: choosing a scale for a date range and classifying its tics.
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
+#include <string_view>
 
 #include "core/axis/field_formatter.h"
 #include "core/axis/scale_candidates.h"
@@ -13,7 +15,6 @@ constexpr double kMinEndTic = 0.999;
 constexpr double kMaxTicsPerUnit = 2048;
 constexpr double kMinTicSpan = 0.5;  // inches
 constexpr double kLabelMargin = 0.1;  // inches
-constexpr double kAbsurdTics = 4294967295.0;
 constexpr int kLabelCapacity = 128;
 
 }  // namespace
@@ -81,7 +82,7 @@ int CDeviceAxis::GetTicLevelFromLabel(const wchar_t* previous, const wchar_t* cu
 }
 
 bool CDeviceAxis::BuildTicTypeList() {
-  if (!m_pUnit || !(m_dNumTics < kAbsurdTics)) return false;
+  if (!m_pUnit || !(m_dNumTics < kTooManyTics)) return false;
   m_TicTypes.assign(TicTypeCount(m_dNumTics), TIC_HIDDEN);
   int index = -1;
   double wholeStart = -1, wholeEnd = -1;
