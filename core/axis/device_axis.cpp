@@ -33,6 +33,11 @@ void CDeviceAxis::Clear() {
   m_nVisibleZones = 0;
   m_pUnit.reset();
   m_TicTypes.clear();
+  m_MajorLabels.clear();
+  m_SecondaryLabels.clear();
+  m_MajorTexts.clear();
+  m_SecondaryTexts.clear();
+  m_LabelHeights.fill(0);
   RegisterAxisTicTypes();
   SetRebuildFlags();
   // Before the library has started there are no pools, and so no shadow to release.
@@ -68,6 +73,16 @@ CDeviceAxis& CDeviceAxis::operator=(const CDeviceAxis& other) {
   m_bLabelsDirty = other.m_bLabelsDirty;
   m_bBreakCacheDirty = other.m_bBreakCacheDirty;
   if (!other.m_bTicTypesDirty) m_TicTypes = other.m_TicTypes;
+  if (!other.m_bLabelsDirty) {
+    m_SecondaryLabels = other.m_SecondaryLabels;
+    m_MajorLabels = other.m_MajorLabels;
+    m_MajorTexts = other.m_MajorTexts;
+    m_SecondaryTexts = other.m_SecondaryTexts;
+  }
+  m_LabelHeights = other.m_LabelHeights;
+  m_CachedGreaterFont = other.m_CachedGreaterFont;
+  m_CachedLesserFont = other.m_CachedLesserFont;
+  m_bFontsRecorded = other.m_bFontsRecorded;
   m_nMaxUnitResolution = other.m_nMaxUnitResolution;
   m_nFinestLevel = other.m_nFinestLevel;
   m_nCoarsestLevel = other.m_nCoarsestLevel;

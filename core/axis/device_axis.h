@@ -3,19 +3,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/axis/axis_break.h"
 #include "core/axis/axis_caps.h"
+#include "core/axis/axis_label.h"
+#include "core/axis/axis_zones.h"
 #include "core/axis/axis_tic.h"
 #include "core/devices/chart_object.h"
 #include "core/devices/device_node.h"
+#include "core/devices/device_text.h"
 #include "core/foundations/bound_object.h"
 #include "core/foundations/kcx_object.h"
 #include "core/styles/axis_properties.h"
 #include "core/styles/direction.h"
 #include "core/styles/tic_mark_properties.h"
 
+class CDC;
 class CGBaseObjectStyle;
 
 // The rectangle is in inches. A horizontal axis (orientation 0) runs along x, any other orientation
@@ -100,6 +105,16 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   void SetMaxUnitResolution(DATETIME_UNIT_TYPES finest) { m_nMaxUnitResolution = finest; }
   DATETIME_UNIT_TYPES GetMaxUnitResolution() const { return m_nMaxUnitResolution; }
 
+  // Chooses and installs the finest scale between the unit levels finest and coarsest (never finer
+  // than the maximum unit resolution) whose tic span is wide enough for its labels, and rebuilds the tic
+  // types and labels for it. When none is, the coarsest one tried stays installed.
+  void ApproximateDateScale(const tagBIGDATETIME* start, const tagBIGDATETIME* end, uint32_t finest = DTU_SECOND,
+                            uint32_t coarsest = DTU_YEAR);
+  // Each tic hidden (inside a break), major or minor; false without a unit or with 2^32 - 1 tics or more.
+  bool BuildTicTypeList();
+  // Minor (2) when the two label texts share a leading run holding a field separator, major (1) otherwise.
+  int GetTicLevelFromLabel(const wchar_t* previous, const wchar_t* current) const;
+
   // The unit's true start buffer, null without a unit; the true end date, null when none was given.
   const void* GetTrueStartUnit() const { return m_pUnit ? m_pUnit->GetTrueStartUnit() : nullptr; }
   const tagBIGDATETIME* GetTrueEndUnit() const { return m_pTrueEnd.get(); }
@@ -176,6 +191,55 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   bool IsLabelDirty() const { return m_bLabelsDirty; }
   bool IsBreakCacheDirty() const { return m_bBreakCacheDirty; }
 
+  // Labels. Rebuilds what the unit, tics, breaks or fonts changed since the last rebuild; a null
+  // context borrows a screen one. False without a unit or with 2^32 - 1 tics or more.
+  bool RebuildTicAndLabelInformation(CDC* dc);
+  // Both label rows, then (with a context) their text boxes, thinned.
+  bool BuildLabels(CDC* dc);
+  void BuildMajorLabels();
+  void BuildMinorLabels();
+  // The main label of a tic or date, its position less offset; false when the unit type is 0.
+  bool BuildMajorLabel(int tic, double offset, CLabel& label) const;
+  bool BuildMajorLabel(const tagBIGDATETIME& date, double offset, CLabel& label) const;
+  // The secondary label of a date, short when previous (the last labelled date, null for none) lies in
+  // the same next coarser period; true and nothing built without a secondary unit.
+  bool BuildMinorLabel(const tagBIGDATETIME& date, const tagBIGDATETIME* previous, double offset, CLabel& label) const;
+  // The date alone in the picture, as a date text for units above hours and a time text otherwise.
+  static CString BuildLabelString(const tagBIGDATETIME& date, const wchar_t* picture, int unit);
+  // Lays one label out in the zone's font, its box wrapped to the text and moved to (0, 0).
+  void BuildLabel(CDC* dc, ZONE_TYPE zone, CDeviceText& out, const CLabel& label, const CLabel* next,
+                  const CLabel* previous) const;
+  // Every label laid out and placed along the axis, the main row kept clear of the axis ends.
+  void BuildTextOutput(CDC* dc, const std::vector<CLabel>& labels, std::vector<CDeviceText>& texts, ZONE_TYPE zone) const;
+  // Thins a row of boxes so that neighbours stay a tenth of an inch apart.
+  void ShuffleTextOutput(std::vector<CDeviceText>& texts) const;
+  const std::vector<CLabel>& GetMajorLabels() const { return m_MajorLabels; }
+  const std::vector<CLabel>& GetSecondaryLabels() const { return m_SecondaryLabels; }
+  const std::vector<CDeviceText>& GetMajorLabelTexts() const { return m_MajorTexts; }
+  const std::vector<CDeviceText>& GetSecondaryLabelTexts() const { return m_SecondaryTexts; }
+
+  // Zone depths, inches: heights across a horizontal axis, widths across a vertical one.
+  void SetLabelAreaHeights(CDC* dc);
+  void SetLabelAreaWidths(CDC* dc);
+  double GetRequiredTextHeight(CDC* dc, ZONE_TYPE zone);
+  double GetRequiredTextWidth(CDC* dc, ZONE_TYPE zone);
+  // A negative depth is 0.
+  void SetLabelAreaHeight(double height, ZONE_TYPE zone) { m_LabelHeights[ZoneTypeToTextZone(zone)] = height > 0 ? height : 0; }
+  void SetLabelAreaWidth(double width, ZONE_TYPE zone) { m_LabelWidths[ZoneTypeToTextZone(zone)] = width > 0 ? width : 0; }
+  const double& GetLabelAreaHeight(ZONE_TYPE zone) const { return m_LabelHeights[ZoneTypeToTextZone(zone)]; }
+  const double& GetLabelAreaWidth(ZONE_TYPE zone) const { return m_LabelWidths[ZoneTypeToTextZone(zone)]; }
+  // Zone 1 is 0, zone 16 is 2, zone 3 is 3, zone 24 is 4, every other zone 1.
+  static int ZoneTypeToTextZone(ZONE_TYPE zone);
+  // Stacks the zones across the axis from its depths and the tic band.
+  void ShuffleZones();
+  const AxisZones& GetZones() const { return m_Zones; }
+  // Zones 1 and 16 show the lesser font, every other zone the greater.
+  const LOGFONTW* GetFont(ZONE_TYPE zone) const;
+  const COLORREF* GetFontColor(ZONE_TYPE zone) const;
+  // Whether either label font differs from what the labels were last built with.
+  bool IsChangedFonts() const;
+  void SetFontsUnChanged();
+
   CTicMarkProperties& GetMajorTic() { return m_MajorTic; }
   const CTicMarkProperties& GetMajorTic() const { return m_MajorTic; }
   CTicMarkProperties& GetMinorTic() { return m_MinorTic; }
@@ -220,8 +284,19 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   void HideWholeRangeOf(const CBreak& gap, double span, double sign);
   void SetRebuildFlags() { m_bTicTypesDirty = m_bLabelsDirty = m_bBreakCacheDirty = true; }
   void PointBreaksAtUnit();
-  // The tic-type count SetNumTics allocates for n tics: floor(n + 1), none for a count that is no number.
+  // The tic-type count SetNumTics allocates for n tics: floor(n + 1), none for a count that is no number
+  // or 2^32 - 1 and more (no tic types can be built for those).
   static size_t TicTypeCount(double n);
+  // Beyond this many tics the scale choice skips a candidate whose span is too narrow without installing
+  // its tic count: neither its tic types nor its labels are built.
+  static constexpr double kMaxUnplacedTics = 4096;
+  // A tic count from which no tic types or labels are built.
+  static constexpr double kTooManyTics = 4294967295.0;
+  // The span one tic would take with n tics, the breaks valid for n counted.
+  double TicSpanFor(double n) const;
+  // Measures the two first main labels: how wide a tic span must be to show them.
+  double LabelRoom(CDC* dc) const;
+  double MaxTextDepth(const std::vector<CDeviceText>& texts, bool across) const;
   bool WriteBody(JOURNAL_OPERATIONS op);
   bool ReadBody(JOURNAL_OPERATIONS& op);
 
@@ -247,4 +322,15 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   double m_dNumTics = 0;
   double m_dNumVisibleTics = 0;
   std::vector<TIC_TYPE> m_TicTypes;
+  std::vector<CLabel> m_MajorLabels;
+  std::vector<CLabel> m_SecondaryLabels;
+  std::vector<CDeviceText> m_MajorTexts;
+  std::vector<CDeviceText> m_SecondaryTexts;
+  LabelDepths m_LabelHeights{};
+  LabelDepths m_LabelWidths{};
+  AxisZones m_Zones;
+  // The label fonts the labels were last built with; none before the first build.
+  std::optional<LOGFONTW> m_CachedGreaterFont;
+  std::optional<LOGFONTW> m_CachedLesserFont;
+  bool m_bFontsRecorded = false;
 };

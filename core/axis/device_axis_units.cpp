@@ -49,7 +49,7 @@ void CDeviceAxis::PointBreaksAtUnit() {
 uint32_t CDeviceAxis::GetUnitType() const { return m_pUnit ? static_cast<uint32_t>(m_pUnit->GetUnitType()) : kNoUnit; }
 
 size_t CDeviceAxis::TicTypeCount(double n) {
-  if (!std::isfinite(n) || n < 0) return 0;
+  if (!std::isfinite(n) || n < 0 || n >= kTooManyTics) return 0;
   return static_cast<size_t>(std::floor(n + 1));
 }
 

@@ -1,0 +1,175 @@
+// CDeviceAxis: laying the labels out as text boxes, sizing the label zones and stacking them.
+#include <algorithm>
+#include <cstring>
+
+#include "core/axis/device_axis.h"
+#include "core/axis/label_thinning.h"
+#include "core/axis/screen_dc.h"
+
+namespace {
+
+constexpr double kMainMargin = 0.1;  // inches kept between the main row and the axis ends
+
+bool SameFont(const std::optional<LOGFONTW>& cached, const LOGFONTW* current) {
+  if (!cached || current == nullptr) return !cached && current == nullptr;
+  return std::memcmp(&*cached, current, sizeof(LOGFONTW)) == 0;
+}
+
+std::optional<LOGFONTW> Recorded(const LOGFONTW* font) {
+  return font ? std::optional<LOGFONTW>(*font) : std::nullopt;
+}
+
+void Shift(CTRect<double>& box, double dx, double dy) {
+  box.left += dx, box.right += dx;
+  box.top += dy, box.bottom += dy;
+}
+
+// Moves a box along the axis to start at position, keeping its length.
+void MoveAlong(CDeviceText& box, bool vertical, double position) {
+  if (vertical) Shift(box, 0, position - box.top);
+  else Shift(box, position - box.left, 0);
+}
+
+}  // namespace
+
+int CDeviceAxis::ZoneTypeToTextZone(ZONE_TYPE zone) {
+  switch (zone) {
+    case ZONE_SECONDARY_ABOVE: return 0;
+    case ZONE_SECONDARY_BELOW: return 2;
+    case ZONE_LEFT: return 3;
+    case ZONE_RIGHT: return 4;
+    default: return 1;
+  }
+}
+
+const LOGFONTW* CDeviceAxis::GetFont(ZONE_TYPE zone) const {
+  return zone == ZONE_SECONDARY_ABOVE || zone == ZONE_SECONDARY_BELOW ? GetLesserFont() : GetGreaterFont();
+}
+
+const COLORREF* CDeviceAxis::GetFontColor(ZONE_TYPE zone) const {
+  return zone == ZONE_SECONDARY_ABOVE || zone == ZONE_SECONDARY_BELOW ? GetLesserFontColor() : GetGreaterFontColor();
+}
+
+bool CDeviceAxis::IsChangedFonts() const {
+  return !m_bFontsRecorded || !SameFont(m_CachedGreaterFont, GetGreaterFont()) ||
+         !SameFont(m_CachedLesserFont, GetLesserFont());
+}
+
+void CDeviceAxis::SetFontsUnChanged() {
+  m_CachedGreaterFont = Recorded(GetGreaterFont());
+  m_CachedLesserFont = Recorded(GetLesserFont());
+  m_bFontsRecorded = true;
+}
+
+void CDeviceAxis::BuildLabel(CDC* dc, ZONE_TYPE zone, CDeviceText& out, const CLabel& label, const CLabel* next,
+                             const CLabel* previous) const {
+  const bool vertical = IsVertical();
+  const double at = vertical ? label.y : label.x;
+  double from = at, to = vertical ? bottom : right;
+  if (next != nullptr) to = vertical ? next->y : next->x;
+  else if (previous != nullptr) from = vertical ? previous->y : previous->x, to = at;
+  CTRect<double> box = vertical ? CTRect<double>(0, from, 0, to) : CTRect<double>(from, 0, to, 0);
+  out.SetText(label.text);
+  if (const LOGFONTW* font = GetFont(zone)) out.SetFont(font);
+  if (const COLORREF* color = GetFontColor(zone)) out.SetColor(color);
+  if (label.text.IsEmpty()) out = box;
+  else out.PrepareRect(dc, &box, 1);
+  Shift(out, -out.left, -out.top);
+}
+
+void CDeviceAxis::BuildTextOutput(CDC* dc, const std::vector<CLabel>& labels, std::vector<CDeviceText>& texts,
+                                  ZONE_TYPE zone) const {
+  texts.clear();
+  if (dc == nullptr) return;
+  const bool vertical = IsVertical(), main = zone == ZONE_MAIN;
+  const double margin = main ? kMainMargin : 0, end = vertical ? bottom : right;
+  texts.reserve(labels.size());
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const bool first = i == 0, last = i + 1 == labels.size();
+    CDeviceText box(false, false);
+    BuildLabel(dc, zone, box, labels[i], last ? nullptr : &labels[i + 1], first ? nullptr : &labels[i - 1]);
+    MoveAlong(box, vertical, vertical ? labels[i].y : labels[i].x);
+    const double length = vertical ? box.Height() : box.Width();
+    const double start = vertical ? box.top : box.left;
+    if (!vertical && first) {
+      MoveAlong(box, vertical, start + margin);
+    } else if (last && start + length + margin > end) {
+      MoveAlong(box, vertical, end - margin - length);
+    } else if (main && !first) {
+      MoveAlong(box, vertical, start - length / 2);  // centred on its tic
+    }
+    texts.push_back(box);
+  }
+}
+
+void CDeviceAxis::ShuffleTextOutput(std::vector<CDeviceText>& texts) const {
+  const bool vertical = IsVertical();
+  std::vector<LabelSpan> spans;
+  spans.reserve(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    spans.push_back(vertical ? LabelSpan{texts[i].top, texts[i].bottom, i} : LabelSpan{texts[i].left, texts[i].right, i});
+  }
+  ThinLabelRow(spans);
+  std::vector<CDeviceText> kept;
+  kept.reserve(spans.size());
+  for (const LabelSpan& span : spans) {
+    kept.push_back(texts[span.label]);
+    MoveAlong(kept.back(), vertical, span.start);
+  }
+  texts.swap(kept);
+}
+
+double CDeviceAxis::MaxTextDepth(const std::vector<CDeviceText>& texts, bool across) const {
+  double depth = 0;
+  for (const CDeviceText& text : texts) depth = std::max(depth, across ? text.Width() : text.Height());
+  return depth;
+}
+
+double CDeviceAxis::GetRequiredTextHeight(CDC* dc, ZONE_TYPE zone) {
+  CMeasuringDC measuring(dc);
+  if (m_bLabelsDirty && !BuildLabels(measuring.get())) return 0;
+  if (zone == ZONE_MAIN) return MaxTextDepth(m_MajorTexts, false);
+  return zone == ZONE_SECONDARY_ABOVE || zone == ZONE_SECONDARY_BELOW ? MaxTextDepth(m_SecondaryTexts, false) : 0;
+}
+
+double CDeviceAxis::GetRequiredTextWidth(CDC* dc, ZONE_TYPE zone) {
+  CMeasuringDC measuring(dc);
+  if (m_bLabelsDirty && !BuildLabels(measuring.get())) return 0;
+  if (zone == ZONE_MAIN) return MaxTextDepth(m_MajorTexts, true);
+  return zone == ZONE_LEFT || zone == ZONE_RIGHT ? MaxTextDepth(m_SecondaryTexts, true) : 0;
+}
+
+void CDeviceAxis::SetLabelAreaHeights(CDC* dc) {
+  for (ZONE_TYPE zone : {ZONE_SECONDARY_ABOVE, ZONE_MAIN, ZONE_SECONDARY_BELOW}) {
+    SetLabelAreaHeight(IsZoneVisible(zone) ? GetRequiredTextHeight(dc, zone) : 0, zone);
+  }
+}
+
+void CDeviceAxis::SetLabelAreaWidths(CDC* dc) {
+  for (ZONE_TYPE zone : {ZONE_LEFT, ZONE_MAIN, ZONE_RIGHT}) {
+    SetLabelAreaWidth(IsZoneVisible(zone) ? GetRequiredTextWidth(dc, zone) : 0, zone);
+  }
+}
+
+void CDeviceAxis::ShuffleZones() {
+  const double major = m_MajorTic.GetHeight(), minor = m_MinorTic.GetHeight();
+  const double band = major > minor ? major : minor;
+  const bool vertical = IsVertical();
+  m_Zones = LayOutZones(*this, vertical, vertical ? m_LabelWidths : m_LabelHeights, band, m_nVisibleZones,
+                        m_LabelNode.GetInnerTextPadding());
+}
+
+bool CDeviceAxis::RebuildTicAndLabelInformation(CDC* dc) {
+  // Building the tic types records the fonts, so a font change is judged first.
+  const bool fontsChanged = IsChangedFonts();
+  if (!m_bTicTypesDirty && !m_bLabelsDirty && !fontsChanged) return true;
+  if (m_bBreakCacheDirty) CacheBreakInfo();
+  if (m_bTicTypesDirty && !BuildTicTypeList()) return false;
+  CMeasuringDC measuring(dc);
+  if ((m_bLabelsDirty || fontsChanged) && !BuildLabels(measuring.get())) return false;
+  if (IsVertical()) SetLabelAreaWidths(measuring.get());
+  else SetLabelAreaHeights(measuring.get());
+  ShuffleZones();
+  SetFontsUnChanged();
+  return true;
+}
