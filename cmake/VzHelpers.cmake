@@ -46,7 +46,7 @@ endfunction()
 function(vz_test_suite name)
   cmake_parse_arguments(ARG "OWN_DISPLAY" "" "LIBS" ${ARGN})
   vz_folder_sources(sources)
-  add_executable(test_${name} ${sources})
+  add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/leak_suppressions.cpp)
   target_compile_options(test_${name} PRIVATE ${VZ_WARNINGS})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE

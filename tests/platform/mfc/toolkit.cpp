@@ -16,7 +16,6 @@
 
 #include "platform/mfc/frame_wnd.h"
 #include "platform/text/encoding.h"
-#include "tests/support/toolkit_leaks.h"
 
 namespace mfctest {
 namespace {

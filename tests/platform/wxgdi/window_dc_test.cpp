@@ -10,7 +10,6 @@
 #include <wx/stopwatch.h>
 
 #include "platform/wxgdi/window_dc.h"
-#include "tests/support/toolkit_leaks.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "tests/support/toolkit_leaks.h"
 
 namespace wxuitest {
 namespace {
