@@ -3,7 +3,7 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
+#include "platform/proc/beside_program.h"
 
 namespace import::yarnlog {
 namespace {
@@ -27,12 +27,7 @@ bool Resolve(void* handle, const char* name, F& target) {
 
 }  // namespace
 
-std::string LibraryBesideProgram() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return (self.parent_path() / "libyarnlog.so").string();
-}
+std::string LibraryBesideProgram() { return proc::BesideProgram("libyarnlog.so"); }
 
 bool Bind(const std::string& libraryPath) {
   Binding& binding = TheBinding();

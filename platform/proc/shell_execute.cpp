@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/io/path_finder.h"
+#include "platform/proc/beside_program.h"
 #include "platform/proc/start_program.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
@@ -59,13 +60,6 @@ std::optional<std::string> Absolute(const std::string& native) {
   return absolute.lexically_normal().string();
 }
 
-std::string MainProgramBeside() {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return (self.parent_path() / kMainProgram).string();
-}
-
 }  // namespace
 
 INT_PTR ShellExecute(const std::wstring& verb, const std::wstring& target) {
@@ -82,7 +76,7 @@ INT_PTR ShellExecute(const std::wstring& verb, const std::wstring& target) {
   std::optional<std::string> path = Absolute(*found);
   if (!path) return SE_ERR_FNF;
   if (present) {
-    std::string program = MainProgramBeside();
+    std::string program = BesideProgram(kMainProgram);
     if (program.empty() || ::access(program.c_str(), X_OK) != 0) return SE_ERR_NOASSOC;
     return Start({program, "/present", *path});
   }

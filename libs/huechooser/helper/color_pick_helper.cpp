@@ -3,8 +3,8 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
 
+#include "platform/proc/beside_program.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
 
@@ -20,12 +20,7 @@ bool Resolve(void* module, const char* name, const wchar_t* missing, F& target) 
 
 }  // namespace
 
-std::string CColorPickHelper::LibraryBesideProgram() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return (self.parent_path() / "libHuechooser.so").string();
-}
+std::string CColorPickHelper::LibraryBesideProgram() { return proc::BesideProgram("libHuechooser.so"); }
 
 int CColorPickHelper::Load(const std::string& libraryPath) {
   m_bReady = false;
