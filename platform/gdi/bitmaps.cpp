@@ -198,10 +198,10 @@ void CopyColors(const gdi::DibFormat& f, const uint8_t* rows, gdi_bitmap* target
     gdi_bitmap source(f.width, f.height, f.bpp, f.topDown);
     std::copy(std::begin(f.masks), std::end(f.masks), source.masks);
     std::memcpy(source.pixels.data(), rows, source.pixels.size());
-    const bool plainChannels = f.bpp == 24 || (f.bpp == 32 && !f.masks[0]);
+    // Blue, green and red stand in the same bytes of both: copied straight, as large pictures need.
+    const bool straight = (f.bpp == 24 || (f.bpp == 32 && !f.masks[0])) && target->bpp == 32 && !target->masks[0];
     for (int y = 0; y < f.height; ++y) {
-      if (plainChannels && target->bpp == 32 && !target->masks[0]) {
-        // Blue, green and red stand in the same bytes of both: copied straight, as large pictures need.
+      if (straight) {
         const uint8_t* from = source.Row(y);
         uint8_t* to = target->Row(y);
         const size_t step = static_cast<size_t>(f.bpp / 8);
