@@ -1,0 +1,71 @@
+#include "core/engine/caption_template.h"
+
+#include <string>
+
+#include "core/events/event.h"
+
+using namespace KcxTypes;
+
+namespace {
+
+bool HasValue(const cEVENT& event, CAPTION_PARTS part) {
+  switch (part) {
+    case CP_CATEGORY:
+      return *event.GetCategoryDesc() != L'\0';
+    case CP_SOURCES: {
+      std::wstring display;
+      return event.GetTextAndLinkFor(EP_SOURCES, &display, nullptr, 0) && !display.empty();
+    }
+    default:
+      return !event.Extractor(cEVENT::CaptionPartToEventProperty(part)).empty();
+  }
+}
+
+const wchar_t* Placeholder(CAPTION_PARTS part) {
+  switch (part) {
+    case CP_START_DATE: return L"%STARTDATE%";
+    case CP_END_DATE: return L"%ENDDATE%";
+    case CP_NAME: return L"%EVENT%";
+    case CP_PLACE: return L"%PLACE%";
+    case CP_START_TIME: return L"%STARTTIME%";
+    case CP_END_TIME: return L"%ENDTIME%";
+    case CP_CATEGORY: return L"%CATEGORY%";
+    case CP_SOURCES: return L"%SOURCE%";
+    case CP_NOTES: return L"%NOTES%";
+  }
+  return L"";
+}
+
+// Appends the placeholders of the present parts to one piece of the template, the separator between them.
+void AppendParts(std::wstring& piece, std::initializer_list<CAPTION_PARTS> order, const cEVENT& event,
+                 CAPTION_PARTS parts, const wchar_t* separator) {
+  for (CAPTION_PARTS part : order) {
+    if (!(parts & part) || !HasValue(event, part)) continue;
+    if (!piece.empty()) piece += separator;
+    piece += Placeholder(part);
+  }
+}
+
+}  // namespace
+
+CString CaptionTemplate(const cEVENT& event, CAPTION_PARTS parts) {
+  std::wstring name, range, end, extra;
+  AppendParts(name, {CP_NAME}, event, parts, L"\n");
+  AppendParts(range, {CP_START_DATE, CP_START_TIME}, event, parts, L" ");
+  AppendParts(end, {CP_END_DATE, CP_END_TIME}, event, parts, L" ");
+  AppendParts(extra, {CP_CATEGORY, CP_PLACE, CP_SOURCES, CP_NOTES}, event, parts, L"\n");
+
+  if (!range.empty() && !end.empty()) range += L" - ";
+  range += end;
+  if (!range.empty()) {
+    if (!name.empty() || !extra.empty()) {
+      if (!name.empty()) name += L' ';
+      name += L'(';
+      range += L')';
+    }
+    name += range;
+  }
+  if (!name.empty() && !extra.empty()) name += L'\n';
+  name += extra;
+  return CString(std::move(name));
+}

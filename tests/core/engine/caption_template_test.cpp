@@ -1,0 +1,71 @@
+// Caption templates: which parts an event shows and how name, date range and extra parts are laid out.
+#include "core/engine/caption_template.h"
+
+#include <gtest/gtest.h>
+
+#include "core/events/event_array.h"
+
+namespace {
+
+using namespace KcxTypes;
+
+class CaptionTemplateTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    events.m_Categories.Init();
+    cEVENT full;
+    full.Set(EP_START_DATE, L"1/2/2020");
+    full.Set(EP_START_TIME, L"10:00");
+    full.Set(EP_END_DATE, L"3/4/2020");
+    full.Set(EP_END_TIME, L"11:00");
+    full.Set(EP_NAME, L"Hearing");
+    full.Set(EP_PLACE, L"Court 4");
+    full.Set(EP_NOTES, L"Adjourned");
+    const std::wstring display = L"Transcript", link = L"/cases/t.pdf";
+    full.SetTextAndLinkFor(EP_SOURCES, &display, &link, 0);
+    events.Insert(full);
+    ASSERT_TRUE(events.SetCategory(events[0], L"Procedure"));
+  }
+
+  const cEVENT& Full() const { return events[0]; }
+
+  EVENT_ARRAY events;
+};
+
+TEST_F(CaptionTemplateTest, PresentPartsAreLaidOutAsNameRangeAndExtraLines) {
+  const struct {
+    int parts;
+    const wchar_t* expected;
+  } cases[] = {
+      {0, L""},
+      {CP_NAME, L"%EVENT%"},
+      {CP_START_DATE, L"%STARTDATE%"},
+      {CP_END_DATE, L"%ENDDATE%"},
+      {CP_START_DATE | CP_END_DATE, L"%STARTDATE% - %ENDDATE%"},
+      {CP_NAME | CP_START_DATE | CP_END_DATE, L"%EVENT% (%STARTDATE% - %ENDDATE%)"},
+      {CP_NAME | CP_START_DATE | CP_START_TIME | CP_PLACE | CP_NOTES,
+       L"%EVENT% (%STARTDATE% %STARTTIME%)\n%PLACE%\n%NOTES%"},
+      {CP_START_DATE | CP_NOTES, L"(%STARTDATE%)\n%NOTES%"},
+      {CP_NAME | CP_END_TIME, L"%EVENT% (%ENDTIME%)"},
+      {CP_NAME | CP_NOTES, L"%EVENT%\n%NOTES%"},
+      {511,
+       L"%EVENT% (%STARTDATE% %STARTTIME% - %ENDDATE% %ENDTIME%)\n%CATEGORY%\n%PLACE%\n%SOURCE%\n%NOTES%"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_STREQ(CaptionTemplate(Full(), static_cast<CAPTION_PARTS>(c.parts)).GetString(), c.expected)
+        << "parts " << c.parts;
+  }
+}
+
+TEST_F(CaptionTemplateTest, PartsWithoutAValueAreLeftOut) {
+  cEVENT named;
+  named.Set(EP_NAME, L"Filing");
+  EXPECT_STREQ(CaptionTemplate(named, static_cast<CAPTION_PARTS>(511)).GetString(), L"%EVENT%");
+  EXPECT_STREQ(CaptionTemplate(cEVENT(), static_cast<CAPTION_PARTS>(511)).GetString(), L"");
+
+  // A category without a description shows nothing.
+  ASSERT_TRUE(events.SetCategory(events[0], L""));
+  EXPECT_STREQ(CaptionTemplate(events[0], static_cast<CAPTION_PARTS>(CP_NAME | CP_CATEGORY)).GetString(), L"%EVENT%");
+}
+
+}  // namespace
