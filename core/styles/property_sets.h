@@ -19,6 +19,7 @@ class Stream;
 class SeekableStream;
 class cKCXobject;
 class CGBackground;
+class CGEVENT;
 class CGImage;
 
 // Every set: copies share pooled values; comparisons, record and undo record come from its member list
@@ -95,6 +96,8 @@ class CBarEventPropertySet : public CStoredMembers<CBarEventPropertySet, Seekabl
   CBarEventPropertySet() = default;
   CBarEventPropertySet(const CBarEventPropertySet&) = default;
   CBarEventPropertySet& operator=(const CBarEventPropertySet&) = default;
+  // The event's shadow, its caption's text look and its node's box look (defined with the event).
+  explicit CBarEventPropertySet(const CGEVENT& event);
   // Overlays a flag event's look: the head box and head text, the shadow, and the body text's font.
   CBarEventPropertySet& operator=(const CFlagEventPropertySet& flag);
   virtual ~CBarEventPropertySet() = default;
