@@ -44,7 +44,8 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"annotation", KcxTypes::KCX_CGAnnotation, [] { return std::make_unique<CGAnnotation>(true, KcxTypes::KCX_CGAnnotation); }},
+    {"annotation", KcxTypes::KCX_CGAnnotation,
+     [] { return std::make_unique<CGAnnotation>(true, KcxTypes::KCX_CGAnnotation); }},
     {"title", KcxTypes::KCX_CGTitle, [] { return std::make_unique<CGTitle>(); }},
     {"footer", KcxTypes::KCX_CGFooter, [] { return std::make_unique<CGFooter>(); }},
 };

@@ -17,7 +17,7 @@ using testing_support::Fill;
 using testing_support::FontFields;
 using testing_support::LogFont;
 
-constexpr double kInch = 1e-9;  // exact up to rounding
+constexpr double kRounding = 1e-9;  // inches
 
 // A framed box: a rectangle with a light fill, a 2-point outline and a 14-point text.
 void Frame(CGAnnotation& annotation, const wchar_t* text) {
@@ -39,14 +39,14 @@ class Annotation : public testing_support::StartedLibrary {
 };
 
 TEST_F(Annotation, IsAChartAnnotationWithTheJournalTypeItWasMadeWith) {
-  const CGAnnotation free(true, KcxTypes::KCX_CGAnnotation);
-  const CGTitle title;
-  const CGFooter footer;
-  for (const CGAnnotation* a : {&free, static_cast<const CGAnnotation*>(&title), static_cast<const CGAnnotation*>(&footer)}) {
+  CGAnnotation free(true, KcxTypes::KCX_CGAnnotation);
+  CGTitle title;
+  CGFooter footer;
+  for (CGAnnotation* a : {&free, static_cast<CGAnnotation*>(&title), static_cast<CGAnnotation*>(&footer)}) {
     EXPECT_EQ(a->GetType(), CO_ANNOTATION);
     EXPECT_EQ(a->whoAmI(), CString(L"CGAnnotation"));
     EXPECT_TRUE(a->IsVisible());
-    EXPECT_EQ(const_cast<CGAnnotation*>(a)->GetSizingFlag(), 15u);
+    EXPECT_EQ(a->GetSizingFlag(), 15u);
   }
   EXPECT_EQ(free.getType(), KcxTypes::KCX_CGAnnotation);
   EXPECT_EQ(title.getType(), KcxTypes::KCX_CGTitle);
@@ -68,8 +68,8 @@ TEST_F(Annotation, TheUserCannotDragASideBelowAFifthOfAnInch) {
     annotation = c.rect;
     CTPoint<double> delta = c.asked;
     EXPECT_TRUE(annotation.PreProcessDeltaSize(delta));
-    EXPECT_NEAR(delta.x, c.left.x, kInch) << c.asked.x << ", " << c.asked.y;
-    EXPECT_NEAR(delta.y, c.left.y, kInch) << c.asked.x << ", " << c.asked.y;
+    EXPECT_NEAR(delta.x, c.left.x, kRounding) << c.asked.x << ", " << c.asked.y;
+    EXPECT_NEAR(delta.y, c.left.y, kRounding) << c.asked.x << ", " << c.asked.y;
   }
 }
 
@@ -104,15 +104,15 @@ TEST_F(Annotation, AFramedTextIsWrappedInsideThePaddingAndTheAnswerAddsItOnTheRi
   const CTRect<double> needed = annotation.WrapText(&canvas.dc);
   const CDeviceText& text = annotation.GetText();
   EXPECT_GT(text.GetLines().Length(), 1) << "wrapped into the room";
-  EXPECT_NEAR(text.left, 1 + padding.left, kInch);
-  EXPECT_NEAR(text.top, 1 + padding.top, kInch);
-  EXPECT_LE(text.right, 2.5 - padding.right + kInch);
+  EXPECT_NEAR(text.left, 1 + padding.left, kRounding);
+  EXPECT_NEAR(text.top, 1 + padding.top, kRounding);
+  EXPECT_LE(text.right, 2.5 - padding.right + kRounding);
   EXPECT_EQ(needed.left, 1.0);
   EXPECT_EQ(needed.top, 1.0);
-  EXPECT_NEAR(needed.right, text.right + padding.right, kInch);
-  EXPECT_NEAR(needed.bottom, text.bottom + padding.bottom, kInch);
-  EXPECT_NEAR(annotation.GetCalculatedWidth(), needed.Width(), kInch);
-  EXPECT_NEAR(annotation.GetCalculatedHeight(), needed.Height(), kInch);
+  EXPECT_NEAR(needed.right, text.right + padding.right, kRounding);
+  EXPECT_NEAR(needed.bottom, text.bottom + padding.bottom, kRounding);
+  EXPECT_NEAR(annotation.GetCalculatedWidth(), needed.Width(), kRounding);
+  EXPECT_NEAR(annotation.GetCalculatedHeight(), needed.Height(), kRounding);
 }
 
 TEST_F(Annotation, WithoutAFrameTheTextIsWrappedInTheWholeRectangle) {
@@ -128,7 +128,7 @@ TEST_F(Annotation, WithoutAFrameTheTextIsWrappedInTheWholeRectangle) {
   EXPECT_EQ(text.left, 1.0);
   EXPECT_EQ(text.top, 1.0);
   EXPECT_EQ(needed, CTRect<double>(1, 1, text.right, text.bottom));
-  EXPECT_NEAR(annotation.GetCalculatedWidth(), text.Width(), kInch);
+  EXPECT_NEAR(annotation.GetCalculatedWidth(), text.Width(), kRounding);
 }
 
 TEST_F(Annotation, OneWordInALargeFrameIsDrawnCentredBothWaysInTheRoomForText) {
@@ -144,10 +144,10 @@ TEST_F(Annotation, OneWordInALargeFrameIsDrawnCentredBothWaysInTheRoomForText) {
   gditest::Canvas page(240, 190);
   CRect clip(0, 0, 240, 190);
   annotation.Draw(&page.dc, &clip, &clip);
-  EXPECT_NEAR(text.Width(), width, kInch) << "the wrapped size is kept";
-  EXPECT_NEAR(text.Height(), height, kInch);
-  EXPECT_NEAR(text.left + text.right, room.left + room.right, kInch);
-  EXPECT_NEAR(text.top + text.bottom, room.top + room.bottom, kInch);
+  EXPECT_NEAR(text.Width(), width, kRounding) << "the wrapped size is kept";
+  EXPECT_NEAR(text.Height(), height, kRounding);
+  EXPECT_NEAR(text.left + text.right, room.left + room.right, kRounding);
+  EXPECT_NEAR(text.top + text.bottom, room.top + room.bottom, kRounding);
 
   // Hidden text leaves the frame alone on the page.
   annotation.GetText().SetIsVisible(nullptr);
