@@ -49,7 +49,6 @@ class CGVuvaZovaOptions : public cKCXobject {
   void ClearFlag(uint32_t flag) { m_nFlags &= ~flag; }
   // Any bit of mask set.
   bool IsFlagged(uint32_t mask) const { return (m_nFlags & mask) != 0; }
-  uint32_t GetFlags() const { return m_nFlags; }
 
   void SetInterspersed(const bool& interspersed, bool force);
   void SetPositioning(const POSITION_EVENT_TYPE& positioning, bool force);

@@ -14,11 +14,19 @@ namespace {
 
 using Options = CGVuvaZovaOptions;
 
+// The flags, bit by bit.
+uint32_t Flags(const Options& options) {
+  uint32_t flags = 0;
+  for (int bit = 0; bit < 32; ++bit)
+    if (options.IsFlagged(1u << bit)) flags |= 1u << bit;
+  return flags;
+}
+
 TEST(TimelineOptions, StartAtTheirDefaultsWithNoFlag) {
   const Options options;
   EXPECT_EQ(options.getType(), KcxTypes::KCX_CGVuvaZovaOptions);
   EXPECT_EQ(options.whoAmI(), CString(L"CGVuvaZovaOptions"));
-  EXPECT_EQ(options.GetFlags(), 0u);
+  EXPECT_EQ(Flags(options), 0u);
   EXPECT_TRUE(options.GetInterspersed());
   EXPECT_EQ(options.GetPositioning(), POSITION_STAIRCASE);
   EXPECT_EQ(options.GetNumPagesWide(), 1.0);
@@ -56,7 +64,7 @@ TEST(TimelineOptions, ASetterRaisesItsOwnFlagOnlyWhenForcedOrChanged) {
   for (const Case& c : cases) {
     Options options;
     c.set(options);
-    EXPECT_EQ(options.GetFlags(), c.flags) << c.name;
+    EXPECT_EQ(Flags(options), c.flags) << c.name;
   }
 }
 
@@ -66,9 +74,9 @@ TEST(TimelineOptions, AValueSetAgainLeavesTheFlagsAndThePageSidesAreJudgedApart)
   options.SetPageSize(8.5, 14, false);
   options.ClearFlags();
   options.SetNumPagesWide(2.0, false);
-  EXPECT_EQ(options.GetFlags(), 0u);
+  EXPECT_EQ(Flags(options), 0u);
   options.SetPageSize(8.5, 11, false);
-  EXPECT_EQ(options.GetFlags(), uint32_t{Options::FLAG_PAGE_SIZE});
+  EXPECT_EQ(Flags(options), uint32_t{Options::FLAG_PAGE_SIZE});
   EXPECT_EQ(options.GetPageSize().cx, 8.5);
   EXPECT_EQ(options.GetPageSize().cy, 11.0);
   options.SetNumPagesWide(2.0, true);
@@ -78,7 +86,7 @@ TEST(TimelineOptions, AValueSetAgainLeavesTheFlagsAndThePageSidesAreJudgedApart)
 TEST(TimelineOptions, FlagsAreSetClearedOneByOneAndTestedByAnyBitOfAMask) {
   Options options;
   options.SetFlags();
-  EXPECT_EQ(options.GetFlags(), 0xFFFFFFFFu);
+  EXPECT_EQ(Flags(options), 0xFFFFFFFFu);
   options.ClearFlag(Options::FLAG_POSITIONING | Options::FLAG_AUTO_SCALE);
   EXPECT_FALSE(options.IsFlagged(Options::FLAG_POSITIONING));
   EXPECT_FALSE(options.IsFlagged(Options::FLAG_AUTO_SCALE));
@@ -87,20 +95,20 @@ TEST(TimelineOptions, FlagsAreSetClearedOneByOneAndTestedByAnyBitOfAMask) {
   EXPECT_FALSE(options.IsFlagged(0xFFFFFFFF));
   options.SetInterspersed(false, false);
   options.Clear();
-  EXPECT_EQ(options.GetFlags(), 0u);
+  EXPECT_EQ(Flags(options), 0u);
   EXPECT_TRUE(options.GetInterspersed());
 }
 
 TEST(TimelineOptions, ACopyIsFlaggedWhereItDiffersFromTheDefaults) {
   Options flaggedDefaults;
   flaggedDefaults.SetFlags();
-  EXPECT_EQ(Options(flaggedDefaults).GetFlags(), 0u) << "the source's flags are not copied";
+  EXPECT_EQ(Flags(Options(flaggedDefaults)), 0u) << "the source's flags are not copied";
 
   Options compact;
   compact.SetPositioning(POSITION_COMPACT, false);
   compact.SetAutoScale(true, true);  // forced, yet the default
   const Options copy(compact);
-  EXPECT_EQ(copy.GetFlags(), uint32_t{Options::FLAG_POSITIONING});
+  EXPECT_EQ(Flags(copy), uint32_t{Options::FLAG_POSITIONING});
   EXPECT_EQ(copy.GetPositioning(), POSITION_COMPACT);
   EXPECT_NE(copy.getId(), compact.getId()) << "a copy is a journaled object of its own";
 }
@@ -116,7 +124,7 @@ TEST(TimelineOptions, AssignmentTakesOnlyTheFlaggedValues) {
   unflagged.SetNumPagesWide(5.0, false);
   unflagged.ClearFlags();
   target = unflagged;
-  EXPECT_EQ(target.GetFlags(), 0u);
+  EXPECT_EQ(Flags(target), 0u);
   EXPECT_TRUE(target.GetInterspersed());
   EXPECT_EQ(target.GetNumPagesWide(), 3.0);
 
@@ -128,7 +136,7 @@ TEST(TimelineOptions, AssignmentTakesOnlyTheFlaggedValues) {
   target = changes;
   EXPECT_EQ(target.GetNumPagesWide(), 5.0);
   EXPECT_TRUE(target.GetInterspersed()) << "not flagged in the source";
-  EXPECT_EQ(target.GetFlags(), uint32_t{Options::FLAG_PAGES_WIDE}) << "only the value that changed";
+  EXPECT_EQ(Flags(target), uint32_t{Options::FLAG_PAGES_WIDE}) << "only the value that changed";
 }
 
 // The body of the record of default options, from its field table: 39 bytes.
@@ -191,7 +199,7 @@ TEST_F(TimelineOptionsJournal, ChangedOptionsComeBackWholeAndWriteTheSameBytes) 
 
   Options back;
   ASSERT_TRUE(ReadLast(back));
-  EXPECT_EQ(back.GetFlags(), options.GetFlags());
+  EXPECT_EQ(Flags(back), Flags(options));
   EXPECT_FALSE(back.GetInterspersed());
   EXPECT_EQ(back.GetPositioning(), POSITION_COMPACT);
   EXPECT_EQ(back.GetNumPagesWide(), 2.5);
@@ -211,7 +219,7 @@ TEST_F(TimelineOptionsJournal, AShortRecordIsRefusedAndLeavesTheOptionsAsTheyWer
     options.SetNumPagesWide(4.0, false);
     EXPECT_FALSE(ReadLast(options)) << "cut at " << cut;
     EXPECT_EQ(options.GetNumPagesWide(), 4.0) << "cut at " << cut;
-    EXPECT_EQ(options.GetFlags(), uint32_t{Options::FLAG_PAGES_WIDE}) << "cut at " << cut;
+    EXPECT_EQ(Flags(options), uint32_t{Options::FLAG_PAGES_WIDE}) << "cut at " << cut;
   }
 }
 
