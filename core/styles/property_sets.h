@@ -18,6 +18,7 @@ class CDeviceAxis;
 class Stream;
 class SeekableStream;
 class cKCXobject;
+class CGAnnotation;
 class CGBackground;
 class CGEVENT;
 class CGImage;
@@ -34,6 +35,9 @@ class CAnnotationPropertySet : public CStoredMembers<CAnnotationPropertySet, See
   CAnnotationPropertySet() = default;
   CAnnotationPropertySet(const CAnnotationPropertySet&) = default;
   CAnnotationPropertySet& operator=(const CAnnotationPropertySet&) = default;
+  // The annotation's shadow, its frame's look and its text's look (defined with the annotation).
+  explicit CAnnotationPropertySet(const CGAnnotation& annotation);
+  CAnnotationPropertySet& operator=(const CGAnnotation& annotation);
   virtual ~CAnnotationPropertySet() = default;
   void GetFills(ARRAY<CFillStyle>& fills) const;  // the box fill
   void SetFills(const ARRAY<CFillStyle>& fills);

@@ -13,6 +13,7 @@
 class CDC;
 class CDeviceImage;
 class CDeviceNode;
+class CGAnnotation;
 class CGEVENT;
 class Stream;
 class cKCXobject;
@@ -69,6 +70,8 @@ class CShadow {
   // The shadow of a picture's rectangle, sparing the rectangle; nothing for a picture that is not
   // visible or lies outside area. rect and area as for a box.
   void Draw(CDC* dc, const CDeviceImage& image, const CTRect<double>& rect, const CTRect<double>& area) const;
+  // The box shadow of an annotation's frame, laid over its rectangle first; nothing without a frame.
+  void Draw(CDC* dc, CGAnnotation& annotation, const CTRect<double>& rect, const CTRect<double>& area) const;
 
   // Byte counts; a short transfer throws CReadWriteException and leaves the shadow unchanged.
   uint64_t Read(Stream* stream);
