@@ -18,7 +18,9 @@ class CDeviceAxis;
 class Stream;
 class SeekableStream;
 class cKCXobject;
+class CGAnnotation;
 class CGBackground;
+class CGEVENT;
 class CGImage;
 
 // Every set: copies share pooled values; comparisons, record and undo record come from its member list
@@ -33,6 +35,9 @@ class CAnnotationPropertySet : public CStoredMembers<CAnnotationPropertySet, See
   CAnnotationPropertySet() = default;
   CAnnotationPropertySet(const CAnnotationPropertySet&) = default;
   CAnnotationPropertySet& operator=(const CAnnotationPropertySet&) = default;
+  // The annotation's shadow, its frame's look and its text's look (defined with the annotation).
+  explicit CAnnotationPropertySet(const CGAnnotation& annotation);
+  CAnnotationPropertySet& operator=(const CGAnnotation& annotation);
   virtual ~CAnnotationPropertySet() = default;
   void GetFills(ARRAY<CFillStyle>& fills) const;  // the box fill
   void SetFills(const ARRAY<CFillStyle>& fills);
@@ -95,6 +100,8 @@ class CBarEventPropertySet : public CStoredMembers<CBarEventPropertySet, Seekabl
   CBarEventPropertySet() = default;
   CBarEventPropertySet(const CBarEventPropertySet&) = default;
   CBarEventPropertySet& operator=(const CBarEventPropertySet&) = default;
+  // The event's shadow, its caption's text look and its node's box look (defined with the event).
+  explicit CBarEventPropertySet(const CGEVENT& event);
   // Overlays a flag event's look: the head box and head text, the shadow, and the body text's font.
   CBarEventPropertySet& operator=(const CFlagEventPropertySet& flag);
   virtual ~CBarEventPropertySet() = default;
