@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "core/engine/graphic_event.h"
+#include "core/engine/report_engine.h"
 #include "core/events/event.h"
+#include "core/foundations/date_locale.h"
+#include "core/foundations/date_settings.h"
 
 using namespace KcxTypes;
 
@@ -68,4 +72,14 @@ CString CaptionTemplate(const cEVENT& event, CAPTION_PARTS parts) {
   if (!name.empty() && !extra.empty()) name += L'\n';
   name += extra;
   return CString(std::move(name));
+}
+
+void CReportEngine::GenerateCaption(const CGBaseEvent& event, CAPTION_PARTS parts, CString& caption) const {
+  constexpr int kCaptionLength = 2048;
+  caption.Empty();
+  const cEVENT* record = event.GetEvent();
+  if (!record) return;
+  const CString dateFormat = GetDLLDateFormat(), timeFormat = GetLocaleTimeFormat();
+  caption = CGBaseEvent::BuildCaption(record, CaptionTemplate(*record, parts).GetString(), dateFormat.GetString(),
+                                      timeFormat.GetString(), kCaptionLength);
 }

@@ -1,12 +1,15 @@
 // CReportEngine: a chart, as far as its objects, its rectangle and its painting are reached through it.
 #pragma once
 
+#include "core/events/event_property_names.h"
 #include "core/foundations/array.h"
 #include "core/foundations/geometry.h"
 #include "platform/win/rect.h"
 #include "platform/win/types.h"
 
 class CChartObject;
+class CGBaseEvent;
+class CString;
 class CDC;
 
 class CReportEngine {
@@ -29,6 +32,10 @@ class CReportEngine {
     PaintBackground(dc, redraw, visible);
     PaintForeground(dc, redraw, visible);
   }
+
+  // The caption of the graphic event's record from the chosen parts it has a value for (caption_template.h),
+  // in the program's date and time pictures; replaces caption.
+  void GenerateCaption(const CGBaseEvent& event, KcxTypes::CAPTION_PARTS parts, CString& caption) const;
 
   // The colour blended toward white by fade (0 leaves it, 1 gives white); no colour (0xFFFFFFFF) stays.
   static COLORREF CreateFadeColor(COLORREF color, double fade);

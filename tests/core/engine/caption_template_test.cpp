@@ -3,16 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/engine/report_engine.h"
+#include "core/engine/time_line_event.h"
 #include "core/events/event_array.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
 using namespace KcxTypes;
 
-class CaptionTemplateTest : public testing::Test {
+class CaptionTemplateTest : public testing_support::StartedLibrary {
  protected:
   void SetUp() override {
-    events.m_Categories.Init();
+    StartedLibrary::SetUp();
+    events = std::make_unique<EVENT_ARRAY>();
+    events->m_Categories.Init();
     cEVENT full;
     full.Set(EP_START_DATE, L"1/2/2020");
     full.Set(EP_START_TIME, L"10:00");
@@ -23,13 +30,19 @@ class CaptionTemplateTest : public testing::Test {
     full.Set(EP_NOTES, L"Adjourned");
     const std::wstring display = L"Transcript", link = L"/cases/t.pdf";
     full.SetTextAndLinkFor(EP_SOURCES, &display, &link, 0);
-    events.Insert(full);
-    ASSERT_TRUE(events.SetCategory(events[0], L"Procedure"));
+    events->Insert(full);
+    ASSERT_TRUE(events->SetCategory((*events)[0], L"Procedure"));
   }
 
-  const cEVENT& Full() const { return events[0]; }
+  // The events hold pooled values, so they go before the library stops.
+  void TearDown() override {
+    events.reset();
+    StartedLibrary::TearDown();
+  }
 
-  EVENT_ARRAY events;
+  const cEVENT& Full() const { return (*events)[0]; }
+
+  std::unique_ptr<EVENT_ARRAY> events;
 };
 
 TEST_F(CaptionTemplateTest, PresentPartsAreLaidOutAsNameRangeAndExtraLines) {
@@ -64,8 +77,28 @@ TEST_F(CaptionTemplateTest, PartsWithoutAValueAreLeftOut) {
   EXPECT_STREQ(CaptionTemplate(cEVENT(), static_cast<CAPTION_PARTS>(511)).GetString(), L"");
 
   // A category without a description shows nothing.
-  ASSERT_TRUE(events.SetCategory(events[0], L""));
-  EXPECT_STREQ(CaptionTemplate(events[0], static_cast<CAPTION_PARTS>(CP_NAME | CP_CATEGORY)).GetString(), L"%EVENT%");
+  ASSERT_TRUE(events->SetCategory((*events)[0], L""));
+  EXPECT_STREQ(CaptionTemplate((*events)[0], static_cast<CAPTION_PARTS>(CP_NAME | CP_CATEGORY)).GetString(), L"%EVENT%");
+}
+
+class AnyChart : public CReportEngine {
+ public:
+  void GetChartObjects(ARRAY<CChartObject*>&) override {}
+};
+
+TEST_F(CaptionTemplateTest, AChartFillsTheTemplateWithTheEventsValues) {
+  const AnyChart chart;
+  CString caption = L"old";
+  CGEVENT bar(&(*events)[0]);
+  chart.GenerateCaption(bar, static_cast<CAPTION_PARTS>(CP_NAME | CP_PLACE | CP_NOTES), caption);
+  EXPECT_STREQ(caption.GetString(), L"Hearing\nCourt 4\nAdjourned");
+
+  chart.GenerateCaption(bar, CAPTION_PARTS{0}, caption);
+  EXPECT_STREQ(caption.GetString(), L"");
+
+  caption = L"old";
+  chart.GenerateCaption(CGEVENT(), CP_NAME, caption);
+  EXPECT_STREQ(caption.GetString(), L"");
 }
 
 }  // namespace
