@@ -40,8 +40,9 @@ cEVENT& cEVENT::operator=(const cEVENT& other) {
   m_szUser3 = other.m_szUser3;
   m_dwState = other.m_dwState;
   m_nMarker = other.m_nMarker;
-  m_Attachments.Clear();
-  for (int32_t i = 0; i < other.m_Attachments.Length(); ++i) m_Attachments.Insert(other.m_Attachments[i]);
+  if (m_Attachments) m_Attachments->Clear();
+  const ARRAY<CAttachment>& links = other.Attachments();
+  for (int32_t i = 0; i < links.Length(); ++i) Attachments().Insert(links[i]);
   m_GraphicSets.clear();
   for (const auto& set : other.m_GraphicSets) {
     const int index = AddGraphicEventSet(set->GetReportType(), -1);
@@ -171,6 +172,16 @@ const wchar_t* cEVENT::GetCategoryDesc() const {
 }
 
 void cEVENT::SetCategoryID(const CCategoryID& id) { m_Category = id; }
+
+ARRAY<CAttachment>& cEVENT::Attachments() {
+  if (!m_Attachments) m_Attachments = std::make_unique<ARRAY<CAttachment>>();
+  return *m_Attachments;
+}
+
+const ARRAY<CAttachment>& cEVENT::Attachments() const {
+  static const ARRAY<CAttachment> none;
+  return m_Attachments ? *m_Attachments : none;
+}
 
 EventPropertiesCollection& cEVENT::Properties() {
   DropParsedDates();
