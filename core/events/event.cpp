@@ -56,12 +56,16 @@ cEVENT& cEVENT::operator=(const cEVENT& other) {
 cEVENT::~cEVENT() { destroy(); }
 
 void cEVENT::destroy() {
-  for (EVENT_PROPERTY property : {KcxTypes::EP_NAME, KcxTypes::EP_PLACE, KcxTypes::EP_NOTES, KcxTypes::EP_START_DATE,
-                                  KcxTypes::EP_START_TIME, KcxTypes::EP_END_DATE, KcxTypes::EP_END_TIME}) {
-    // A value the event does not hold is empty already; a new event then needs no allocation, and a
-    // list of a million events is built without seven million empty values.
-    std::shared_ptr<VKEP_EventProperty> value;
-    if (m_Properties.FindProperty(property, value)) value->SetText(L"");
+  // A value the event does not hold is empty already; a new event then needs no allocation, and a
+  // list of a million events is built without seven million empty values, nor as many look-ups.
+  static constexpr EVENT_PROPERTY kEmptied[] = {KcxTypes::EP_NAME,       KcxTypes::EP_PLACE,    KcxTypes::EP_NOTES,
+                                                KcxTypes::EP_START_DATE, KcxTypes::EP_START_TIME, KcxTypes::EP_END_DATE,
+                                                KcxTypes::EP_END_TIME};
+  if (m_Properties.begin() != m_Properties.end()) {
+    for (EVENT_PROPERTY property : kEmptied) {
+      std::shared_ptr<VKEP_EventProperty> value;
+      if (m_Properties.FindProperty(property, value)) value->SetText(L"");
+    }
   }
   m_szText17.clear();
   m_szText18.clear();
