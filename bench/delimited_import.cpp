@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <map>
 #include <random>
 #include <string>
@@ -91,17 +92,25 @@ void SplitBaseline(benchmark::State& state) {
 }
 BENCHMARK(SplitBaseline)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// The ratio counter divides the import's time by the minimal loop's, both taken in this run.
+// Heap bytes in use, mapped blocks included.
+double HeapBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// The ratio counter divides the import's time by the minimal loop's, both taken in this run; the bytes
+// counter is the heap the imported events hold, per event.
 void ImportDelimited(benchmark::State& state) {
   const std::string& path = File(state.range(0));
   const std::wstring source = text::FromUtf8(path);
-  double importSeconds = 0, splitSeconds = 0;
+  double importSeconds = 0, splitSeconds = 0, eventBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const auto splitStart = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(SplitFields(path));
     splitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - splitStart).count();
     EVENT_ARRAY events;
+    const double heapBefore = HeapBytes();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     import::DelimitedTextImporter importer(source, L"");
@@ -109,10 +118,12 @@ void ImportDelimited(benchmark::State& state) {
       state.SkipWithError("lines were refused");
     importSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
+    eventBytes = (HeapBytes() - heapBefore) / static_cast<double>(state.range(0));
     events.ARRAY<cEVENT>::destroy();
     state.ResumeTiming();
   }
   state.counters["ratio"] = splitSeconds > 0 ? importSeconds / splitSeconds : 0;
+  state.counters["bytes_per_event"] = eventBytes;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ImportDelimited)->Arg(50000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);

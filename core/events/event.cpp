@@ -40,8 +40,9 @@ cEVENT& cEVENT::operator=(const cEVENT& other) {
   m_szUser3 = other.m_szUser3;
   m_dwState = other.m_dwState;
   m_nMarker = other.m_nMarker;
-  m_Attachments.Clear();
-  for (int32_t i = 0; i < other.m_Attachments.Length(); ++i) m_Attachments.Insert(other.m_Attachments[i]);
+  if (m_Attachments) m_Attachments->Clear();
+  const ARRAY<CAttachment>& links = other.Attachments();
+  for (int32_t i = 0; i < links.Length(); ++i) Attachments().Insert(links[i]);
   m_GraphicSets.clear();
   for (const auto& set : other.m_GraphicSets) {
     const int index = AddGraphicEventSet(set->GetReportType(), -1);
@@ -55,12 +56,16 @@ cEVENT& cEVENT::operator=(const cEVENT& other) {
 cEVENT::~cEVENT() { destroy(); }
 
 void cEVENT::destroy() {
-  for (EVENT_PROPERTY property : {KcxTypes::EP_NAME, KcxTypes::EP_PLACE, KcxTypes::EP_NOTES, KcxTypes::EP_START_DATE,
-                                  KcxTypes::EP_START_TIME, KcxTypes::EP_END_DATE, KcxTypes::EP_END_TIME}) {
-    // A value the event does not hold is empty already; a new event then needs no allocation, and a
-    // list of a million events is built without seven million empty values.
-    std::shared_ptr<VKEP_EventProperty> value;
-    if (m_Properties.FindProperty(property, value)) value->SetText(L"");
+  // A value the event does not hold is empty already; a new event then needs no allocation, and a
+  // list of a million events is built without seven million empty values, nor as many look-ups.
+  static constexpr EVENT_PROPERTY kEmptied[] = {KcxTypes::EP_NAME,       KcxTypes::EP_PLACE,    KcxTypes::EP_NOTES,
+                                                KcxTypes::EP_START_DATE, KcxTypes::EP_START_TIME, KcxTypes::EP_END_DATE,
+                                                KcxTypes::EP_END_TIME};
+  if (m_Properties.begin() != m_Properties.end()) {
+    for (EVENT_PROPERTY property : kEmptied) {
+      std::shared_ptr<VKEP_EventProperty> value;
+      if (m_Properties.FindProperty(property, value)) value->SetText(L"");
+    }
   }
   m_szText17.clear();
   m_szText18.clear();
@@ -171,6 +176,16 @@ const wchar_t* cEVENT::GetCategoryDesc() const {
 }
 
 void cEVENT::SetCategoryID(const CCategoryID& id) { m_Category = id; }
+
+ARRAY<CAttachment>& cEVENT::Attachments() {
+  if (!m_Attachments) m_Attachments = std::make_unique<ARRAY<CAttachment>>();
+  return *m_Attachments;
+}
+
+const ARRAY<CAttachment>& cEVENT::Attachments() const {
+  static const ARRAY<CAttachment> none;
+  return m_Attachments ? *m_Attachments : none;
+}
 
 EventPropertiesCollection& cEVENT::Properties() {
   DropParsedDates();

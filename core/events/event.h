@@ -173,8 +173,10 @@ class cEVENT : public cKCXobject, public cEventFormats {
   // Reads "<Link><Path>…</Path><Nickname>…</Nickname><Type>…</Type></Link>…" and appends each link
   // that has a path; "&amp;", "&lt;" and "&gt;" in the texts stand for "&", "<" and ">".
   void AddXmlAttachment(const std::wstring& text);
-  ARRAY<CAttachment>& Attachments() { return m_Attachments; }
-  const ARRAY<CAttachment>& Attachments() const { return m_Attachments; }
+  // The first call of the changing form makes the list: most events never link a file, and a list of a
+  // million events need not hold a million empty lists.
+  ARRAY<CAttachment>& Attachments();
+  const ARRAY<CAttachment>& Attachments() const;
 
   // Links and lists.
   bool AddOrSetLinkList(EVENT_PROPERTY property, const std::vector<std::wstring>& values);
@@ -238,7 +240,7 @@ class cEVENT : public cKCXobject, public cEventFormats {
 
   EventPropertiesCollection m_Properties;
   CCategoryID m_Category;
-  ARRAY<CAttachment> m_Attachments;
+  std::unique_ptr<ARRAY<CAttachment>> m_Attachments;  // null for none
   std::vector<std::shared_ptr<CGraphicEvs>> m_GraphicSets;
   int32_t m_nJournalCategory = -1;  // the position the last journal read carried
 

@@ -110,7 +110,7 @@ int cEVENT::Compare(const cEVENT& other, EVENT_PROPERTY property) const {
     case KcxTypes::EP_END_TIME:
       return CompareEarliest(ComparedDate(property), other.ComparedDate(property), ComparesWithDate(property));
     case KcxTypes::EP_CATEGORY: return text::CompareNoCase(ComparedCategory(), other.ComparedCategory());
-    case KcxTypes::EP_ATTACHMENT: return m_Attachments.Length() - other.m_Attachments.Length();
+    case KcxTypes::EP_ATTACHMENT: return Attachments().Length() - other.Attachments().Length();
     case KcxTypes::EP_RECURRING:
       return m_nRecurrence == other.m_nRecurrence ? 0 : (m_nRecurrence < other.m_nRecurrence ? -1 : 1);
     default: break;

@@ -53,19 +53,21 @@ bool cEVENT::WriteBody(JOURNAL_OPERATIONS op) {
   Put(m_nRecurrenceTimeMode);
   for (const CFuzzyDateTime& value : m_dtRecurrence) PutDateTime(value);
 
-  Put(static_cast<uint32_t>(m_Attachments.Length()));
-  for (int32_t i = 0; i < m_Attachments.Length(); ++i) {
-    m_Attachments[i].setJournal(getJournal());
-    if (!m_Attachments[i].jwrite(op)) return false;
+  ARRAY<CAttachment> none;  // an event without links writes them without making a list
+  ARRAY<CAttachment>& links = m_Attachments ? *m_Attachments : none;
+  Put(static_cast<uint32_t>(links.Length()));
+  for (int32_t i = 0; i < links.Length(); ++i) {
+    links[i].setJournal(getJournal());
+    if (!links[i].jwrite(op)) return false;
   }
   std::vector<uint32_t> dirty;
-  for (int32_t i = 0; i < m_Attachments.Length(); ++i) {
-    if (m_Attachments[i].IsDirty()) dirty.push_back(static_cast<uint32_t>(i));
+  for (int32_t i = 0; i < links.Length(); ++i) {
+    if (links[i].IsDirty()) dirty.push_back(static_cast<uint32_t>(i));
   }
   Put(static_cast<uint32_t>(dirty.size()));
   for (uint32_t index : dirty) Put(index);
   for (uint32_t index : dirty) {
-    CAttachment& attachment = m_Attachments[static_cast<int32_t>(index)];
+    CAttachment& attachment = links[static_cast<int32_t>(index)];
     attachment.setJournal(getJournal());
     if (!attachment.jwrite(op)) return false;
   }
@@ -117,10 +119,12 @@ bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
 
   uint32_t count = 0;
   Take(count);
-  m_Attachments.Clear();
+  if (m_Attachments) m_Attachments->Clear();
+  ARRAY<CAttachment> none;  // a record without links makes no list; its dirty links are none either
+  ARRAY<CAttachment>& links = count > 0 || m_Attachments ? Attachments() : none;
   for (uint32_t i = 0; i < count; ++i) {
-    const int32_t at = m_Attachments.Insert(CAttachment(), static_cast<int32_t>(i));
-    if (at < 0 || !ReadNested(*this, m_Attachments[at], op)) return false;
+    const int32_t at = links.Insert(CAttachment(), static_cast<int32_t>(i));
+    if (at < 0 || !ReadNested(*this, links[at], op)) return false;
   }
   uint32_t dirtyCount = 0;
   Take(dirtyCount);
@@ -131,16 +135,16 @@ bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
     const auto at = static_cast<int32_t>(index);
     switch (op) {
       case JOURNAL_INSERT:
-        if (at >= m_Attachments.Length()) m_Attachments.Insert(CAttachment(), at);
+        if (at >= links.Length()) links.Insert(CAttachment(), at);
         [[fallthrough]];
       case JOURNAL_BEFORE:
       case JOURNAL_AFTER:
-        if (at >= m_Attachments.Length() || !ReadNested(*this, m_Attachments[at], op)) return false;
+        if (at >= links.Length() || !ReadNested(*this, links[at], op)) return false;
         break;
       case JOURNAL_DELETE: {
         CAttachment scratch;
         if (!ReadNested(*this, scratch, op)) return false;
-        if (at < m_Attachments.Length()) m_Attachments.Remove(at);
+        if (at < links.Length()) links.Remove(at);
         break;
       }
       default: return false;

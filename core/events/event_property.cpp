@@ -1,4 +1,5 @@
 // The value factory, line splitting, and the plain-text value.
+#include <algorithm>
 #include <utility>
 
 #include "core/events/event_property.h"
@@ -38,6 +39,7 @@ std::shared_ptr<VKEP_EventProperty> VKEP_EventProperty::CreateEventProperty(SUBT
 
 void VKEP_EventProperty::SeparateValueByLine(const std::wstring& text, std::vector<std::wstring>& lines) {
   size_t start = 0;
+  lines.reserve(lines.size() + static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
   while (start < text.size()) {
     size_t end = text.find(L'\n', start);
     if (end == std::wstring::npos) end = text.size();

@@ -82,14 +82,17 @@ bool VKEP_ActiveLinkList::ValidateValues(const std::vector<std::wstring>& values
 }
 
 bool VKEP_ActiveLinkList::SetText(const std::wstring& text) {
-  std::vector<std::wstring> lines;
-  SeparateValueByLine(text, lines);
+  // The lines are read into the list of links itself and spread out to every third slot from the back,
+  // where no line is yet to be moved: one list for the whole value.
   std::vector<std::wstring> links;
-  links.reserve(lines.size() * kTextsPerLink);
-  for (std::wstring& line : lines) {
-    links.push_back(std::move(line));
-    links.emplace_back();
-    links.emplace_back();
+  links.reserve(kTextsPerLink * (static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) + 1));
+  SeparateValueByLine(text, links);
+  const size_t count = links.size();
+  links.resize(count * kTextsPerLink);
+  for (size_t i = count; i-- > 1;) links[i * kTextsPerLink] = std::move(links[i]);
+  for (size_t i = 0; i < count; ++i) {
+    links[i * kTextsPerLink + 1].clear();
+    links[i * kTextsPerLink + 2].clear();
   }
   TakeValues(std::move(links));
   return true;

@@ -42,7 +42,7 @@ std::wstring cEVENT::ToString(EVENT_PROPERTY property, bool) const {
     case KcxTypes::EP_USER3: return m_szUser3;
     case KcxTypes::EP_SPARE_TEXT_17: return m_szText17;
     case KcxTypes::EP_SPARE_TEXT_18: return m_szText18;
-    case KcxTypes::EP_ATTACHMENT: return m_Attachments.Length() > 0 ? L"1" : L"0";
+    case KcxTypes::EP_ATTACHMENT: return Attachments().Length() > 0 ? L"1" : L"0";
     case KcxTypes::EP_RECURRING:
       return m_nRecurrence >= 1 && m_nRecurrence <= 4 ? kRecurrenceNames[m_nRecurrence - 1] : L"";
     default: return m_Properties.Get(property);
@@ -51,8 +51,9 @@ std::wstring cEVENT::ToString(EVENT_PROPERTY property, bool) const {
 
 std::wstring cEVENT::AttachmentsAsText() const {
   std::wstring text;
-  for (int32_t i = 0; i < m_Attachments.Length(); ++i) {
-    const CAttachment& a = m_Attachments[i];
+  const ARRAY<CAttachment>& links = Attachments();
+  for (int32_t i = 0; i < links.Length(); ++i) {
+    const CAttachment& a = links[i];
     text += L"<Link><Path>" + EventXmlParser::Escape(a.m_szPath) + L"</Path><Nickname>" +
             EventXmlParser::Escape(a.m_szNickname) + L"</Nickname><Type>" + DocTypeNames::DocTypeToString(a.m_DocType) +
             L"</Type></Link>";
@@ -108,7 +109,7 @@ bool cEVENT::Set(EVENT_PROPERTY property, std::wstring&& text) {
     case KcxTypes::EP_SPARE_TEXT_17: m_szText17 = std::move(text); return true;
     case KcxTypes::EP_SPARE_TEXT_18: m_szText18 = std::move(text); return true;
     case KcxTypes::EP_ATTACHMENT:
-      m_Attachments.Clear();
+      if (m_Attachments) m_Attachments->Clear();
       AddXmlAttachment(text);
       return true;
     case KcxTypes::EP_RECURRING:
@@ -135,13 +136,14 @@ std::wstring F_fuzzyDateToday(const cEVENT& event, EVENT_PROPERTY property) {
 
 bool cEVENT::IsEmpty() const {
   return m_Properties.Empty() && m_szText17.empty() && m_szText18.empty() && m_szCategory.empty() &&
-         *GetCategoryDesc() == L'\0' && m_Attachments.Length() == 0;
+         *GetCategoryDesc() == L'\0' && Attachments().Length() == 0;
 }
 
 long cEVENT::GetAttachmentsOfType(uint32_t docType, ARRAY<const CAttachment*>& found) const {
   found.Clear();
-  for (int32_t i = 0; i < m_Attachments.Length(); ++i) {
-    if (m_Attachments[i].m_DocType == docType) found.Insert(&m_Attachments[i]);
+  const ARRAY<CAttachment>& links = Attachments();
+  for (int32_t i = 0; i < links.Length(); ++i) {
+    if (links[i].m_DocType == docType) found.Insert(&links[i]);
   }
   return found.Length();
 }
@@ -154,6 +156,6 @@ void cEVENT::AddXmlAttachment(const std::wstring& text) {
     rest = EventXmlParser::getXmlChunk(rest, name, inner);
     CAttachment attachment;
     EventXmlParser::toAttachment(inner, &attachment);
-    if (!attachment.m_szPath.empty()) m_Attachments.Insert(attachment);
+    if (!attachment.m_szPath.empty()) Attachments().Insert(attachment);
   }
 }

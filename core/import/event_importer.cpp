@@ -1,6 +1,8 @@
 // The importer frame: construction, the error file's protocol and message writing.
 #include "core/import/event_importer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -41,6 +43,11 @@ bool WriteText(FILE* file, std::wstring_view text) {
 }
 
 bool ReadAll(FILE* file, std::string& bytes) {
+  // A regular file is read into one block of its size, not into a string that doubles its way up to it.
+  struct stat status {};
+  const long at = std::ftell(file);
+  if (at >= 0 && ::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > at)
+    bytes.reserve(bytes.size() + static_cast<size_t>(status.st_size - at));
   char buffer[1 << 16];
   size_t n = 0;
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);

@@ -205,11 +205,25 @@ TEST(LinkList, WholeTriplesOnly) {
 }
 
 TEST(LinkList, TextBecomesLinksWithoutTargets) {
+  struct Case {
+    const wchar_t* text;
+    Texts links;
+  };
+  // Five lines and more put some line where an earlier one's link goes: each must keep its own place.
+  const Case cases[] = {
+      {L"", {}},
+      {L"\n\r\n", {}},
+      {L"Report\r\nLetter", {L"Report", L"", L"", L"Letter", L"", L""}},
+      {L"a\nb\n\nc\r\nd\ne\nf",
+       {L"a", L"", L"", L"b", L"", L"", L"c", L"", L"", L"d", L"", L"", L"e", L"", L"", L"f", L"", L""}},
+  };
   std::shared_ptr<V> links = Make(V::ST_LINK_LIST);
-  EXPECT_TRUE(links->SetText(L"Report\r\nLetter"));
   Texts held;
-  links->GetValues(held);
-  EXPECT_EQ(held, (Texts{L"Report", L"", L"", L"Letter", L"", L""}));
+  for (const Case& c : cases) {
+    EXPECT_TRUE(links->SetText(c.text));
+    links->GetValues(held);
+    EXPECT_EQ(held, c.links) << c.text;
+  }
   ASSERT_TRUE(links->SetValues({L"One", L"C:\\a.doc", L"q1", L"Two", L"http://x", L""}));
   EXPECT_EQ(links->GetText(), L"One\nTwo");
   EXPECT_FALSE(links->IsEmpty());
