@@ -64,6 +64,16 @@ inline size_t BuffWrite(const void* source, size_t size, size_t count, BuffFile*
   }
   return BuffWriteAny(source, size, count, handle);
 }
+// The next n bytes where they lie in the buffer, moving past them; null, without moving, when the
+// buffer does not hold them all. Readers of many small records take them from there without a copy;
+// the bytes stay valid until the next call on the handle.
+inline const uint8_t* BuffBorrow(size_t n, BuffFile* handle) {
+  if (!handle || n > handle->count - handle->pos) return nullptr;
+  const uint8_t* at = handle->data.get() + handle->pos;
+  handle->pos += static_cast<uint32_t>(n);
+  return at;
+}
+
 // Moves the logical position relative to whence 0 (start), 1 (here) or 2 (end); returns offset, or 0
 // without moving for another whence. A target before the start throws (EINVAL).
 int64_t BuffSeek(BuffFile* handle, int64_t offset, int whence);

@@ -96,6 +96,14 @@ bytes::ByteReader CDataPool::ReaderAt(uint32_t offset, uint32_t end) {
       end > offset ? end - offset : 0);
 }
 
+const uint8_t* CDataPool::Borrow(uint32_t offset, uint32_t end) {
+  if (end > m_nFileBytes) return nullptr;
+  MoveTo(offset);
+  const uint8_t* bytes = m_pStream->Borrow(end - offset);
+  if (bytes) m_nPosition = end;
+  return bytes;
+}
+
 void CDataPool::Emit(const uint8_t* bytes, size_t n) {
   StreamWrite(bytes, 1, n, m_pStream.get());
   m_nPosition += static_cast<uint32_t>(n);

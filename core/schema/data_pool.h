@@ -84,6 +84,9 @@ class CDataPool {
   void ResetRecords();
   void MoveTo(uint32_t offset);
   bytes::ByteReader ReaderAt(uint32_t offset, uint32_t end);
+  // The file's bytes [offset, end) where the stream's buffer holds them all, moving past them; null,
+  // without moving, when it does not, or when end lies past the bytes a record may lie in.
+  const uint8_t* Borrow(uint32_t offset, uint32_t end);
   void Emit(const uint8_t* bytes, size_t n);
 
   int ReadHeader(uint32_t limit);
@@ -92,7 +95,7 @@ class CDataPool {
   int ReadBody(CDataRecord& record, const RecordHead& head);
   // The record being read from file offset at to its end.
   bytes::ByteReader BodyAt(uint32_t at, uint32_t recordEnd) const {
-    return bytes::ByteReader(m_Body.data() + (at - m_nBodyStart), recordEnd - at);
+    return bytes::ByteReader(m_pBody + (at - m_nBodyStart), recordEnd - at);
   }
   int BuildIndex(CDataRecord& record, uint32_t recordEnd);
   // The fields of the index, from the record's bytes.
@@ -129,6 +132,9 @@ class CDataPool {
   bool m_bPositionKnown = false;
   bool m_bWriteFailed = false;
   std::vector<int64_t> m_Sizes;  // per slot of the record being written, -1 for a slot out of range
-  std::string m_Body;            // the fields of the record being read, from file offset m_nBodyStart
+  // The fields of the record being read, from file offset m_nBodyStart: in the stream's buffer, or
+  // copied into m_Body when the buffer does not hold them all.
+  const uint8_t* m_pBody = nullptr;
+  std::string m_Body;
   uint32_t m_nBodyStart = 0;
 };

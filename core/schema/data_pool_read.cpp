@@ -57,10 +57,14 @@ CDataRecord* CDataPool::ReadPreviousRecord() {
 
 CDataPool::RecordHead CDataPool::ReadHead(uint32_t offset) {
   const uint32_t version = m_Header.m_nVersion;
-  // One read from the file for the whole head; its fields come from memory.
-  uint8_t stored[CDataRecord::HeadBytes(CDataRecord::kFirstTemplateIdVersion)];  // the longer head
+  // The whole head from the buffer, or in one read from the file; its fields come from memory.
   const uint32_t headBytes = CDataRecord::HeadBytes(version);
-  ReaderAt(offset, m_nFileBytes).Raw(stored, headBytes);
+  uint8_t copy[CDataRecord::HeadBytes(CDataRecord::kFirstTemplateIdVersion)];  // the longer head
+  const uint8_t* stored = Borrow(offset, offset + headBytes);
+  if (!stored) {
+    ReaderAt(offset, m_nFileBytes).Raw(copy, headBytes);
+    stored = copy;
+  }
   bytes::ByteReader in(stored, headBytes);
   RecordHead head;
   head.position = offset;
@@ -102,8 +106,12 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
   const uint32_t fieldsStart = head.position + CDataRecord::HeadBytes(version);
   const uint32_t recordEnd = head.position + head.size;
   // The fields are read from the record's own bytes: nothing a field says can reach past them.
-  m_Body.resize(recordEnd - fieldsStart);
-  ReaderAt(fieldsStart, recordEnd).Raw(m_Body.data(), m_Body.size());
+  m_pBody = Borrow(fieldsStart, recordEnd);
+  if (!m_pBody) {
+    m_Body.resize(recordEnd - fieldsStart);
+    ReaderAt(fieldsStart, recordEnd).Raw(m_Body.data(), m_Body.size());
+    m_pBody = reinterpret_cast<const uint8_t*>(m_Body.data());
+  }
   m_nBodyStart = fieldsStart;
   std::vector<int>& index = record.m_Template.m_Index;
   if (index.empty()) {
@@ -147,7 +155,7 @@ inline int CDataPool::ReadField(__CField& slot, const __CField& prototype, bytes
 int CDataPool::ReadThroughStream(__CField& slot, const __CField& prototype, uint32_t dataStart, uint32_t size,
                                  uint32_t recordEnd) {
   slot.ResetValue(prototype);
-  RecordWindow window(m_Body, m_nBodyStart, dataStart, recordEnd);
+  RecordWindow window(m_pBody, m_nBodyStart, dataStart, recordEnd);
   return slot.GetValue()->Read(&window, size, m_Header.m_nVersion);
 }
 

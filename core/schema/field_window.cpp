@@ -37,7 +37,7 @@ int FieldWindow::Seek(int32_t offset, int whence) {
 
 size_t RecordWindow::Read(void* buffer, size_t size, size_t count) {
   const size_t n = Room(size, count, m_nAt, m_nEnd);
-  if (n > 0) std::memcpy(buffer, m_Bytes.data() + (m_nAt - m_nBase), n * size);
+  if (n > 0) std::memcpy(buffer, m_pBytes + (m_nAt - m_nBase), n * size);
   m_nAt += static_cast<uint32_t>(n * size);
   return n;
 }

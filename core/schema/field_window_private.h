@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "core/foundations/stream.h"
 
@@ -28,14 +27,14 @@ class FieldWindow : public SeekableStream {
   uint32_t m_nAt;
 };
 
-// A stream for reading [begin, end) of a record read into memory: bytes holds the file's bytes from
-// offset base on. Reads stop at end, seeks stay inside (the end of the window stands for the end of
+// A stream for reading [begin, end) of a record in memory: bytes holds the file's bytes from offset
+// base on. Reads stop at end, seeks stay inside (the end of the window stands for the end of
 // the file), and positions are the file's, so a value that notes Tell and seeks back works as on the
 // whole file. Nothing is written.
 class RecordWindow : public SeekableStream {
  public:
-  RecordWindow(const std::string& bytes, uint32_t base, uint32_t begin, uint32_t end)
-      : m_Bytes(bytes), m_nBase(base), m_nBegin(begin), m_nEnd(end), m_nAt(begin) {}
+  RecordWindow(const uint8_t* bytes, uint32_t base, uint32_t begin, uint32_t end)
+      : m_pBytes(bytes), m_nBase(base), m_nBegin(begin), m_nEnd(end), m_nAt(begin) {}
 
   size_t Write(const void*, size_t, size_t) override { return 0; }
   size_t Read(void* buffer, size_t size, size_t count) override;
@@ -43,7 +42,7 @@ class RecordWindow : public SeekableStream {
   int Seek(int32_t offset, int whence) override;
 
  private:
-  const std::string& m_Bytes;
+  const uint8_t* m_pBytes;
   uint32_t m_nBase;
   uint32_t m_nBegin;
   uint32_t m_nEnd;

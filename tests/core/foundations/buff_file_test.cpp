@@ -75,6 +75,30 @@ TEST_F(BuffFileTest, ReadingAtAndBeyondTheEnd) {
   std::fclose(file);
 }
 
+// Borrowing hands out only bytes the buffer holds, and moves on exactly as a read would; a dirty
+// buffer's bytes are the ones written.
+TEST_F(BuffFileTest, BorrowTakesBufferedBytesOnly) {
+  folder_.Put("file.bin", "abcdefgh");
+  BuffFile* h = Open(L"r+b", 4);
+  EXPECT_EQ(BuffBorrow(1, h), nullptr);  // nothing buffered before the first fill
+  EXPECT_EQ(Read(h, 1), "a");
+  const uint8_t* at = BuffBorrow(2, h);
+  ASSERT_NE(at, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(at), 2), "bc");
+  EXPECT_EQ(BuffTell(h), 3);
+  EXPECT_EQ(BuffBorrow(2, h), nullptr);  // one byte left in the buffer: no move
+  EXPECT_EQ(BuffTell(h), 3);
+  EXPECT_EQ(Read(h, 3), "def");  // the read refills past the buffer's end
+  Write(h, "X");
+  BuffSeek(h, 5, SEEK_SET);
+  at = BuffBorrow(2, h);
+  ASSERT_NE(at, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(at), 2), "fX");
+  EXPECT_EQ(BuffBorrow(0, h), h->data.get() + h->pos);
+  EXPECT_EQ(BuffBorrow(1, nullptr), nullptr);
+  BuffClose(h);
+}
+
 TEST_F(BuffFileTest, OpenFailures) {
   try {
     BuffOpen(folder_.Wide("missing").c_str(), L"rb", 0, 16);

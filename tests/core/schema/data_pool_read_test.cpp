@@ -81,6 +81,42 @@ TEST_F(DataPoolReadTest, InterleavedChainsReadForwardsAndBackwards) {
   EXPECT_EQ(pool->Close(), 0);
 }
 
+// A record lies in the stream's buffer, or across its edge: a chain of some megabytes crosses the
+// edge a few times, inside heads and inside fields, and reads the same throughout, both ways.
+TEST_F(DataPoolReadTest, AChainLongerThanTheStreamBufferReadsTheSameThroughout) {
+  const auto text = [](int i) { return std::wstring(static_cast<size_t>(i % 311), static_cast<wchar_t>(L'a' + i % 26)); };
+  constexpr int kRecords = 24000;  // about 5 MB
+  {
+    auto pool = schema_.Pool();
+    ASSERT_EQ(pool->Open(folder_.Wide("in").c_str(), L"ABC", 768, CDataPool::kModeWrite), 0);
+    CDataRecord record(schema_.seven);
+    uint32_t head = 0;
+    for (int i = 0; i < kRecords; ++i) {
+      record_test::Set(record, 3, record_test::UShort(static_cast<uint16_t>(i)));
+      record_test::Set(record, 9, CMemoField(text(i).c_str()));
+      ASSERT_EQ(i == 0 ? pool->WriteFirstRecord(record, &head) : pool->WriteNextRecord(record), 0);
+    }
+    record_test::Set(*pool->GetHeaderRecord(), Schema::kHead, record_test::Ulong(head));
+    ASSERT_EQ(pool->Close(), 0);
+  }
+  ASSERT_GT(folder_.Get("in").size(), 2u * CDataPool::kBufferBytes);
+  auto pool = schema_.Pool();
+  ASSERT_EQ(pool->Open(folder_.Wide("in").c_str(), L"ABC", 768, CDataPool::kModeRead), 0);
+  int i = 0;
+  for (CDataRecord* r = pool->ReadChainHead(Head(*pool)); r; r = pool->ReadNextRecord(), ++i) {
+    ASSERT_EQ(Number(r), static_cast<uint16_t>(i));
+    ASSERT_EQ(r->GetFieldData<CMemoField>(9)->GetValue(), text(i).c_str()) << i;
+  }
+  EXPECT_EQ(i, kRecords);
+  for (CDataRecord* r = pool->ReadPreviousRecord(); r; r = pool->ReadPreviousRecord()) {
+    --i;
+    ASSERT_EQ(Number(r), static_cast<uint16_t>(i - 1));
+    ASSERT_EQ(r->GetFieldData<CMemoField>(9)->GetValue(), text(i - 1).c_str()) << i - 1;
+  }
+  EXPECT_EQ(i, 1);
+  EXPECT_EQ(pool->Close(), 0);
+}
+
 // A chain head that points nowhere is no chain, and no error.
 TEST_F(DataPoolReadTest, HeadsThatPointNowhereReadAsNoRecord) {
   auto pool = Reading(record_test::GoldenFile());
