@@ -13,6 +13,7 @@
 class CDC;
 class CDeviceImage;
 class CDeviceNode;
+class CGLegend;
 class Stream;
 class cKCXobject;
 
@@ -66,6 +67,8 @@ class CShadow {
   // The shadow of a picture's rectangle, sparing the rectangle; nothing for a picture that is not
   // visible or lies outside area. rect and area as for a box.
   void Draw(CDC* dc, const CDeviceImage& image, const CTRect<double>& rect, const CTRect<double>& area) const;
+  // The shadow of the legend's frame, once the frame has the legend's rectangle (with the legend).
+  void Draw(CDC* dc, CGLegend& legend, const CTRect<double>& rect, const CTRect<double>& area) const;
 
   // Byte counts; a short transfer throws CReadWriteException and leaves the shadow unchanged.
   uint64_t Read(Stream* stream);
