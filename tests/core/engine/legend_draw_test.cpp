@@ -1,5 +1,6 @@
 // The legend drawn: its shadow, cap columns, divider lines, body, rows of swatches with their equal gaps
-// and texts, compared with its stored reference and checked where the geometry puts each part.
+// and texts, compared with its stored reference and checked where the geometry puts each part; an entry
+// drawn alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -196,6 +197,22 @@ TEST_F(LegendDrawing, RowsStartingAtTheBottomEdgeAreLeftOut) {
     }
   EXPECT_TRUE(first);
   EXPECT_FALSE(last);
+}
+
+// An entry drawn by itself: its swatches share the rectangle, in order, and nothing outside it.
+TEST_F(LegendDrawing, AnItemAloneDrawsItsSwatchesSideBySide) {
+  const CGLegendItem item = Item(L"ignored", {kSwatches[0], kSwatches[1], kSwatches[2]});
+  gdi::ImageTarget picture(60, 20);
+  {
+    CDC dc;
+    dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
+    item.Draw(&dc, CRect(0, 0, 60, 20), CRect(5, 5, 50, 15));
+  }
+  for (int x : {7, 19}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[0])) << x;
+  for (int x : {22, 34}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[1])) << x;
+  for (int x : {37, 48}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[2])) << x;
+  for (const CPoint p : {CPoint(3, 10), CPoint(52, 10), CPoint(30, 3), CPoint(30, 17)})
+    EXPECT_EQ(picture.Pixel(p.x, p.y), RGB(255, 255, 255)) << p.x << "," << p.y;
 }
 
 }  // namespace
