@@ -27,7 +27,7 @@ CGLegend& CGLegend::operator=(const CTRect<double>& rect) {
 }
 
 CGLegend& CGLegend::operator=(const BINDING_OBJ& binding) {
-  BINDING_OBJ::operator=(static_cast<const CTRect<double>&>(binding));
+  BINDING_OBJ::operator=(binding);
   return *this;
 }
 

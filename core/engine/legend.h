@@ -29,6 +29,7 @@ class CGLegend : public CChartObject, public BINDING_OBJ, public cKCXobject {
   // The rectangle part, the journal identity, the items, the frame and both caps.
   CGLegend(const CGLegend& other);
   CGLegend& operator=(const CGLegend& other);
+  // The rectangle only; the placement (rectangle, flags and anchor).
   CGLegend& operator=(const CTRect<double>& rect);
   CGLegend& operator=(const BINDING_OBJ& binding);
   ~CGLegend() override;

@@ -56,6 +56,15 @@ TEST_F(Legend, IsAnEmptyLegendChartObject) {
   legend = CTRect<double>(1, 2, 4, 3);
   legend.Offset(0.5, -1);
   EXPECT_EQ(CTRect<double>(legend), CTRect<double>(1.5, 1, 4.5, 2));
+
+  // A placement brings its flags; a rectangle leaves them.
+  BINDING_OBJ hidden(CTRect<double>(0, 0, 2, 1));
+  hidden.Show(false);
+  legend = hidden;
+  EXPECT_FALSE(legend.IsVisible());
+  EXPECT_EQ(CTRect<double>(legend), CTRect<double>(0, 0, 2, 1));
+  legend = CTRect<double>(1, 1, 3, 2);
+  EXPECT_FALSE(legend.IsVisible());
 }
 
 TEST_F(Legend, InsertsSetsAndRemovesItemsByIndex) {
