@@ -199,6 +199,30 @@ TEST_F(LegendDrawing, RowsStartingAtTheBottomEdgeAreLeftOut) {
   EXPECT_FALSE(last);
 }
 
+// A hidden cap leaves its column to the body and draws no divider.
+TEST_F(LegendDrawing, HiddenCapsGiveTheirColumnsToTheBody) {
+  struct Case {
+    bool left, right;
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(testing::Message() << "left " << c.left << ", right " << c.right);
+    m_Legend->SetLeftCapVisibility(c.left);
+    m_Legend->SetRightCapVisiblity(c.right);
+    gdi::ImageTarget picture(kWidth, kHeight);
+    Draw(picture);
+    const int left = Px(m_Legend->left), right = Px(m_Legend->right), low = Px(m_Legend->bottom) - 4;
+    EXPECT_TRUE(Near(picture.Pixel(left + 3, low), c.left ? kLeftCap : kBody));
+    EXPECT_TRUE(Near(picture.Pixel(right - 3, low), c.right ? kRightCap : kBody));
+    const double column = kInner + m_Legend->GetCapWidth();
+    if (!c.left) {
+      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->left + column), low), kBody)) << "no left divider";
+    }
+    if (!c.right) {
+      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->right - column), low), kBody)) << "no right divider";
+    }
+  }
+}
+
 // An entry drawn by itself: its swatches share the rectangle, in order, and nothing outside it.
 TEST_F(LegendDrawing, AnItemAloneDrawsItsSwatchesSideBySide) {
   const CGLegendItem item = Item(L"ignored", {kSwatches[0], kSwatches[1], kSwatches[2]});
