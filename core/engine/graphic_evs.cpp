@@ -87,10 +87,14 @@ bool CGraphicEvs::IsAnyDirty() const {
          (m_pFlagEv && m_pFlagEv->IsDirty());
 }
 
-// The graphic events of this build draw in no colours of their own.
-void CGraphicEvs::GetColors(ARRAY<unsigned long>&) const {}
+void CGraphicEvs::GetColors(ARRAY<unsigned long>& colors) const {
+  if (m_pBarEv) m_pBarEv->GetColors(colors);
+}
 
-int CGraphicEvs::SetColors(const ARRAY<unsigned long>&, int next) { return next; }
+int CGraphicEvs::SetColors(const ARRAY<unsigned long>& colors, int next) {
+  if (m_pBarEv) next = m_pBarEv->SetColors(colors, next);
+  return next;
+}
 
 namespace {
 

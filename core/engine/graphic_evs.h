@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/engine/graphic_event.h"
+#include "core/engine/graphic_event_flag.h"
 #include "core/engine/report_types.h"
+#include "core/engine/time_line_event.h"
 #include "core/events/event_useable.h"
 #include "core/foundations/array.h"
 
@@ -42,6 +43,7 @@ class CGraphicEvs {
   void Show(bool shown);
 
   bool IsAnyDirty() const;
+  // The bar's colours, then the flag's; the chronology row's are not among them.
   void GetColors(ARRAY<unsigned long>& colors) const;
   int SetColors(const ARRAY<unsigned long>& colors, int next);
 

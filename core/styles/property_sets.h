@@ -19,6 +19,7 @@ class Stream;
 class SeekableStream;
 class cKCXobject;
 class CGBackground;
+class CGEVENT;
 class CGLegend;
 class CGImage;
 
@@ -96,6 +97,8 @@ class CBarEventPropertySet : public CStoredMembers<CBarEventPropertySet, Seekabl
   CBarEventPropertySet() = default;
   CBarEventPropertySet(const CBarEventPropertySet&) = default;
   CBarEventPropertySet& operator=(const CBarEventPropertySet&) = default;
+  // The event's shadow, its caption's text look and its node's box look (defined with the event).
+  explicit CBarEventPropertySet(const CGEVENT& event);
   // Overlays a flag event's look: the head box and head text, the shadow, and the body text's font.
   CBarEventPropertySet& operator=(const CFlagEventPropertySet& flag);
   virtual ~CBarEventPropertySet() = default;

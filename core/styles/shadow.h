@@ -13,6 +13,7 @@
 class CDC;
 class CDeviceImage;
 class CDeviceNode;
+class CGEVENT;
 class CGLegend;
 class Stream;
 class cKCXobject;
@@ -64,6 +65,8 @@ class CShadow {
   // sparing the box itself. area, in inches, is the chart area the context shows, its top-left at the
   // context's origin; rect takes no part. Nothing when the box lies outside area.
   void Draw(CDC* dc, const CDeviceNode& node, const CTRect<double>& rect, const CTRect<double>& area, int shape) const;
+  // The shadow of a bar event's node, its caption's line count as the shape argument (defined with the event).
+  void Draw(CDC* dc, const CGEVENT& event, const CTRect<double>& rect, const CTRect<double>& area) const;
   // The shadow of a picture's rectangle, sparing the rectangle; nothing for a picture that is not
   // visible or lies outside area. rect and area as for a box.
   void Draw(CDC* dc, const CDeviceImage& image, const CTRect<double>& rect, const CTRect<double>& area) const;

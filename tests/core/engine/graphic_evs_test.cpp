@@ -2,19 +2,23 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/graphic_evs.h"
-#include "tests/core/foundations/journal_test_objects.h"
+#include "tests/support/started_journal.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
 using namespace KcxTypes;
 
-TEST(GraphicEvs, AllocationByChartType) {
+// Graphic events hold pooled looks: the library is started for each test.
+class GraphicEvs : public testing_support::StartedLibrary {};
+
+TEST_F(GraphicEvs, AllocationByChartType) {
   CGraphicEvs set;
   EXPECT_TRUE(set.Allocate(KCX_TIMELINE));
   EXPECT_NE(set.BarEv(), nullptr);
   EXPECT_NE(set.ChronEv(), nullptr);
   EXPECT_EQ(set.FlagEv(), nullptr);
-  EXPECT_FALSE(set.BarEv()->IsShown());
+  EXPECT_FALSE(set.BarEv()->IsVisible());
   EXPECT_TRUE(set.Allocate(KCX_FLAGCHART));
   EXPECT_EQ(set.BarEv(), nullptr);
   EXPECT_EQ(set.Gev(), set.FlagEv());
@@ -23,7 +27,7 @@ TEST(GraphicEvs, AllocationByChartType) {
   EXPECT_EQ(set.Gev(), nullptr);
 }
 
-TEST(GraphicEvs, AssignmentKeepsItsOwnParent) {
+TEST_F(GraphicEvs, AssignmentKeepsItsOwnParent) {
   auto* mine = reinterpret_cast<cEVENT*>(0x1000);
   auto* theirs = reinterpret_cast<cEVENT*>(0x2000);
   CGraphicEvs target, source;
@@ -38,7 +42,7 @@ TEST(GraphicEvs, AssignmentKeepsItsOwnParent) {
   EXPECT_EQ(target.GetUseable(), 5u);
 }
 
-class GraphicEvsJournal : public journal_test::JournalTest {};
+class GraphicEvsJournal : public testing_support::StartedJournalTest {};
 
 TEST_F(GraphicEvsJournal, ReadingAnotherChartTypeReallocates) {
   journal_test::Probe owner(KcxTypes::KCX_cEVENT, 1, 0);
@@ -61,7 +65,7 @@ TEST_F(GraphicEvsJournal, ReadingAnotherChartTypeReallocates) {
   EXPECT_TRUE(reader.endRead());
   EXPECT_EQ(bar.GetReportType(), KCX_FLAGCHART);
   EXPECT_EQ(bar.GetUseable(), 3u);
-  EXPECT_FALSE(bar.FlagEv()->IsAutoArrange());
+  EXPECT_FALSE(bar.FlagEv()->CanAutoArrange());
 }
 
 }  // namespace

@@ -11,10 +11,14 @@
 #include "core/events/column_type_conformance.h"
 #include "core/events/event_array.h"
 #include "core/foundations/merge_sort.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
 using namespace KcxTypes;
+
+// Chart views give each event graphic events, which hold pooled looks.
+class EventList : public testing_support::StartedLibrary {};
 
 cEVENT Dated(const wchar_t* name, const wchar_t* start) {
   cEVENT e;
@@ -23,7 +27,7 @@ cEVENT Dated(const wchar_t* name, const wchar_t* start) {
   return e;
 }
 
-TEST(EventList, InsertGivesOneSetPerViewAndRemoveParks) {
+TEST_F(EventList, InsertGivesOneSetPerViewAndRemoveParks) {
   EVENT_ARRAY list;
   for (auto type : {KCX_TIMELINE, KCX_FLAGCHART, KCX_NO_REPORT}) list.m_ChartStack->AddView(type);
   cEVENT e = Dated(L"a", L"1/1/2020");
@@ -42,7 +46,7 @@ TEST(EventList, InsertGivesOneSetPerViewAndRemoveParks) {
   EXPECT_EQ(list.Length(), 0);
 }
 
-TEST(EventList, CategoriesByDescription) {
+TEST_F(EventList, CategoriesByDescription) {
   EVENT_ARRAY list;
   cEVENT e;
   e.m_szCategory = L"Hearing";
@@ -65,7 +69,7 @@ TEST(EventList, CategoriesByDescription) {
   EXPECT_EQ(list.m_Categories[free].m_szDescription, L"Trial");
 }
 
-TEST(EventList, CheckedStateAndSeries) {
+TEST_F(EventList, CheckedStateAndSeries) {
   EVENT_ARRAY list;
   list.m_ChartStack->AddView(KCX_TIMELINE);
   for (int i = 0; i < 4; ++i) {
@@ -87,7 +91,7 @@ TEST(EventList, CheckedStateAndSeries) {
   EXPECT_EQ(anyYear, 1990);
 }
 
-TEST(EventList, ComparatorsBreakTiesByStartDate) {
+TEST_F(EventList, ComparatorsBreakTiesByStartDate) {
   cEVENT early = Dated(L"Same", L"1/1/2000"), late = Dated(L"Same", L"1/1/2010");
   EXPECT_LT(cmp_event(&early, &late), 0);
   EXPECT_GT(cmp_event(&late, &early), 0);
@@ -104,7 +108,7 @@ TEST(EventList, ComparatorsBreakTiesByStartDate) {
 // The list's sort reads keys instead of comparing events; its order must be the comparator's own, ties
 // included, for every column kind: long texts that share their first characters, characters past
 // U+FFFF, case, fuzzy and missing dates, numbers, categories with and without descriptions.
-TEST(EventList, SortByColumnGivesTheComparatorsOrder) {
+TEST_F(EventList, SortByColumnGivesTheComparatorsOrder) {
   using V = VKEP_EventProperty;
   const struct {
     EVENT_PROPERTY column;
@@ -189,7 +193,7 @@ TEST(EventList, SortByColumnGivesTheComparatorsOrder) {
   for (const auto& custom : customs) RequestConformance()->RemoveColumnType(custom.column);
 }
 
-TEST(EventList, CopyRelinksCategoriesAndDropsSets) {
+TEST_F(EventList, CopyRelinksCategoriesAndDropsSets) {
   EVENT_ARRAY list;
   list.m_Categories.Init();
   list.m_ChartStack->AddView(KCX_TIMELINE);

@@ -10,15 +10,16 @@
 #include "core/events/event_array.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/core/foundations/journal_walker.h"
+#include "tests/support/started_journal.h"
 
 namespace {
 
 using namespace KcxTypes;
 
-class EventJournal : public journal_test::JournalTest {
+class EventJournal : public testing_support::StartedJournalTest {
  protected:
   void SetUp() override {
-    JournalTest::SetUp();
+    StartedJournalTest::SetUp();
     list.m_Categories.Init();
     list.m_ChartStack->AddView(KCX_TIMELINE);
     walker.On(KCX_EVENT_ARRAY, [this](const cKCXobject&) { return &list; });
@@ -39,6 +40,11 @@ class EventJournal : public journal_test::JournalTest {
       list.Insert(e);
     }
     list[1].SetUseable(0, 1);
+  }
+  // The events' graphic events go while their pooled looks still exist.
+  void TearDown() override {
+    list.destroy();
+    StartedJournalTest::TearDown();
   }
 
   // Removes the events at the positions as one undoable action.

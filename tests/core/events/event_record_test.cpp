@@ -11,10 +11,14 @@
 #include "core/events/event_array.h"
 #include "core/foundations/date_settings.h"
 #include "core/import/mapped_fields.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
 using namespace KcxTypes;
+
+// Graphic sets hold graphic events, which hold pooled looks.
+class EventRecord : public testing_support::StartedLibrary {};
 
 // An event with every field set to a value of its own.
 cEVENT FullEvent(const std::wstring& tag) {
@@ -72,7 +76,7 @@ void ExpectSameFields(const cEVENT& a, const cEVENT& b) {
   }
 }
 
-TEST(EventRecord, CopyIntoAListAndBackKeepsEveryField) {
+TEST_F(EventRecord, CopyIntoAListAndBackKeepsEveryField) {
   const cEVENT original = FullEvent(L"a");
   EVENT_ARRAY list;
   list.Insert(original);
@@ -83,7 +87,7 @@ TEST(EventRecord, CopyIntoAListAndBackKeepsEveryField) {
   ExpectSameFields(original, cEVENT(original));
 }
 
-TEST(EventRecord, InsertingAfterADeletionKeepsTheNewEventsOwnFields) {
+TEST_F(EventRecord, InsertingAfterADeletionKeepsTheNewEventsOwnFields) {
   EVENT_ARRAY list;
   list.Insert(FullEvent(L"old"));
   list.Remove(0);
@@ -92,7 +96,7 @@ TEST(EventRecord, InsertingAfterADeletionKeepsTheNewEventsOwnFields) {
   ExpectSameFields(fresh, list[0]);
 }
 
-TEST(EventRecord, ResetKeepsLinkedFilesAndUserTexts) {
+TEST_F(EventRecord, ResetKeepsLinkedFilesAndUserTexts) {
   cEVENT e = FullEvent(L"r");
   e.destroy();
   EXPECT_EQ(e.m_szUser2, L"u2 r");
@@ -104,7 +108,7 @@ TEST(EventRecord, ResetKeepsLinkedFilesAndUserTexts) {
   EXPECT_EQ(e.m_RecurrencePattern[5], 0);
 }
 
-TEST(EventRecord, RecurringInstances) {
+TEST_F(EventRecord, RecurringInstances) {
   struct Case {
     int32_t series, count;
     bool notInstance;
@@ -117,7 +121,7 @@ TEST(EventRecord, RecurringInstances) {
   }
 }
 
-TEST(EventRecord, GraphicSetsFollowTheirIndexAndParent) {
+TEST_F(EventRecord, GraphicSetsFollowTheirIndexAndParent) {
   cEVENT e;
   EXPECT_EQ(e.AddGraphicEventSet(KCX_TIMELINE, -1), 0);
   EXPECT_EQ(e.AddGraphicEventSet(KCX_TIMELINE, -1), 1);
@@ -138,18 +142,18 @@ TEST(EventRecord, GraphicSetsFollowTheirIndexAndParent) {
   e.SetUseable(1, 0);
   e.GetGraphicEventSet(1)->Show(true);
   e.SetVisible(1, true);
-  EXPECT_FALSE(e.GetGraphicEventSet(1)->BarEv()->IsShown());
+  EXPECT_FALSE(e.GetGraphicEventSet(1)->BarEv()->IsVisible());
 }
 
 // Every property through Set and Get as text.
-TEST(EventRecord, CaptionPartsThroughTheEventsOwnConversions) {
+TEST_F(EventRecord, CaptionPartsThroughTheEventsOwnConversions) {
   EXPECT_EQ(cEVENT::EventPropertyToCaptionPart(EP_NOTES), CP_NOTES);
   EXPECT_EQ(cEVENT::EventPropertyToCaptionPart(static_cast<EVENT_PROPERTY>(14)), 0);
   EXPECT_EQ(cEVENT::CaptionPartToEventProperty(CP_CATEGORY), static_cast<EVENT_PROPERTY>(9));
   EXPECT_EQ(cEVENT::CaptionPartToEventProperty(static_cast<CAPTION_PARTS>(512)), EP_MAX_VISIBLE);
 }
 
-TEST(EventRecord, PropertiesAsText) {
+TEST_F(EventRecord, PropertiesAsText) {
   struct Case {
     EVENT_PROPERTY property;
     std::wstring in, out;
@@ -196,7 +200,7 @@ std::vector<std::wstring> Held(const cEVENT& e, EVENT_PROPERTY property) {
 
 // Setting from a text the event may take over stores what setting from a copy stores: numbers are still
 // normalised, a refused text still leaves the earlier value, lists still split into lines.
-TEST(EventRecord, SettingFromATakenTextStoresWhatACopyStores) {
+TEST_F(EventRecord, SettingFromATakenTextStoresWhatACopyStores) {
   using V = VKEP_EventProperty;
   constexpr auto kCustom = static_cast<EVENT_PROPERTY>(EP_CUSTOM + 3);
   struct Case {
@@ -235,7 +239,7 @@ TEST(EventRecord, SettingFromATakenTextStoresWhatACopyStores) {
   EXPECT_EQ(e.m_szCategory, L"Court 4");
 }
 
-TEST(EventRecord, BufferFormOfGet) {
+TEST_F(EventRecord, BufferFormOfGet) {
   cEVENT e;
   e.Set(EP_NAME, L"abc");
   wchar_t buffer[4] = {L'x', L'x', L'x', L'x'};
@@ -245,7 +249,7 @@ TEST(EventRecord, BufferFormOfGet) {
   EXPECT_EQ(std::wstring(buffer), L"abc");
 }
 
-TEST(EventRecord, StartFallsBackOnTheEndTexts) {
+TEST_F(EventRecord, StartFallsBackOnTheEndTexts) {
   cEVENT e;
   e.Set(EP_END_DATE, L"5/6/2020");
   EXPECT_TRUE(e.HasDate());
@@ -257,7 +261,7 @@ TEST(EventRecord, StartFallsBackOnTheEndTexts) {
 // The start and the end are the shown date and time texts read, whether or not the library format
 // shows a date as it was typed: day first shows "3/4/1850" as "03/04/1850", and a format of the year
 // alone shows it as "1850", which reads as the whole year.
-TEST(EventRecord, StartAndEndAreTheShownTextsRead) {
+TEST_F(EventRecord, StartAndEndAreTheShownTextsRead) {
   const CString savedFormat = GetDLLDateFormat();
   const struct {
     const wchar_t* texts[4];  // start date, start time, end date, end time

@@ -1,0 +1,164 @@
+// The caption language: placeholders replaced by an event record's values, then shortened to fit.
+#include "core/engine/event_caption.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+#include "core/engine/graphic_event.h"
+#include "core/events/event.h"
+
+namespace {
+
+enum class Field { kStartDate, kStartTime, kEndDate, kEndTime, kName, kPlace, kCategory, kSource, kNotes };
+
+struct Placeholder {
+  const wchar_t* name;
+  Field field;
+  bool cutOnInsertion;
+};
+
+// Compared in this order; the first whose whole name matches wins.
+constexpr Placeholder kPlaceholders[] = {
+    {L"%STARTDATE%", Field::kStartDate, false}, {L"%STARTTIME%", Field::kStartTime, false},
+    {L"%ENDDATE%", Field::kEndDate, false},     {L"%ENDTIME%", Field::kEndTime, false},
+    {L"%EVENT%", Field::kName, true},           {L"%PLACE%", Field::kPlace, true},
+    {L"%CATEGORY%", Field::kCategory, false},   {L"%SOURCE%", Field::kSource, true},
+    {L"%NOTES%", Field::kNotes, true},
+};
+
+struct Segment {
+  size_t position;  // where in the template it came from
+  std::wstring text;
+};
+
+bool MatchesAt(const std::wstring& format, size_t at, const wchar_t* name) {
+  for (size_t i = 0; name[i]; ++i)
+    if (at + i >= format.size() || std::towupper(format[at + i]) != static_cast<wint_t>(name[i])) return false;
+  return true;
+}
+
+class FieldValues {
+ public:
+  FieldValues(const cEVENT& event, const wchar_t* dateFormat, const wchar_t* timeFormat)
+      : m_Event(event), m_DateFormat(dateFormat ? dateFormat : L""), m_TimeFormat(timeFormat ? timeFormat : L"") {}
+
+  std::wstring Value(Field field) const {
+    switch (field) {
+      case Field::kStartDate:
+        return Start().FormatDate(m_DateFormat).GetString();
+      case Field::kStartTime:
+        return Start().FormatTime(m_TimeFormat).GetString();
+      case Field::kEndDate:
+        return End().FormatDate(m_DateFormat).GetString();
+      case Field::kEndTime:
+        return End().FormatTime(m_TimeFormat).GetString();
+      case Field::kName:
+        return m_Event.Extractor(KcxTypes::EP_NAME);
+      case Field::kPlace:
+        return m_Event.Extractor(KcxTypes::EP_PLACE);
+      case Field::kCategory: {
+        const wchar_t* description = m_Event.GetCategoryDesc();
+        return description ? description : L"";
+      }
+      case Field::kSource: {
+        std::wstring display;
+        m_Event.GetTextAndLinkFor(KcxTypes::EP_SOURCES, &display, nullptr, 0);
+        return display;
+      }
+      case Field::kNotes:
+        return m_Event.Extractor(KcxTypes::EP_NOTES);
+    }
+    return {};
+  }
+
+ private:
+  CFuzzyDateTime Start() const { return F_fuzzyform(m_Event, KcxTypes::EP_START_DATE, KcxTypes::EP_START_TIME); }
+  CFuzzyDateTime End() const { return F_fuzzyform(m_Event, KcxTypes::EP_END_DATE, KcxTypes::EP_END_TIME); }
+
+  const cEVENT& m_Event;
+  const wchar_t* m_DateFormat;
+  const wchar_t* m_TimeFormat;
+};
+
+std::vector<Segment> Cut(const std::wstring& format, const FieldValues& values, size_t maxLength) {
+  std::vector<Segment> segments;
+  for (size_t at = 0; at < format.size();) {
+    if (format[at] == L'%' && at + 1 < format.size() && format[at + 1] == L'%') {
+      segments.push_back({at, L"%"});
+      at += 2;
+      continue;
+    }
+    const Placeholder* found = nullptr;
+    if (format[at] == L'%')
+      for (const Placeholder& placeholder : kPlaceholders)
+        if (MatchesAt(format, at, placeholder.name)) {
+          found = &placeholder;
+          break;
+        }
+    if (!found) {
+      segments.push_back({at, std::wstring(1, format[at])});
+      ++at;
+      continue;
+    }
+    std::wstring value = values.Value(found->field);
+    if (found->cutOnInsertion && value.size() > maxLength) value.resize(maxLength);
+    segments.push_back({at, std::move(value)});
+    at += std::wcslen(found->name);
+  }
+  return segments;
+}
+
+// A segment at its new length: its first characters and "...", or only dots when too short for more.
+void ShortenTo(Segment& segment, size_t length) {
+  if (length < 3) {
+    segment.text.assign(length, L'.');
+    return;
+  }
+  segment.text = segment.text.substr(0, length - 3) + L"...";
+}
+
+// The longest segments give way first, equally long ones together, the earlier of them one character
+// more where the cut does not divide evenly.
+void Shorten(std::vector<Segment>& segments, size_t maxLength) {
+  size_t total = 0;
+  for (const Segment& segment : segments) total += segment.text.size();
+  std::vector<Segment*> order;
+  for (Segment& segment : segments) order.push_back(&segment);
+  while (total > maxLength) {
+    std::sort(order.begin(), order.end(), [](const Segment* a, const Segment* b) {
+      if (a->text.size() != b->text.size()) return a->text.size() > b->text.size();
+      return a->position < b->position;
+    });
+    const size_t longest = order.front()->text.size();
+    size_t count = 0;
+    while (count < order.size() && order[count]->text.size() == longest) ++count;
+    const size_t next = count < order.size() ? order[count]->text.size() : 0;
+    const size_t cut = std::min(count * (longest - next), total - maxLength);
+    for (size_t i = 0; i < count; ++i) {
+      const size_t loss = cut / count + (i < cut % count ? 1 : 0);
+      if (loss > 0) ShortenTo(*order[i], longest - loss);
+    }
+    total -= cut;
+  }
+}
+
+}  // namespace
+
+CString ExpandCaptionTemplate(const cEVENT& event, const wchar_t* format, const wchar_t* dateFormat,
+                              const wchar_t* timeFormat, int maxLength) {
+  const size_t limit = maxLength > 0 ? static_cast<size_t>(maxLength) : 0;
+  std::vector<Segment> segments = Cut(format ? format : L"", FieldValues(event, dateFormat, timeFormat), limit);
+  Shorten(segments, limit);
+  std::wstring caption;
+  for (const Segment& segment : segments) caption += segment.text;
+  return CString(std::move(caption));
+}
+
+CString CGBaseEvent::BuildCaption(const cEVENT* event, const wchar_t* format, const wchar_t* dateFormat,
+                                  const wchar_t* timeFormat, int maxLength) {
+  if (!event) return CString();
+  return ExpandCaptionTemplate(*event, format, dateFormat, timeFormat, maxLength);
+}

@@ -1,0 +1,16 @@
+// The caption language: a template whose placeholders take an event record's values, shortened to a
+// maximum length with the longest parts giving way first.
+#pragma once
+
+#include "platform/win/cstring.h"
+
+class cEVENT;
+
+// Placeholders, in any case: %STARTDATE%, %STARTTIME%, %ENDDATE%, %ENDTIME% (in the date and time
+// pictures), %EVENT%, %PLACE%, %CATEGORY%, %SOURCE% (the first source's text), %NOTES%. "%%" is one
+// "%"; any other "%" and every other character stands for itself. The name, place, source and notes are
+// cut to the maximum on insertion. When the whole is longer than the maximum, the longest parts are
+// shortened, each ending in "..." (a part shortened below three characters becomes that many dots), so
+// the caption is never longer than the maximum; a maximum below 1 gives an empty caption.
+CString ExpandCaptionTemplate(const cEVENT& event, const wchar_t* format, const wchar_t* dateFormat,
+                              const wchar_t* timeFormat, int maxLength);

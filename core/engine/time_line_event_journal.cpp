@@ -1,0 +1,61 @@
+// The undo record of a time-line event.
+#include <cstdint>
+
+#include "core/engine/time_line_event.h"
+#include "core/foundations/journal_guard.h"
+
+namespace {
+
+// A nested record of a part, given the owner's journal number.
+bool WritePart(cKCXobject& owner, cKCXobject& part, JOURNAL_OPERATIONS op) {
+  part.setJournal(owner.getJournal());
+  return part.jwrite(op);
+}
+
+bool ReadPart(cKCXobject& owner, cKCXobject& part) {
+  part.setJournal(owner.getJournal());
+  JOURNAL_OPERATIONS op;
+  uint16_t type = 0;
+  return part.startRead(op, type) && part.jread(op);
+}
+
+}  // namespace
+
+bool CGEVENT::jwrite(JOURNAL_OPERATIONS op) {
+  if (!startWrite(op, 0xFFFF)) return false;
+  const bool written = JournalGuarded(*this, [&] {
+    const int64_t overhangs[4] = {m_nOverRightDays, m_nOverLeftDays, m_nOverRightTime, m_nOverLeftTime};
+    if (journal()->Write(overhangs, sizeof overhangs[0], 4) != 4) return false;
+    const uint32_t position = static_cast<uint32_t>(m_TextPos);
+    if (journal()->Write(&position, sizeof position, 1) != 1) return false;
+    const LONG* options = GetCaptionOptions();
+    const int32_t value = options ? *options : -1;
+    if (journal()->Write(&value, sizeof value, 1) != 1) return false;
+    return WritePart(*this, m_Caption, op) && WritePart(*this, m_Node, op) && WritePart(*this, GetIcon(), op) &&
+           CGBaseEvent::jwrite(op) && CGEventProperties::jwrite(*this, op);
+  });
+  return written && endWrite();
+}
+
+bool CGEVENT::jread(JOURNAL_OPERATIONS& op) {
+  const bool read = JournalGuarded(*this, [&] {
+    int64_t overhangs[4] = {};
+    if (journal()->Read(overhangs, sizeof overhangs[0], 4) != 4) return false;
+    uint32_t position = 0;
+    if (journal()->Read(&position, sizeof position, 1) != 1) return false;
+    int32_t value = 0;
+    if (journal()->Read(&value, sizeof value, 1) != 1) return false;
+    m_nOverRightDays = overhangs[0];
+    m_nOverLeftDays = overhangs[1];
+    m_nOverRightTime = overhangs[2];
+    m_nOverLeftTime = overhangs[3];
+    m_TextPos = static_cast<EVENT_TEXT_POS>(position);
+    if (value == -1)
+      m_CaptionOptions.Release();
+    else
+      SetCaptionOptions(value);
+    return ReadPart(*this, m_Caption) && ReadPart(*this, m_Node) && ReadPart(*this, GetIcon()) &&
+           CGBaseEvent::jread(op) && CGEventProperties::jread(*this, op);
+  });
+  return read && endRead();
+}
