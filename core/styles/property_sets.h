@@ -21,6 +21,7 @@ class cKCXobject;
 class CGAnnotation;
 class CGBackground;
 class CGEVENT;
+class CGLegend;
 class CGImage;
 
 // Every set: copies share pooled values; comparisons, record and undo record come from its member list
@@ -148,6 +149,9 @@ class CGLegendPropertySet : public CStoredMembers<CGLegendPropertySet, SeekableS
   CGLegendPropertySet() = default;
   CGLegendPropertySet(const CGLegendPropertySet&) = default;
   CGLegendPropertySet& operator=(const CGLegendPropertySet&) = default;
+  // The legend's frame, its two caps and their texts (defined with the legend).
+  explicit CGLegendPropertySet(const CGLegend& legend);
+  CGLegendPropertySet& operator=(const CGLegend& legend);
   virtual ~CGLegendPropertySet() = default;
   // Box fill, first swatch of the left cap, first swatch of the right cap. Setting replaces every swatch
   // of both caps by the one given.

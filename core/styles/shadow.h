@@ -15,6 +15,7 @@ class CDeviceImage;
 class CDeviceNode;
 class CGAnnotation;
 class CGEVENT;
+class CGLegend;
 class Stream;
 class cKCXobject;
 
@@ -72,6 +73,8 @@ class CShadow {
   void Draw(CDC* dc, const CDeviceImage& image, const CTRect<double>& rect, const CTRect<double>& area) const;
   // The box shadow of an annotation's frame, laid over its rectangle first; nothing without a frame.
   void Draw(CDC* dc, CGAnnotation& annotation, const CTRect<double>& rect, const CTRect<double>& area) const;
+  // The shadow of the legend's frame, once the frame has the legend's rectangle (with the legend).
+  void Draw(CDC* dc, CGLegend& legend, const CTRect<double>& rect, const CTRect<double>& area) const;
 
   // Byte counts; a short transfer throws CReadWriteException and leaves the shadow unchanged.
   uint64_t Read(Stream* stream);
