@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -83,9 +82,7 @@ int Grey(const gditest::Canvas& canvas, int x, int y) { return GetGValue(canvas.
 TEST_F(AnnotationPicture, TheFrameItsShadowAndTheCentredTextStandWhereTheGeometryPutsThem) {
   gditest::Canvas canvas(240, 150);
   Paint(canvas);
-  const std::string name = "../engine/annotations/framed_annotation.png";
-  std::filesystem::create_directories(std::filesystem::path(testing_support::OutputPath(name)).parent_path());
-  EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, name), 0.01);
+  EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, "framed_annotation.png"), 0.01);
 
   const gdi::ImageTarget& picture = *canvas.target;
   EXPECT_EQ(picture.Pixel(60, 52), kPaper) << "inside the frame";
