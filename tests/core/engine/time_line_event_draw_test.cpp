@@ -9,6 +9,7 @@
 #include "core/events/event.h"
 #include "core/styles/shadow.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/support/reference.h"
 #include "tests/support/started_library.h"
 
 namespace {
@@ -57,6 +58,8 @@ TEST_F(TimeLineEventDrawing, AnArrowIsDrawnAroundItsCaptionBetweenTwoTriangles) 
     CRect origin(0, 0, 300, 100);
     event.DrawAll(&origin, &canvas.dc);
     ASSERT_TRUE(canvas.target->WritePng(gditest::OutputPath(c.file)));
+    EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, std::string("../engine/gevents/") + c.file), 0.01)
+        << c.file;
 
     const CRect text = ConvertPix::InchToPix(event.GetText().GetTextRect(), &canvas.dc);
     EXPECT_EQ(canvas.target->Pixel(text.left + 1, text.top + 1), c.besideTheText) << c.file;

@@ -209,6 +209,41 @@ TEST_F(TimeLineEvent, WhereTheCaptionLiesAndWhatAPointMeets) {
   }
 }
 
+TEST_F(TimeLineEvent, TheIconsFlankTheCaptionAndMoveWithIt) {
+  gditest::Canvas canvas;
+  CGEVENT event;
+  event.GetText().SetText(L"Hearing");
+  event.GetIcon().SetRect(0, 0.5, 0.25, 0.75);
+  event.GetDocList().AbsSize(0, 0.5, 0.5, 0.75);
+  event.PrepareTextAndIcons(&canvas.dc, CTRect<double>(1, 1, 4, 2));
+  const CDeviceText& caption = event.GetText();
+  const CGImage& icon = event.GetIcon();
+  const CGDocList& docs = event.GetDocList();
+  EXPECT_DOUBLE_EQ(caption.left, 1.25) << "room is kept for the icon";
+  EXPECT_LT(caption.right, 3.5) << "and for the attachment icons";
+  const auto flanked = [&](const char* when) {
+    EXPECT_DOUBLE_EQ(icon.right, caption.left) << when;
+    EXPECT_DOUBLE_EQ(icon.Width(), 0.25) << when;
+    EXPECT_DOUBLE_EQ(docs.left, caption.right) << when;
+    EXPECT_DOUBLE_EQ(docs.Width(), 0.5) << when;
+  };
+  flanked("laid out");
+  EXPECT_DOUBLE_EQ(icon.top, 0.5) << "the icons keep their height";
+
+  event.GetNode() = CTRect<double>(5, 1, 6, 1.5);
+  event.MoveTextAndIcons(DIR_LEFT);
+  EXPECT_DOUBLE_EQ(caption.right, 5);
+  flanked("moved beside the node");
+
+  const CTRect<double> before = event;
+  event.Offset(0.5, 0.25);
+  const CTRect<double> after = event;
+  EXPECT_DOUBLE_EQ(after.left, before.left + 0.5);
+  EXPECT_DOUBLE_EQ(after.bottom, before.bottom + 0.25);
+  EXPECT_DOUBLE_EQ(event.GetNode().left, 5.5);
+  flanked("offset");
+}
+
 TEST_F(TimeLineEvent, ShowingLeavesAHiddenIconHidden) {
   CGEVENT event;
   EXPECT_TRUE(event.IsVisible());
