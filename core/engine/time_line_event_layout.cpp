@@ -7,40 +7,39 @@ namespace {
 constexpr int64_t kPicosecondsPerSecond = 1'000'000'000'000;
 constexpr int64_t kPicosecondsPerDay = 86'400 * kPicosecondsPerSecond;
 
+// Whole days (rounded down) and the picoseconds left below a day.
+void SplitDays(int64_t picoseconds, int64_t& days, int64_t& within) {
+  days = picoseconds / kPicosecondsPerDay;
+  within = picoseconds % kPicosecondsPerDay;
+  if (within < 0) {
+    within += kPicosecondsPerDay;
+    --days;
+  }
+}
+
 // How far the later date-time lies after the earlier one, in whole days and the picoseconds below a
 // day; less than a second counts as nothing.
 void Overhang(const tagBIGDATETIME& earlier, const tagBIGDATETIME& later, int64_t& days, int64_t& time) {
   if (!(earlier < later)) return;
-  days = later.date - earlier.date;
-  time = later.time - earlier.time;
-  days += time / kPicosecondsPerDay;
-  time %= kPicosecondsPerDay;
-  if (time < 0) {
-    time += kPicosecondsPerDay;
-    --days;
-  }
+  SplitDays(later.time - earlier.time, days, time);
+  days += later.date - earlier.date;
   if (time < kPicosecondsPerSecond) time = 0;
 }
 
 bool HasNoValue(const CFuzzyDateTime& value) { return value.IsEmpty() && value.IsTimeEmpty(); }
 
-// The date-time moved by whole days and picoseconds, the time's overflow carried into the date.
+// The date-time moved by whole days and picoseconds, the time's overflow carried into the date. Without
+// picoseconds to move the time stays as it was, unset fields and all.
 tagBIGDATETIME Shifted(const tagBIGDATETIME& value, int64_t days, int64_t picoseconds) {
   tagBIGDATETIME result(value);
-  if (picoseconds == 0) {
-    if (days != 0) result.date = BIGDATE::FromDays(value.date.AsDays() + days);
-    return result;
+  if (picoseconds != 0) {
+    int64_t carried = 0, within = 0;
+    SplitDays(value.time.AsPicoseconds() + picoseconds, carried, within);
+    result.time.FromPicoseconds(within);
+    result.time.carry = 0;
+    days += carried;
   }
-  const int64_t total = value.time.AsPicoseconds() + picoseconds;
-  int64_t carried = total / kPicosecondsPerDay;
-  int64_t within = total % kPicosecondsPerDay;
-  if (within < 0) {
-    within += kPicosecondsPerDay;
-    --carried;
-  }
-  result.time.FromPicoseconds(within);
-  result.time.carry = 0;
-  result.date = BIGDATE::FromDays(value.date.AsDays() + days + carried);
+  if (days != 0) result.date = BIGDATE::FromDays(value.date.AsDays() + days);
   return result;
 }
 
