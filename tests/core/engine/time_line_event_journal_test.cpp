@@ -61,6 +61,17 @@ TEST_F(TimeLineEventJournal, ARecordReadBackRestoresTheEventAndGivesTheSameBytes
   EXPECT_EQ(Written(event), cleared);
 }
 
+TEST_F(TimeLineEventJournal, AFailingNodeRecordFailsTheWholeRead) {
+  CGEVENT event;
+  tagImagePath foreground;
+  foreground.m_Path = L"marker.png";
+  event.GetNode().SetForegroundImageFileName(foreground);
+  Written(event);
+  DamageFirstString("marker.png");
+  CGEVENT restored;
+  EXPECT_FALSE(ReadLast(restored));
+}
+
 TEST_F(TimeLineEventJournal, TheFixedPartLeadsTheBody) {
   CGEVENT event;
   event.SetTextPos(ETP_INSIDE);
