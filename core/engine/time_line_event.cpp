@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "platform/io/wide_file.h"
 #include "core/styles/object_styles.h"
+#include "platform/io/wide_file.h"
 
 namespace {
 
