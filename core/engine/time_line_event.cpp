@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "platform/io/wide_file.h"
 #include "core/styles/object_styles.h"
+#include "platform/io/wide_file.h"
 
 namespace {
 
@@ -76,8 +76,7 @@ CGBaseObjectStyle* CGEVENT::GetStyle() const { return new CGEventStyle(CBarEvent
 
 CGEVENT::operator CTRect<double>() const {
   CTRect<double> bounds = static_cast<const CTRect<double>&>(m_Caption).Union(m_Node);
-  if (!GetDocList().IsRectEmpty()) bounds = bounds.Union(GetDocList());
-  if (GetIcon().IsVisible()) bounds = bounds.Union(static_cast<const CTRect<double>&>(GetIcon()));
+  bounds = WithIcons(bounds);
   if (GetOverRight(nullptr, nullptr)) bounds = bounds.Union(GetTriRectRight());
   if (GetOverLeft(nullptr, nullptr)) bounds = bounds.Union(GetTriRectLeft());
   return bounds;
@@ -94,6 +93,14 @@ void CGEVENT::Clear() {
   m_Node.Clear();
   m_Caption.Clear();
   m_CaptionOptions.Release();
+}
+
+CTRect<double> CGEVENT::WithIcons(const CTRect<double>& bounds) const {
+  CTRect<double> joined = bounds;
+  if (!GetDocList().IsRectEmpty()) joined = joined.Union(GetDocList());
+  const CTRect<double>& icon = GetIcon();
+  if (GetIcon().IsVisible() && !icon.IsRectEmpty()) joined = joined.Union(icon);
+  return joined;
 }
 
 bool CGEVENT::IsVisible() const { return m_Caption.GetIsVisible() && m_Node.IsVisible(); }

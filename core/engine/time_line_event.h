@@ -43,7 +43,7 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   // A bar-event style, or a flag-event style converted to one; any other style changes nothing.
   void SetStyle(const CGBaseObjectStyle* style) override;
   CGBaseObjectStyle* GetStyle() const override;
-  // Caption and node, with the attachment icons, the visible icon and the triangles that show.
+  // Caption and node, with the icons (see WithIcons) and the triangles that show.
   operator CTRect<double>() const override;
   void Offset(const double& dx, const double& dy) override;
   // Back to a new event's look; the parent goes too.
@@ -100,6 +100,7 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
 
   // Geometry.
   CTRect<double> GetNodeAndTriRect() const;
+  // The caption with the icons.
   CTRect<double> GetTextAndIconBounds() const;
   CTRect<double> GetTriRectLeft() const;
   CTRect<double> GetTriRectRight() const;
@@ -125,6 +126,9 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   CString whoAmI() const override { return L"CGEVENT"; }
 
  private:
+  // The rectangle joined with the attachment icons and the icon where they take room: an icon that is
+  // hidden or has no size, or an empty icon row, would otherwise pull the bounds to where it lies.
+  CTRect<double> WithIcons(const CTRect<double>& bounds) const;
   // The space between the node and a triangle: twice the outline pen's width, or two pixels.
   double TriangleGap() const;
   void DrawTris(CRect* origin, CDC* dc) const;

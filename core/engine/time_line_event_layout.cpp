@@ -1,7 +1,4 @@
 // CGEVENT on the time line: how far it runs past the visible range, where its parts go and what fits.
-#include <algorithm>
-#include <cstdlib>
-
 #include "core/devices/convert_pix.h"
 #include "core/engine/time_line_event.h"
 
@@ -10,30 +7,39 @@ namespace {
 constexpr int64_t kPicosecondsPerSecond = 1'000'000'000'000;
 constexpr int64_t kPicosecondsPerDay = 86'400 * kPicosecondsPerSecond;
 
-// Below a second counts as nothing; whole days move out of the time.
-void Normalise(int64_t& days, int64_t& time) {
-  if (time < kPicosecondsPerSecond) time = 0;
-  if (std::llabs(time) >= kPicosecondsPerDay) {
-    days += time / kPicosecondsPerDay;
-    time %= kPicosecondsPerDay;
+// Whole days (rounded down) and the picoseconds left below a day.
+void SplitDays(int64_t picoseconds, int64_t& days, int64_t& within) {
+  days = picoseconds / kPicosecondsPerDay;
+  within = picoseconds % kPicosecondsPerDay;
+  if (within < 0) {
+    within += kPicosecondsPerDay;
+    --days;
   }
+}
+
+// How far the later date-time lies after the earlier one, in whole days and the picoseconds below a
+// day; less than a second counts as nothing.
+void Overhang(const tagBIGDATETIME& earlier, const tagBIGDATETIME& later, int64_t& days, int64_t& time) {
+  if (!(earlier < later)) return;
+  SplitDays(later.time - earlier.time, days, time);
+  days += later.date - earlier.date;
+  if (time < kPicosecondsPerSecond) time = 0;
 }
 
 bool HasNoValue(const CFuzzyDateTime& value) { return value.IsEmpty() && value.IsTimeEmpty(); }
 
-// The date-time moved by whole days and picoseconds, the time's overflow carried into the date.
+// The date-time moved by whole days and picoseconds, the time's overflow carried into the date. Without
+// picoseconds to move the time stays as it was, unset fields and all.
 tagBIGDATETIME Shifted(const tagBIGDATETIME& value, int64_t days, int64_t picoseconds) {
-  const int64_t total = value.time.AsPicoseconds() + picoseconds;
-  int64_t carried = total / kPicosecondsPerDay;
-  int64_t within = total % kPicosecondsPerDay;
-  if (within < 0) {
-    within += kPicosecondsPerDay;
-    --carried;
-  }
   tagBIGDATETIME result(value);
-  result.time.FromPicoseconds(within);
-  result.time.carry = 0;
-  result.date = BIGDATE::FromDays(value.date.AsDays() + days + carried);
+  if (picoseconds != 0) {
+    int64_t carried = 0, within = 0;
+    SplitDays(value.time.AsPicoseconds() + picoseconds, carried, within);
+    result.time.FromPicoseconds(within);
+    result.time.carry = 0;
+    days += carried;
+  }
+  if (days != 0) result.date = BIGDATE::FromDays(value.date.AsDays() + days);
   return result;
 }
 
@@ -46,34 +52,10 @@ bool Overlaps(const CTRect<double>& a, const CTRect<double>& b) {
 void CGEVENT::SetOverhead(const CFuzzyDateTime& visibleStart, const CFuzzyDateTime& visibleEnd) {
   m_nOverLeftDays = m_nOverLeftTime = m_nOverRightDays = m_nOverRightTime = 0;
   const CFuzzyDateTime start = GetStartDate(), end = GetEndDate();
-
-  const tagBIGDATETIME s = start.Expand().GetEarliest(), v = visibleStart.Expand().GetEarliest();
-  if (!(v < s) && !HasNoValue(start)) {
-    int64_t days = v.date - s.date, time = 0;
-    if (days < 2) {
-      time = v.time - s.time;
-      if (days < 0 || time != 0) days = 0;
-    } else {
-      time = s.time.AsPicoseconds();
-    }
-    Normalise(days, time);
-    m_nOverLeftDays = days;
-    m_nOverLeftTime = time;
-  }
-
-  const tagBIGDATETIME e = end.Expand().GetLatest(), w = visibleEnd.Expand().GetEarliest();
-  if (w < e && !HasNoValue(end)) {
-    int64_t days = e.date - w.date, time = 0;
-    if (days < 2) {
-      time = e.time - w.time;
-      if (days < 0 || time != 0) days = 0;
-    } else {
-      time = BIGTIME(24, 60, 60, 1000) - w.time;
-    }
-    Normalise(days, time);
-    m_nOverRightDays = days;
-    m_nOverRightTime = time;
-  }
+  if (!HasNoValue(start))
+    Overhang(start.Expand().GetEarliest(), visibleStart.Expand().GetEarliest(), m_nOverLeftDays, m_nOverLeftTime);
+  if (!HasNoValue(end))
+    Overhang(visibleEnd.Expand().GetEarliest(), end.Expand().GetLatest(), m_nOverRightDays, m_nOverRightTime);
 }
 
 bool CGEVENT::GetOverLeft(int64_t* days, int64_t* time) const {
@@ -214,9 +196,7 @@ CTRect<double> CGEVENT::GetNodeAndTriRect() const {
 }
 
 CTRect<double> CGEVENT::GetTextAndIconBounds() const {
-  return static_cast<const CTRect<double>&>(m_Caption)
-      .Union(GetDocList())
-      .Union(static_cast<const CTRect<double>&>(GetIcon()));
+  return WithIcons(m_Caption);
 }
 
 CTSize<double> CGEVENT::PixelSize(CDC* dc) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/graphic_evs.h"
+#include "core/events/event.h"
 #include "tests/support/started_journal.h"
 #include "tests/support/started_library.h"
 
@@ -40,6 +41,20 @@ TEST_F(GraphicEvs, AssignmentKeepsItsOwnParent) {
   EXPECT_EQ(target.GetReportType(), KCX_FLAGCHART);
   EXPECT_EQ(target.GetParent(), mine);
   EXPECT_EQ(target.GetUseable(), 5u);
+}
+
+// Four colours for each bar (caption, outline, fill's two); the flag and the chronology rows add none.
+TEST_F(GraphicEvs, ColoursSetOnAnEventComeBackFromEverySet) {
+  cEVENT event;
+  for (auto type : {KCX_TIMELINE, KCX_FLAGCHART, KCX_TIMELINE}) event.AddGraphicEventSet(type, -1);
+  ARRAY<unsigned long> colours;
+  for (unsigned long c = 1; c <= 8; ++c) colours.Insert(c * 0x010101ul);
+  EXPECT_EQ(event.SetColors(colours, 0), 8);
+  ARRAY<unsigned long> back;
+  event.GetColors(back);
+  ASSERT_EQ(back.Length(), colours.Length());
+  for (int32_t i = 0; i < colours.Length(); ++i) EXPECT_EQ(back[i], colours[i]) << i;
+  EXPECT_EQ(*event.GetGraphicEventSet(2)->BarEv()->GetText().GetColor(), colours[4]) << "the second bar's own";
 }
 
 class GraphicEvsJournal : public testing_support::StartedJournalTest {};
