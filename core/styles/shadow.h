@@ -11,6 +11,7 @@
 #include "platform/win/types.h"
 
 class CDC;
+class CDeviceAxis;
 class CDeviceImage;
 class CDeviceNode;
 class Stream;
@@ -63,6 +64,7 @@ class CShadow {
   // sparing the box itself. area, in inches, is the chart area the context shows, its top-left at the
   // context's origin; rect takes no part. Nothing when the box lies outside area.
   void Draw(CDC* dc, const CDeviceNode& node, const CTRect<double>& rect, const CTRect<double>& area, int shape) const;
+  void Draw(CDC* dc, CDeviceAxis& axis, const CTRect<double>& rect, const CTRect<double>& area) const;
   // The shadow of a picture's rectangle, sparing the rectangle; nothing for a picture that is not
   // visible or lies outside area. rect and area as for a box.
   void Draw(CDC* dc, const CDeviceImage& image, const CTRect<double>& rect, const CTRect<double>& area) const;
