@@ -230,9 +230,10 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   const std::vector<CDeviceText>& GetSecondaryLabelTexts() const { return m_SecondaryTexts; }
 
   // Drawing. pageRect and clipRect are device pixels; clipRect is the part of the page shown, its top-left
-  // corner the context's origin. Brings tic types, labels, zones and the tic output up to date, stretches
-  // the axis across its zones and puts the label node on the main zone; the shadow is the caller's to
-  // paint first. Nothing without a unit or when the rebuild fails.
+  // corner the context's origin, and every part (break gaps too) is placed from that corner. Brings tic
+  // types, labels, zones and the tic output up to date, stretches the axis across its zones and puts the
+  // label node on the main zone; the shadow is the caller's to paint first. On a horizontal axis only the
+  // marks and labels of the shown part are drawn. Nothing without a unit or when the rebuild fails.
   void Draw(CDC* dc, const CRect* pageRect, const CRect* clipRect);
   // The tic marks to draw, current after a rebuild; a horizontal axis's list is ordered by x.
   const ARRAY<CTicOutputInfo>& GetTicInfo() const { return m_TicOutput; }
@@ -342,6 +343,8 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // Measures the two first main labels: how wide a tic span must be to show them.
   double LabelRoom(CDC* dc) const;
   double MaxTextDepth(const std::vector<CDeviceText>& texts, bool across) const;
+  // The depth of the zones across the axis, brought up to date first; 0 without a unit.
+  double DepthAcross();
   // What the tic output hangs on besides the rebuild flags: the axis's place and length along it (not
   // its depth, which drawing sets), the minor marks' visibility and both pen widths.
   using TicOutputKey = std::array<double, 6>;

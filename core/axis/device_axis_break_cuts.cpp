@@ -1,6 +1,8 @@
-// CDeviceAxis: the gaps breaks cut into the label node and the zig-zag edges drawn along them.
+// CDeviceAxis: the outlines of the gaps breaks cut into the label node, and the zig-zag edges drawn along
+// them.
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/axis/device_axis.h"
 #include "core/devices/convert_pix.h"
@@ -112,17 +114,4 @@ void CDeviceAxis::DrawBreakLines(CDC* dc, const CTRect<double>& rect, const CTRe
                 static_cast<Gdiplus::REAL>(q.y));
   }
   flush();
-}
-
-void CDeviceAxis::DrawLabelBackground(CDC* dc, const CTRect<double>& rect, const CTRect<double>& pageRect,
-                                      const CTRect<double>& visibleRect) {
-  UpdateNode(false);
-  if (rect.bottom < visibleRect.top || rect.top > visibleRect.bottom) return;
-  Gdiplus::GraphicsPath gaps;
-  for (int32_t i = 0; i < m_Breaks.Length(); ++i) BuildBreakClipRegion(dc, rect, pageRect, visibleRect, gaps, &m_Breaks[i]);
-  CGdiPlus::SelectClippingRegion(dc, &gaps, 4);
-  m_LabelNode.DrawBackground(dc, pageRect, pageRect);
-  m_LabelNode.DrawForeground(dc, pageRect, pageRect);
-  CGdiPlus::RestoreClippingRegion(dc);
-  for (int32_t i = 0; i < m_Breaks.Length(); ++i) DrawBreakLines(dc, rect, pageRect, visibleRect, &m_Breaks[i]);
 }

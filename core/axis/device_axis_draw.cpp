@@ -15,11 +15,6 @@ constexpr double kMinorTicShare = 0.66;  // of the major tic height
 constexpr double kColumnIndent = 0.1;    // inches between a vertical axis's column and its labels
 constexpr int kExclude = 4;              // clip-region combine mode: difference
 
-void Shift(CTRect<double>& box, double dx, double dy) {
-  box.left += dx, box.right += dx;
-  box.top += dy, box.bottom += dy;
-}
-
 // The pen of a tic level, or none when its set has no pen style or no colour.
 std::unique_ptr<CPen> MakeTicPen(CDC* dc, const CTicMarkProperties& tics) {
   const CPenStyle* style = tics.GetPenStyle();
@@ -114,7 +109,7 @@ void CDeviceAxis::Draw(CDC* dc, const CRect* pageRect, const CRect* clipRect) {
 
   const auto row = [&](ZONE_TYPE zone, DIRECTION direction, const CTRect<double>& rect) {
     CTRect<double> shifted = rect;
-    Shift(shifted, ox, oy);
+    shifted.OffsetRect(ox, oy);
     if (zone == ZONE_MAIN) DrawLabelBackground(dc, shifted, clip, visible);
     DrawLabels(dc, zone, direction, rect, shifted, visible);
   };
@@ -154,11 +149,24 @@ void CDeviceAxis::DrawLabels(CDC* dc, ZONE_TYPE zone, DIRECTION direction, const
     } else if (direction != DIR_RIGHT) {
       place.top += d / 2 + zoneRect.top, place.bottom += d / 2 + zoneRect.top;
     }
-    Shift(place, dx, dy);
+    place.OffsetRect(dx, dy);
     CDeviceText text(texts[i]);
     const DIRECTION alignment = LabelAlignment(zone, i == 0, i + 1 == texts.size());
     text.SetAlignment(&alignment);
     text = place;
     text.Draw(dc, &zonePixels, &visiblePixels);
   }
+}
+
+void CDeviceAxis::DrawLabelBackground(CDC* dc, const CTRect<double>& rect, const CTRect<double>& pageRect,
+                                      const CTRect<double>& visibleRect) {
+  UpdateNode(false);
+  if (rect.bottom < visibleRect.top || rect.top > visibleRect.bottom) return;
+  Gdiplus::GraphicsPath gaps;
+  for (int32_t i = 0; i < m_Breaks.Length(); ++i) BuildBreakClipRegion(dc, rect, pageRect, visibleRect, gaps, &m_Breaks[i]);
+  CGdiPlus::SelectClippingRegion(dc, &gaps, kExclude);
+  m_LabelNode.DrawBackground(dc, pageRect, pageRect);
+  m_LabelNode.DrawForeground(dc, pageRect, pageRect);
+  CGdiPlus::RestoreClippingRegion(dc);
+  for (int32_t i = 0; i < m_Breaks.Length(); ++i) DrawBreakLines(dc, rect, pageRect, visibleRect, &m_Breaks[i]);
 }

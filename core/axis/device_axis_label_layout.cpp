@@ -178,31 +178,25 @@ bool CDeviceAxis::RebuildTicAndLabelInformation(CDC* dc) {
   return true;
 }
 
-double CDeviceAxis::GetHeight() {
-  if (IsVertical()) return bottom - top;
+double CDeviceAxis::DepthAcross() {
   if (!m_pUnit) return 0;
   const bool remeasure = m_bTicTypesDirty || m_bLabelsDirty || IsChangedFonts();
   if (m_bTicTypesDirty) BuildTicTypeList();
-  if (remeasure) SetLabelAreaHeights(CMeasuringDC(nullptr).get());
+  if (remeasure) {
+    const CMeasuringDC screen(nullptr);
+    if (IsVertical()) SetLabelAreaWidths(screen.get());
+    else SetLabelAreaHeights(screen.get());
+  }
   m_bTicTypesDirty = false;
   SetFontsUnChanged();
   ShuffleZones();
   const AxisZones& z = m_Zones;
+  if (IsVertical()) return z.left.Width() + z.firstBand.Width() + z.main.Width() + z.secondBand.Width() + z.right.Width();
   return z.above.Height() + z.ticsAbove.Height() + z.main.Height() + z.ticsBelow.Height() + z.below.Height();
 }
 
-double CDeviceAxis::GetWidth() {
-  if (!IsVertical()) return right - left;
-  if (!m_pUnit) return 0;
-  const bool remeasure = m_bTicTypesDirty || m_bLabelsDirty || IsChangedFonts();
-  if (m_bTicTypesDirty) BuildTicTypeList();
-  if (remeasure) SetLabelAreaWidths(CMeasuringDC(nullptr).get());
-  m_bTicTypesDirty = false;
-  SetFontsUnChanged();
-  ShuffleZones();
-  const AxisZones& z = m_Zones;
-  return z.left.Width() + z.firstBand.Width() + z.main.Width() + z.secondBand.Width() + z.right.Width();
-}
+double CDeviceAxis::GetHeight() { return IsVertical() ? bottom - top : DepthAcross(); }
+double CDeviceAxis::GetWidth() { return IsVertical() ? DepthAcross() : right - left; }
 
 void CDeviceAxis::UpdateNode(bool reshuffle) {
   if (reshuffle) ShuffleZones();
