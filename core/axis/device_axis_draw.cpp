@@ -1,4 +1,5 @@
 // CDeviceAxis: painting an axis: its tic marks, the label node behind the main row and the label rows.
+#include <cmath>
 #include <memory>
 
 #include "core/axis/device_axis.h"
@@ -28,6 +29,15 @@ std::unique_ptr<CPen> MakeTicPen(CDC* dc, const CTicMarkProperties& tics) {
 
 LONG Px(CDC* dc, double inches, ConvertPix::_AXIS axis) { return ConvertPix::InchToPix(inches, dc, axis); }
 
+// The pixel of a corner given in inches, to the nearest: a view's corner is a whole pixel, and page
+// positions are turned into pixels before the corner is taken off, so that a scrolled view shows each
+// mark and label on the pixel the whole page shows it on.
+CPoint PixelCorner(CDC* dc, double x, double y) {
+  CTPoint<double> pixels;
+  ConvertPix::InchToPix(dc, CTPoint<double>(x, y), pixels);
+  return CPoint(static_cast<LONG>(std::lround(pixels.x)), static_cast<LONG>(std::lround(pixels.y)));
+}
+
 // Where a label of the row sits against its neighbours: the first hangs from its left end, the last from
 // its right, the others are centred; the secondary rows also hang from the main row's side.
 DIRECTION LabelAlignment(CDeviceAxis::ZONE_TYPE zone, bool first, bool last) {
@@ -48,7 +58,9 @@ void CDeviceAxis::DrawTicMarks(CDC* dc, const CTPoint<double>& origin, const CTR
   if (m_nOrientation != 0 && m_nOrientation != 1) return;
   const std::unique_ptr<CPen> majorPen = MakeTicPen(dc, m_MajorTic), minorPen = MakeTicPen(dc, m_MinorTic);
   CPen* stock = dc->GetCurrentPen();  // the stock black pen, for levels without a pen of their own
-  const double ox = -origin.x, oy = -origin.y;
+  const CPoint corner = PixelCorner(dc, origin.x, origin.y);
+  const auto atX = [&](double x) { return Px(dc, x, ConvertPix::AXIS_X) - corner.x; };
+  const auto atY = [&](double y) { return Px(dc, y, ConvertPix::AXIS_Y) - corner.y; };
   const double major = m_MajorTic.GetHeight();
   const bool vertical = IsVertical();
   const CTRect<double>& box = m_Zones.main;
@@ -62,7 +74,7 @@ void CDeviceAxis::DrawTicMarks(CDC* dc, const CTPoint<double>& origin, const CTR
   }
   for (int32_t i = from; i < to; ++i) {
     const CTicOutputInfo& entry = m_TicOutput[i];
-    const double x = entry.x + ox, w = GetTicWidth(entry.tic);
+    const double x = entry.x - origin.x, w = GetTicWidth(entry.tic);
     if (!vertical && x > visible.right) break;
     // A hidden level keeps its place in the list, which the grid lines read, but draws no marks.
     if (!(entry.minor ? m_MinorTic : m_MajorTic).GetVisibility()) continue;
@@ -70,16 +82,16 @@ void CDeviceAxis::DrawTicMarks(CDC* dc, const CTPoint<double>& origin, const CTR
     CPen* pen = entry.minor ? minorPen.get() : majorPen.get();
     dc->SelectObject(pen ? pen : stock);
     if (vertical) {
-      const LONG y = Px(dc, entry.y + oy, ConvertPix::AXIS_Y);
+      const LONG y = atY(entry.y);
       const double near = m_Zones.firstBand.right - h, far = mid + (mid - near);
-      DrawLine(Px(dc, near + ox, ConvertPix::AXIS_X), y, Px(dc, mid + ox, ConvertPix::AXIS_X), y, dc);
-      DrawLine(Px(dc, mid + ox, ConvertPix::AXIS_X), y, Px(dc, far + ox, ConvertPix::AXIS_X), y, dc);
+      DrawLine(atX(near), y, atX(mid), y, dc);
+      DrawLine(atX(mid), y, atX(far), y, dc);
       continue;
     }
     if (x + w < visible.left) continue;
-    const LONG px = Px(dc, x, ConvertPix::AXIS_X), middle = Px(dc, mid + oy, ConvertPix::AXIS_Y);
-    if (IsZoneVisible(ZONE_TICS_ABOVE)) DrawLine(px, Px(dc, m_Zones.ticsAbove.bottom - h + oy, ConvertPix::AXIS_Y), px, middle, dc);
-    if (IsZoneVisible(ZONE_TICS_BELOW)) DrawLine(px, middle, px, Px(dc, m_Zones.ticsBelow.top + h + oy, ConvertPix::AXIS_Y), dc);
+    const LONG px = atX(entry.x), middle = atY(mid);
+    if (IsZoneVisible(ZONE_TICS_ABOVE)) DrawLine(px, atY(m_Zones.ticsAbove.bottom - h), px, middle, dc);
+    if (IsZoneVisible(ZONE_TICS_BELOW)) DrawLine(px, middle, px, atY(m_Zones.ticsBelow.top + h), dc);
   }
   dc->SelectObject(stock);
 }
@@ -132,7 +144,11 @@ void CDeviceAxis::DrawLabels(CDC* dc, ZONE_TYPE zone, DIRECTION direction, const
   const bool vertical = IsVertical();
   const double pixel = ConvertPix::PixToInch(1.0, dc, ConvertPix::AXIS_X);
   const double dx = shiftedRect.left - zoneRect.left, dy = shiftedRect.top - zoneRect.top;
-  const CRect zonePixels = ConvertPix::InchToPix(zoneRect, dc), visiblePixels = ConvertPix::InchToPix(visibleRect, dc);
+  const CRect zonePixels = ConvertPix::InchToPix(zoneRect, dc);
+  // The boxes stay on the page and the shown part is the clip, whose corner is the context's origin.
+  CRect shown = ConvertPix::InchToPix(visibleRect, dc);
+  const CPoint corner = PixelCorner(dc, -dx, -dy);
+  shown.OffsetRect(corner.x, corner.y);
   for (size_t i = 0; i < texts.size(); ++i) {
     CTRect<double> place = texts[i];
     const double along = vertical ? zoneRect.left + kColumnIndent : left;
@@ -149,12 +165,11 @@ void CDeviceAxis::DrawLabels(CDC* dc, ZONE_TYPE zone, DIRECTION direction, const
     } else if (direction != DIR_RIGHT) {
       place.top += d / 2 + zoneRect.top, place.bottom += d / 2 + zoneRect.top;
     }
-    place.OffsetRect(dx, dy);
     CDeviceText text(texts[i]);
     const DIRECTION alignment = LabelAlignment(zone, i == 0, i + 1 == texts.size());
     text.SetAlignment(&alignment);
     text = place;
-    text.Draw(dc, &zonePixels, &visiblePixels);
+    text.Draw(dc, &zonePixels, &shown);
   }
 }
 

@@ -3,12 +3,14 @@
 // where the axis geometry puts tic marks, the label box, the break's gap and the shadow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <cairo.h>
 
@@ -262,6 +264,44 @@ TEST_P(AxisDrawing, OnAPdfPageRastersToTheSameAxes) {
   // The reference is made from the picture alone; the page's smooth edges differ from its hard ones.
   unsetenv("VZ_UPDATE_REFERENCES");
   EXPECT_LT(testing_support::DifferenceFromReference(picture, std::string("../axis/") + sample.name + ".png"), 0.08);
+}
+
+// A view scrolled along the page shows what the whole page shows there: marks, box, gap and labels.
+TEST_P(AxisDrawing, AScrolledViewShowsItsPartOfTheWholePage) {
+  Sheet sheet;
+  ASSERT_NO_FATAL_FAILURE(sheet.Lay(GetParam()));
+  CDeviceAxis& axis = sheet.axes[1];  // the horizontal one with the break, 100 pixels down
+  constexpr int kLeft = 40, kTop = 90, kShown = 300, kDepth = 100;
+  const CRect page(0, 0, kWidth, kTop + kDepth), shown(kLeft, kTop, kLeft + kShown, kTop + kDepth);
+  gdi::ImageTarget whole(page.Width(), page.Height()), part(kShown, kDepth);
+  for (auto [picture, clip] : {std::pair{&whole, page}, std::pair{&part, shown}}) {
+    CDC dc;
+    dc.CreateOnTarget(std::shared_ptr<gdi::Target>(picture, [](gdi::Target*) {}));
+    axis.Draw(&dc, &page, &clip);
+  }
+  part.WritePng(testing_support::OutputPath(std::string("axis_scrolled_") + GetParam().name + ".png"));
+  // A label cut by the view's left edge may land a pixel off, whole pixels being truncated toward zero:
+  // its columns are left out.
+  int cutLabelEnd = 0;
+  for (const CDeviceText& text : axis.GetMajorLabelTexts()) {
+    if (Px(text.left + axis.left) < kLeft && Px(text.right + axis.left) >= kLeft) cutLabelEnd = Px(text.right + axis.left) + 1;
+  }
+  int different = 0;
+  for (int y = 0; y < kDepth; ++y)
+    for (int x = std::max(0, cutLabelEnd - kLeft); x < kShown; ++x) {
+      different += part.Pixel(x, y) != whole.Pixel(x + kLeft, y + kTop) ? 1 : 0;
+    }
+  EXPECT_EQ(different, 0) << GetParam().name;
+  // The part is not blank: it holds the gap, the box and marks of both kinds.
+  double wholeStart, wholeEnd;
+  axis.GetBreaks()[0].GetRangeAsWhole(wholeStart, wholeEnd);
+  const CTRect<double>& box = axis.GetZones().main;
+  EXPECT_TRUE(IsWhite(part.Pixel(Px(axis.GetXPosFromTic(wholeStart) + 0.1) - kLeft, Px((box.top + box.bottom) / 2) - kTop)))
+      << GetParam().name;
+  const CTRect<double> all(0, 0, Inch(kShown), Inch(kDepth));
+  EXPECT_GT(CountInRect(part, all, IsFill), 1000) << GetParam().name;
+  EXPECT_GT(CountInRect(part, all, IsMajorInk), 10) << GetParam().name;
+  EXPECT_GT(CountInRect(part, all, IsMinorInk), 10) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryUnit, AxisDrawing, testing::ValuesIn(kSamples),
