@@ -37,6 +37,7 @@ void CDeviceAxis::Clear() {
   m_SecondaryLabels.clear();
   m_MajorTexts.clear();
   m_SecondaryTexts.clear();
+  m_TicOutput.Clear();
   m_LabelHeights.fill(0);
   RegisterAxisTicTypes();
   SetRebuildFlags();

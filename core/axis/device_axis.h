@@ -1,6 +1,7 @@
 // CDeviceAxis: the time axis of a chart: its rectangle, look, tic unit and scale, breaks and undo record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "core/axis/axis_label.h"
 #include "core/axis/axis_zones.h"
 #include "core/axis/axis_tic.h"
+#include "core/axis/tic_output_info.h"
 #include "core/devices/chart_object.h"
 #include "core/devices/device_node.h"
 #include "core/devices/device_text.h"
@@ -22,6 +24,9 @@
 
 class CDC;
 class CGBaseObjectStyle;
+namespace Gdiplus {
+class GraphicsPath;
+}
 
 // The rectangle is in inches. A horizontal axis (orientation 0) runs along x, any other orientation
 // along y. Without a unit the axis has no scale: no start or end, no tics to draw. The axis owns its
@@ -74,6 +79,12 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // A negative size is 0.
   void SetWidth(double width);
   void SetHeight(double height);
+  // Along the axis its own length; across it the depth of its zones, for which the tic types, label
+  // depths and zones are brought up to date first (0 without a unit).
+  double GetWidth();
+  double GetHeight();
+  // The label node takes the main zone's rectangle, the zones laid out again first when reshuffle is set.
+  void UpdateNode(bool reshuffle);
   // Horizontal axes may only move vertically and vertical ones horizontally.
   void SetOrientation(int orientation);
   int GetOrientation() const { return m_nOrientation; }
@@ -218,6 +229,21 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   const std::vector<CDeviceText>& GetMajorLabelTexts() const { return m_MajorTexts; }
   const std::vector<CDeviceText>& GetSecondaryLabelTexts() const { return m_SecondaryTexts; }
 
+  // Drawing. pageRect and clipRect are device pixels; clipRect is the part of the page shown, its top-left
+  // corner the context's origin, and every part (break gaps too) is placed from that corner. Brings tic
+  // types, labels, zones and the tic output up to date, stretches the axis across its zones and puts the
+  // label node on the main zone; the shadow is the caller's to paint first. On a horizontal axis only the
+  // marks and labels of the shown part are drawn. Nothing without a unit or when the rebuild fails.
+  void Draw(CDC* dc, const CRect* pageRect, const CRect* clipRect);
+  // The tic marks to draw, current after a rebuild; a horizontal axis's list is ordered by x.
+  const ARRAY<CTicOutputInfo>& GetTicInfo() const { return m_TicOutput; }
+  // The larger of the major and minor tic heights (inches).
+  double GetMaxTicHeight() const;
+  // Thirteen points outlining one break's gap in the label node, inches: a and b are the gap's ends along
+  // the axis, penWidth the node's outline width. Stored (along, across) as (x, y) on a horizontal axis and
+  // as (y, x) on a vertical one; the last point closes the outline.
+  void BuildBreakPolyPoints(double a, double b, double penWidth, ARRAY<CTPoint<double>>& points) const;
+
   // Zone depths, inches: heights across a horizontal axis, widths across a vertical one.
   void SetLabelAreaHeights(CDC* dc);
   void SetLabelAreaWidths(CDC* dc);
@@ -271,6 +297,26 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   bool GetBreakIntersection(double s, double e, long& first, long& last) const;
   // Refreshes every break's placement.
   void CacheBreakInfo() const;
+  // The tic marks for the tic types, breaks and minor tic count as they are.
+  void BuildTicOutputList(ARRAY<CTicOutputInfo>& list) const;
+  // One label row of a zone drawn in direction; zoneRect in page inches, shiftedRect the same moved into
+  // the frame of the visible rectangle (inches, at the origin).
+  void DrawLabels(CDC* dc, ZONE_TYPE zone, DIRECTION direction, const CTRect<double>& zoneRect,
+                  const CTRect<double>& shiftedRect, const CTRect<double>& visibleRect);
+  // The label node with the breaks' gaps cut out of it, then the gaps' cut edges. rect is the shifted
+  // main zone; pageRect the shown part of the page in inches, whose corner is the context's origin.
+  void DrawLabelBackground(CDC* dc, const CTRect<double>& rect, const CTRect<double>& pageRect,
+                           const CTRect<double>& visibleRect);
+  // The break's gap outline in fractional pixels of the context's frame; empty for a break that hides
+  // nothing or whose gap lies outside the visible rectangle along the axis.
+  void BuildBreakPolyPoints(CDC* dc, const CTRect<double>& rect, const CTRect<double>& pageRect,
+                            const CTRect<double>& visibleRect, ARRAY<CTPoint<double>>& points, const CBreak* gap) const;
+  // The gap outline as a closed figure added to path, points at the node's edges pushed a pixel outward.
+  void BuildBreakClipRegion(CDC* dc, const CTRect<double>& rect, const CTRect<double>& pageRect,
+                            const CTRect<double>& visibleRect, Gdiplus::GraphicsPath& path, const CBreak* gap) const;
+  // The two zig-zag cut edges of the gap in the node's outline pen.
+  void DrawBreakLines(CDC* dc, const CTRect<double>& rect, const CTRect<double>& pageRect,
+                      const CTRect<double>& visibleRect, const CBreak* gap) const;
 
  private:
   // The breaks' placements, refreshed first when out of date; null while they are being refreshed.
@@ -282,7 +328,7 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // Inserts the break at its sorted place and shortens the axis by what it hides; answers its index.
   int32_t InsertBreak(const CBreak& gap);
   void HideWholeRangeOf(const CBreak& gap, double span, double sign);
-  void SetRebuildFlags() { m_bTicTypesDirty = m_bLabelsDirty = m_bBreakCacheDirty = true; }
+  void SetRebuildFlags() { m_bTicTypesDirty = m_bLabelsDirty = m_bBreakCacheDirty = m_bTicOutputDirty = true; }
   void PointBreaksAtUnit();
   // The tic-type count SetNumTics allocates for n tics: floor(n + 1), none for a count that is no number
   // or 2^32 - 1 and more (no tic types can be built for those).
@@ -297,6 +343,17 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // Measures the two first main labels: how wide a tic span must be to show them.
   double LabelRoom(CDC* dc) const;
   double MaxTextDepth(const std::vector<CDeviceText>& texts, bool across) const;
+  // The depth of the zones across the axis, brought up to date first; 0 without a unit.
+  double DepthAcross();
+  // What the tic output hangs on besides the rebuild flags: the axis's place and length along it (not
+  // its depth, which drawing sets), the minor marks' visibility and both pen widths.
+  using TicOutputKey = std::array<double, 6>;
+  TicOutputKey GetTicOutputKey() const;
+  // Rebuilds the tic output and records what it was built from.
+  void RefreshTicOutput();
+  bool IsTicOutputStale() const { return m_bTicOutputDirty || GetTicOutputKey() != m_TicOutputKey; }
+  // The tic marks of the visible part of the page; origin is the shown part's corner, inches.
+  void DrawTicMarks(CDC* dc, const CTPoint<double>& origin, const CTRect<double>& visible);
   bool WriteBody(JOURNAL_OPERATIONS op);
   bool ReadBody(JOURNAL_OPERATIONS& op);
 
@@ -329,6 +386,9 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   LabelDepths m_LabelHeights{};
   LabelDepths m_LabelWidths{};
   AxisZones m_Zones;
+  ARRAY<CTicOutputInfo> m_TicOutput;
+  bool m_bTicOutputDirty = true;  // set with the tic-type flag, cleared when the list is rebuilt
+  TicOutputKey m_TicOutputKey{};
   // The label fonts the labels were last built with; none before the first build.
   std::optional<LOGFONTW> m_CachedGreaterFont;
   std::optional<LOGFONTW> m_CachedLesserFont;

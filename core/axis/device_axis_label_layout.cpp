@@ -1,4 +1,5 @@
-// CDeviceAxis: laying the labels out as text boxes, sizing the label zones and stacking them.
+// CDeviceAxis: laying the labels out as text boxes, sizing the label zones, stacking them and the depth
+// they give the axis.
 #include <algorithm>
 #include <cstring>
 
@@ -152,17 +153,19 @@ void CDeviceAxis::SetLabelAreaWidths(CDC* dc) {
 }
 
 void CDeviceAxis::ShuffleZones() {
-  const double major = m_MajorTic.GetHeight(), minor = m_MinorTic.GetHeight();
-  const double band = major > minor ? major : minor;
   const bool vertical = IsVertical();
-  m_Zones = LayOutZones(*this, vertical, vertical ? m_LabelWidths : m_LabelHeights, band, m_nVisibleZones,
+  m_Zones = LayOutZones(*this, vertical, vertical ? m_LabelWidths : m_LabelHeights, GetMaxTicHeight(), m_nVisibleZones,
                         m_LabelNode.GetInnerTextPadding());
 }
 
 bool CDeviceAxis::RebuildTicAndLabelInformation(CDC* dc) {
   // Building the tic types records the fonts, so a font change is judged first.
   const bool fontsChanged = IsChangedFonts();
-  if (!m_bTicTypesDirty && !m_bLabelsDirty && !fontsChanged) return true;
+  if (!m_bTicTypesDirty && !m_bLabelsDirty && !fontsChanged) {
+    // The size queries build tic types and labels without the tic marks; a moved axis moves its marks.
+    if (IsTicOutputStale()) RefreshTicOutput();
+    return true;
+  }
   if (m_bBreakCacheDirty) CacheBreakInfo();
   if (m_bTicTypesDirty && !BuildTicTypeList()) return false;
   CMeasuringDC measuring(dc);
@@ -171,5 +174,31 @@ bool CDeviceAxis::RebuildTicAndLabelInformation(CDC* dc) {
   else SetLabelAreaHeights(measuring.get());
   ShuffleZones();
   SetFontsUnChanged();
+  RefreshTicOutput();
   return true;
+}
+
+double CDeviceAxis::DepthAcross() {
+  if (!m_pUnit) return 0;
+  const bool remeasure = m_bTicTypesDirty || m_bLabelsDirty || IsChangedFonts();
+  if (m_bTicTypesDirty) BuildTicTypeList();
+  if (remeasure) {
+    const CMeasuringDC screen(nullptr);
+    if (IsVertical()) SetLabelAreaWidths(screen.get());
+    else SetLabelAreaHeights(screen.get());
+  }
+  m_bTicTypesDirty = false;
+  SetFontsUnChanged();
+  ShuffleZones();
+  const AxisZones& z = m_Zones;
+  if (IsVertical()) return z.left.Width() + z.firstBand.Width() + z.main.Width() + z.secondBand.Width() + z.right.Width();
+  return z.above.Height() + z.ticsAbove.Height() + z.main.Height() + z.ticsBelow.Height() + z.below.Height();
+}
+
+double CDeviceAxis::GetHeight() { return IsVertical() ? bottom - top : DepthAcross(); }
+double CDeviceAxis::GetWidth() { return IsVertical() ? DepthAcross() : right - left; }
+
+void CDeviceAxis::UpdateNode(bool reshuffle) {
+  if (reshuffle) ShuffleZones();
+  m_LabelNode = m_Zones.main;
 }

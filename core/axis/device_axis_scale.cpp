@@ -60,6 +60,8 @@ void CDeviceAxis::ApproximateDateScale(const tagBIGDATETIME* start, const tagBIG
     SetNumTics(tics);
     const double span = GetTicSpanWidth();
     if (span < kMinTicSpan) continue;
+    // Lays the candidate's zones out (tic types and label depths of a horizontal axis with them).
+    GetHeight();
     if (span > LabelRoom(screen.get())) break;
   }
   m_bBreakCacheDirty = true;

@@ -61,6 +61,8 @@ bool CGBaseObjectStyle::jwrite(cKCXobject&, JOURNAL_OPERATIONS) {
   return true;
 }
 
+void CGBaseObjectStyle::Draw(CDC*, const CRect&, const CRect&) const {}
+
 void CGBaseObjectStyle::GetChartObjects(CReportEngine* engine, ARRAY<long>& found) const {
   if (engine == nullptr) return;
   ARRAY<CChartObject*> objects;

@@ -10,8 +10,10 @@
 #include "core/styles/fill_style.h"
 #include "platform/win/cstring.h"
 #include "platform/win/logfont.h"
+#include "platform/win/rect.h"
 #include "platform/win/types.h"
 
+class CDC;
 class CReportEngine;
 class Stream;
 class SeekableStream;
@@ -35,6 +37,9 @@ class CGBaseObjectStyle : public cKCXobject {
 
   CString whoAmI() const override { return L"CGBaseObjectStyle"; }
 
+  // The style's preview: a sample of the object drawn in box (device pixels), clip the part shown. A
+  // style whose preview is not built yet draws nothing.
+  virtual void Draw(CDC* dc, const CRect& box, const CRect& clip) const;
   virtual CGBaseObjectStyle* Copy() const = 0;  // a new style the caller deletes
   virtual CGBaseObjectStyle& CopyData(const CGBaseObjectStyle& other) = 0;
   // 1, -1 or 0 over the payloads; 1 for a style of another type.

@@ -7,7 +7,8 @@
 // null; CopyData takes another style's payload only when its type matches (the flags stay); Read and
 // Write are the payload's record; the journal operations move the payload's record (not the flags) and
 // answer false when the transfer fails. The member definitions are in object_style_family_private.h.
-#define VZ_OBJECT_STYLE(Class, Set, N)                                                   \
+// Members of the class's own (its preview, for one) follow the type code.
+#define VZ_OBJECT_STYLE(Class, Set, N, ...)                                              \
   class Class : public CGObjectStyle<Set, N> {                                           \
    public:                                                                               \
     using CGObjectStyle<Set, N>::CGObjectStyle;                                          \
@@ -30,4 +31,5 @@
     bool jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) override;                      \
     using cKCXobject::jread;                                                             \
     using cKCXobject::jwrite;                                                            \
+    __VA_ARGS__                                                                          \
   };

@@ -11,6 +11,7 @@
 #include "platform/win/types.h"
 
 class CDC;
+class CDeviceAxis;
 class CDeviceImage;
 class CDeviceNode;
 class CGAnnotation;
@@ -68,6 +69,8 @@ class CShadow {
   void Draw(CDC* dc, const CDeviceNode& node, const CTRect<double>& rect, const CTRect<double>& area, int shape) const;
   // The shadow of a bar event's node, its caption's line count as the shape argument (defined with the event).
   void Draw(CDC* dc, const CGEVENT& event, const CTRect<double>& rect, const CTRect<double>& area) const;
+  // The axis box's shadow, the box brought up to date first (defined with the axis).
+  void Draw(CDC* dc, CDeviceAxis& axis, const CTRect<double>& rect, const CTRect<double>& area) const;
   // The shadow of a picture's rectangle, sparing the rectangle; nothing for a picture that is not
   // visible or lies outside area. rect and area as for a box.
   void Draw(CDC* dc, const CDeviceImage& image, const CTRect<double>& rect, const CTRect<double>& area) const;

@@ -79,6 +79,52 @@ TEST_F(Axis, SizesPositionsAndOrientation) {
   EXPECT_EQ(axis.GetLockingFlag(), 3);
 }
 
+TEST_F(Axis, AcrossItsLengthAnAxisIsAsDeepAsItsZones) {
+  for (int orientation : {0, 1}) {
+    const bool vertical = orientation == 1;
+    CDeviceAxis axis;
+    axis.SetOrientation(orientation);
+    axis = CTRect<double>(1, 2, vertical ? 1.5 : 9, vertical ? 10 : 2.5);
+    axis.SetVisibleZones(vertical ? CDeviceAxis::ZONE_LEFT | CDeviceAxis::ZONE_MAIN
+                                  : CDeviceAxis::ZONE_SECONDARY_ABOVE | CDeviceAxis::ZONE_TICS_BELOW | CDeviceAxis::ZONE_MAIN);
+    Dress(axis);
+    // Without a unit there are no zones to be deep; along the axis its own length counts.
+    EXPECT_EQ(vertical ? axis.GetWidth() : axis.GetHeight(), 0) << orientation;
+    EXPECT_EQ(vertical ? axis.GetHeight() : axis.GetWidth(), 8) << orientation;
+
+    const tagBIGDATETIME start = At(2021, 1, 1), end = At(2021, 3, 1);
+    axis.SetUnits(DTU_DAY, DTU_MONTH, &start, &end, 7, 0);
+    axis.SetNumTics(8);
+    const double depth = vertical ? axis.GetWidth() : axis.GetHeight();
+    EXPECT_FALSE(axis.IsTicTypeDirty()) << orientation;
+    const AxisZones& z = axis.GetZones();
+    const double band = axis.GetMaxTicHeight();
+    EXPECT_EQ(band, 0.1);
+    if (vertical) {
+      EXPECT_NEAR(depth, z.left.Width() + 2 * band + z.main.Width(), 1e-12);
+      EXPECT_GT(z.left.Width(), 0);
+    } else {
+      EXPECT_NEAR(depth, z.above.Height() + band + z.main.Height(), 1e-12);
+      EXPECT_GT(z.above.Height(), 0);
+    }
+    EXPECT_GT(vertical ? z.main.Width() : z.main.Height(), 0) << orientation;
+    EXPECT_EQ(vertical ? axis.GetHeight() : axis.GetWidth(), 8) << orientation;
+
+    // The label box goes onto the main zone, laid out again from the axis's place when asked to.
+    axis.Offset(vertical ? 2 : 0, vertical ? 0 : 2);
+    axis.UpdateNode(false);
+    EXPECT_EQ(static_cast<const CTRect<double>&>(axis.GetLabelNode()), z.main) << orientation;
+    const CTRect<double> before = z.main;
+    axis.UpdateNode(true);
+    const CTRect<double>& node = axis.GetLabelNode();
+    EXPECT_NEAR(node.left, before.left + (vertical ? 2 : 0), 1e-12) << orientation;
+    EXPECT_NEAR(node.top, before.top + (vertical ? 0 : 2), 1e-12) << orientation;
+    EXPECT_NEAR(node.Width(), before.Width(), 1e-12) << orientation;
+    EXPECT_NEAR(node.Height(), before.Height(), 1e-12) << orientation;
+    axis.Clear();
+  }
+}
+
 TEST_F(Axis, ZonesAndBordersShowWhenAnyOfTheirBitsIsSet) {
   CDeviceAxis axis;
   axis.SetVisibleZones(0xFF);

@@ -1,8 +1,18 @@
-// The axis style: its kind, completeness, fills, stored record and undo record.
+// The axis style: its kind, completeness, fills, stored record, undo record and preview.
 #include "core/styles/axis_style.h"
 #include "tests/support/log_font.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/devices/convert_pix.h"
+#include "core/foundations/date_settings.h"
+#include "core/foundations/local_clock.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/image_target.h"
+#include "tests/support/reference.h"
 
 #include "tests/core/foundations/journal_walker.h"
 #include "tests/support/record_checks.h"
@@ -148,6 +158,45 @@ TEST_F(AxisStyleTest, StoredAsHeadThenAxisMinorMajorAndBox) {
   const std::string record =
       RecordOf(set.m_Axis) + RecordOf(set.m_MinorTic) + RecordOf(set.m_MajorTic) + RecordOf(set.m_Node);
   testing_support::ExpectStoredAsHeadThen(style, record);
+}
+
+TEST_F(AxisStyleTest, PreviewDrawsAYearFromTodayInsideItsShadow) {
+  const ScopedLocalClock clock(LocalDateTime{2024, 6, 15, 9, 30, 0, 0});
+  ApplyDllDateFormat(L"d MMM yyyy");
+  constexpr COLORREF kBoxFill = RGB(255, 236, 160);
+  CAxisPropertySet set = Axis(0, kBoxFill);
+  // A shadow up and to the left makes the preview start where the shadow leaves room for it.
+  const CShadow shadow = CShadow::GetStandardShadow(DIR_TOP_LEFT);
+  set.m_Axis.SetShadow(&shadow);
+  const CDeviceAxisStyle style(set);
+  // The shown part reaches past the box, so the test sees where the axis ends.
+  gdi::ImageTarget picture(440, 70);
+  const CRect box(0, 0, 420, 70), shown(0, 0, 440, 70);
+  {
+    CDC dc;
+    dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
+    style.Draw(&dc, box, shown);
+  }
+  const CPoint corner = shadow.GetParentOffset();
+  ASSERT_GT(corner.x, 0);
+  const auto near = [](COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) < 30 && std::abs(GetGValue(a) - GetGValue(b)) < 30 &&
+           std::abs(GetBValue(a) - GetBValue(b)) < 40;
+  };
+  const auto grey = [](COLORREF c) { return GetRValue(c) < 235 && GetRValue(c) > 100 && GetRValue(c) == GetBValue(c); };
+  // The label box starts at the corner; the first major mark hangs below it at the axis's left end.
+  EXPECT_TRUE(near(picture.Pixel(corner.x + 3, corner.y + 3), kBoxFill));
+  int boxBottom = corner.y + 3;
+  while (boxBottom < 70 && near(picture.Pixel(corner.x + 3, boxBottom), kBoxFill)) ++boxBottom;
+  EXPECT_LT(GetRValue(picture.Pixel(corner.x, boxBottom + 3)), 0x80) << "first major mark";
+  // The axis is as long as the box less a sixteenth of an inch on each side: nothing past its end.
+  const int end = corner.x + 420 - 2 * 6;
+  EXPECT_TRUE(near(picture.Pixel(end - 3, corner.y + 3), kBoxFill));
+  EXPECT_EQ(picture.Pixel(end + 2, corner.y + 3), RGB(255, 255, 255));
+  EXPECT_TRUE(grey(picture.Pixel(corner.x - 3, corner.y + 12))) << "shadow left of the box";
+  const std::string name = "../axis/style_preview.png";
+  std::filesystem::create_directories(std::filesystem::path(testing_support::OutputPath(name)).parent_path());
+  EXPECT_LT(testing_support::DifferenceFromReference(picture, name), 0.002);
 }
 
 using AxisStyleJournalTest = testing_support::StartedJournalTest;
