@@ -78,7 +78,10 @@ bool Report_HTML::StartReport(const ARRAY<CGAnnotation*>& headers, const ARRAY<C
   if (footers.Length() > 0 && footers[0]) style += StyleRule(L".footer", footers[0]->GetText());
   if (events.Length() > 0 && events[0]) style += StyleRule(L".bodies", events[0]->GetText());
   style += L"\n-->\n</STYLE>\n";
-  const std::wstring fileName = std::wstring(folder ? folder : L"") + L"/report.htm";
+  // Without a folder the page would land in the file system's root: open nothing instead, which fails
+  // and clears the name as any failure to open does.
+  if (!folder || !*folder) return m_Out.StartReport(L"", nullptr);
+  const std::wstring fileName = std::wstring(folder) + L"/report.htm";
   return m_Out.StartReport(fileName.c_str(), style.c_str());
 }
 

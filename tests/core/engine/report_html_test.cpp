@@ -279,14 +279,21 @@ TEST_F(ReportHtml, TheRowsLeaveTheEventFormatsAsTheyWere) {
   const CString date = cEVENT::SetDateFormat(L"yyyy"), time = cEVENT::SetTimeFormat(L"HH");
   cEVENT event;
   event.Set(EP_NAME, L"Hearing");
+  event.Set(EP_START_TIME, L"10:30");
   ARRAY<cEVENT*> events;
   events.Insert(&event);
   const std::string body = BodyOf([&](Report_HTML& r) {
-    r.OutputEvents(events, {Column(L"Event", EP_NAME, VKEP_EventProperty::ST_TEXT, 100)}, L"dd/MM/yyyy");
+    r.OutputEvents(events,
+                   {Column(L"Event", EP_NAME, VKEP_EventProperty::ST_TEXT, 50),
+                    Column(L"Time", EP_START_TIME, VKEP_EventProperty::ST_TIME, 50)},
+                   L"dd/MM/yyyy");
   });
-  EXPECT_NE(body.find("<TD colspan=1><HR></TD></TR>\r\n<TR><TD width=\"100%\"><SPAN CLASS=\"bodies\">Hearing"),
+  EXPECT_NE(body.find("<TD colspan=2><HR></TD></TR>\r\n<TR><TD width=\"50%\"><SPAN CLASS=\"bodies\">Hearing"),
             std::string::npos)
       << body;
+  // The row shows the time in the locale's picture, not in the hours-only one installed before.
+  EXPECT_NE(body.find("<TD width=\"50%\"><SPAN CLASS=\"bodies\">10:30"), std::string::npos) << body;
+  EXPECT_EQ(event.Extractor(EP_START_TIME), L"10");
   EXPECT_EQ(cEVENT::m_szDateFormat, L"yyyy");
   EXPECT_EQ(cEVENT::m_szTimeFormat, L"HH");
   cEVENT::SetDateFormat(date);
@@ -325,6 +332,13 @@ TEST_F(ReportHtml, APageThatCannotBeOpenedFailsAndLeavesNoNameToShowOrPrint) {
   report.Print(nullptr);
   EXPECT_EQ(printing.Printed().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(folder.Native("missing")));
+
+  for (const wchar_t* noFolder : {L"", static_cast<const wchar_t*>(nullptr)}) {
+    ASSERT_TRUE(report.StartReport({}, {}, {}, Folder().c_str()));
+    ASSERT_TRUE(report.EndReport());
+    EXPECT_FALSE(report.StartReport({}, {}, {}, noFolder));
+    EXPECT_TRUE(report.GetFileName().IsEmpty());
+  }
 }
 
 }  // namespace
