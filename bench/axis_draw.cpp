@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/sample_axis.h"
 #include "core/axis/device_axis.h"
 #include "core/docio/library_entry.h"
 #include "core/foundations/date_settings.h"
@@ -13,14 +14,13 @@
 
 namespace {
 
-constexpr int kTics = 2048, kBreaks = 100;
+using bench_axis::kTics;
 constexpr int kWindowWidth = 1200, kWindowHeight = 120;  // pixels
 
 // Needs the started library.
 void PrepareAxis(CDeviceAxis& axis) {
-  axis = CTRect<double>(0, 0, kTics * 0.6, 1);
-  axis.SetVisibleZones(CDeviceAxis::ZONE_SECONDARY_ABOVE | CDeviceAxis::ZONE_TICS_ABOVE | CDeviceAxis::ZONE_MAIN |
-                       CDeviceAxis::ZONE_TICS_BELOW);
+  bench_axis::PrepareAxis(axis, CDeviceAxis::ZONE_SECONDARY_ABOVE | CDeviceAxis::ZONE_TICS_ABOVE |
+                                    CDeviceAxis::ZONE_MAIN | CDeviceAxis::ZONE_TICS_BELOW);
   const CPenStyle pen(0, CPenStyle::kOnePoint);
   const COLORREF major = RGB(200, 0, 0), minor = RGB(0, 140, 0);
   axis.GetMajorTic().SetPenStyle(&pen);
@@ -31,13 +31,6 @@ void PrepareAxis(CDeviceAxis& axis) {
   axis.GetMinorTic().SetFGColor(&minor);
   axis.GetMinorTic().SetHeight(0.06);
   axis.GetMinorTic().SetVisibility(true);
-  const tagBIGDATETIME start(BIGDATE(2000, 1, 1));
-  axis.SetUnits(DTU_DAY, DTU_MONTH, &start, nullptr, 1, 5);
-  axis.SetNumTics(kTics);
-  for (int i = 0; i < kBreaks; ++i) {
-    const tagBIGDATETIME from = start.AddUnits(DTU_DAY, 10 + i * 20), to = from.AddUnits(DTU_DAY, 5);
-    axis.AddBreak(&from, &to);
-  }
 }
 
 // A window onto the chart page: the page is the whole axis, the clip its first kWindowWidth pixels.

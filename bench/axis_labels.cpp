@@ -2,25 +2,15 @@
 // nothing changed, which should cost a small fraction of it.
 #include <benchmark/benchmark.h>
 
+#include "bench/sample_axis.h"
 #include "core/axis/device_axis.h"
 #include "core/docio/library_entry.h"
 #include "core/foundations/date_settings.h"
 
 namespace {
 
-constexpr int kTics = 2048, kBreaks = 100;
-
-// Needs the started library.
 void PrepareAxis(CDeviceAxis& axis) {
-  axis = CTRect<double>(0, 0, 2048 * 0.6, 1);
-  axis.SetVisibleZones(CDeviceAxis::ZONE_SECONDARY_ABOVE | CDeviceAxis::ZONE_MAIN);
-  const tagBIGDATETIME start(BIGDATE(2000, 1, 1));
-  axis.SetUnits(DTU_DAY, DTU_MONTH, &start, nullptr, 1, 5);
-  axis.SetNumTics(kTics);
-  for (int i = 0; i < kBreaks; ++i) {
-    const tagBIGDATETIME from = start.AddUnits(DTU_DAY, 10 + i * 20), to = from.AddUnits(DTU_DAY, 5);
-    axis.AddBreak(&from, &to);
-  }
+  bench_axis::PrepareAxis(axis, CDeviceAxis::ZONE_SECONDARY_ABOVE | CDeviceAxis::ZONE_MAIN);
 }
 
 void FirstBuild(benchmark::State& state) {

@@ -61,11 +61,7 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // The rectangle, orientation, secondary unit, true end date and fonts stay.
   void Clear() override;
 
-  // Reached through CChartObject only: the axis itself converts to the rectangle it is.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wclass-conversion"
-  operator CTRect<double>() const override { return *this; }
-#pragma GCC diagnostic pop
+  VZ_CHART_OBJECT_IS_ITS_RECTANGLE
   void Offset(const double& dx, const double& dy) override;
   // An axis style's label box, tic marks and axis properties; any other style changes nothing.
   void SetStyle(const CGBaseObjectStyle* style) override;

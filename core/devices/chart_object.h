@@ -50,3 +50,11 @@ class CChartObject {
  private:
   int32_t m_nKind;
 };
+
+// For a chart object that is itself its rectangle (it derives from one): the conversion above answers
+// that rectangle. On the object itself the compiler takes the base directly and warns that the operator
+// is never used that way; through a CChartObject it is, and the rectangle is the same.
+#define VZ_CHART_OBJECT_IS_ITS_RECTANGLE                                                               \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wclass-conversion\"")           \
+  operator CTRect<double>() const override { return static_cast<const CTRect<double>&>(*this); }     \
+  _Pragma("GCC diagnostic pop")

@@ -38,12 +38,7 @@ class CGAnnotation : public CGAnnotationProperties, public CChartObject, public 
   // changes nothing.
   void SetStyle(const CGBaseObjectStyle* style) override;
   CGBaseObjectStyle* GetStyle() const override;
-  // Reached through a CChartObject; on the annotation itself the rectangle base is taken directly,
-  // which the compiler warns of, and which gives the same rectangle.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wclass-conversion"
-  operator CTRect<double>() const override { return static_cast<const CTRect<double>&>(*this); }
-#pragma GCC diagnostic pop
+  VZ_CHART_OBJECT_IS_ITS_RECTANGLE
   // Node and text follow at the next update.
   void Offset(const double& dx, const double& dy) override { OffsetRect(dx, dy); }
   // The rectangle part to its first state (zero, visible, sizing 15); node and text cleared.

@@ -37,12 +37,7 @@ class CGLegend : public CChartObject, public BINDING_OBJ, public cKCXobject {
   // Only a legend style: the frame's look and both caps' texts, swatches and visibility.
   void SetStyle(const CGBaseObjectStyle* style) override;
   CGBaseObjectStyle* GetStyle() const override;
-  // Reached through a CChartObject; on a CGLegend itself the rectangle base is taken directly, which
-  // the compiler warns of, and which gives the same rectangle.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wclass-conversion"
-  operator CTRect<double>() const override { return static_cast<const CTRect<double>&>(*this); }
-#pragma GCC diagnostic pop
+  VZ_CHART_OBJECT_IS_ITS_RECTANGLE
   void Offset(const double& dx, const double& dy) override { OffsetRect(dx, dy); }
   // No items; both caps without text, swatches or visibility; the frame without its look.
   void Clear() override;

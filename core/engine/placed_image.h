@@ -30,12 +30,7 @@ class CGImage : public CChartObject, public BINDING_OBJ, public cKCXobject {
   // Any other style changes nothing.
   void SetStyle(const CGBaseObjectStyle* style) override;
   CGBaseObjectStyle* GetStyle() const override;
-  // Reached through a CChartObject; on a CGImage itself the rectangle base is taken directly, which
-  // the compiler warns of, and which gives the same rectangle.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wclass-conversion"
-  operator CTRect<double>() const override { return static_cast<const CTRect<double>&>(*this); }
-#pragma GCC diagnostic pop
+  VZ_CHART_OBJECT_IS_ITS_RECTANGLE
   void Offset(const double& dx, const double& dy) override { OffsetRect(dx, dy); }
   // The rectangle part back to its first state, the node's look dropped but for its rectangle shape.
   void Clear() override;

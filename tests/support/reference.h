@@ -13,12 +13,16 @@
 
 namespace testing_support {
 
-// Writes the picture to the test output; with VZ_UPDATE_REFERENCES set, also over the reference.
-// Answers the share of pixels whose channels differ by more than 24 levels (1 when the reference is
-// missing or of another size).
-inline double DifferenceFromReference(const gdi::ImageTarget& picture, const std::string& name) {
-  const std::string reference = std::string(VZ_FIXTURES_DIR) + "/gdi/" + name;
-  picture.WritePng(OutputPath(name));
+// The reference is tests/fixtures/<folder>/<name>. Writes the picture to the test output (the folder's
+// path joined to the name by dashes, but for the common folder); with VZ_UPDATE_REFERENCES set, also over
+// the reference. Answers the share of pixels whose channels differ by more than 24 levels (1 when the
+// reference is missing or of another size).
+inline double DifferenceFromReference(const gdi::ImageTarget& picture, const std::string& name,
+                                      const std::string& folder = "gdi") {
+  const std::string reference = std::string(VZ_FIXTURES_DIR) + "/" + folder + "/" + name;
+  std::string written = folder == "gdi" ? name : folder + "-" + name;
+  std::replace(written.begin(), written.end(), '/', '-');
+  picture.WritePng(OutputPath(written));
   if (std::getenv("VZ_UPDATE_REFERENCES")) picture.WritePng(reference);
   cairo_surface_t* stored = cairo_image_surface_create_from_png(reference.c_str());
   const int w = picture.Caps().width, h = picture.Caps().height;

@@ -6,13 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
-
-#include <cairo.h>
 
 #include "core/axis/device_axis.h"
 #include "core/devices/convert_pix.h"
@@ -20,8 +17,8 @@
 #include "core/foundations/local_clock.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
-#include "platform/gdi/pdf_target.h"
 #include "tests/core/axis/axis_samples.h"
+#include "tests/support/pdf_raster.h"
 #include "tests/support/reference.h"
 #include "tests/support/test_output.h"
 
@@ -232,38 +229,20 @@ TEST_P(AxisDrawing, OnAPictureMatchesItsReferenceAndItsGeometry) {
     sheet.Draw(&dc);
   }
   ExpectGeometry(picture, sheet, sample, sample.name);
-  picture.WritePng(testing_support::OutputPath(std::string("axis_") + sample.name + ".png"));
-  const std::string name = std::string("../axis/") + sample.name + ".png";
-  std::filesystem::create_directories(std::filesystem::path(testing_support::OutputPath(name)).parent_path());
-  EXPECT_LT(testing_support::DifferenceFromReference(picture, name), 0.002);
+  EXPECT_LT(testing_support::DifferenceFromReference(picture, std::string(sample.name) + ".png", "axis"), 0.002);
 }
 
 TEST_P(AxisDrawing, OnAPdfPageRastersToTheSameAxes) {
   const UnitSample& sample = GetParam();
   Sheet sheet;
   ASSERT_NO_FATAL_FAILURE(sheet.Lay(sample));
-  const std::string pdf = testing_support::OutputPath(std::string("axis_") + sample.name + ".pdf");
-  const std::string raster = testing_support::OutputPath(std::string("axis_") + sample.name + "_pdf");
-  {
-    auto page = std::make_shared<gdi::PdfTarget>(pdf, kWidth / 96.0, kHeight / 96.0, 96);
-    CDC dc;
-    dc.CreateOnTarget(page);
-    sheet.Draw(&dc);
-    dc.DeleteDC();
-    ASSERT_TRUE(page->Finish());
-  }
-  const std::string command = "pdftoppm -r 96 -png -singlefile '" + pdf + "' '" + raster + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  cairo_surface_t* png = cairo_image_surface_create_from_png((raster + ".png").c_str());
-  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-  gdi::ImageTarget picture(kWidth, kHeight);
-  cairo_set_source_surface(picture.Context(), png, 0, 0);
-  cairo_paint(picture.Context());
-  cairo_surface_destroy(png);
-  ExpectGeometry(picture, sheet, sample, std::string(sample.name) + " (PDF)");
+  const auto picture = testing_support::RasterOfPdf(std::string("axis_") + sample.name, kWidth, kHeight,
+                                                    [&](CDC* dc) { sheet.Draw(dc); });
+  ASSERT_TRUE(picture);
+  ExpectGeometry(*picture, sheet, sample, std::string(sample.name) + " (PDF)");
   // The reference is made from the picture alone; the page's smooth edges differ from its hard ones.
   unsetenv("VZ_UPDATE_REFERENCES");
-  EXPECT_LT(testing_support::DifferenceFromReference(picture, std::string("../axis/") + sample.name + ".png"), 0.08);
+  EXPECT_LT(testing_support::DifferenceFromReference(*picture, std::string(sample.name) + ".png", "axis"), 0.08);
 }
 
 // A view scrolled along the page shows what the whole page shows there: marks, box, gap and labels.

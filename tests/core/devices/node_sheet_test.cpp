@@ -7,15 +7,13 @@
 #include <memory>
 #include <string>
 
-#include <cairo.h>
-
 #include "core/devices/device_node.h"
 #include "core/devices/device_text.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
-#include "platform/gdi/pdf_target.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/log_font.h"
+#include "tests/support/pdf_raster.h"
 #include "tests/support/reference.h"
 #include "tests/support/started_library.h"
 
@@ -121,30 +119,14 @@ TEST_F(NodeSheet, DrawnOnAPictureMatchesItsReferenceAndItsGeometry) {
 }
 
 TEST_F(NodeSheet, DrawnOnAPdfPageRastersToTheSameSheet) {
-  const std::string pdf = gditest::OutputPath("node_sheet.pdf");
-  const std::string raster = gditest::OutputPath("node_sheet_pdf");
-  {
-    auto page = std::make_shared<gdi::PdfTarget>(pdf, kWidth * kPixel, kHeight * kPixel, 96);
-    CDC dc;
-    dc.CreateOnTarget(page);
-    DrawSheet(&dc);
-    dc.DeleteDC();
-    ASSERT_TRUE(page->Finish());
-  }
-  const std::string command = "pdftoppm -r 96 -png -singlefile '" + pdf + "' '" + raster + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  cairo_surface_t* png = cairo_image_surface_create_from_png((raster + ".png").c_str());
-  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-  gdi::ImageTarget picture(kWidth, kHeight);
-  cairo_set_source_surface(picture.Context(), png, 0, 0);
-  cairo_paint(picture.Context());
-  cairo_surface_destroy(png);
-  ExpectGeometry(picture, 6);
+  const auto picture = testing_support::RasterOfPdf("node_sheet", kWidth, kHeight, [](CDC* dc) { DrawSheet(dc); });
+  ASSERT_TRUE(picture);
+  ExpectGeometry(*picture, 6);
   // The reference is made from the picture alone, never from the page.
   unsetenv("VZ_UPDATE_REFERENCES");
   // The page is drawn smoothly where the picture keeps hard pixel edges: outlines and glyph edges differ
   // (about 5 % of the sheet), a misplaced or missing part would differ by far more.
-  EXPECT_LT(testing_support::DifferenceFromReference(picture, "node_sheet.png"), 0.08);
+  EXPECT_LT(testing_support::DifferenceFromReference(*picture, "node_sheet.png"), 0.08);
 }
 
 }  // namespace

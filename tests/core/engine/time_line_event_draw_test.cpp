@@ -57,8 +57,7 @@ TEST_F(TimeLineEventDrawing, AnArrowIsDrawnAroundItsCaptionBetweenTwoTriangles) 
     Lay(event, c.shape, &canvas.dc);
     CRect origin(0, 0, 300, 100);
     event.DrawAll(&origin, &canvas.dc);
-    ASSERT_TRUE(canvas.target->WritePng(gditest::OutputPath(c.file)));
-    EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, std::string("../engine/gevents/") + c.file), 0.01)
+    EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, c.file, "engine/gevents"), 0.01)
         << c.file;
 
     const CRect text = ConvertPix::InchToPix(event.GetText().GetTextRect(), &canvas.dc);

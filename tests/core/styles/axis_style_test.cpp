@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "core/devices/convert_pix.h"
@@ -194,9 +193,7 @@ TEST_F(AxisStyleTest, PreviewDrawsAYearFromTodayInsideItsShadow) {
   EXPECT_TRUE(near(picture.Pixel(end - 3, corner.y + 3), kBoxFill));
   EXPECT_EQ(picture.Pixel(end + 2, corner.y + 3), RGB(255, 255, 255));
   EXPECT_TRUE(grey(picture.Pixel(corner.x - 3, corner.y + 12))) << "shadow left of the box";
-  const std::string name = "../axis/style_preview.png";
-  std::filesystem::create_directories(std::filesystem::path(testing_support::OutputPath(name)).parent_path());
-  EXPECT_LT(testing_support::DifferenceFromReference(picture, name), 0.002);
+  EXPECT_LT(testing_support::DifferenceFromReference(picture, "style_preview.png", "axis"), 0.002);
 }
 
 using AxisStyleJournalTest = testing_support::StartedJournalTest;
