@@ -26,8 +26,9 @@ using testing_support::Fill;
 
 constexpr int kWidth = 160, kHeight = 60;
 constexpr COLORREF kWhite = RGB(255, 255, 255), kInk = RGB(0, 0, 0), kOutline = RGB(0, 0, 120);
-constexpr COLORREF kNote = RGB(255, 240, 150), kTitle = RGB(150, 200, 255), kFooter = RGB(200, 240, 200),
-                   kBar = RGB(60, 160, 90), kFrame = RGB(250, 230, 210), kCap = RGB(210, 210, 210), kPaper = RGB(230, 220, 250);
+constexpr COLORREF kNote = RGB(255, 240, 150), kTitle = RGB(150, 200, 255), kFooter = RGB(200, 240, 200);
+constexpr COLORREF kBar = RGB(60, 160, 90), kFrame = RGB(250, 230, 210), kCap = RGB(210, 210, 210),
+                   kPaper = RGB(230, 220, 250);
 const CShadow kBelowRight = CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT);
 const CShadow kAboveLeft = CShadow::GetStandardShadow(DIR_TOP_LEFT);
 
