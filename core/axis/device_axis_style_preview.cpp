@@ -7,6 +7,7 @@
 #include "core/foundations/local_clock.h"
 #include "core/styles/axis_style.h"
 #include "core/styles/shadow.h"
+#include "platform/gdi/saved_dc.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ constexpr double kPreviewInset = 0.0625;  // inches kept free inside the box on 
 }  // namespace
 
 void CDeviceAxisStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const {
+  // The axis's drawing may move the viewport origin and the clip; the list drawing the preview expects
+  // both back.
+  const ScopedSavedDC saved(dc);
   CDeviceAxis axis;
   axis.SetStyle(this);
   axis.SetVisibleZones(CDeviceAxis::ZONE_MAIN | CDeviceAxis::ZONE_TICS_BELOW);

@@ -71,15 +71,16 @@ void CGLegend::Draw(CDC* dc, const CTRect<double>& clip, const CTRect<double>& o
       DrawCapColumn(dc, m_RightCap, right - column, right, clip, origin);
       body.right -= column;
     }
+    CDeviceNode back(m_Frame);
+    back.SetNodeType(NODE_RECTANGLE);
+    back = body;
+    if (Meets(body, clip)) back.DrawBackground(dc, body, origin);
+    // After the body: a cap without a background of its own lies on the body's, which would hide its text.
     if (IsLeftCapVisible()) {
       CTRect<double> cap = m_LeftCap;
       cap.OffsetRect(kSwatchPadding + kInnerPadding + left, VerticalItemPadding() + kInnerPadding + top);
       DrawItemText(m_LeftCap, dc, cap, origin, false);
     }
-    CDeviceNode back(m_Frame);
-    back.SetNodeType(NODE_RECTANGLE);
-    back = body;
-    if (Meets(body, clip)) back.DrawBackground(dc, body, origin);
     DrawItems(dc, clip, origin);
   }
   if (IsLeftCapVisible()) DrawLine(dc, m_LeftCap.left + left + kInnerPadding + GetCapWidth(), origin);

@@ -11,6 +11,7 @@
 #include "core/styles/object_styles.h"
 #include "core/styles/shadow.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/saved_dc.h"
 #include "platform/proc/beside_program.h"
 #include "platform/text/encoding.h"
 
@@ -25,13 +26,10 @@ constexpr int32_t kTopCentre = 17;          // DIRECTION bits: top, centred acro
 class PreviewCell {
  public:
   PreviewCell(CDC* dc, const CRect& area, const CRect& clip, double inset)
-      : m_dc(dc), m_saved(dc->SaveDC()), m_Area(ConvertPix::PixToInch(area, dc)),
+      : m_dc(dc), m_Saved(dc), m_Area(ConvertPix::PixToInch(area, dc)),
         m_Clip(ConvertPix::PixToInch(clip, dc)), m_Inset(m_Area) {
     m_Inset.InflateRect(-inset, -inset);
   }
-  PreviewCell(const PreviewCell&) = delete;
-  PreviewCell& operator=(const PreviewCell&) = delete;
-  ~PreviewCell() { m_dc->RestoreDC(m_saved); }
 
   const CTRect<double>& Area() const { return m_Area; }
   const CTRect<double>& Clip() const { return m_Clip; }
@@ -50,7 +48,7 @@ class PreviewCell {
 
  private:
   CDC* m_dc;
-  int m_saved;
+  ScopedSavedDC m_Saved;
   CTRect<double> m_Area, m_Clip, m_Inset;
   CShadow m_Shadow;
 };

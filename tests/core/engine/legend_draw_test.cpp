@@ -223,6 +223,20 @@ TEST_F(LegendDrawing, HiddenCapsGiveTheirColumnsToTheBody) {
   }
 }
 
+// A left cap without a background of its own lies on the body's, its caption still shown.
+TEST_F(LegendDrawing, ACapWithoutABackgroundShowsItsCaptionOnTheBody) {
+  m_Legend->SetLeftCapBackground(nullptr);
+  gdi::ImageTarget picture(kWidth, kHeight);
+  Draw(picture);
+  const int left = Px(m_Legend->left), top = Px(m_Legend->top), bottom = Px(m_Legend->bottom);
+  const int column = Px(m_Legend->left + kInner + m_Legend->GetCapWidth()) - left;
+  EXPECT_TRUE(Near(picture.Pixel(left + 3, bottom - 4), kBody));
+  bool ink = false;
+  for (int x = left + 2; x < left + column - 2; ++x)
+    for (int y = top + 2; y < bottom - 2; ++y) ink = ink || GetRValue(picture.Pixel(x, y)) < 80;
+  EXPECT_TRUE(ink) << "the caption \"Key\"";
+}
+
 // An entry drawn by itself: its swatches share the rectangle, in order, and nothing outside it.
 TEST_F(LegendDrawing, AnItemAloneDrawsItsSwatchesSideBySide) {
   const CGLegendItem item = Item(L"ignored", {kSwatches[0], kSwatches[1], kSwatches[2]});
