@@ -304,7 +304,7 @@ TEST_F(ConnectorTest, DrawAsTheReferenceShows) {
     bool ink;
   };
   const Probe probes[] = {{29, 40, true},  {24, 40, false}, {77, 64, true},  {58, 80, true}, {96, 80, false},
-                          {165, 58, true}, {149, 45, true}, {165, 45, false}, {120, 64, false}};
+                          {165, 58, true}, {149, 45, true}, {165, 45, false}, {120, 72, false}};
   for (const Probe& p : probes)
     EXPECT_EQ(canvas.target->Pixel(p.x, p.y) != RGB(255, 255, 255), p.ink) << p.x << ", " << p.y;
   EXPECT_EQ(canvas.target->Pixel(29, 88), kYellow);
