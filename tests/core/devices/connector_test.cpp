@@ -248,22 +248,24 @@ int Count(const gdi::ImageTarget& picture, int y, COLORREF color) {
   return n;
 }
 
-// A straight upright line of one-point pens: the outer pen is 2 * 4/3 + 4/3 pixels rounded, the inner
-// 4/3 rounded; zoomed out, the odd inner width grows to 2 logical pixels.
+// A straight upright line: one-point pens give an outer pen of trunc(2 * 4/3 + 4/3 + 0.5) = 4 pixels and an
+// inner one of 1; an inner pen of 3.75 points is 5 pixels wide and 6 when zoomed out, so that at a quarter
+// it still covers two device pixels where 5 would cover one.
 TEST_F(ConnectorTest, OuterAndInnerPenWidths) {
   struct Zoom {
+    double innerPoints;
     int window, viewport;
     int outerInk, innerInk;  // device pixels across the line
   };
-  const Zoom zooms[] = {{1, 1, 4, 1}, {2, 1, 2, 1}};
+  const Zoom zooms[] = {{1, 1, 1, 4, 1}, {1, 2, 1, 2, 1}, {3.75, 1, 1, 8, 5}, {3.75, 4, 1, 2, 2}};
   for (const Zoom& zoom : zooms) {
-    SCOPED_TRACE(zoom.window);
+    SCOPED_TRACE(testing::Message() << zoom.innerPoints << " points at 1/" << zoom.window);
     gditest::Canvas canvas(96, 96);
     canvas.dc.SetMapMode(MM_ANISOTROPIC);
     canvas.dc.SetWindowExt(zoom.window, zoom.window);
     canvas.dc.SetViewportExt(zoom.viewport, zoom.viewport);
     CConnector connector;
-    Dress(connector);
+    Dress(connector, CConnectorShape::STD_SHAPE_FILLED, kPoint, zoom.innerPoints * kPoint);
     connector.SetAbove(true);
     connector.Build({0.5, 0.05}, {0.5, 0.95}, {0.5, 0.95}, 0, 1, 0, false);
     CRect visible(0, 0, 96, 96);
