@@ -153,7 +153,7 @@ void CConnector::FindArrowPoints() {
   const int32_t count = m_Segments.Length();
   const auto starts = [&](const CTPoint<double>& p) {
     int n = 0;
-    for (int32_t i = 0; i < count; ++i) n += m_Segments[i].Length() > 1 && m_Segments[i][0] == p;
+    for (int32_t i = 0; i < count; ++i) n += m_Segments[i].Length() > 1 && Same(m_Segments[i][0], p);
     return n;
   };
   for (int32_t i = 0; i < count; ++i) {

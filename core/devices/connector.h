@@ -88,6 +88,7 @@ class CConnector : public CConnectorProperties, public CChartObject, public cKCX
   void DrawLines(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen, const ARRAY<CPoint>& run) const;
 
  private:
+  static bool Same(const CTPoint<double>& a, const CTPoint<double>& b) { return a.x == b.x && a.y == b.y; }
   // Appends the segment a -> b, turned to the orientation's axes: a and b are (date, across).
   void AddSegment(double a1, double a2, double b1, double b2);
   CTPoint<double> Turned(double date, double across) const;

@@ -164,7 +164,7 @@ void CConnector::DrawPath(CDC* dc, Gdiplus::Pen& pen, const CTPoint<double>& ori
       const CPoint& last = run[run.Length() - 1];
       const bool joined = last.x == pa.x && last.y == pa.y;
       // The stem and the two arms of the bracket are drawn apart, so each gets its own corners.
-      if (!joined || (m_BracketCentre && line[0] == *m_BracketCentre)) {
+      if (!joined || (m_BracketCentre && Same(line[0], *m_BracketCentre))) {
         DrawLines(graphics, pen, run);
         run.Clear();
       }

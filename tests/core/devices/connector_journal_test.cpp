@@ -12,6 +12,7 @@
 namespace {
 
 using connector_samples::Dress;
+using connector_samples::SamePoint;
 
 template <class T>
 std::string Bytes(const T& value) {
@@ -71,9 +72,9 @@ TEST_F(ConnectorJournal, ARoundTripRestoresTheBuildAndItsArrows) {
     EXPECT_EQ(read.AsRect(), connector.AsRect());
     EXPECT_EQ(read.IsAbove(), connector.IsAbove());
     EXPECT_EQ(read.IsClippedHigh(), connector.IsClippedHigh());
-    EXPECT_EQ(read.GetEndArrow(), connector.GetEndArrow());
-    EXPECT_EQ(read.GetStartArrow(), connector.GetStartArrow());
-    EXPECT_EQ(read.GetBracketCentre(), connector.GetBracketCentre());
+    EXPECT_TRUE(SamePoint(read.GetEndArrow(), connector.GetEndArrow()));
+    EXPECT_TRUE(SamePoint(read.GetStartArrow(), connector.GetStartArrow()));
+    EXPECT_TRUE(SamePoint(read.GetBracketCentre(), connector.GetBracketCentre()));
   }
 }
 
@@ -88,9 +89,9 @@ TEST_F(ConnectorJournal, AnUndoReadGivesTheArrowsOfTheRestoredLine) {
 
   ASSERT_TRUE(ReadLast(connector));
   EXPECT_EQ(connector.GetSegments().Length(), 6);
-  EXPECT_EQ(connector.GetEndArrow(), CTPoint<double>(3, 3));
-  EXPECT_EQ(connector.GetStartArrow(), CTPoint<double>(1, 3));
-  EXPECT_EQ(connector.GetBracketCentre(), connector.GetSegments()[2][0]);
+  EXPECT_TRUE(SamePoint(connector.GetEndArrow(), CTPoint<double>(3, 3)));
+  EXPECT_TRUE(SamePoint(connector.GetStartArrow(), CTPoint<double>(1, 3)));
+  EXPECT_TRUE(SamePoint(connector.GetBracketCentre(), connector.GetSegments()[2][0]));
 }
 
 // A polyline count the record cannot hold is refused; a point count that runs the body short makes the
@@ -123,7 +124,7 @@ TEST_F(ConnectorJournal, ADamagedRecordIsRefusedAndLeavesTheConnectorAsItWas) {
     EXPECT_FALSE(read);
     EXPECT_EQ(target.GetSegments().Length(), before.GetSegments().Length());
     EXPECT_EQ(target.AsRect(), before.AsRect());
-    EXPECT_EQ(target.GetStartArrow(), before.GetStartArrow());
+    EXPECT_TRUE(SamePoint(target.GetStartArrow(), before.GetStartArrow()));
     EXPECT_TRUE(static_cast<const CConnectorProperties&>(target) == before);
   }
 }

@@ -1,6 +1,8 @@
 // Connectors dressed for the tests: pens, colours and a standard arrowhead, and the builds they share.
 #pragma once
 
+#include <optional>
+
 #include "core/devices/connector.h"
 #include "core/styles/connector_shape.h"
 #include "core/styles/pen_style.h"
@@ -35,6 +37,11 @@ inline void BuildNarrow(CConnector& connector) {
 inline void BuildClippedNarrow(CConnector& connector) {
   connector.SetAbove(true);
   connector.Build({1.5, 0.5}, {10.02, 3}, {10.05, 3}, 0, 10, 0.5, true);
+}
+
+// Both absent, or both present at exactly the same place.
+inline bool SamePoint(const std::optional<CTPoint<double>>& a, const std::optional<CTPoint<double>>& b) {
+  return a.has_value() == b.has_value() && (!a || (a->x == b->x && a->y == b->y));
 }
 
 }  // namespace connector_samples
