@@ -224,6 +224,9 @@ TEST_F(ConnectorTest, StylesCarryTheFivePropertiesOnly) {
   ASSERT_NE(own, nullptr);
   EXPECT_TRUE(own->IsComplete());
   EXPECT_TRUE(own->Get() == CConnectorPropertySet(connector));
+  CConnectorPropertySet assigned;
+  assigned = connector;
+  EXPECT_TRUE(assigned == own->Get());
 
   CConnector other;
   other.SetStyle(style.get());
