@@ -9,6 +9,7 @@
 #include "core/styles/fill_style.h"
 #include "core/styles/stored_members.h"
 
+class CConnector;
 class Stream;
 class cKCXobject;
 
@@ -21,6 +22,9 @@ class CConnectorPropertySet : public CStoredMembers<CConnectorPropertySet> {
   CConnectorPropertySet(const CConnectorPropertySet&) = default;
   CConnectorPropertySet& operator=(const CConnectorPropertySet&) = default;
   virtual ~CConnectorPropertySet() = default;
+  // The connector's own properties; defined beside the connector.
+  explicit CConnectorPropertySet(const CConnector& connector);
+  CConnectorPropertySet& operator=(const CConnector& connector);
 
   void GetFills(ARRAY<CFillStyle>&) const {}
   void SetFills(const ARRAY<CFillStyle>&) {}
