@@ -9,7 +9,13 @@
 
 namespace {
 
-BYTE LowByte(double share) { return static_cast<BYTE>(static_cast<long long>(std::trunc(share * 255)) & 0xFF); }
+// The low byte of the whole part of share x 255, for any value a drawing gives (so an integer too large
+// to convert keeps its low byte, and one that is not a number gives 0).
+BYTE LowByte(double share) {
+  const double whole = std::trunc(share * 255);
+  if (!std::isfinite(whole)) return 0;
+  return static_cast<BYTE>(static_cast<long long>(std::fmod(whole, 256.0)) & 0xFF);
+}
 
 Gdiplus::Color Opaque(COLORREF color) { return Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)); }
 

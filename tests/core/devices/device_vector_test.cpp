@@ -151,6 +151,25 @@ TEST(VectorColours, CmykTurnsIntoRgbByTheBlackRule) {
   }
 }
 
+// A share beyond 0 to 1 keeps the low byte of its whole part of 255ths, however large (2^70 x 255 ends
+// in a zero byte); it never leaves the integers a colour is taken from.
+TEST(VectorColours, SharesOutOfRangeKeepTheirLowByte) {
+  const struct {
+    const char* shares;
+    COLORREF rgb;
+  } cases[] = {{"257 0 0", RGB(255, 0, 0)}, {"-0.004 -0.0079 0", RGB(255, 254, 0)},
+               {"1180591620717411303424 1 0", RGB(0, 255, 0)}, {"1e300 1e300 1", RGB(0, 0, 255)}};
+  for (const auto& c : cases) {
+    Canvas canvas(10, 10);
+    Drawing d;
+    d.Read(Body(std::string("1 1 1 rgb\n0 0 mo\n10 0 li\n10 10 li\n0 10 li\nclp\n") + c.shares +
+                " rgb\n2 2 mo\n8 2 li\n8 8 li\n2 8 li\nf\n"));
+    CRect target(0, 0, 10, 10), clip = target;
+    d.Paint(&canvas.dc, &target, &clip);
+    EXPECT_EQ(canvas.target->Pixel(5, 5), c.rgb) << c.shares;
+  }
+}
+
 TEST(VectorPainting, ScaleFillsTheTargetsWidthOrHeightFromItsCorner) {
   // Coordinates spanning 2 by 1 into a 96 x 96 target at 96 dpi: aspect 2, 96 x 48 pixels at the corner.
   Canvas canvas(120, 120);
