@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/engine/event_caption.h"
 #include "core/engine/graphic_event.h"
 #include "core/engine/report_engine.h"
 #include "core/events/event.h"
@@ -12,41 +13,13 @@ using namespace KcxTypes;
 
 namespace {
 
-bool HasValue(const cEVENT& event, CAPTION_PARTS part) {
-  switch (part) {
-    case CP_CATEGORY:
-      return *event.GetCategoryDesc() != L'\0';
-    case CP_SOURCES: {
-      std::wstring display;
-      return event.GetTextAndLinkFor(EP_SOURCES, &display, nullptr, 0) && !display.empty();
-    }
-    default:
-      return !event.Extractor(cEVENT::CaptionPartToEventProperty(part)).empty();
-  }
-}
-
-const wchar_t* Placeholder(CAPTION_PARTS part) {
-  switch (part) {
-    case CP_START_DATE: return L"%STARTDATE%";
-    case CP_END_DATE: return L"%ENDDATE%";
-    case CP_NAME: return L"%EVENT%";
-    case CP_PLACE: return L"%PLACE%";
-    case CP_START_TIME: return L"%STARTTIME%";
-    case CP_END_TIME: return L"%ENDTIME%";
-    case CP_CATEGORY: return L"%CATEGORY%";
-    case CP_SOURCES: return L"%SOURCE%";
-    case CP_NOTES: return L"%NOTES%";
-  }
-  return L"";
-}
-
 // Appends the placeholders of the present parts to one piece of the template, the separator between them.
 void AppendParts(std::wstring& piece, std::initializer_list<CAPTION_PARTS> order, const cEVENT& event,
                  CAPTION_PARTS parts, const wchar_t* separator) {
   for (CAPTION_PARTS part : order) {
-    if (!(parts & part) || !HasValue(event, part)) continue;
+    if (!(parts & part) || CaptionPartText(event, part).empty()) continue;
     if (!piece.empty()) piece += separator;
-    piece += Placeholder(part);
+    piece += CaptionPlaceholder(part);
   }
 }
 

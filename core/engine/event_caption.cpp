@@ -12,21 +12,21 @@
 
 namespace {
 
-enum class Field { kStartDate, kStartTime, kEndDate, kEndTime, kName, kPlace, kCategory, kSource, kNotes };
+using KcxTypes::CAPTION_PARTS;
 
 struct Placeholder {
   const wchar_t* name;
-  Field field;
+  CAPTION_PARTS part;
   bool cutOnInsertion;
 };
 
 // Compared in this order; the first whose whole name matches wins.
 constexpr Placeholder kPlaceholders[] = {
-    {L"%STARTDATE%", Field::kStartDate, false}, {L"%STARTTIME%", Field::kStartTime, false},
-    {L"%ENDDATE%", Field::kEndDate, false},     {L"%ENDTIME%", Field::kEndTime, false},
-    {L"%EVENT%", Field::kName, true},           {L"%PLACE%", Field::kPlace, true},
-    {L"%CATEGORY%", Field::kCategory, false},   {L"%SOURCE%", Field::kSource, true},
-    {L"%NOTES%", Field::kNotes, true},
+    {L"%STARTDATE%", KcxTypes::CP_START_DATE, false}, {L"%STARTTIME%", KcxTypes::CP_START_TIME, false},
+    {L"%ENDDATE%", KcxTypes::CP_END_DATE, false},     {L"%ENDTIME%", KcxTypes::CP_END_TIME, false},
+    {L"%EVENT%", KcxTypes::CP_NAME, true},            {L"%PLACE%", KcxTypes::CP_PLACE, true},
+    {L"%CATEGORY%", KcxTypes::CP_CATEGORY, false},    {L"%SOURCE%", KcxTypes::CP_SOURCES, true},
+    {L"%NOTES%", KcxTypes::CP_NOTES, true},
 };
 
 struct Segment {
@@ -45,33 +45,19 @@ class FieldValues {
   FieldValues(const cEVENT& event, const wchar_t* dateFormat, const wchar_t* timeFormat)
       : m_Event(event), m_DateFormat(dateFormat ? dateFormat : L""), m_TimeFormat(timeFormat ? timeFormat : L"") {}
 
-  std::wstring Value(Field field) const {
-    switch (field) {
-      case Field::kStartDate:
+  std::wstring Value(CAPTION_PARTS part) const {
+    switch (part) {
+      case KcxTypes::CP_START_DATE:
         return Start().FormatDate(m_DateFormat).GetString();
-      case Field::kStartTime:
+      case KcxTypes::CP_START_TIME:
         return Start().FormatTime(m_TimeFormat).GetString();
-      case Field::kEndDate:
+      case KcxTypes::CP_END_DATE:
         return End().FormatDate(m_DateFormat).GetString();
-      case Field::kEndTime:
+      case KcxTypes::CP_END_TIME:
         return End().FormatTime(m_TimeFormat).GetString();
-      case Field::kName:
-        return m_Event.Extractor(KcxTypes::EP_NAME);
-      case Field::kPlace:
-        return m_Event.Extractor(KcxTypes::EP_PLACE);
-      case Field::kCategory: {
-        const wchar_t* description = m_Event.GetCategoryDesc();
-        return description ? description : L"";
-      }
-      case Field::kSource: {
-        std::wstring display;
-        m_Event.GetTextAndLinkFor(KcxTypes::EP_SOURCES, &display, nullptr, 0);
-        return display;
-      }
-      case Field::kNotes:
-        return m_Event.Extractor(KcxTypes::EP_NOTES);
+      default:
+        return CaptionPartText(m_Event, part);
     }
-    return {};
   }
 
  private:
@@ -103,7 +89,7 @@ std::vector<Segment> Cut(const std::wstring& format, const FieldValues& values, 
       ++at;
       continue;
     }
-    std::wstring value = values.Value(found->field);
+    std::wstring value = values.Value(found->part);
     if (found->cutOnInsertion && value.size() > maxLength) value.resize(maxLength);
     segments.push_back({at, std::move(value)});
     at += std::wcslen(found->name);
@@ -146,6 +132,28 @@ void Shorten(std::vector<Segment>& segments, size_t maxLength) {
 }
 
 }  // namespace
+
+const wchar_t* CaptionPlaceholder(CAPTION_PARTS part) {
+  for (const Placeholder& placeholder : kPlaceholders)
+    if (placeholder.part == part) return placeholder.name;
+  return L"";
+}
+
+std::wstring CaptionPartText(const cEVENT& event, CAPTION_PARTS part) {
+  switch (part) {
+    case KcxTypes::CP_CATEGORY: {
+      const wchar_t* description = event.GetCategoryDesc();
+      return description ? description : L"";
+    }
+    case KcxTypes::CP_SOURCES: {
+      std::wstring display;
+      event.GetTextAndLinkFor(KcxTypes::EP_SOURCES, &display, nullptr, 0);
+      return display;
+    }
+    default:
+      return CaptionPlaceholder(part)[0] ? event.Extractor(cEVENT::CaptionPartToEventProperty(part)) : L"";
+  }
+}
 
 CString ExpandCaptionTemplate(const cEVENT& event, const wchar_t* format, const wchar_t* dateFormat,
                               const wchar_t* timeFormat, int maxLength) {

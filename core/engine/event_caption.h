@@ -2,6 +2,9 @@
 // maximum length with the longest parts giving way first.
 #pragma once
 
+#include <string>
+
+#include "core/events/event_property_names.h"
 #include "platform/win/cstring.h"
 
 class cEVENT;
@@ -14,3 +17,9 @@ class cEVENT;
 // the caption is never longer than the maximum; a maximum below 1 gives an empty caption.
 CString ExpandCaptionTemplate(const cEVENT& event, const wchar_t* format, const wchar_t* dateFormat,
                               const wchar_t* timeFormat, int maxLength);
+
+// The placeholder of one caption part ("%EVENT%" for the name); empty for anything but a single part.
+const wchar_t* CaptionPlaceholder(KcxTypes::CAPTION_PARTS part);
+// The event's own text of one caption part: the property's text (dates and times as stored), the
+// category's description, or the first source's display text; empty for anything but a single part.
+std::wstring CaptionPartText(const cEVENT& event, KcxTypes::CAPTION_PARTS part);
