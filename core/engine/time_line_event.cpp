@@ -8,9 +8,6 @@
 
 namespace {
 
-// The binding rectangle answers its auto-arrange flag only through a writable reference.
-bool AutoArranges(const BINDING_OBJ& object) { return const_cast<BINDING_OBJ&>(object).CanAutoArrange(); }
-
 bool CanRead(const CString& path) {
   if (path.IsEmpty()) return false;
   FILE* file = _wfopen(path.GetString(), L"rb");
@@ -111,7 +108,7 @@ void CGEVENT::Show(bool shown) {
   if (GetIcon().IsVisible()) GetIcon().Show(shown);
 }
 
-bool CGEVENT::CanAutoArrange() const { return IsVisible() && AutoArranges(m_Node) && AutoArranges(m_Caption); }
+bool CGEVENT::CanAutoArrange() const { return IsVisible() && m_Node.CanAutoArrange() && m_Caption.CanAutoArrange(); }
 
 void CGEVENT::SetAutoArrange(bool autoArrange) {
   m_Caption.SetAutoArrange(autoArrange);

@@ -71,6 +71,7 @@ class BINDING_OBJ : public CTRect<double> {
   int32_t& GetLockingFlag() { return m_nLock; }
   uint32_t& GetSizingFlag() { return m_nSizing; }
   bool& CanAutoArrange() { return m_bAutoArrange; }
+  bool CanAutoArrange() const { return m_bAutoArrange; }
   bool& CanRelativelyPos() { return m_bRelative; }
   const BindingObjAnchor& GetAnchor() const { return m_Anchor; }
   void SetAnchor(const BindingObjAnchor& anchor) { m_Anchor = anchor; }
