@@ -85,21 +85,9 @@ class TextStretch {
     take = feed == std::string_view::npos ? m_bytes.size() : feed + 1;
     m_text.erase(0, m_at);
     m_at = 0;
-    AppendDecoded(m_bytes.substr(0, take));
+    m_text += text::DecodeText(m_bytes.substr(0, take), m_encoding);
     m_bytes.remove_prefix(take);
     return true;
-  }
-
-  // A byte below 0x80 is the same character in UTF-8 and in Windows-1252 and never part of a longer
-  // one, so the plain-ASCII front of the bytes (most files, whole) widens byte by byte and only the rest
-  // goes through the decoder.
-  void AppendDecoded(std::string_view bytes) {
-    const auto ascii = std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
-    const size_t plain = static_cast<size_t>(ascii - bytes.begin());
-    const size_t from = m_text.size();
-    m_text.resize(from + plain);
-    std::copy(bytes.begin(), ascii, m_text.begin() + static_cast<std::ptrdiff_t>(from));
-    if (plain < bytes.size()) m_text += text::DecodeText(bytes.substr(plain), m_encoding);
   }
 
   std::string_view m_bytes;  // not decoded yet

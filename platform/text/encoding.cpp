@@ -154,6 +154,11 @@ std::wstring FromUtf8(std::string_view utf8) {
   out.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
+    // Most text is plain ASCII, a byte that is its own character.
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out.push_back(static_cast<wchar_t>(utf8[i++]));
+      continue;
+    }
     char32_t c = 0;
     const size_t length = DecodeUtf8At(utf8, i, c);
     out.push_back(static_cast<wchar_t>(length ? c : kReplacement));
