@@ -2,23 +2,14 @@
 #include <algorithm>
 
 #include "core/axis/device_axis.h"
-#include "core/devices/convert_pix.h"
+#include "core/devices/preview_cell.h"
 #include "core/foundations/big_date.h"
 #include "core/foundations/local_clock.h"
 #include "core/styles/axis_style.h"
 #include "core/styles/shadow.h"
-#include "platform/gdi/saved_dc.h"
-
-namespace {
-
-constexpr double kPreviewInset = 0.0625;  // inches kept free inside the box on every side
-
-}  // namespace
 
 void CDeviceAxisStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const {
-  // The axis's drawing may move the viewport origin and the clip; the list drawing the preview expects
-  // both back.
-  const ScopedSavedDC saved(dc);
+  PreviewCell cell(dc, box, clip);
   CDeviceAxis axis;
   axis.SetStyle(this);
   axis.SetVisibleZones(CDeviceAxis::ZONE_MAIN | CDeviceAxis::ZONE_TICS_BELOW);
@@ -31,9 +22,7 @@ void CDeviceAxisStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const 
     BuildSampleText(font, sample);
     axis.SetLesserFont(&sample);
   }
-  CTRect<double> place = ConvertPix::PixToInch(box, dc);
-  place.InflateRect(-kPreviewInset, -kPreviewInset);
-  axis = place;
+  axis = cell.Inset();
 
   const LocalDateTime now = LocalNow();
   const tagBIGDATETIME first(BIGDATE(now.year, static_cast<uint8_t>(now.month), static_cast<uint8_t>(now.day)));
@@ -46,10 +35,8 @@ void CDeviceAxisStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const 
   axis.BuildTicTypeList();
   axis.BuildLabels(dc);
 
-  CShadow shadow;
-  CShadow::BuildSolidShadow(m_PropertySet.m_Axis.GetShadow(), shadow);
-  axis.SetTopLeft(ConvertPix::PixToInch(shadow.GetParentOffset(), dc));
-  const CTRect<double> shown = ConvertPix::PixToInch(clip, dc);
-  shadow.Draw(dc, axis, shown, shown);
+  const CShadow& shadow = cell.TakeShadow(m_PropertySet.m_Axis.GetShadow());
+  axis.SetTopLeft(cell.Corner());
+  shadow.Draw(dc, axis, cell.Clip(), cell.Clip());
   axis.Draw(dc, &clip, &clip);
 }

@@ -1,5 +1,5 @@
 // The previews of the annotation, title, footer, bar-event, legend, picture and background styles.
-#include "core/devices/convert_pix.h"
+#include "core/devices/preview_cell.h"
 #include "core/engine/annotation.h"
 #include "core/engine/background.h"
 #include "core/engine/chart_title.h"
@@ -10,48 +10,13 @@
 #include "core/engine/time_line_event.h"
 #include "core/styles/object_styles.h"
 #include "core/styles/shadow.h"
-#include "platform/gdi/dc.h"
-#include "platform/gdi/saved_dc.h"
 #include "platform/proc/beside_program.h"
 #include "platform/text/encoding.h"
 
 namespace {
 
-constexpr double kInset = 1.0 / 16;         // inches kept free inside the cell on every side
-constexpr double kPictureInset = 1.0 / 14;  // the same for the picture sample
+constexpr double kPictureInset = 1.0 / 14;  // inches kept free inside the picture sample's cell
 constexpr int32_t kTopCentre = 17;          // DIRECTION bits: top, centred across
-
-// The steps every sample shares. The context gets back its viewport origin and clip whichever way the
-// preview leaves, as the objects' drawing may set either.
-class PreviewCell {
- public:
-  PreviewCell(CDC* dc, const CRect& area, const CRect& clip, double inset)
-      : m_dc(dc), m_Saved(dc), m_Area(ConvertPix::PixToInch(area, dc)),
-        m_Clip(ConvertPix::PixToInch(clip, dc)), m_Inset(m_Area) {
-    m_Inset.InflateRect(-inset, -inset);
-  }
-
-  const CTRect<double>& Area() const { return m_Area; }
-  const CTRect<double>& Clip() const { return m_Clip; }
-  const CTRect<double>& Inset() const { return m_Inset; }
-
-  // The object's shadow made solid, so that it hides the cell's background under it.
-  const CShadow& TakeShadow(const CShadow* shadow) {
-    CShadow::BuildSolidShadow(shadow, m_Shadow);
-    return m_Shadow;
-  }
-  // How far a rectangle moves to put its top-left corner at the solid shadow's parent offset.
-  CTPoint<double> ToCorner(const CTRect<double>& rect) const {
-    const CTPoint<double> corner = ConvertPix::PixToInch(m_Shadow.GetParentOffset(), m_dc);
-    return CTPoint<double>(corner.x - rect.left, corner.y - rect.top);
-  }
-
- private:
-  CDC* m_dc;
-  ScopedSavedDC m_Saved;
-  CTRect<double> m_Area, m_Clip, m_Inset;
-  CShadow m_Shadow;
-};
 
 // The text shows its font's size, drawn at 10 points; sample keeps the font while the text uses it.
 void TakeSampleText(CDeviceText& text, LOGFONTW& sample) {
@@ -64,7 +29,7 @@ void TakeSampleText(CDeviceText& text, LOGFONTW& sample) {
 // Annotations, titles and footers: the wrapped sample text in the framed inset cell.
 void DrawAnnotationSample(CGAnnotation& note, const CGBaseObjectStyle* style, CDC* dc, const CRect& area,
                           const CRect& clip) {
-  PreviewCell cell(dc, area, clip, kInset);
+  PreviewCell cell(dc, area, clip);
   note.SetStyle(style);
   LOGFONTW sample{};
   TakeSampleText(note.GetText(), sample);
@@ -97,7 +62,7 @@ void CGFooterStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const {
 
 // The box fitted to the wrapped caption, then the caption alone half the cell lower.
 void CGEventStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const {
-  PreviewCell cell(dc, box, clip, kInset);
+  PreviewCell cell(dc, box, clip);
   CGEVENT event;
   event.SetStyle(this);
   LOGFONTW sample{};
@@ -133,7 +98,7 @@ void CGEventStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const {
 
 // One entry, a grey gradient swatch captioned with the cap font's sample text.
 void CGLegendStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const {
-  PreviewCell cell(dc, box, clip, kInset);
+  PreviewCell cell(dc, box, clip);
   CGLegend legend;
   legend.SetStyle(this);
   LOGFONTW sample{};
