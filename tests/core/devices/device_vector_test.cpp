@@ -134,6 +134,17 @@ TEST(VectorOperations, RefuseANullDrawingAndWrongOperandCounts) {
   }
 }
 
+// The colour a square filled after the colour command shows, on white within a 10 x 10 clip.
+COLORREF FilledWith(const std::string& colour) {
+  Canvas canvas(10, 10);
+  Drawing d;
+  d.Read(Body("1 1 1 rgb\n0 0 mo\n10 0 li\n10 10 li\n0 10 li\nclp\n" + colour +
+              "\n2 2 mo\n8 2 li\n8 8 li\n2 8 li\nf\n"));
+  CRect target(0, 0, 10, 10), clip = target;
+  d.Paint(&canvas.dc, &target, &clip);
+  return canvas.target->Pixel(5, 5);
+}
+
 TEST(VectorColours, CmykTurnsIntoRgbByTheBlackRule) {
   struct Case {
     double c, m, y, k;
@@ -141,13 +152,9 @@ TEST(VectorColours, CmykTurnsIntoRgbByTheBlackRule) {
   } cases[] = {{0, 0, 0, 1, RGB(0, 0, 0)}, {0, 0, 0, 0, RGB(255, 255, 255)}, {1, 0, 0, 0, RGB(0, 255, 255)},
                {0.3, 0.6, 0.9, 1, RGB(0, 0, 0)}, {0, 0.5, 1, 0, RGB(255, 127, 0)}};
   for (const Case& c : cases) {
-    Canvas canvas(10, 10);
-    Drawing d;
-    d.Read(Body("1 1 1 rgb\n0 0 mo\n10 0 li\n10 10 li\n0 10 li\nclp\n" + std::to_string(c.c) + " " + std::to_string(c.m) +
-                " " + std::to_string(c.y) + " " + std::to_string(c.k) + " cmyk\n2 2 mo\n8 2 li\n8 8 li\n2 8 li\nf\n"));
-    CRect target(0, 0, 10, 10), clip = target;
-    d.Paint(&canvas.dc, &target, &clip);
-    EXPECT_EQ(canvas.target->Pixel(5, 5), c.rgb) << c.c << " " << c.m << " " << c.y << " " << c.k;
+    const std::string colour = std::to_string(c.c) + " " + std::to_string(c.m) + " " + std::to_string(c.y) + " " +
+                               std::to_string(c.k) + " cmyk";
+    EXPECT_EQ(FilledWith(colour), c.rgb) << colour;
   }
 }
 
@@ -159,15 +166,7 @@ TEST(VectorColours, SharesOutOfRangeKeepTheirLowByte) {
     COLORREF rgb;
   } cases[] = {{"257 0 0", RGB(255, 0, 0)}, {"-0.004 -0.0079 0", RGB(255, 254, 0)},
                {"1180591620717411303424 1 0", RGB(0, 255, 0)}, {"1e300 1e300 1", RGB(0, 0, 255)}};
-  for (const auto& c : cases) {
-    Canvas canvas(10, 10);
-    Drawing d;
-    d.Read(Body(std::string("1 1 1 rgb\n0 0 mo\n10 0 li\n10 10 li\n0 10 li\nclp\n") + c.shares +
-                " rgb\n2 2 mo\n8 2 li\n8 8 li\n2 8 li\nf\n"));
-    CRect target(0, 0, 10, 10), clip = target;
-    d.Paint(&canvas.dc, &target, &clip);
-    EXPECT_EQ(canvas.target->Pixel(5, 5), c.rgb) << c.shares;
-  }
+  for (const auto& c : cases) EXPECT_EQ(FilledWith(std::string(c.shares) + " rgb"), c.rgb) << c.shares;
 }
 
 TEST(VectorPainting, ScaleFillsTheTargetsWidthOrHeightFromItsCorner) {
