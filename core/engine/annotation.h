@@ -7,6 +7,7 @@
 #include "core/devices/device_node.h"
 #include "core/devices/device_text.h"
 #include "core/foundations/bound_object.h"
+#include "core/foundations/journal_types.h"
 #include "core/foundations/kcx_object.h"
 #include "core/styles/shadow_bags.h"
 
@@ -21,8 +22,9 @@ class CFillStyle;
 // then the node's record and the text's record, nested.
 class CGAnnotation : public CGAnnotationProperties, public CChartObject, public BINDING_OBJ, public cKCXobject {
  public:
-  // textFlag: the text expands its "@" functions. Free annotations are made with journal type 33.
-  CGAnnotation(bool textFlag, unsigned short journalType);
+  // textFlag: the text expands its "@" functions. Free annotations (the chart's list makes them) take
+  // journal type 33.
+  explicit CGAnnotation(bool textFlag = true, unsigned short journalType = KcxTypes::KCX_CGAnnotation);
   // The journal type of the source, then everything the assignment copies.
   CGAnnotation(const CGAnnotation& other);
   ~CGAnnotation() override;

@@ -13,9 +13,13 @@ class CChartView {
  public:
   explicit CChartView(KcxTypes::KCX_REPORT_TYPES type = KcxTypes::KCX_NO_REPORT) : m_type(type) {}
   KcxTypes::KCX_REPORT_TYPES GetChartType() const { return m_type; }
+  // The view's position in its stack; -1 before it is placed.
+  int GetIndex() const { return m_nIndex; }
 
  private:
+  friend class CChartStack;
   KcxTypes::KCX_REPORT_TYPES m_type;
+  int m_nIndex = -1;
 };
 
 class CChartStack {
@@ -31,6 +35,8 @@ class CChartStack {
   int GetCount() const { return static_cast<int>(m_views.size()); }
   // Out of range: a view without a chart.
   const CChartView& operator[](int index) const;
+  // Null out of range; valid until the next view is added or removed.
+  CChartView* GetView(int index);
 
   // Inserts a view before index (negative or past the end: appended) and gives every event of the
   // owning list a graphic set for it there. Returns the view's index.
@@ -39,6 +45,8 @@ class CChartStack {
   int RemoveView(int index);
 
  private:
+  void Renumber();
+
   EVENT_ARRAY* m_pOwner = nullptr;  // not owned
   std::vector<CChartView> m_views;
 };

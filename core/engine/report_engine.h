@@ -1,42 +1,250 @@
-// CReportEngine: a chart, as far as its objects, its rectangle and its painting are reached through it.
+// CReportEngine: the base of every chart (time line, chronology, flag chart): its events and their date
+// range, the order of its events, its frame objects, free annotations and pictures, free placement and
+// redistribution of its objects over axis changes, axis breaks, and its undo record.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "core/axis/device_axis.h"
+#include "core/engine/annotation.h"
+#include "core/engine/background.h"
+#include "core/engine/chart_title.h"
+#include "core/engine/footer.h"
+#include "core/engine/legend.h"
+#include "core/engine/placed_image.h"
+#include "core/engine/report_types.h"
 #include "core/events/event_property_names.h"
+#include "core/events/event_useable.h"
 #include "core/foundations/array.h"
+#include "core/foundations/big_date.h"
+#include "core/foundations/big_date_time.h"
+#include "core/foundations/fuzzy_date_time.h"
 #include "core/foundations/geometry.h"
+#include "core/foundations/journaled_array.h"
+#include "core/foundations/kcx_object.h"
+#include "core/styles/theme.h"
 #include "platform/win/rect.h"
 #include "platform/win/types.h"
 
+class CCategory;
 class CChartObject;
-class CGBaseEvent;
-class CString;
+class CChartView;
+class CConnector;
 class CDC;
+class CGBaseEvent;
+class CGEVENT;
+class CGFlagEvent;
+class CGraphicEvs;
+class CKcxOptions;
+class CString;
+class EVENT_ARRAY;
+class cEVENT;
+struct ObjectChartSpan;
+struct ObjectTimeSpan;
 
-class CReportEngine {
+class CReportEngine : public cKCXobject {
  public:
-  CReportEngine() = default;
-  CReportEngine(const CReportEngine&) = default;
-  CReportEngine& operator=(const CReportEngine&) = default;
-  virtual ~CReportEngine() = default;
+  // journalType: the derived chart's code (10 time line, 13 chronology, 29 flag chart); the options are
+  // borrowed.
+  CReportEngine(unsigned short journalType, CKcxOptions* options, unsigned int reportType);
+  ~CReportEngine() override;
+  // The journaled identity, the view, the report type and the second axis stay this chart's own.
+  CReportEngine& operator=(const CReportEngine& other);
 
-  // Fills the list with the chart's objects; the chart keeps owning them.
-  virtual void GetChartObjects(ARRAY<CChartObject*>& objects) = 0;
-  // The chart's rectangle in inches; the base has none (empty).
+  // ---- Identity, links and life cycle ----
+  CString whoAmI() const override;
+  unsigned int GetID() const { return m_nReportType; }
+  // The view's position in the chart stack; 0 without a view.
+  int GetViewIndex() const;
+  CChartView* GetChartView() const { return m_pChartView; }
+  void SetChartView(CChartView* view) { m_pChartView = view; }
+  EVENT_ARRAY* GetEventArray() const { return m_pEventArray; }
+  // Rebuilds the order of events when the array is set and rebuild is true.
+  void SetEventArray(EVENT_ARRAY* events, bool rebuild);
+  CKcxOptions* GetOptions() const { return m_pOptions; }
+  // Stores the options, rebuilds the order of events and updates the data; the base ignores the size.
+  virtual void Init(CKcxOptions* options, CTSize<double>& size);
+  virtual void Create(CDC* dc) {}
+  virtual void UpdateData() {}
+  void Clear();
+
+  // ---- Rectangles (inches) ----
+  CTSize<double> GetSize() const;
+  void SetSize(const CTSize<double>& size);
+  virtual void ResetOuterMargin();
+  // Fits the chart rectangle around the objects (each side clamped to ±280 inches) and moves the objects
+  // so that they begin at the outer margin.
+  void UpdateChartRect();
+  virtual CTRect<double> GetInnermostRect() { return CTRect<double>(0, 0, 0, 0); }
   virtual CTRect<double> GetChartRect() { return CTRect<double>(0, 0, 0, 0); }
-  // The layers under and over the chart's objects, each drawing what meets the redraw area (pixels) of
-  // the visible area (pixels, its top-left the drawing origin); the base draws nothing.
+  virtual CTRect<double> GetWorkingRect() { return CTRect<double>(0, 0, 0, 0); }
+  const CTRect<double>& GetOuterMargin() const { return m_OuterMargin; }
+
+  // ---- Settings (neither journaled nor marking anything dirty) ----
+  const tagBIGDATETIME& GetReqStartDate() const { return m_ReqStartDate; }
+  const tagBIGDATETIME& GetReqEndDate() const { return m_ReqEndDate; }
+  void SetReqStartDate(const tagBIGDATETIME& date);
+  void SetReqEndDate(const tagBIGDATETIME& date);
+  const bool& IsUserStartDate() const { return m_bUserStartDate; }
+  const bool& IsUserEndDate() const { return m_bUserEndDate; }
+  void SetUserStartDate(bool user) { m_bUserStartDate = user; }
+  void SetUserEndDate(bool user) { m_bUserEndDate = user; }
+  const bool& IsManualTimeIncrements() const { return m_bManualTimeIncrements; }
+  void SetManualTimeIncrement(bool manual) { m_bManualTimeIncrements = manual; }
+  void SetReqMinPrecision(unsigned long precision) { m_nReqMinPrecision = precision; }
+  void SetReqMaxPrecision(unsigned long precision) { m_nReqMaxPrecision = precision; }
+  unsigned long GetReqMinPrecision() const { return m_nReqMinPrecision; }
+  unsigned long GetReqMaxPrecision() const { return m_nReqMaxPrecision; }
+  // Both precisions from a menu choice; the axis takes the finest.
+  void SetReqTimeIncrement(unsigned long choice);
+  int GetAxisOrientation() const { return m_nAxisOrientation; }
+  void SetAxisOrientation(int orientation) { m_nAxisOrientation = orientation; }
+  // Null when unset; otherwise a pointer that stays valid while the flag is set.
+  const bool* GetBorder() const { return m_Border ? &*m_Border : nullptr; }
+  const bool* GetGridlines() const { return m_Gridlines ? &*m_Gridlines : nullptr; }
+  // The value pointed to, or unset for null; journaled before and after unless journaling is suppressed.
+  void ShowBorder(const bool* show);
+  void ShowGridlines(const bool* show);
+
+  // ---- Journal and dirty state ----
+  bool jwrite(JOURNAL_OPERATIONS op) override;
+  bool jread(JOURNAL_OPERATIONS& op) override;
+  bool graphicEvs_jwrite(JOURNAL_OPERATIONS op);
+  bool graphicEvs_jread(JOURNAL_OPERATIONS& op);
+  bool background_jwrite(JOURNAL_OPERATIONS op);
+  bool image_jwrite(JOURNAL_OPERATIONS op);
+  bool annotation_jwrite(JOURNAL_OPERATIONS op);
+  bool title_jwrite(JOURNAL_OPERATIONS op);
+  bool footer_jwrite(JOURNAL_OPERATIONS op);
+  bool legend_jwrite(JOURNAL_OPERATIONS op);
+  bool background_jread(JOURNAL_OPERATIONS& op, bool copy);
+  bool image_jread(JOURNAL_OPERATIONS& op, bool copy);
+  bool annotation_jread(JOURNAL_OPERATIONS& op, bool copy);
+  bool title_jread(JOURNAL_OPERATIONS& op, bool copy);
+  bool footer_jread(JOURNAL_OPERATIONS& op, bool copy);
+  bool legend_jread(JOURNAL_OPERATIONS& op, bool copy);
+  virtual void SetAllDirty();
+  void ClearDirty();
+  bool IsAnyDirty() const;
+  void DirtyAllChartObjects(bool dirty);
+  void DirtyChartObject(bool dirty, CChartObject* object);
+  void SetAxisDirty(bool dirty);
+  void SetConnectorsDirty(bool dirty);
+  virtual void deleteImages(bool& transactionOpen, ARRAY<CGImage*>& victims);
+  virtual void deleteAnnotations(bool transactionOpen, ARRAY<CGAnnotation*>& victims);
+
+  // ---- Events of the chart and their date range ----
+  long GevLength() const;
+  CGBaseEvent& Gev(int index);
+  const CGBaseEvent& Gev(int index) const;
+  CGBaseEvent& GraphicEvent(CGraphicEvs& set) const;
+  CGBaseEvent& GraphicEvent(cEVENT* event);
+  CGBaseEvent& GraphicEvent(cEVENT& event);
+  const CGBaseEvent& GraphicEvent(const cEVENT* event) const;
+  const CGBaseEvent& GraphicEvent(const cEVENT& event) const;
+  EV_USEABLE GetUseable(const cEVENT* event) const;
+  EV_USEABLE GetUseable(const cEVENT& event) const;
+  EV_USEABLE SetUseable(cEVENT* event, EV_USEABLE useable);
+  EV_USEABLE SetUseable(cEVENT& event, EV_USEABLE useable);
+  long GetUsableCount() const;
+  long GetPotentialUseableCount() const;
+  void GetAllGraphicEvents(ARRAY<CGEVENT*>& events);
+  void GetAllGraphicEvents(ARRAY<CGFlagEvent*>& events);
+  void GetGraphicEvents(ARRAY<CGEVENT*>& events);
+  void GetGraphicEvents(ARRAY<CGFlagEvent*>& events);
+  void EnumerateEvents(const CCategory* category, ARRAY<CChartObject*>& events);
+  CFuzzyDateTime FindLowDate() const;
+  CFuzzyDateTime FindHighDate() const;
+  CFuzzyDateTime GetMinDataDate() const;
+  CFuzzyDateTime GetMaxDataDate() const;
+  unsigned long FindMinPrecision() const { return 1; }
+  unsigned long FindMaxPrecision() const;
+  unsigned long GetMinPrecision() const;
+  unsigned long GetMaxPrecision() const;
+  // The time line's ends; true when they come from the axis.
+  bool GetVuvazova(tagBIGDATETIME& start, tagBIGDATETIME& end) const;
+  bool GetVuvazova(CFuzzyDateTime& start, CFuzzyDateTime& end) const;
+  virtual void GetVisibleEventDates(ARRAY<tagBIGDATETIME>& dates) const;
+  void SetVisibleEvents(const CFuzzyDateTime& from, const CFuzzyDateTime& to, ARRAY<long>* indices);
+  void RefreshVisibleEvents();
+  static DATETIME_UNIT_TYPES BigDateTypeToUnitType(BIGDATE::DATE_QUAL type);
+  static int UnitTypeToBigDateType(DATETIME_UNIT_TYPES type);
+
+  // ---- Chart objects and their order ----
+  long AddAnnotation(const CGAnnotation& annotation);
+  void AddHeader(const wchar_t* text, bool show);
+  void AddFooter(const wchar_t* text, bool show);
+  void ClearHeaders();
+  void ClearFooters();
+  CGAnnotation& GetTitle() { return m_Title; }
+  const CGAnnotation& GetTitle() const { return m_Title; }
+  CGAnnotation& GetFooter() { return m_Footer; }
+  const CGAnnotation& GetFooter() const { return m_Footer; }
+  bool IsTitle(const CGAnnotation& annotation) const { return &annotation == &m_Title; }
+  bool IsTitle(const CGAnnotation* annotation) const { return annotation == &m_Title; }
+  bool IsFooter(const CGAnnotation& annotation) const { return &annotation == &m_Footer; }
+  bool IsFooter(const CGAnnotation* annotation) const { return annotation == &m_Footer; }
+  void RemoveAnnotation(int index);
+  static int ComparePtrAnnotation(const void* first, const void* second);
+  static int CompareLongs(const long* const* first, const long* const* second);
+  long BrosLength() const;
+  CGBaseEvent& Bros(long index);
+  const CGBaseEvent& Bros(long index) const;
+  CGBaseEvent* GetBros(long index);
+  bool CanAddToBrosList(const CGBaseEvent& event) const;
+  void ResetBrosList();
+  // Mode 1 groups the events by category; any other mode orders them by start.
+  void ResetBrosOrder(int mode);
+  virtual void GetMoveableObjects(ARRAY<CChartObject*>& objects);
+  virtual void GetChartObjects(ARRAY<CChartObject*>& objects);
+  void GetEvents(ARRAY<CChartObject*>& objects);
+  void GetAnnotations(ARRAY<CChartObject*>& objects);
+  void GetImages(ARRAY<CChartObject*>& objects);
+  void GetAxis(ARRAY<CChartObject*>& objects);
+  void GetLegend(ARRAY<CChartObject*>& objects);
+  void GetTitle(ARRAY<CChartObject*>& objects);
+  void GetFooter(ARRAY<CChartObject*>& objects);
+  void GetBackground(ARRAY<CChartObject*>& objects);
+  void GetConnectors(ARRAY<CChartObject*>& objects);
+  int GetHigherObjects(double y, CChartObject& reference, ARRAY<CChartObject*>& objects);
+  int GetLowerObjects(double y, CChartObject& reference, ARRAY<CChartObject*>& objects);
+  virtual CTRect<double> GetBoundingRect(CChartObject** excluded, int count);
+  virtual CTRect<double> GetEventBoundingRect();
+
+  // ---- Free placement ----
+  bool CanMoveRect(const CTRect<double>& candidate, const ARRAY<CTRect<double>*>& obstacles, long skip,
+                   long start, long end, CTRect<double>* collider) const;
+  bool CanMoveRect(CDC* dc, const CTRect<double>& candidate, const ARRAY<CGEVENT*>& events, long skip,
+                   long start, long end, CTRect<double>* collider) const;
+  bool CanMoveRect(CDC* dc, int top, int bottom, int left, int right, const ARRAY<CGEVENT*>& events,
+                   long skip, long start, long end, CTRect<double>* collider) const;
+  long AttachAnnotation(CDC* dc, const CTPoint<double>& point, const CGAnnotation& annotation);
+
+  // ---- Time spans, redistribution and axis breaks ----
+  bool RebuildAxis(ARRAY<CChartObject*>* objects, ARRAY<ObjectTimeSpan>* spans);
+  virtual void CompressEmptySpace() {}
+  void ResetEventsAutoArrange();
+  virtual void Expand(double) {}
+  virtual bool FindBreakSpan(const tagBIGDATETIME& at, tagBIGDATETIME& start, tagBIGDATETIME& end) const;
+  virtual bool FindExistingBreakSpan(double tic, double& from, double& to) const;
+  virtual bool InsertBreak(const tagBIGDATETIME& at, bool testOnly);
+  virtual bool DeleteBreak(double tic, bool testOnly);
+
+  // ---- Drawing: the layers under and over the chart's objects ----
+  // Each draws what meets the redraw area (pixels) of the visible area (pixels, its top-left the drawing
+  // origin); the base draws nothing.
   virtual void PaintBackground(CDC* dc, CRect* redraw, CRect* visible) {}
   virtual void PaintForeground(CDC* dc, CRect* redraw, CRect* visible) {}
-  // The background, then the foreground.
   virtual void DrawAll(CDC* dc, CRect* redraw, CRect* visible) {
     PaintBackground(dc, redraw, visible);
     PaintForeground(dc, redraw, visible);
   }
 
+  // ---- Captions and colours ----
   // The caption of the graphic event's record from the chosen parts it has a value for (caption_template.h),
   // in the program's date and time pictures; replaces caption.
   void GenerateCaption(const CGBaseEvent& event, KcxTypes::CAPTION_PARTS parts, CString& caption) const;
-
   // The colour blended toward white by fade (0 leaves it, 1 gives white); no colour (0xFFFFFFFF) stays.
   static COLORREF CreateFadeColor(COLORREF color, double fade);
   static void CreateFadeColors(ARRAY<COLORREF>& colors, double fade);
@@ -47,4 +255,54 @@ class CReportEngine {
   static COLORREF GetFgColor(const COLORREF& from, const COLORREF& to, const COLORREF& wanted);
   static COLORREF GetFgColor(const COLORREF& darkest, const COLORREF& lightest, const COLORREF& third,
                              const COLORREF& wanted);
+
+ protected:
+  // A new object id and the source's journal type and report type, then everything operator= copies.
+  CReportEngine(const CReportEngine& other);
+
+  CFuzzyDateTime PrivateGetMinDataDate() const;
+  CFuzzyDateTime PrivateGetMaxDataDate() const;
+  void GetAllGraphicEvents(ARRAY<CGBaseEvent*>* events);
+  void GetGraphicEvents(ARRAY<CGBaseEvent*>* events);
+  bool GetGroupedEvents(ARRAY<ARRAY<cEVENT*>>& groups, int (*compare)(cEVENT* const*, cEVENT* const*));
+
+  void CalcObjectTimeSpans(const ARRAY<CChartObject*>& objects, ARRAY<ObjectTimeSpan>& spans) const;
+  void TimeSpansToChartSpans(const ARRAY<ObjectTimeSpan>& spans, ARRAY<ObjectChartSpan>& positions) const;
+  bool RedistributeChartObjects(const ARRAY<ObjectTimeSpan>& spans, ARRAY<CChartObject*>& objects);
+  void CompressEmptySpace(CChartObject& object, double gap);
+  void ResetImagesAutoArrange();
+  void ResetTextsAutoArrange();
+
+  CChartView* m_pChartView = nullptr;  // borrowed
+  unsigned int m_nReportType;
+  ARRAY<cEVENT*> m_BrosList;             // borrowed events, in display order
+  EVENT_ARRAY* m_pEventArray = nullptr;  // borrowed
+  std::optional<bool> m_Border;
+  std::optional<bool> m_Gridlines = true;
+  CTheme m_Theme;
+  CGBackground m_Background;
+  CTRect<double> m_ChartRect{0, 0, 0, 0};
+  CTRect<double> m_OuterMargin{0, 0, 0, 0};  // each side the margin on that side
+  CKcxOptions* m_pOptions;                   // borrowed
+  JARRAY<CGImage> m_Images;
+  JARRAY<CGAnnotation> m_Annotations;
+  CGTitle m_Title;
+  CTRect<double> m_PrevTitleRect{0, 0, 0, 0};
+  CGFooter m_Footer;
+  CGLegend m_Legend;
+  CDeviceAxis m_Axis;
+  CDeviceAxis m_SecondAxis;  // mirrors the axis's units; a chart object of time lines only
+  tagBIGDATETIME m_ReqStartDate;
+  tagBIGDATETIME m_ReqEndDate;
+  bool m_bUserStartDate = false;
+  bool m_bUserEndDate = false;
+  bool m_bManualTimeIncrements = false;
+  int m_nAxisOrientation = 0;            // 0 horizontal, 1 vertical
+  unsigned long m_nReqMaxPrecision = 8;  // DATETIME_UNIT_TYPES
+  unsigned long m_nReqMinPrecision = 1;
+
+ private:
+  bool axis_jwrite(JOURNAL_OPERATIONS op);
+  bool axis_jread(JOURNAL_OPERATIONS& op);
+  void transferOrCopyStateTo(cKCXobject& target, bool copy);
 };

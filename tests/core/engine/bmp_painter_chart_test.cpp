@@ -15,8 +15,8 @@ using testing_support::PixelOf;
 // inches, each drawn relative to the visible area's top-left (the drawing origin).
 class SquareChart : public CReportEngine {
  public:
-  explicit SquareChart(double width, double height) : m_Rect(0, 0, width, height) {}
-  void GetChartObjects(ARRAY<CChartObject*>&) override {}
+  explicit SquareChart(double width, double height)
+      : CReportEngine(KcxTypes::KCX_CGVuvaZova, nullptr, KcxTypes::KCX_TIMELINE), m_Rect(0, 0, width, height) {}
   CTRect<double> GetChartRect() override { return m_Rect; }
   void PaintBackground(CDC* dc, CRect*, CRect* visible) override {
     dc->FillSolidRect(-visible->left, -visible->top, int(m_Rect.right * 96), int(m_Rect.bottom * 96), RGB(200, 220, 255));

@@ -83,7 +83,7 @@ TEST_F(CaptionTemplateTest, PartsWithoutAValueAreLeftOut) {
 
 class AnyChart : public CReportEngine {
  public:
-  void GetChartObjects(ARRAY<CChartObject*>&) override {}
+  AnyChart() : CReportEngine(KcxTypes::KCX_CGVuvaZova, nullptr, KcxTypes::KCX_TIMELINE) {}
 };
 
 TEST_F(CaptionTemplateTest, AChartFillsTheTemplateWithTheEventsValues) {

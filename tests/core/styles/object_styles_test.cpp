@@ -309,6 +309,7 @@ TEST_F(ObjectStylesTest, JournalOperationsFailCleanlyWithoutAJournal) {
 // A chart whose object list is given.
 class TestChart : public CReportEngine {
  public:
+  TestChart() : CReportEngine(KcxTypes::KCX_CGVuvaZova, nullptr, KcxTypes::KCX_TIMELINE) {}
   void GetChartObjects(ARRAY<CChartObject*>& list) override {
     for (CChartObject* object : objects) list.Insert(object);
   }

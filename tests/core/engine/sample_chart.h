@@ -1,0 +1,79 @@
+// A chart of each report type over an event list of its own, for the chart base's suites.
+#pragma once
+
+#include <initializer_list>
+
+#include "core/engine/chart_stack.h"
+#include "core/engine/graphic_evs.h"
+#include "core/engine/report_engine.h"
+#include "core/events/event.h"
+#include "core/events/event_array.h"
+#include "core/foundations/journal_types.h"
+
+namespace testing_support {
+
+inline unsigned short JournalTypeOf(KcxTypes::KCX_REPORT_TYPES type) {
+  switch (type) {
+    case KcxTypes::KCX_TIMELINE: return KcxTypes::KCX_CGVuvaZova;
+    case KcxTypes::KCX_FLAGCHART: return KcxTypes::KCX_CGFlagChart;
+    default: return KcxTypes::KCX_CChronology;
+  }
+}
+
+// The base with its protected parts open to the suites.
+class SampleChart : public CReportEngine {
+ public:
+  explicit SampleChart(KcxTypes::KCX_REPORT_TYPES type = KcxTypes::KCX_TIMELINE)
+      : CReportEngine(JournalTypeOf(type), nullptr, type) {}
+  SampleChart(const SampleChart& other) = default;
+  using CReportEngine::operator=;
+
+  using CReportEngine::CalcObjectTimeSpans;
+  using CReportEngine::CompressEmptySpace;
+  using CReportEngine::GetAllGraphicEvents;
+  using CReportEngine::GetGraphicEvents;
+  using CReportEngine::GetGroupedEvents;
+  using CReportEngine::PrivateGetMaxDataDate;
+  using CReportEngine::PrivateGetMinDataDate;
+  using CReportEngine::RedistributeChartObjects;
+  using CReportEngine::ResetImagesAutoArrange;
+  using CReportEngine::ResetTextsAutoArrange;
+  using CReportEngine::TimeSpansToChartSpans;
+
+  CDeviceAxis& Axis() { return m_Axis; }
+  CDeviceAxis& SecondAxis() { return m_SecondAxis; }
+  CGLegend& Legend() { return m_Legend; }
+  CGBackground& Background() { return m_Background; }
+  CTheme& Theme() { return m_Theme; }
+  JARRAY<CGImage>& Images() { return m_Images; }
+  JARRAY<CGAnnotation>& Annotations() { return m_Annotations; }
+  CTRect<double>& ChartRect() { return m_ChartRect; }
+  CTRect<double>& PrevTitleRect() { return m_PrevTitleRect; }
+  ARRAY<cEVENT*>& BrosList() { return m_BrosList; }
+};
+
+// An event list with one view of the chart's kind and a chart linked to both. Events are added with a
+// start text (and an optional end text) and are checked in the view unless said otherwise.
+class ChartOverEvents {
+ public:
+  explicit ChartOverEvents(KcxTypes::KCX_REPORT_TYPES type = KcxTypes::KCX_TIMELINE) : chart(type) {
+    events.m_ChartStack->AddView(type);
+    chart.SetChartView(events.m_ChartStack->GetView(0));
+    chart.SetEventArray(&events, false);
+  }
+
+  cEVENT& Add(const wchar_t* name, const wchar_t* start, const wchar_t* end = L"", bool checked = true) {
+    cEVENT event;
+    event.Set(KcxTypes::EP_NAME, name);
+    event.Set(KcxTypes::EP_START_DATE, start);
+    if (*end) event.Set(KcxTypes::EP_END_DATE, end);
+    cEVENT& added = events[events.Insert(event)];
+    chart.SetUseable(added, checked ? 1 : 0);
+    return added;
+  }
+
+  EVENT_ARRAY events;
+  SampleChart chart;
+};
+
+}  // namespace testing_support
