@@ -270,6 +270,7 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   const CTicMarkProperties& Tics(int level) const { return level == TIC_MINOR ? m_MinorTic : m_MajorTic; }
   // The label node: the box behind the main label row, whose fill is the axis background.
   const CDeviceNode& GetLabelNode() const { return m_LabelNode; }
+  CDeviceNode& GetLabelNode() { return m_LabelNode; }
   const CFillStyle* GetFill() const { return m_LabelNode.GetFill(); }
   void SetFill(const CFillStyle* fill) { m_LabelNode.SetFill(fill); }
   const tagCAP& GetLeftCap() const { return m_LeftCap; }

@@ -36,6 +36,15 @@ class CGBaseEvent;
 class CGEVENT;
 class CGFlagEvent;
 class CGraphicEvs;
+class CGAnnotationStyle;
+class CGBackgroundStyle;
+class CGEventStyle;
+class CGImageStyle;
+class CGLegendStyle;
+class CGTitleStyle;
+class CGFooterStyle;
+class CDeviceAxisStyle;
+class CGBaseObjectStyle;
 class CKcxOptions;
 class CString;
 class EVENT_ARRAY;
@@ -256,6 +265,56 @@ class CReportEngine : public cKCXobject {
   static COLORREF GetFgColor(const COLORREF& darkest, const COLORREF& lightest, const COLORREF& third,
                              const COLORREF& wanted);
 
+  // ---- Theme and style defaults ----
+  CTheme& GetTheme() { return m_Theme; }
+  const CTheme& GetTheme() const { return m_Theme; }
+  // The theme takes in the styles the objects have now; the event pool the chart does not show is
+  // derived from the one it does.
+  void RefreshTheme();
+  // Each pool's default style is marked default and locked.
+  void FixThemeDefaults();
+  // Empty pools and unset colours come from the default theme.
+  void MergeDefaultTheme(CTheme* defaults);
+  // One undoable step: the objects take the styles of the theme that stand where theirs stood, and the
+  // theme becomes the chart's.
+  void ApplyTheme(CTheme* theme);
+  // Removes the styles no object of the chart uses; a pool that had styles keeps at least one.
+  void PurgeTheme(CTheme& theme);
+  // The purged, unlocked theme to a theme file; the chart's own theme stays as it is.
+  int WriteTheme(const wchar_t* path, wchar_t* errorText, int errorTextSize);
+  void KCXBMergeDefaultTheme(CTheme* defaults, bool journal);
+  // The replacement becomes the default style of the type's pool.
+  void KCXBChangeStyle(unsigned long type, CGBaseObjectStyle* current, CGBaseObjectStyle* replacement,
+                       bool journal);
+  COLORREF* GetThemeColors();
+  const COLORREF* GetDefaultThemeColors() const;
+  // The pooled event style a new event of the category gets: the one its events use most, else the
+  // first unused one, else the pool's default. Null for a chronology.
+  const CGBaseObjectStyle* GetDefaultStyle(const CCategory* category);
+  // The first pooled event style no event uses that is neither avoid nor equal to it; null when none.
+  CGBaseObjectStyle* GetFirstUnusedEventStyle(const CGBaseObjectStyle* avoid);
+  // Applies style to an object whose look is incomplete; false when nothing was applied.
+  bool SetDefault(CChartObject& object, const CGBaseObjectStyle* style);
+  bool SetTitleDefault(CGTitle& title, const CGTitleStyle* style);
+  bool SetFooterDefault(CGFooter& footer, const CGFooterStyle* style);
+  bool SetAnnotationDefault(CGAnnotation& annotation, const CGAnnotationStyle* style);
+  bool SetAxisDefault(CDeviceAxis& axis, const CDeviceAxisStyle* style);
+  bool SetBackgroundDefault(CGBackground& background, const CGBackgroundStyle* style);
+  bool SetImageDefault(CGImage& image, const CGImageStyle* style);
+  bool SetLegendDefault(CGLegend& legend, const CGLegendStyle* style);
+  bool SetEventDefault(CGEVENT& event, const CGEventStyle* style);
+  // The options' values for what the object leaves unset.
+  virtual void SetTitleDefaults(CKcxOptions* options, CGTitle& title);
+  virtual void SetFooterDefaults(CKcxOptions* options, CGFooter& footer);
+  virtual void SetAxisDefaults(CKcxOptions* options, CDeviceAxis& axis);
+  virtual void SetEventDefaults(CKcxOptions* options, CGEVENT& event);
+  virtual void SetLegendDefaults(CKcxOptions* options, CGLegend& legend);
+  // Every picture fill of the frame objects, annotations and event heads becomes solid white.
+  void RemoveGraphicFills();
+  // The theme journals itself.
+  bool theme_jread(JOURNAL_OPERATIONS&) { return true; }
+  bool theme_jwrite(JOURNAL_OPERATIONS) { return true; }
+
  protected:
   // A new object id and the source's journal type and report type, then everything operator= copies.
   CReportEngine(const CReportEngine& other);
@@ -302,6 +361,12 @@ class CReportEngine : public cKCXobject {
   unsigned long m_nReqMinPrecision = 1;
 
  private:
+  // The chart's objects that take styles of the type (0 to 9).
+  void GetObjectsOfStyleType(int type, ARRAY<CChartObject*>& objects);
+  // The event style pool the chart shows (1 bars, 0 flags), -1 for none.
+  int EventStylePool() const;
+  void DeriveOtherEventStyles(CTheme& theme) const;
+
   bool axis_jwrite(JOURNAL_OPERATIONS op);
   bool axis_jread(JOURNAL_OPERATIONS& op);
   void transferOrCopyStateTo(cKCXobject& target, bool copy);

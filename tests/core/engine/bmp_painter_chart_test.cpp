@@ -6,6 +6,7 @@
 #include "core/engine/report_engine.h"
 #include "platform/gdi/dc.h"
 #include "tests/support/picture_bytes.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
@@ -33,7 +34,11 @@ struct Picture : _BITMAPHANDLE {
   ~Picture() { L_FreeBitmap(this); }
 };
 
-TEST(ChartPictures, TheRectangleDecidesThePixelSize) {
+// A chart holds pooled looks in its frame objects.
+class ChartPictures : public testing_support::StartedLibrary {};
+using ChartThumbnails = ChartPictures;
+
+TEST_F(ChartPictures, TheRectangleDecidesThePixelSize) {
   SquareChart chart(3, 2);
   BmpPainter painter(&chart);
   struct Case {
@@ -53,7 +58,7 @@ TEST(ChartPictures, TheRectangleDecidesThePixelSize) {
   }
 }
 
-TEST(ChartPictures, ThePartOfTheChartLandsAtThePicturesOrigin) {
+TEST_F(ChartPictures, ThePartOfTheChartLandsAtThePicturesOrigin) {
   SquareChart chart(3, 2);
   BmpPainter painter(&chart);
   Picture whole, part;
@@ -67,7 +72,7 @@ TEST(ChartPictures, ThePartOfTheChartLandsAtThePicturesOrigin) {
   EXPECT_EQ(PixelOf(part, 47, 11), 0xC8DCFFu);
 }
 
-TEST(ChartPictures, WithoutARectangleOrChartNoPictureIsMade) {
+TEST_F(ChartPictures, WithoutARectangleOrChartNoPictureIsMade) {
   SquareChart empty(0, 0);
   BmpPainter painter(&empty);
   Picture picture;
@@ -77,7 +82,7 @@ TEST(ChartPictures, WithoutARectangleOrChartNoPictureIsMade) {
   EXPECT_EQ(nothing.draw(&picture, CTRect<double>(0, 0, 1, 1)), BmpPainter::kNoDrawingBitmap);
 }
 
-TEST(ChartThumbnails, ReducedByTheScaleAtMostKeepingProportions) {
+TEST_F(ChartThumbnails, ReducedByTheScaleAtMostKeepingProportions) {
   struct Case {
     const char* what;
     double chartW, chartH, scale;
