@@ -199,8 +199,8 @@ class CReportEngine : public cKCXobject {
   static int CompareLongs(const long* const* first, const long* const* second);
   // The order holds each event with its position in the event array and its object id when the order
   // was built. An entry whose event no longer stands at that position (events were added or removed
-  // since) is out of date until the next ResetBrosList: GetBros answers null for it (and for an index out of range),
-  // Bros throws std::out_of_range, and the enumerations below pass over it.
+  // since) is out of date until the next ResetBrosList: GetBros answers null for it (and for an index
+  // out of range), Bros throws std::out_of_range, and the enumerations below pass over it.
   long BrosLength() const;
   CGBaseEvent& Bros(long index);
   const CGBaseEvent& Bros(long index) const;
