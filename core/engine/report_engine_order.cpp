@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/engine/graphic_event.h"
@@ -65,7 +66,7 @@ long CReportEngine::BrosLength() const { return static_cast<long>(m_BrosList.siz
 cEVENT* CReportEngine::BrosEvent(long index) const {
   if (index < 0 || index >= BrosLength() || !m_pEventArray) return nullptr;
   const BrosEntry& entry = m_BrosList[static_cast<size_t>(index)];
-  // Compares addresses only: the entry's event is not touched unless the array still holds it there.
+  // The entry's own pointer is only compared, never followed: what is read is the array's element.
   if (entry.position < 0 || entry.position >= m_pEventArray->Length()) return nullptr;
   cEVENT& held = (*m_pEventArray)[entry.position];
   return &held == entry.event && held.getId() == entry.id ? &held : nullptr;
