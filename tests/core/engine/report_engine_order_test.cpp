@@ -54,6 +54,10 @@ TEST_F(ChartOrder, OnlyCheckedDatedShownEventsOnTheTimeLineEnterTheOrder) {
   fixture.chart.Gev(3).Show(false);
   fixture.chart.ResetBrosList();
   EXPECT_EQ(Order(fixture.chart), EventsAt(fixture.events, {4, 0}));
+  EXPECT_TRUE(fixture.chart.CanAddToBrosList(fixture.chart.Gev(3))) << "hidden, yet chartable";
+  EXPECT_FALSE(fixture.chart.CanAddToBrosList(fixture.chart.Gev(1)));
+  EXPECT_FALSE(fixture.chart.CanAddToBrosList(fixture.chart.Gev(2)));
+  EXPECT_FALSE(fixture.chart.CanAddToBrosList(CGEVENT())) << "a graphic event of no event";
 
   // Every event outside the requested range: nothing is left.
   fixture.chart.ReqStartDate() = tagBIGDATETIME(BIGDATE(2030, 1, 1));
@@ -106,6 +110,8 @@ TEST_F(ChartOrder, ByCategoryEachGroupRunsByStartAndGroupsFollowTheirEarliestSta
   fixture.ShowAll();
   fixture.chart.ResetBrosOrder(1);
   EXPECT_EQ(Order(fixture.chart), EventsAt(fixture.events, {4, 1, 2, 5, 3, 0}));
+  fixture.chart.ResetBrosOrder(2);  // any mode but 1 orders by start
+  EXPECT_EQ(Order(fixture.chart), EventsAt(fixture.events, {4, 2, 3, 1, 0, 5}));
 
   // Groups that start together go by the top of their union: Court's reaches highest.
   ChartOverEvents tie;
