@@ -162,18 +162,28 @@ TEST_F(ChartFrameDrawing, PicturesLieUnderEventsUnderAnnotationsUnderTheBorder) 
   EXPECT_EQ(picture.Pixel(225, 50), kPicture) << "the picture past the border";
 }
 
-TEST_F(ChartFrameDrawing, AllShadowsOfARangeLieUnderItsAnnotations) {
-  FrameChart chart;
+TEST_F(ChartFrameDrawing, AllShadowsOfARangeLieUnderItsAnnotationsAndPictures) {
   const CShadow shadow = DropShadow();
   // The second box's shadow falls on the first box's lower left.
-  AddNote(chart, CRect(50, 35, 130, 80), kPaper, &shadow);
-  AddNote(chart, CRect(10, 10, 60, 40), RGB(200, 230, 255), &shadow);
-  gditest::Canvas canvas(kWidth, kHeight);
-  CRect view(0, 0, kWidth, kHeight);
-  chart.DrawAnnotations(&canvas.dc, &view, &view, -1, -1);
-  EXPECT_EQ(canvas.target->Pixel(58, 44), kPaper) << "the first box over the second's shadow";
-  EXPECT_LE(GetGValue(canvas.target->Pixel(40, 44)), 90) << "the second's shadow beside the first box";
-  EXPECT_LE(GetGValue(canvas.target->Pixel(134, 70)), 90) << "the first box's own shadow";
+  const CRect first(50, 35, 130, 80), second(10, 10, 60, 40);
+  for (const bool pictures : {false, true}) {
+    FrameChart chart;
+    CRect view(0, 0, kWidth, kHeight);
+    gditest::Canvas canvas(kWidth, kHeight);
+    if (pictures) {
+      AddPicture(chart, first, &shadow);
+      AddPicture(chart, second, &shadow);
+      chart.DrawImages(&canvas.dc, &view, &view, -1, -1);
+    } else {
+      AddNote(chart, first, kPaper, &shadow);
+      AddNote(chart, second, kPaper, &shadow);
+      chart.DrawAnnotations(&canvas.dc, &view, &view, -1, -1);
+    }
+    const char* what = pictures ? "pictures" : "annotations";
+    EXPECT_EQ(canvas.target->Pixel(58, 44), pictures ? kPicture : kPaper) << what << ": the first over the second's shadow";
+    EXPECT_LE(GetGValue(canvas.target->Pixel(40, 44)), 90) << what << ": the second's shadow beside the first";
+    EXPECT_LE(GetGValue(canvas.target->Pixel(134, 70)), 90) << what << ": the first one's own shadow";
+  }
 }
 
 TEST_F(ChartFrameDrawing, ARangeDrawsItsAnnotationsAndPicturesAlone) {
