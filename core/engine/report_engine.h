@@ -258,14 +258,35 @@ class CReportEngine : public cKCXobject {
   virtual bool DeleteBreak(double tic, bool testOnly);
 
   // ---- Drawing: the layers under and over the chart's objects ----
-  // Each draws what meets the redraw area (pixels) of the visible area (pixels, its top-left the drawing
-  // origin); the base draws nothing.
-  virtual void PaintBackground(CDC* dc, CRect* redraw, CRect* visible) {}
-  virtual void PaintForeground(CDC* dc, CRect* redraw, CRect* visible) {}
-  virtual void DrawAll(CDC* dc, CRect* redraw, CRect* visible) {
-    PaintBackground(dc, redraw, visible);
-    PaintForeground(dc, redraw, visible);
-  }
+  // Every form takes the paint area and the visible area (pixels, the visible area's top-left the drawing
+  // origin) and hands both to the objects it draws. A fade form paints what its plain form paints with
+  // every colour blended toward white by fade (0 to 1) and every picture at intensity fade x 255, and
+  // leaves the objects' colours, fills and picture intensities as it found them, also when drawing
+  // throws. first and last index the annotation or picture list: -1 as first means 0, -1 as last the
+  // end of the list, otherwise last is inclusive. The base paints no background, grid or events.
+  virtual void PaintBackground(CDC* dc, CRect* paint, CRect* view) {}
+  virtual void DrawBackground(double fade, CDC* dc, CRect* paint, CRect* view) {}
+  virtual void DrawBackground(CDC* dc, CRect* paint, CRect* view) {}
+  virtual void DrawGrid(double fade, CDC* dc, CRect* paint, CRect* view) {}
+  virtual void DrawGrid(CDC* dc, CRect* paint, CRect* view) {}
+  // The title, the footer and the legend, each visible one over its shadow.
+  virtual void DrawTitleAndFooters(double fade, CDC* dc, CRect* paint, CRect* view);
+  virtual void DrawTitleAndFooters(CDC* dc, CRect* paint, CRect* view);
+  // A black line 1/72 inch wide one point inside the chart rectangle; on a printer 1.5 points inside at
+  // the right, on screen half a point at the bottom. Never faded.
+  virtual void DrawBorder(CDC* dc, CRect* paint, CRect* view);
+  virtual void DrawEvents(double fade, CDC* dc, CRect* paint, CRect* view, long first, long last) {}
+  virtual void DrawEvents(CDC* dc, CRect* paint, CRect* view, long first, long last) {}
+  // The shadows of the range first, then the annotations of the range over them.
+  virtual void DrawAnnotations(double fade, CDC* dc, CRect* paint, CRect* view, long first, long last);
+  virtual void DrawAnnotations(CDC* dc, CRect* paint, CRect* view, long first, long last);
+  // The shadows of the range first, then the pictures of the range over them.
+  virtual void DrawImages(double fade, CDC* dc, CRect* paint, CRect* view, long first, long last);
+  virtual void DrawImages(CDC* dc, CRect* paint, CRect* view, long first, long last);
+  virtual void DrawAll(double fade, CDC* dc, CRect* paint, CRect* view) {}
+  // PaintBackground, then PaintForeground.
+  virtual void DrawAll(CDC* dc, CRect* paint, CRect* view);
+  virtual void PaintForeground(CDC* dc, CRect* paint, CRect* view) {}
 
   // ---- Captions and colours ----
   // The caption of the graphic event's record from the chosen parts it has a value for (caption_template.h),

@@ -1,0 +1,91 @@
+// The chart base's frame layers: title, footer and legend, free annotations, pictures and the border.
+#include <algorithm>
+
+#include "core/devices/convert_pix.h"
+#include "core/devices/device_node.h"
+#include "core/engine/report_engine.h"
+#include "core/styles/pen_style.h"
+#include "core/styles/shadow.h"
+#include "platform/gdi/dc.h"
+
+namespace {
+
+// The indices first .. end - 1 of a list of that length that a (first, last) range names; a range
+// reaching past either end of the list is cut to the list.
+struct IndexRange {
+  long first;
+  long end;
+};
+
+IndexRange RangeOf(long length, long first, long last) {
+  const long from = std::max(first, 0L);
+  const long end = last == -1 ? length : std::min(last + 1, length);
+  return {from, std::max(from, end)};
+}
+
+// The paint and the visible area in inches, as the shadows and the legend take them.
+struct InchAreas {
+  InchAreas(CDC* dc, const CRect* paint, const CRect* view)
+      : paint(ConvertPix::PixToInch(*paint, dc)), view(ConvertPix::PixToInch(*view, dc)) {}
+  CTRect<double> paint;
+  CTRect<double> view;
+};
+
+}  // namespace
+
+void CReportEngine::DrawTitleAndFooters(CDC* dc, CRect* paint, CRect* view) {
+  const InchAreas inches(dc, paint, view);
+  for (CGAnnotation* text : {&GetTitle(), &GetFooter()}) {
+    if (!text->IsVisible()) continue;
+    if (const CShadow* shadow = text->GetShadow()) shadow->Draw(dc, *text, inches.paint, inches.view);
+    text->Draw(dc, paint, view);
+  }
+  if (!m_Legend.IsVisible()) return;
+  if (const CShadow* shadow = m_Legend.GetFrame().GetShadow()) shadow->Draw(dc, m_Legend, inches.paint, inches.view);
+  m_Legend.Draw(dc, inches.paint, inches.view);
+}
+
+void CReportEngine::DrawBorder(CDC* dc, CRect* paint, CRect* view) {
+  CDeviceNode frame(KcxTypes::KCX_CDeviceNode);
+  frame.SetNodeType(NODE_RECTANGLE);
+  const COLORREF black = 0;
+  frame.SetFgColor(&black);
+  const CPenStyle pen(PS_SOLID, 1.0 / 72);
+  frame.SetFgStyle(&pen);
+  const double point = ConvertPix::PointToInch(1.0);
+  const bool printing = dc->IsPrinting();
+  const CTRect<double> chart = GetChartRect();
+  frame = CTRect<double>(chart.left + point, chart.top + point, chart.right - (printing ? 1.5 : 1.0) * point,
+                         chart.bottom - (printing ? 1.0 : 0.5) * point);
+  frame.Draw(dc, paint, view, 0);
+}
+
+void CReportEngine::DrawAnnotations(CDC* dc, CRect* paint, CRect* view, long first, long last) {
+  const IndexRange range = RangeOf(m_Annotations.Length(), first, last);
+  if (range.first == range.end) return;
+  const InchAreas inches(dc, paint, view);
+  for (long i = range.first; i < range.end; ++i) {
+    CGAnnotation& annotation = m_Annotations[i];
+    if (const CShadow* shadow = annotation.GetShadow()) shadow->Draw(dc, annotation, inches.paint, inches.view);
+  }
+  for (long i = range.first; i < range.end; ++i) m_Annotations[i].Draw(dc, paint, view);
+}
+
+void CReportEngine::DrawImages(CDC* dc, CRect* paint, CRect* view, long first, long last) {
+  const IndexRange range = RangeOf(m_Images.Length(), first, last);
+  if (range.first == range.end) return;
+  const InchAreas inches(dc, paint, view);
+  for (long i = range.first; i < range.end; ++i) {
+    CGImage& image = m_Images[i];
+    const CShadow* shadow = image.GetNode().GetShadow();
+    if (!shadow) continue;
+    image.UpdateNode();
+    shadow->Draw(dc, image.GetNode(), inches.paint, inches.view, 0);
+  }
+  for (long i = range.first; i < range.end; ++i) m_Images[i].Draw(dc, paint, view);
+}
+
+void CReportEngine::DrawAll(CDC* dc, CRect* paint, CRect* view) {
+  PaintBackground(dc, paint, view);
+  PaintForeground(dc, paint, view);
+}
