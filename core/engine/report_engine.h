@@ -108,10 +108,16 @@ class CReportEngine : public cKCXobject {
   void ShowGridlines(const bool* show);
 
   // ---- Journal and dirty state ----
+  // The chart's record, its dirty sub-objects nested (layout in report_engine_journal.cpp). False, the
+  // record abandoned, when a part fails, an event lacks a graphic event of the chart's kind in its view
+  // or (reading) the record was written over another number of events; a refused record changes nothing.
   bool jwrite(JOURNAL_OPERATIONS op) override;
   bool jread(JOURNAL_OPERATIONS& op) override;
+  // The event count and every event's graphic event record.
   bool graphicEvs_jwrite(JOURNAL_OPERATIONS op);
   bool graphicEvs_jread(JOURNAL_OPERATIONS& op);
+  // One sub-object's own record under the chart's transaction; the reads hand it the record the chart
+  // has taken over (copy: a copy of the chart's state) and read its body.
   bool background_jwrite(JOURNAL_OPERATIONS op);
   bool image_jwrite(JOURNAL_OPERATIONS op);
   bool annotation_jwrite(JOURNAL_OPERATIONS op);
@@ -131,6 +137,8 @@ class CReportEngine : public cKCXobject {
   void DirtyChartObject(bool dirty, CChartObject* object);
   void SetAxisDirty(bool dirty);
   void SetConnectorsDirty(bool dirty);
+  // Each victim found in the chart's list is journaled as deleted and removed; the first one found opens
+  // a transaction unless one is open (deleteImages tells the caller through its flag). The caller closes it.
   virtual void deleteImages(bool& transactionOpen, ARRAY<CGImage*>& victims);
   virtual void deleteAnnotations(bool transactionOpen, ARRAY<CGAnnotation*>& victims);
 
@@ -302,7 +310,16 @@ class CReportEngine : public cKCXobject {
   unsigned long m_nReqMinPrecision = 1;
 
  private:
+  void CarryOverGraphicEvents(const CReportEngine& other);
+  void JournaledFlagChange(std::optional<bool>& flag, const bool* value);
+
+  // The chart's graphic event of the event in the view; null when the event has no set for the view or
+  // the set none of the chart's kind.
+  CGBaseEvent* FindGraphicEvent(cEVENT& event, int view) const;
   bool axis_jwrite(JOURNAL_OPERATIONS op);
   bool axis_jread(JOURNAL_OPERATIONS& op);
+  bool ReadPartBody(cKCXobject& part, JOURNAL_OPERATIONS& op, bool copy);
   void transferOrCopyStateTo(cKCXobject& target, bool copy);
+  void SetPartsDirty(bool dirty);
+  void SetGraphicEventsDirty(bool dirty);
 };
