@@ -236,14 +236,19 @@ TEST_F(ChartJournal, AnEventWithoutAGraphicEventOfTheChartsKindFailsTheRecordWit
     const char* name;
     KCX_REPORT_TYPES type;
     bool placed;
-  } cases[] = {{"no set for the view", KCX_TIMELINE, false}, {"a flag chart over bar sets", KCX_FLAGCHART, true}};
+    bool lastSetDropped;  // the first event's record is nested before the second one fails
+  } cases[] = {{"no set for the view", KCX_TIMELINE, false, false},
+               {"a flag chart over bar sets", KCX_FLAGCHART, true, false},
+               {"the last event without its set", KCX_TIMELINE, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ChartOverEvents fixture;
     fixture.Add(L"Filing", L"3/4/2020");
+    fixture.Add(L"Hearing", L"5/6/2021");
     SampleChart chart(c.type);
     chart.SetChartView(c.placed ? fixture.events.m_ChartStack->GetView(0) : &lone);
     chart.SetEventArray(&fixture.events, false);
+    if (c.lastSetDropped) fixture.events[1].RemoveGraphicEventSet(0);
     const int64_t start = Position();
     EXPECT_FALSE(chart.jwrite(JOURNAL_BEFORE));
     EXPECT_FALSE(chart.isInWrite());
@@ -251,9 +256,11 @@ TEST_F(ChartJournal, AnEventWithoutAGraphicEventOfTheChartsKindFailsTheRecordWit
     EXPECT_NO_THROW(chart.SetAllDirty());
     EXPECT_NO_THROW(chart.ClearDirty());
     EXPECT_NO_THROW(chart.SetConnectorsDirty(true));
-    // The journal goes on: the event's own chart writes and reads its record.
-    Written(fixture.chart);
-    EXPECT_TRUE(ReadLast(fixture.chart));
+    // The journal goes on: a chart that reaches every graphic event writes and reads its record.
+    ChartOverEvents other;
+    other.Add(L"Filing", L"3/4/2020");
+    Written(other.chart);
+    EXPECT_TRUE(ReadLast(other.chart));
   }
 }
 
