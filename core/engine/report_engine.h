@@ -118,10 +118,16 @@ class CReportEngine : public cKCXobject {
   void ShowGridlines(const bool* show);
 
   // ---- Journal and dirty state ----
+  // The chart's record, its dirty sub-objects nested (layout in report_engine_journal.cpp). False, the
+  // record abandoned, when a part fails, an event lacks a graphic event of the chart's kind in its view
+  // or (reading) the record was written over another number of events; a refused record changes nothing.
   bool jwrite(JOURNAL_OPERATIONS op) override;
   bool jread(JOURNAL_OPERATIONS& op) override;
+  // The event count and every event's graphic event record.
   bool graphicEvs_jwrite(JOURNAL_OPERATIONS op);
   bool graphicEvs_jread(JOURNAL_OPERATIONS& op);
+  // One sub-object's own record under the chart's transaction; the reads hand it the record the chart
+  // has taken over (copy: a copy of the chart's state) and read its body.
   bool background_jwrite(JOURNAL_OPERATIONS op);
   bool image_jwrite(JOURNAL_OPERATIONS op);
   bool annotation_jwrite(JOURNAL_OPERATIONS op);
@@ -141,6 +147,8 @@ class CReportEngine : public cKCXobject {
   void DirtyChartObject(bool dirty, CChartObject* object);
   void SetAxisDirty(bool dirty);
   void SetConnectorsDirty(bool dirty);
+  // Each victim found in the chart's list is journaled as deleted and removed; the first one found opens
+  // a transaction unless one is open (deleteImages tells the caller through its flag). The caller closes it.
   virtual void deleteImages(bool& transactionOpen, ARRAY<CGImage*>& victims);
   virtual void deleteAnnotations(bool transactionOpen, ARRAY<CGAnnotation*>& victims);
 
@@ -152,8 +160,10 @@ class CReportEngine : public cKCXobject {
   CGBaseEvent& Gev(int index);
   const CGBaseEvent& Gev(int index) const;
   CGBaseEvent& GraphicEvent(CGraphicEvs& set) const;
-  // The event's graphic event in this chart, or null where GraphicEvent would throw.
-  CGBaseEvent* FindGraphicEvent(const cEVENT& event) const;
+  // The event's graphic event in this chart (through its set for the view, the chart's own by default),
+  // or null where GraphicEvent would throw.
+  CGBaseEvent* FindGraphicEvent(const cEVENT& event) const { return FindGraphicEvent(event, GetViewIndex()); }
+  CGBaseEvent* FindGraphicEvent(const cEVENT& event, int view) const;
   CGBaseEvent& GraphicEvent(cEVENT* event);
   CGBaseEvent& GraphicEvent(cEVENT& event);
   const CGBaseEvent& GraphicEvent(const cEVENT* event) const;
@@ -417,7 +427,13 @@ class CReportEngine : public cKCXobject {
   int EventStylePool() const;
   void DeriveOtherEventStyles(CTheme& theme) const;
 
+  void CarryOverGraphicEvents(const CReportEngine& other);
+  void JournaledFlagChange(std::optional<bool>& flag, const bool* value);
+
   bool axis_jwrite(JOURNAL_OPERATIONS op);
   bool axis_jread(JOURNAL_OPERATIONS& op);
+  bool ReadPartBody(cKCXobject& part, JOURNAL_OPERATIONS& op, bool copy);
   void transferOrCopyStateTo(cKCXobject& target, bool copy);
+  void SetPartsDirty(bool dirty);
+  void SetGraphicEventsDirty(bool dirty);
 };

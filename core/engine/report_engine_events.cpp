@@ -42,8 +42,8 @@ CGBaseEvent& CReportEngine::GraphicEvent(CGraphicEvs& set) const {
   return *event;
 }
 
-CGBaseEvent* CReportEngine::FindGraphicEvent(const cEVENT& event) const {
-  const std::shared_ptr<CGraphicEvs> set = event.GetGraphicEventSet(GetViewIndex());
+CGBaseEvent* CReportEngine::FindGraphicEvent(const cEVENT& event, int view) const {
+  const std::shared_ptr<CGraphicEvs> set = event.GetGraphicEventSet(view);
   return set ? GraphicEventOfKind(*set, m_nReportType) : nullptr;
 }
 

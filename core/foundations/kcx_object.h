@@ -51,6 +51,10 @@ class cKCXobject {
   uint32_t setJournal(uint32_t number);  // the previous number
   bool IsDirty() const { return dirty_; }
   void SetDirty(bool dirty) { dirty_ = dirty; }
+  // While set, an object's undoable setters change it without opening a transaction or writing records
+  // (a reader filling a new object). Not part of the journal state that copy and transfer carry.
+  bool IsJournalingSuppressed() const { return journalingSuppressed_; }
+  void SuppressJournaling(bool suppressed) { journalingSuppressed_ = suppressed; }
   bool isInWrite() const { return inWrite_; }
   bool isInRead() const { return inRead_; }
   int64_t getRecordStart() const { return recordStart_; }
@@ -119,6 +123,7 @@ class cKCXobject {
   bool inWrite_ = false;
   bool inRead_ = false;
   uint16_t type_ = 0;
+  bool journalingSuppressed_ = false;
 
  private:
   friend class JournalProbe;  // tests start the journal far into its file, past 32-bit positions

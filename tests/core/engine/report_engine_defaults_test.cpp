@@ -25,6 +25,7 @@ class ChartDefaults : public testing_support::StartedLibrary {
  protected:
   void SetUp() override {
     StartedLibrary::SetUp();
+    chart = std::make_unique<testing_support::SampleChart>();
     CPools* pools = GetPools();
     options = std::make_unique<CKcxOptions>();
     options->m_HeaderFont = pools->m_Fonts.Add(kHeader);
@@ -52,7 +53,7 @@ class ChartDefaults : public testing_support::StartedLibrary {
   }
 
   std::unique_ptr<CKcxOptions> options;
-  std::unique_ptr<testing_support::SampleChart> chart = std::make_unique<testing_support::SampleChart>();
+  std::unique_ptr<testing_support::SampleChart> chart;
 };
 
 TEST_F(ChartDefaults, AThemeStyleGoesOnlyToAnObjectWhoseLookIsIncomplete) {
@@ -69,11 +70,15 @@ TEST_F(ChartDefaults, AThemeStyleGoesOnlyToAnObjectWhoseLookIsIncomplete) {
   ASSERT_NE(bare.GetFill(), nullptr);
   EXPECT_EQ(bare.GetFill()->m_Color1, 0x123456u);
 
-  CGImage picture;  // a picture's look is complete as it is made
-  const std::unique_ptr<CGBaseObjectStyle> pictureLook(picture.GetStyle());
-  if (pictureLook && pictureLook->IsComplete()) {
-    EXPECT_FALSE(chart->SetImageDefault(picture, static_cast<const CGImageStyle*>(pictureLook.get())));
-  }
+  // A background is complete with a fill: a filled one keeps its own.
+  CGBackground filled;
+  filled.SetFill(&fill);
+  CGBackground plain;
+  const CFillStyle other = Fill(CFillStyle::FILL_SOLID, 0x654321);
+  plain.SetFill(&other);
+  const std::unique_ptr<CGBaseObjectStyle> otherLook(plain.GetStyle());
+  EXPECT_FALSE(chart->SetBackgroundDefault(filled, static_cast<const CGBackgroundStyle*>(otherLook.get())));
+  EXPECT_EQ(filled.GetFill()->m_Color1, 0x123456u);
 }
 
 TEST_F(ChartDefaults, ATitleTakesTheOptionsWhereItHasNoValueOfItsOwn) {

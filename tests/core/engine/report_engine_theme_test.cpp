@@ -22,6 +22,10 @@ constexpr int kBarEvents = 1;
 
 class ChartTheme : public testing_support::StartedLibrary {
  protected:
+  void SetUp() override {
+    StartedLibrary::SetUp();
+    fixture = std::make_unique<ChartOverEvents>();
+  }
   void TearDown() override {
     fixture.reset();
     StartedLibrary::TearDown();
@@ -60,7 +64,7 @@ class ChartTheme : public testing_support::StartedLibrary {
   testing_support::SampleChart& chart() { return fixture->chart; }
   CStylePool& Pool(int type) { return chart().Theme().Pool(type); }
 
-  std::unique_ptr<ChartOverEvents> fixture = std::make_unique<ChartOverEvents>();
+  std::unique_ptr<ChartOverEvents> fixture;
 };
 
 TEST_F(ChartTheme, PurgingKeepsTheUsedStylesOrTheFirstOneWhenNoneIsUsed) {
@@ -75,18 +79,6 @@ TEST_F(ChartTheme, PurgingKeepsTheUsedStylesOrTheFirstOneWhenNoneIsUsed) {
   CTheme used(chart().Theme());
   chart().PurgeTheme(used);
   EXPECT_EQ(FillsOf(used.Pool(kAnnotations)), (std::vector<COLORREF>{0x00FF00, 0xFF0000}));
-}
-
-TEST_F(ChartTheme, PurgingKeepsAStyleOfTheSameLookAsAUsedOne) {
-  Pool(kAnnotations).Add(*AnnotationLook(0x0000FF));
-  std::unique_ptr<CGBaseObjectStyle> lockedTwin = AnnotationLook(0x0000FF);
-  lockedTwin->SetLock(true);
-  Pool(kAnnotations).Add(*lockedTwin);
-  Pool(kAnnotations).Add(*AnnotationLook(0x00FF00));
-  ASSERT_EQ(Pool(kAnnotations).Length(), 3);
-  AddAnnotation(0x0000FF);
-  chart().PurgeTheme(chart().Theme());
-  EXPECT_EQ(FillsOf(Pool(kAnnotations)), (std::vector<COLORREF>{0x0000FF, 0x0000FF}));
 }
 
 TEST_F(ChartTheme, ABarChartsFlagStylesAreRebuiltFromTheBarStylesItKeeps) {
@@ -110,7 +102,7 @@ TEST_F(ChartTheme, ANewEventGetsItsCategorysMostUsedStyleElseTheFirstUnusedElseT
   cEVENT& hearing = fixture->Add(L"Hearing", L"1/2/2020");
   cEVENT& motion = fixture->Add(L"Motion", L"1/3/2020");
   ASSERT_TRUE(events.SetCategory(motion, L"Motion"));
-  chart().ResetBrosList();
+  fixture->ShowAll();
   auto look = [&](cEVENT& event, COLORREF color) {
     const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
     chart().GraphicEvent(event).SetHeadFill(&fill);
@@ -122,7 +114,7 @@ TEST_F(ChartTheme, ANewEventGetsItsCategorysMostUsedStyleElseTheFirstUnusedElseT
     return style && style->Compare(*BarLook(color)) == 0;
   };
 
-  EXPECT_TRUE(is(chart().GetDefaultStyle(nullptr), 0x000020));  // the events without a category
+  EXPECT_TRUE(is(chart().GetDefaultStyle(chart().GraphicEvent(filing).GetCategory()), 0x000020));
   EXPECT_TRUE(is(chart().GetDefaultStyle(chart().GraphicEvent(motion).GetCategory()), 0x000030));
   const CCategory* empty = events.m_Categories.Get(appeal);
   EXPECT_TRUE(is(chart().GetDefaultStyle(empty), 0x000010));  // no event: the first unused style

@@ -37,6 +37,18 @@ TEST(KcxIdentity, IdsTypesAndCopies) {
   EXPECT_EQ(copied.getType(), KcxTypes::KCX_cEVENT);
 }
 
+TEST(KcxIdentity, JournalingSuppressionStaysWithTheObjectItsJournalStateMoves) {
+  cKCXobject reader(KcxTypes::KCX_CGFlagChart, true), other(KcxTypes::KCX_CGFlagChart, true);
+  EXPECT_FALSE(reader.IsJournalingSuppressed());
+  reader.SuppressJournaling(true);
+  EXPECT_TRUE(reader.IsJournalingSuppressed());
+  other = reader;
+  other.transfer(reader);
+  EXPECT_FALSE(other.IsJournalingSuppressed()) << "not part of the journal state";
+  reader.SuppressJournaling(false);
+  EXPECT_FALSE(reader.IsJournalingSuppressed());
+}
+
 TEST(KcxDebugOutput, GoesToStandardErrorOnlyWhenAskedFor) {
   unsetenv("VZ_DEBUG");
   testing::internal::CaptureStderr();
