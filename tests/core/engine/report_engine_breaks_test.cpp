@@ -39,10 +39,6 @@ class ChartBreaks : public testing_support::StartedLibrary {
     EXPECT_TRUE(axis.GetUnits()->TicToUnit(tic, &date));
     return date;
   }
-  static void Clear(BreakChart& chart) {
-    chart.Axis().Clear();
-    chart.SecondAxis().Clear();
-  }
 };
 
 TEST_F(ChartBreaks, ABreakCutsTheStretchBetweenTheVisibleEventsAroundTheDate) {
@@ -78,7 +74,6 @@ TEST_F(ChartBreaks, ABreakCutsTheStretchBetweenTheVisibleEventsAroundTheDate) {
   from = to = -1;
   EXPECT_FALSE(chart.FindExistingBreakSpan(1, from, to));
   EXPECT_EQ(from, -1);
-  Clear(chart);
 }
 
 TEST_F(ChartBreaks, DeletingABreakGivesItsTimeBackAndATestChangesNothing) {
@@ -99,7 +94,6 @@ TEST_F(ChartBreaks, DeletingABreakGivesItsTimeBackAndATestChangesNothing) {
   EXPECT_EQ(chart.Axis().GetBreaks().Length(), 0);
   EXPECT_NEAR(chart.Axis().right, 10, 1e-9);
   EXPECT_EQ(chart.SecondAxis().right, chart.Axis().right);
-  Clear(chart);
 }
 
 TEST_F(ChartBreaks, ADeletionPastTheLengthLimitEndsTheAxisThereAndRescalesIt) {
@@ -146,8 +140,7 @@ TEST_F(ChartBreaks, ADeletionPastTheLengthLimitEndsTheAxisThereAndRescalesIt) {
       EXPECT_EQ(second.GetUnitType(), DTU_YEAR) << c.what << ": the second axis keeps its units";
       EXPECT_EQ(second.GetNumTics(), 1) << c.what;
     }
-    Clear(chart);
-  }
+    }
 }
 
 }  // namespace
