@@ -29,7 +29,7 @@ bool Collides(const CGEVENT& event, const CTRect<double>& candidate, double gapX
   const CTRect<double>& node = event.GetNode();
   const CTRect<double> n = node.Intersect(candidate);
   const CTRect<double> t = static_cast<const CTRect<double>&>(event.GetText()).Intersect(candidate);
-  if (t != n && t.Width() != 0) return true;
+  if (!t.EqualRect(&n) && t.Width() != 0) return true;
   // A met node decides alone, by the width of the overlap (whose top always lies within the candidate):
   // a bar grazed over less than the gap leaves room.
   if (Meets(node, candidate)) return n.Width() >= gapX;
