@@ -92,6 +92,12 @@ CGAnnotation* FrameTextOf(CChartObject& object, CGAnnotation& title, CGAnnotatio
   return nullptr;
 }
 
+bool IsArrangedEvent(const CChartObject& object) {
+  if (object.GetType() != CO_FLAG_EVENT && object.GetType() != CO_BAR_EVENT) return false;
+  const CGBaseEvent* event = dynamic_cast<const CGBaseEvent*>(&object);
+  return event && event->CanAutoArrange();
+}
+
 }  // namespace
 
 void CReportEngine::CalcObjectTimeSpans(const ARRAY<CChartObject*>& objects, ARRAY<ObjectTimeSpan>& spans) const {
@@ -168,6 +174,39 @@ bool CReportEngine::RedistributeChartObjects(const ARRAY<ObjectTimeSpan>& spans,
   return true;
 }
 
+bool CReportEngine::RebuildAxis(ARRAY<CChartObject*>* objects, ARRAY<ObjectTimeSpan>* spans) {
+  const bool recording = objects && spans;
+  if (recording) {
+    objects->Clear();
+    spans->Clear();
+  }
+  tagBIGDATETIME start = GetMinDataDate().Expand().GetEarliest();
+  tagBIGDATETIME end = GetMaxDataDate().Expand().GetLatest();
+  if (!m_Axis.ShouldRebuildAxis(start, end)) return false;
+  if (recording && m_Axis.GetUnits()) {
+    // Taken on the axis as it still is; events the chart arranges itself are laid out again anyway.
+    GetChartObjects(*objects);
+    for (int32_t i = objects->Length() - 1; i >= 0; --i) {
+      if (IsArrangedEvent(*(*objects)[i])) objects->Remove(i);
+    }
+    CalcObjectTimeSpans(*objects, *spans);
+  }
+  m_Axis.ApproximateDateScale(&start, &end, GetMaxPrecision(), GetMinPrecision());
+  GiveSecondAxisTheScaleOf(m_Axis, m_SecondAxis);
+  return true;
+}
+
+void CReportEngine::CompressEmptySpace(CChartObject& object, double gap) {
+  const double bottom = RectOf(object).bottom;
+  ARRAY<CChartObject*> below;
+  if (GetLowerObjects(bottom, object, below) == 0) return;
+  double highest = std::numeric_limits<double>::max();
+  for (int32_t i = 0; i < below.Length(); ++i) highest = std::min(highest, RectOf(*below[i]).top);
+  const double shift = bottom + gap - highest;
+  if (shift >= 0) return;  // never down
+  for (int32_t i = 0; i < below.Length(); ++i) below[i]->Offset(0, shift);
+}
+
 void CReportEngine::ResetEventsAutoArrange() {
   for (long i = 0; i < BrosLength(); ++i) Bros(i).SetAutoArrange(true);
 }
@@ -179,8 +218,3 @@ void CReportEngine::ResetImagesAutoArrange() {
 void CReportEngine::ResetTextsAutoArrange() {
   for (int32_t i = 0; i < m_Annotations.Length(); ++i) m_Annotations[i].SetAutoArrange(true);
 }
-
-// ---- to be built once the data range is in (stand-ins) ----
-
-bool CReportEngine::RebuildAxis(ARRAY<CChartObject*>*, ARRAY<ObjectTimeSpan>*) { return false; }
-void CReportEngine::CompressEmptySpace(CChartObject&, double) {}

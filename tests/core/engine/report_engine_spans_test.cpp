@@ -232,15 +232,145 @@ TEST_F(ChartSpans, SpansAndObjectsOfDifferentCountsMoveNothing) {
   EXPECT_EQ(RectOf(&note), CTRect<double>(8, 2, 9, 2.5));
 }
 
+TEST_F(ChartSpans, CompressingEmptySpaceMovesWhatLiesBelowUpToTheGapAndNeverDown) {
+  m_Made->Legend().Show(false);
+  const CTRect<double> reference(1, 1, 3, 2), below(1, 4, 3, 5), beside(4, 4.5, 6, 5.5), above(1, 0.2, 3, 0.8);
+  struct Case {
+    const char* what;
+    int32_t reference;
+    double gap;
+    CTRect<double> below, beside;
+  } cases[] = {
+      {"a wider space closes to the gap", 0, 0.5, {1, 2.5, 3, 3.5}, {4, 3, 6, 4}},
+      {"the next object nearer than the gap", 0, 3, below, beside},
+      {"nothing below the object", 2, 0.5, below, beside},
+  };
+  for (const Case& c : cases) {
+    JARRAY<CGAnnotation>& notes = m_Made->Annotations();
+    notes.Clear();
+    for (const CTRect<double>& rect : {reference, below, beside, above}) {
+      CGAnnotation note;
+      note = rect;
+      notes.Insert(note);
+    }
+    m_Made->CompressEmptySpace(notes[c.reference], c.gap);
+    EXPECT_EQ(static_cast<const CTRect<double>&>(notes[0]), reference) << c.what;
+    EXPECT_EQ(static_cast<const CTRect<double>&>(notes[1]), c.below) << c.what;
+    EXPECT_EQ(static_cast<const CTRect<double>&>(notes[2]), c.beside) << c.what;
+    EXPECT_EQ(static_cast<const CTRect<double>&>(notes[3]), above) << c.what;
+  }
+}
+
+// Requested dates in force make the data range exact: 1 to 21 January 2021.
+class AxisRebuild : public testing_support::StartedLibrary {
+ protected:
+  void SetUp() override {
+    StartedLibrary::SetUp();
+    m_Fixture = std::make_unique<ChartOverEvents>();
+    SampleChart& chart = m_Fixture->chart;
+    chart.ReqStartDate() = At(2021, 1, 1, 0, 0, 0, 0);
+    chart.ReqEndDate() = At(2021, 1, 21, 0, 0, 0, 0);
+    chart.SetUserStartDate(true);
+    chart.SetUserEndDate(true);
+    chart.GetTitle().Show(false);
+    chart.GetFooter().Show(false);
+    chart.Legend().Show(false);
+    chart.Axis() = CTRect<double>(1, 0, 11, 1);
+    const tagBIGDATETIME start = At(2021, 1, 1, 0, 0, 0, 0);
+    chart.Axis().SetUnits(DTU_DAY, DTU_NONE, &start, nullptr, 1, 0);
+    chart.Axis().SetNumTics(40);
+    CGAnnotation note;
+    note = CTRect<double>(8, 2, 9, 2.5);
+    chart.Annotations().Insert(note);
+    m_Fixture->Add(L"Arranged", L"1/10/2021");
+    m_Fixture->Add(L"Placed by hand", L"1/12/2021");
+    m_Fixture->ShowAll();
+    ASSERT_EQ(chart.BrosLength(), 2);
+    chart.Bros(0).SetAutoArrange(true);
+    chart.Bros(1).SetAutoArrange(false);
+  }
+  void TearDown() override {
+    m_Fixture.reset();
+    StartedLibrary::TearDown();
+  }
+  static void Junk(ARRAY<CChartObject*>& objects, ARRAY<ObjectTimeSpan>& spans) {
+    objects.Insert(nullptr);
+    spans.Insert(ObjectTimeSpan());
+  }
+
+  std::unique_ptr<ChartOverEvents> m_Fixture;
+};
+
+TEST_F(AxisRebuild, TheFreeObjectsAreRecordedOnTheOldScaleAndBothAxesTakeTheNewOne) {
+  SampleChart& chart = m_Fixture->chart;
+  ARRAY<CChartObject*> expected;
+  chart.GetChartObjects(expected);
+  ARRAY<ObjectTimeSpan> before;
+  chart.CalcObjectTimeSpans(expected, before);
+
+  ARRAY<CChartObject*> objects;
+  ARRAY<ObjectTimeSpan> spans;
+  Junk(objects, spans);
+  ASSERT_TRUE(chart.RebuildAxis(&objects, &spans));
+
+  // Every chart object but the event the chart arranges itself, in order, with its span on 40 days.
+  ASSERT_EQ(objects.Length(), expected.Length() - 1);
+  ASSERT_EQ(spans.Length(), objects.Length());
+  int32_t j = 0;
+  for (int32_t i = 0; i < expected.Length(); ++i) {
+    if (expected[i] == static_cast<CChartObject*>(&chart.Bros(0))) continue;
+    EXPECT_EQ(objects[j], expected[i]) << i;
+    EXPECT_EQ(spans[j].middle.date, before[i].middle.date) << i;
+    EXPECT_EQ(spans[j].end.fromRight, before[i].end.fromRight) << i;
+    ++j;
+  }
+
+  const CDeviceAxis& axis = chart.Axis();
+  const CDeviceAxis& second = chart.SecondAxis();
+  ASSERT_NE(axis.GetTrueEndUnit(), nullptr);
+  EXPECT_EQ(*axis.GetTrueEndUnit(), At(2021, 1, 21, 0, 0, 0, 0));
+  EXPECT_EQ(second.GetUnitType(), axis.GetUnitType());
+  EXPECT_EQ(second.GetUnits()->GetUnitsPerTicSpan(), axis.GetUnits()->GetUnitsPerTicSpan());
+  EXPECT_EQ(second.GetMinorTicCount(), axis.GetMinorTicCount());
+  EXPECT_EQ(second.GetNumTics(), axis.GetNumTics());
+  ASSERT_NE(second.GetTrueEndUnit(), nullptr);
+  EXPECT_EQ(*second.GetTrueEndUnit(), *axis.GetTrueEndUnit());
+
+  // The range now fits: nothing is rebuilt and both arrays are left empty.
+  const double tics = axis.GetNumTics();
+  Junk(objects, spans);
+  EXPECT_FALSE(chart.RebuildAxis(&objects, &spans));
+  EXPECT_EQ(objects.Length(), 0);
+  EXPECT_EQ(spans.Length(), 0);
+  EXPECT_EQ(axis.GetNumTics(), tics);
+}
+
+TEST_F(AxisRebuild, WithoutBothArraysOrWithoutUnitsTheAxisIsRescaledAndNothingRecorded) {
+  SampleChart& chart = m_Fixture->chart;
+  EXPECT_TRUE(chart.RebuildAxis(nullptr, nullptr));
+  ASSERT_NE(chart.Axis().GetTrueEndUnit(), nullptr);
+  EXPECT_EQ(*chart.Axis().GetTrueEndUnit(), At(2021, 1, 21, 0, 0, 0, 0));
+
+  chart.Axis().Clear();
+  ARRAY<CChartObject*> objects;
+  ARRAY<ObjectTimeSpan> spans;
+  Junk(objects, spans);
+  EXPECT_TRUE(chart.RebuildAxis(&objects, &spans));
+  EXPECT_EQ(objects.Length(), 0);
+  EXPECT_EQ(spans.Length(), 0);
+  EXPECT_NE(chart.Axis().GetUnits(), nullptr);
+  EXPECT_EQ(chart.SecondAxis().GetUnitType(), chart.Axis().GetUnitType());
+}
+
 class AutoArrangeResets : public testing_support::StartedLibrary {};
 
 TEST_F(AutoArrangeResets, EachResetSwitchesItsOwnListBackOnAndLeavesTitleAndFooter) {
   ChartOverEvents fixture;
   SampleChart& chart = fixture.chart;
-  chart.BrosList().Insert(&fixture.Add(L"Filing", L"3/4/2020"));
-  chart.BrosList().Insert(&fixture.Add(L"Hearing", L"5/6/2020"));
-  // A hidden event never counts as auto-arranged.
-  for (long i = 0; i < chart.BrosLength(); ++i) chart.Bros(i).Show(true);
+  fixture.Add(L"Filing", L"3/4/2020");
+  fixture.Add(L"Hearing", L"5/6/2020");
+  fixture.ShowAll();
+  ASSERT_EQ(chart.BrosLength(), 2);
   chart.Images().Insert(CGImage());
   chart.Annotations().Insert(CGAnnotation());
   auto everything = [&](bool on) {
