@@ -2,6 +2,7 @@
 // axis kept in step.
 #include <gtest/gtest.h>
 
+#include "core/engine/object_time_span.h"
 #include "tests/core/axis/axis_samples.h"
 #include "tests/core/engine/sample_chart.h"
 #include "tests/support/started_library.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using axis_samples::At;
+using testing_support::ChartOverEvents;
 using testing_support::SampleChart;
 
 // The visible event dates are the suite's to choose.
@@ -141,6 +143,37 @@ TEST_F(ChartBreaks, ADeletionPastTheLengthLimitEndsTheAxisThereAndRescalesIt) {
       EXPECT_EQ(second.GetNumTics(), 1) << c.what;
     }
     }
+}
+
+// As the charts use it: spans taken, the break inserted between the events, the objects redistributed.
+TEST_F(ChartBreaks, AnAnnotationKeepsItsDateAcrossABreakInsertedBetweenTheEvents) {
+  ChartOverEvents fixture;
+  SampleChart& chart = fixture.chart;
+  for (const wchar_t* date : {L"1/2/2021", L"1/3/2021", L"1/15/2021", L"1/16/2021"}) fixture.Add(L"Hearing", date);
+  fixture.ShowAll();
+  chart.Axis().SetUnits(DTU_DAY, DTU_NONE, &kStart, &kEnd, 1, 0);
+  chart.Axis().SetNumTics(20);
+  chart.Axis() = CTRect<double>(1, 0, 11, 1);
+  for (CGAnnotation* frame : {&chart.GetTitle(), &chart.GetFooter()}) frame->Show(false);
+  chart.Legend().Show(false);
+  CGAnnotation note;
+  note = CTRect<double>(9.5, 2, 10.5, 2.5);  // over day 18
+  chart.Annotations().Insert(note);
+  const tagBIGDATETIME noted = chart.Axis().GetDateFromXPos(10);
+
+  ARRAY<CChartObject*> objects;
+  chart.GetChartObjects(objects);
+  ARRAY<ObjectTimeSpan> spans;
+  chart.CalcObjectTimeSpans(objects, spans);
+  tagBIGDATETIME at;
+  chart.Axis().GetUnits()->TicToUnit(8, &at);
+  ASSERT_TRUE(chart.InsertBreak(at, false));
+  ASSERT_TRUE(chart.RedistributeChartObjects(spans, objects));
+
+  const CGAnnotation& moved = chart.Annotations()[0];
+  EXPECT_LT(moved.left, 9);
+  EXPECT_NEAR(moved.left + moved.Width() / 2, chart.Axis().GetXPosFromUnit(&noted), 1e-9);
+  EXPECT_NEAR(moved.Width(), 1, 1e-9);
 }
 
 }  // namespace
