@@ -1,5 +1,6 @@
 // Carrying the chart's free objects along when its time axis changes: their time spans before the change,
 // their positions after it, the moves, the axis rebuild, closing gaps and switching auto-arrange back on.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -166,7 +167,7 @@ bool CReportEngine::RedistributeChartObjects(const ARRAY<ObjectTimeSpan>& spans,
       legendObject->Offset(LegendShift(*placed, at), 0);
     }
   } else if (m_nAxisOrientation == 1) {
-    // Below the axis, at its own height.
+    // Below the axis, its height kept exactly.
     const double height = placed->Height();
     placed->top = m_Axis.bottom + 0.2;
     placed->bottom = placed->top + height;
