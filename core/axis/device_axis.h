@@ -117,6 +117,9 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // types and labels for it. When none is, the coarsest one tried stays installed.
   void ApproximateDateScale(const tagBIGDATETIME* start, const tagBIGDATETIME* end, uint32_t finest = DTU_SECOND,
                             uint32_t coarsest = DTU_YEAR);
+  // The unit levels the last scale choice was bounded by, as it was given them.
+  uint32_t GetFinestLevel() const { return m_nFinestLevel; }
+  uint32_t GetCoarsestLevel() const { return m_nCoarsestLevel; }
   // Each tic hidden (inside a break), major or minor; false without a unit or with 2^32 - 1 tics or more.
   bool BuildTicTypeList();
   // Minor (2) when the two label texts share a leading run holding a field separator, major (1) otherwise.

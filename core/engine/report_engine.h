@@ -249,21 +249,34 @@ class CReportEngine : public cKCXobject {
   virtual CTRect<double> GetEventBoundingRect();
 
   // ---- Free placement ----
+  // Whether the candidate (inches) can stand without colliding with an obstacle or event of the indexes
+  // [start, end) other than skip; end is cut at the count, a start below 0 throws std::invalid_argument.
+  // On a collision the collider (when given) receives the obstacle, or the event's whole extent. An
+  // obstacle collides on contact along a length (a shared edge), not on a shared corner; an event's bar
+  // only from two pixels of overlap across. The integer form takes the candidate's edges as top,
+  // bottom, left, right.
   bool CanMoveRect(const CTRect<double>& candidate, const ARRAY<CTRect<double>*>& obstacles, long skip,
                    long start, long end, CTRect<double>* collider) const;
   bool CanMoveRect(CDC* dc, const CTRect<double>& candidate, const ARRAY<CGEVENT*>& events, long skip,
                    long start, long end, CTRect<double>* collider) const;
   bool CanMoveRect(CDC* dc, int top, int bottom, int left, int right, const ARRAY<CGEVENT*>& events,
                    long skip, long start, long end, CTRect<double>* collider) const;
+  // Appends a copy of the annotation, free to move and size, one inch wide from the point and sized to
+  // its text wrapped on the context; its index, or -1 (nothing changed) when the list cannot grow.
   long AttachAnnotation(CDC* dc, const CTPoint<double>& point, const CGAnnotation& annotation);
 
   // ---- Time spans, redistribution and axis breaks ----
+  // When the data range no longer fits the axis: records the free objects' spans on the old scale (when
+  // both arrays are given and the axis has a unit), rescales the axis and gives the second axis its scale.
+  // False, with both arrays emptied, when the range still fits.
   bool RebuildAxis(ARRAY<CChartObject*>* objects, ARRAY<ObjectTimeSpan>* spans);
   virtual void CompressEmptySpace() {}
   void ResetEventsAutoArrange();
   virtual void Expand(double) {}
   virtual bool FindBreakSpan(const tagBIGDATETIME& at, tagBIGDATETIME& start, tagBIGDATETIME& end) const;
   virtual bool FindExistingBreakSpan(double tic, double& from, double& to) const;
+  // A test only answers and changes nothing. After a change the second axis ends where the main one does;
+  // a deletion never lets the main axis end beyond 240 inches (it is rescaled there).
   virtual bool InsertBreak(const tagBIGDATETIME& at, bool testOnly);
   virtual bool DeleteBreak(double tic, bool testOnly);
 
