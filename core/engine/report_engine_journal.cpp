@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "core/engine/graphic_evs.h"
 #include "core/engine/report_engine.h"
@@ -278,6 +279,21 @@ int32_t PositionOf(const ARRAY<T>& list, const T* victim) {
   return -1;
 }
 
+// Runs write (the list's record) with the victim the only element marked dirty, so the record lists the
+// victim alone; the other elements keep their marks.
+template <class T, typename Write>
+void WithOnlyVictimDirty(ARRAY<T>& list, int32_t victim, Write write) {
+  std::vector<int32_t> marked;
+  for (int32_t i = 0; i < list.Length(); ++i) {
+    if (i != victim && list[i].IsDirty()) {
+      marked.push_back(i);
+      list[i].SetDirty(false);
+    }
+  }
+  write();
+  for (const int32_t i : marked) list[i].SetDirty(true);
+}
+
 }  // namespace
 
 void CReportEngine::deleteAnnotations(bool transactionOpen, ARRAY<CGAnnotation*>& victims) {
@@ -292,7 +308,7 @@ void CReportEngine::deleteAnnotations(bool transactionOpen, ARRAY<CGAnnotation*>
     }
     victim->setJournal(getJournal());
     victim->SetDirty(true);
-    annotation_jwrite(JOURNAL_DELETE);
+    WithOnlyVictimDirty(m_Annotations, position, [this] { annotation_jwrite(JOURNAL_DELETE); });
     victim->SetDirty(false);
     victim->Clear();
     m_Annotations.Remove(position);
@@ -310,7 +326,7 @@ void CReportEngine::deleteImages(bool& transactionOpen, ARRAY<CGImage*>& victims
       jstartTransaction();
     }
     victim->setJournal(getJournal());
-    image_jwrite(JOURNAL_DELETE);
+    WithOnlyVictimDirty(m_Images, position, [this] { image_jwrite(JOURNAL_DELETE); });
     victim->SetDirty(false);
     victim->GetNode().SetFill(nullptr, false);
     m_Images.Remove(position);
