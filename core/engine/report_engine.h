@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/axis/device_axis.h"
 #include "core/engine/annotation.h"
@@ -145,19 +146,27 @@ class CReportEngine : public cKCXobject {
 
   // ---- Events of the chart and their date range ----
   long GevLength() const;
+  // Gev and GraphicEvent throw std::out_of_range for an index outside the event array (or no array),
+  // and std::logic_error for an event whose set for the chart's view is missing or holds no graphic
+  // event of the chart's kind. Operations that walk the events pass over such an event instead.
   CGBaseEvent& Gev(int index);
   const CGBaseEvent& Gev(int index) const;
   CGBaseEvent& GraphicEvent(CGraphicEvs& set) const;
+  // The event's graphic event in this chart, or null where GraphicEvent would throw.
+  CGBaseEvent* FindGraphicEvent(const cEVENT& event) const;
   CGBaseEvent& GraphicEvent(cEVENT* event);
   CGBaseEvent& GraphicEvent(cEVENT& event);
   const CGBaseEvent& GraphicEvent(const cEVENT* event) const;
   const CGBaseEvent& GraphicEvent(const cEVENT& event) const;
+  // 0 for an event without a set for the chart's view.
   EV_USEABLE GetUseable(const cEVENT* event) const;
   EV_USEABLE GetUseable(const cEVENT& event) const;
+  // Stores nothing and answers 0 for an event without a set for the chart's view.
   EV_USEABLE SetUseable(cEVENT* event, EV_USEABLE useable);
   EV_USEABLE SetUseable(cEVENT& event, EV_USEABLE useable);
   long GetUsableCount() const;
   long GetPotentialUseableCount() const;
+  // The typed forms take the caller's word that the chart's graphic events are of that type.
   void GetAllGraphicEvents(ARRAY<CGEVENT*>& events);
   void GetAllGraphicEvents(ARRAY<CGFlagEvent*>& events);
   void GetGraphicEvents(ARRAY<CGEVENT*>& events);
@@ -197,13 +206,21 @@ class CReportEngine : public cKCXobject {
   void RemoveAnnotation(int index);
   static int ComparePtrAnnotation(const void* first, const void* second);
   static int CompareLongs(const long* const* first, const long* const* second);
+  // The order holds each event with its position in the event array and its object id when the order
+  // was built. An entry whose event no longer stands at that position (events were added or removed
+  // since) is out of date until the next ResetBrosList: GetBros answers null for it (and for an index
+  // out of range), Bros throws std::out_of_range, and the enumerations below pass over it.
   long BrosLength() const;
   CGBaseEvent& Bros(long index);
   const CGBaseEvent& Bros(long index) const;
   CGBaseEvent* GetBros(long index);
+  const CGBaseEvent* GetBros(long index) const;
   bool CanAddToBrosList(const CGBaseEvent& event) const;
   void ResetBrosList();
-  // Mode 1 groups the events by category; any other mode orders them by start.
+  // Mode 1 groups the events by category (the categories in pool order, events without one first) and
+  // orders the groups by their earliest start; any other mode orders the events by start. Events that
+  // start together go by the tops of their graphic events; full ties keep their order. Out-of-date
+  // entries are dropped.
   void ResetBrosOrder(int mode);
   virtual void GetMoveableObjects(ARRAY<CChartObject*>& objects);
   virtual void GetChartObjects(ARRAY<CChartObject*>& objects);
@@ -273,7 +290,14 @@ class CReportEngine : public cKCXobject {
   CFuzzyDateTime PrivateGetMaxDataDate() const;
   void GetAllGraphicEvents(ARRAY<CGBaseEvent*>* events);
   void GetGraphicEvents(ARRAY<CGBaseEvent*>* events);
-  bool GetGroupedEvents(ARRAY<ARRAY<cEVENT*>>& groups, int (*compare)(cEVENT* const*, cEVENT* const*));
+  // Runs of the order that compare equal, from a copy of it sorted (stably) by compare; the whole order
+  // as one group without a compare function. Always true.
+  bool GetGroupedEvents(ARRAY<ARRAY<cEVENT*>>& groups, ARRAY<cEVENT*>::CompareFunction compare);
+  // The event of the order's entry while the event array still holds it at the entry's position; null
+  // for an out-of-date entry or an index out of range.
+  cEVENT* BrosEvent(long index) const;
+  // Empties the list, then the moveable objects and, in time lines, the second axis.
+  void LayerCandidates(ARRAY<CChartObject*>& objects);
 
   void CalcObjectTimeSpans(const ARRAY<CChartObject*>& objects, ARRAY<ObjectTimeSpan>& spans) const;
   void TimeSpansToChartSpans(const ARRAY<ObjectTimeSpan>& spans, ARRAY<ObjectChartSpan>& positions) const;
@@ -284,7 +308,12 @@ class CReportEngine : public cKCXobject {
 
   CChartView* m_pChartView = nullptr;  // borrowed
   unsigned int m_nReportType;
-  ARRAY<cEVENT*> m_BrosList;             // borrowed events, in display order
+  struct BrosEntry {
+    cEVENT* event = nullptr;  // borrowed; read only while the event array holds it at position
+    int32_t position = -1;
+    uint32_t id = 0;  // the event's object id, which tells a reused slot from the event that was there
+  };
+  std::vector<BrosEntry> m_BrosList;     // the events the chart shows, in display order
   EVENT_ARRAY* m_pEventArray = nullptr;  // borrowed
   std::optional<bool> m_Border;
   std::optional<bool> m_Gridlines = true;
@@ -313,10 +342,6 @@ class CReportEngine : public cKCXobject {
  private:
   void CarryOverGraphicEvents(const CReportEngine& other);
   void JournaledFlagChange(std::optional<bool>& flag, const bool* value);
-
-  // The chart's graphic event of the event in the view; null when the event has no set for the view or
-  // the set none of the chart's kind.
-  CGBaseEvent* FindGraphicEvent(cEVENT& event, int view) const;
   bool axis_jwrite(JOURNAL_OPERATIONS op);
   bool axis_jread(JOURNAL_OPERATIONS& op);
   bool ReadPartBody(cKCXobject& part, JOURNAL_OPERATIONS& op, bool copy);

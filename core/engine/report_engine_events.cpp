@@ -1,4 +1,4 @@
-// The chart's graphic events, their checked and shown states, and the date range of its data.
+// The chart's graphic events, their checked state and counts, and the lists of them.
 #include "core/engine/report_engine.h"
 
 #include <stdexcept>
@@ -7,31 +7,50 @@
 #include "core/events/event.h"
 #include "core/events/event_array.h"
 
+namespace {
+
+CGBaseEvent* GraphicEventOfKind(CGraphicEvs& set, unsigned int reportType) {
+  if (reportType == KcxTypes::KCX_TIMELINE) return set.BarEv();
+  if (reportType == KcxTypes::KCX_FLAGCHART) return set.FlagEv();
+  return set.ChronEv();
+}
+
+// The caller knows the chart's kind of graphic event.
+template <class Event>
+void Narrow(const ARRAY<CGBaseEvent*>& from, ARRAY<Event*>& to) {
+  to.Clear();
+  for (int32_t i = 0; i < from.Length(); ++i) to.Insert(static_cast<Event*>(from[i]));
+}
+
+}  // namespace
+
 long CReportEngine::GevLength() const { return m_pEventArray ? m_pEventArray->Length() : 0; }
 
-CGBaseEvent& CReportEngine::Gev(int index) { return GraphicEvent((*m_pEventArray)[index]); }
+CGBaseEvent& CReportEngine::Gev(int index) {
+  if (index < 0 || index >= GevLength()) throw std::out_of_range("no event at that index of the chart's events");
+  return GraphicEvent((*m_pEventArray)[index]);
+}
 
-const CGBaseEvent& CReportEngine::Gev(int index) const { return GraphicEvent((*m_pEventArray)[index]); }
+const CGBaseEvent& CReportEngine::Gev(int index) const {
+  if (index < 0 || index >= GevLength()) throw std::out_of_range("no event at that index of the chart's events");
+  return GraphicEvent((*m_pEventArray)[index]);
+}
 
 CGBaseEvent& CReportEngine::GraphicEvent(CGraphicEvs& set) const {
-  CGBaseEvent* event = nullptr;
-  if (m_nReportType == KcxTypes::KCX_TIMELINE) {
-    event = set.BarEv();
-  } else if (m_nReportType == KcxTypes::KCX_FLAGCHART) {
-    event = set.FlagEv();
-  } else {
-    event = set.ChronEv();
-  }
+  CGBaseEvent* event = GraphicEventOfKind(set, m_nReportType);
   if (!event) throw std::logic_error("the graphic set holds no graphic event of the chart's kind");
   return *event;
+}
+
+CGBaseEvent* CReportEngine::FindGraphicEvent(const cEVENT& event) const {
+  const std::shared_ptr<CGraphicEvs> set = event.GetGraphicEventSet(GetViewIndex());
+  return set ? GraphicEventOfKind(*set, m_nReportType) : nullptr;
 }
 
 CGBaseEvent& CReportEngine::GraphicEvent(cEVENT* event) { return GraphicEvent(*event); }
 
 CGBaseEvent& CReportEngine::GraphicEvent(cEVENT& event) {
-  const std::shared_ptr<CGraphicEvs> set = event.GetGraphicEventSet(GetViewIndex());
-  if (!set) throw std::logic_error("the event has no graphic set for the chart's view");
-  return GraphicEvent(*set);
+  return const_cast<CGBaseEvent&>(static_cast<const CReportEngine&>(*this).GraphicEvent(event));
 }
 
 const CGBaseEvent& CReportEngine::GraphicEvent(const cEVENT* event) const { return GraphicEvent(*event); }
@@ -59,6 +78,64 @@ EV_USEABLE CReportEngine::SetUseable(cEVENT& event, EV_USEABLE useable) {
   return previous;
 }
 
-// ---- to be built: the date range, visibility and grouping ----
+long CReportEngine::GetUsableCount() const {
+  long count = 0;
+  for (long i = 0; i < GevLength(); ++i) {
+    if (GetUseable((*m_pEventArray)[i]) & 1) ++count;
+  }
+  return count;
+}
 
-void CReportEngine::GetVisibleEventDates(ARRAY<tagBIGDATETIME>& dates) const { dates.Clear(); }
+long CReportEngine::GetPotentialUseableCount() const {
+  long count = 0;
+  for (long i = 0; i < GevLength(); ++i) {
+    if ((*m_pEventArray)[i].HasDate()) ++count;
+  }
+  return count;
+}
+
+void CReportEngine::GetAllGraphicEvents(ARRAY<CGBaseEvent*>* events) {
+  events->Clear();
+  for (long i = 0; i < GevLength(); ++i) {
+    if (CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[i])) events->Insert(event);
+  }
+}
+
+void CReportEngine::GetAllGraphicEvents(ARRAY<CGEVENT*>& events) {
+  ARRAY<CGBaseEvent*> all;
+  GetAllGraphicEvents(&all);
+  Narrow(all, events);
+}
+
+void CReportEngine::GetAllGraphicEvents(ARRAY<CGFlagEvent*>& events) {
+  ARRAY<CGBaseEvent*> all;
+  GetAllGraphicEvents(&all);
+  Narrow(all, events);
+}
+
+void CReportEngine::GetGraphicEvents(ARRAY<CGBaseEvent*>* events) {
+  events->Clear();
+  for (long i = 0; i < BrosLength(); ++i) {
+    CGBaseEvent* event = GetBros(i);
+    if (event && event->IsVisible()) events->Insert(event);
+  }
+}
+
+void CReportEngine::GetGraphicEvents(ARRAY<CGEVENT*>& events) {
+  ARRAY<CGBaseEvent*> shown;
+  GetGraphicEvents(&shown);
+  Narrow(shown, events);
+}
+
+void CReportEngine::GetGraphicEvents(ARRAY<CGFlagEvent*>& events) {
+  ARRAY<CGBaseEvent*> shown;
+  GetGraphicEvents(&shown);
+  Narrow(shown, events);
+}
+
+void CReportEngine::EnumerateEvents(const CCategory* category, ARRAY<CChartObject*>& events) {
+  for (long i = 0; i < BrosLength(); ++i) {
+    CGBaseEvent* event = GetBros(i);
+    if (event && event->GetCategory() == category) events.Insert(event);
+  }
+}

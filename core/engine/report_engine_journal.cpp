@@ -1,7 +1,6 @@
 // The chart's undo record, its sub-objects' records and its dirty state.
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "core/engine/graphic_evs.h"
@@ -87,16 +86,6 @@ struct ChartFields {
 
 }  // namespace
 
-CGBaseEvent* CReportEngine::FindGraphicEvent(cEVENT& event, int view) const {
-  const std::shared_ptr<CGraphicEvs> set = event.GetGraphicEventSet(view);
-  if (!set) return nullptr;
-  try {
-    return &GraphicEvent(*set);
-  } catch (const std::logic_error&) {  // a set made for another kind of chart
-    return nullptr;
-  }
-}
-
 bool CReportEngine::jwrite(JOURNAL_OPERATIONS op) {
   if (!startWrite(op, 0xFFFF)) return false;
   const bool written = JournalGuarded(*this, [&] {
@@ -154,9 +143,8 @@ bool CReportEngine::jread(JOURNAL_OPERATIONS& op) {
 bool CReportEngine::graphicEvs_jwrite(JOURNAL_OPERATIONS op) {
   const int32_t count = static_cast<int32_t>(GevLength());
   if (!Put(static_cast<uint32_t>(count))) return false;
-  const int view = GetViewIndex();
   for (int32_t i = 0; i < count; ++i) {
-    CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[i], view);
+    CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[i]);
     if (!event || !WriteNested(*this, *event, op)) return false;
   }
   return true;
@@ -166,9 +154,8 @@ bool CReportEngine::graphicEvs_jwrite(JOURNAL_OPERATIONS op) {
 bool CReportEngine::graphicEvs_jread(JOURNAL_OPERATIONS&) {
   uint32_t count = 0;
   if (!Take(count) || count != static_cast<uint32_t>(GevLength())) return false;
-  const int view = GetViewIndex();
   for (uint32_t i = 0; i < count; ++i) {
-    CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[static_cast<int32_t>(i)], view);
+    CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[static_cast<int32_t>(i)]);
     if (!event) return false;
     JOURNAL_OPERATIONS stored;
     uint16_t type = 0;
@@ -233,10 +220,9 @@ void CReportEngine::SetPartsDirty(bool dirty) {
 
 // An event without a graphic event of the chart's kind in its view has nothing to mark.
 void CReportEngine::SetGraphicEventsDirty(bool dirty) {
-  const int view = GetViewIndex();
-  for (int32_t i = 0; i < GevLength(); ++i) {
-    if (CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[i], view)) event->SetDirty(dirty);
-  }
+  ARRAY<CGBaseEvent*> events;
+  GetAllGraphicEvents(&events);
+  for (int32_t i = 0; i < events.Length(); ++i) events[i]->SetDirty(dirty);
 }
 
 bool CReportEngine::IsAnyDirty() const {

@@ -6,14 +6,6 @@
 #include "core/engine/graphic_event.h"
 #include "core/events/event.h"
 
-long CReportEngine::BrosLength() const { return m_BrosList.Length(); }
-
-CGBaseEvent& CReportEngine::Bros(long index) { return GraphicEvent(m_BrosList[index]); }
-
-const CGBaseEvent& CReportEngine::Bros(long index) const { return GraphicEvent(m_BrosList[index]); }
-
-CGBaseEvent* CReportEngine::GetBros(long index) { return &Bros(index); }
-
 void CReportEngine::GetMoveableObjects(ARRAY<CChartObject*>& objects) {
   for (int32_t i = 0; i < m_Annotations.Length(); ++i) {
     if (m_Annotations[i].IsVisible()) objects.Insert(&m_Annotations[i]);
@@ -25,8 +17,8 @@ void CReportEngine::GetMoveableObjects(ARRAY<CChartObject*>& objects) {
   }
   if (m_Legend.IsVisible()) objects.Insert(&m_Legend);
   for (long i = 0; i < BrosLength(); ++i) {
-    CGBaseEvent& event = Bros(i);
-    if (event.IsVisible()) objects.Insert(&event);
+    CGBaseEvent* event = GetBros(i);
+    if (event && event->IsVisible()) objects.Insert(event);
   }
   if (m_Axis.IsVisible()) objects.Insert(&m_Axis);
 }
@@ -35,6 +27,67 @@ void CReportEngine::GetChartObjects(ARRAY<CChartObject*>& objects) {
   objects.Clear();
   GetMoveableObjects(objects);
   objects.Insert(&m_Background);
+}
+
+void CReportEngine::GetEvents(ARRAY<CChartObject*>& objects) {
+  for (long i = 0; i < BrosLength(); ++i) {
+    if (CGBaseEvent* event = GetBros(i)) objects.Insert(event);
+  }
+}
+
+void CReportEngine::GetAnnotations(ARRAY<CChartObject*>& objects) {
+  for (int32_t i = 0; i < m_Annotations.Length(); ++i) objects.Insert(&m_Annotations[i]);
+}
+
+void CReportEngine::GetImages(ARRAY<CChartObject*>& objects) {
+  for (int32_t i = 0; i < m_Images.Length(); ++i) objects.Insert(&m_Images[i]);
+}
+
+void CReportEngine::GetAxis(ARRAY<CChartObject*>& objects) {
+  objects.Insert(&m_Axis);
+  if (m_nReportType == KcxTypes::KCX_TIMELINE) objects.Insert(&m_SecondAxis);
+}
+
+void CReportEngine::GetLegend(ARRAY<CChartObject*>& objects) { objects.Insert(&m_Legend); }
+
+void CReportEngine::GetTitle(ARRAY<CChartObject*>& objects) { objects.Insert(&m_Title); }
+
+void CReportEngine::GetFooter(ARRAY<CChartObject*>& objects) { objects.Insert(&m_Footer); }
+
+void CReportEngine::GetBackground(ARRAY<CChartObject*>& objects) { objects.Insert(&m_Background); }
+
+// Only flag events have connectors, and a flag event does not hold its connector yet: there is nothing
+// to list in any chart.
+void CReportEngine::GetConnectors(ARRAY<CChartObject*>&) {}
+
+namespace {
+
+// Keeps the objects the test accepts, the reference object never; walks from the end so that a removal
+// leaves the entries still to be tested where they are.
+template <class Test>
+int KeepObjects(ARRAY<CChartObject*>& objects, const CChartObject& reference, Test keep) {
+  for (int32_t i = objects.Length() - 1; i >= 0; --i) {
+    if (objects[i] == &reference || !keep(static_cast<CTRect<double>>(*objects[i]))) objects.Remove(i);
+  }
+  return objects.Length();
+}
+
+}  // namespace
+
+int CReportEngine::GetHigherObjects(double y, CChartObject& reference, ARRAY<CChartObject*>& objects) {
+  LayerCandidates(objects);
+  return KeepObjects(objects, reference, [y](const CTRect<double>& rect) { return y >= rect.top || y >= rect.bottom; });
+}
+
+int CReportEngine::GetLowerObjects(double y, CChartObject& reference, ARRAY<CChartObject*>& objects) {
+  LayerCandidates(objects);
+  return KeepObjects(objects, reference, [y](const CTRect<double>& rect) { return rect.top >= y || rect.bottom >= y; });
+}
+
+void CReportEngine::LayerCandidates(ARRAY<CChartObject*>& objects) {
+  objects.Clear();
+  GetMoveableObjects(objects);
+  if (m_nReportType == KcxTypes::KCX_TIMELINE) objects.Insert(&m_SecondAxis);
 }
 
 namespace {
@@ -75,6 +128,8 @@ CTRect<double> CReportEngine::GetBoundingRect(CChartObject** excluded, int count
 
 CTRect<double> CReportEngine::GetEventBoundingRect() {
   CTRect<double> bounds = Inverted();
-  for (long i = 0; i < BrosLength(); ++i) Accumulate(bounds, static_cast<CTRect<double>>(Bros(i)));
+  for (long i = 0; i < BrosLength(); ++i) {
+    if (const CGBaseEvent* event = GetBros(i)) Accumulate(bounds, static_cast<CTRect<double>>(*event));
+  }
   return NothingCounted(bounds);
 }

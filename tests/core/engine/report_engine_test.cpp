@@ -185,7 +185,7 @@ TEST_F(ReportEngine, InitTakesTheOptionsAndOrdersTheEvents) {
   fixture.chart.Init(&options, page);
   EXPECT_EQ(fixture.chart.GetOptions(), &options);
   ASSERT_EQ(fixture.chart.BrosLength(), 1);
-  EXPECT_EQ(fixture.chart.BrosList()[0], &fixture.events[0]);
+  EXPECT_EQ(fixture.chart.BrosList()[0].event, &fixture.events[0]);
 }
 
 TEST_F(ReportEngine, ClearEmptiesTheChartAndKeepsItsFlagsAndPrecisions) {

@@ -49,7 +49,9 @@ class SampleChart : public CReportEngine {
   JARRAY<CGAnnotation>& Annotations() { return m_Annotations; }
   CTRect<double>& ChartRect() { return m_ChartRect; }
   CTRect<double>& PrevTitleRect() { return m_PrevTitleRect; }
-  ARRAY<cEVENT*>& BrosList() { return m_BrosList; }
+  std::vector<BrosEntry>& BrosList() { return m_BrosList; }
+  tagBIGDATETIME& ReqStartDate() { return m_ReqStartDate; }
+  tagBIGDATETIME& ReqEndDate() { return m_ReqEndDate; }
 };
 
 // An event list with one view of the chart's kind and a chart linked to both. Events are added with a
@@ -74,6 +76,14 @@ class ChartOverEvents {
 
   EVENT_ARRAY events;
   SampleChart chart;
+
+  // Shows every event in the chart (a new graphic event starts hidden) and rebuilds the chart's order.
+  void ShowAll() {
+    for (int32_t i = 0; i < events.Length(); ++i) {
+      if (CGBaseEvent* graphic = chart.FindGraphicEvent(events[i])) graphic->Show(true);
+    }
+    chart.ResetBrosList();
+  }
 };
 
 }  // namespace testing_support
