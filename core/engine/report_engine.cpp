@@ -86,7 +86,7 @@ void CReportEngine::CarryOverGraphicEvents(const CReportEngine& other) {
     const cEVENT& event = (*m_pEventArray)[i];
     const std::shared_ptr<CGraphicEvs> mine = event.GetGraphicEventSet(GetViewIndex());
     const std::shared_ptr<CGraphicEvs> theirs = event.GetGraphicEventSet(other.GetViewIndex());
-    if (!mine || !theirs || mine == theirs) continue;
+    if (!mine || !theirs) continue;
     if (m_nReportType == other.m_nReportType) {
       *mine = *theirs;
       continue;

@@ -165,6 +165,19 @@ TEST_F(ReportEngine, AssignmentOfTheSameKindCopiesEachGraphicSetAndOfAnotherOnly
   }
 }
 
+TEST_F(ReportEngine, AChartOfAnotherKindInTheSameViewTakesTheLookWithinTheSet) {
+  ChartOverEvents fixture;
+  cEVENT& event = fixture.Add(L"Ruling", L"5/6/2007");
+  CGraphicEvs& set = *event.GetGraphicEventSet(0);
+  const CFillStyle red = testing_support::Fill(1, 0x0000FF);
+  set.BarEv()->SetHeadFill(&red);
+  SampleChart chronology(KCX_CHRONOLOGY);
+  chronology.SetChartView(fixture.events.m_ChartStack->GetView(0));
+  Assign(chronology, fixture.chart);
+  ASSERT_NE(set.ChronEv()->GetHeadFill(), nullptr);
+  EXPECT_TRUE(*set.ChronEv()->GetHeadFill() == red);
+}
+
 TEST_F(ReportEngine, AssignmentPassesOverAnEventWithoutASetForEitherView) {
   TwoViews views(KCX_CHRONOLOGY);
   cEVENT& event = views.fixture.Add(L"Ruling", L"5/6/2007");
