@@ -82,19 +82,17 @@ CReportEngine& CReportEngine::operator=(const CReportEngine& other) {
 // Each event's graphic set of this chart's view takes the other's: whole for the same kind of chart,
 // only the look for another kind. An event without a set for either view keeps what it has.
 void CReportEngine::CarryOverGraphicEvents(const CReportEngine& other) {
-  const int view = GetViewIndex();
-  const int otherView = other.GetViewIndex();
   for (int32_t i = 0; i < m_pEventArray->Length(); ++i) {
-    cEVENT& event = (*m_pEventArray)[i];
-    const std::shared_ptr<CGraphicEvs> mine = event.GetGraphicEventSet(view);
-    const std::shared_ptr<CGraphicEvs> theirs = event.GetGraphicEventSet(otherView);
-    if (!mine || !theirs || mine == theirs) continue;
+    const cEVENT& event = (*m_pEventArray)[i];
+    const std::shared_ptr<CGraphicEvs> mine = event.GetGraphicEventSet(GetViewIndex());
+    const std::shared_ptr<CGraphicEvs> theirs = event.GetGraphicEventSet(other.GetViewIndex());
+    if (!mine || !theirs) continue;
     if (m_nReportType == other.m_nReportType) {
       *mine = *theirs;
       continue;
     }
-    CGBaseEvent* target = FindGraphicEvent(event, view);
-    const CGBaseEvent* source = other.FindGraphicEvent(event, otherView);
+    CGBaseEvent* target = FindGraphicEvent(event);
+    const CGBaseEvent* source = other.FindGraphicEvent(event);
     if (!target || !source) continue;
     const std::unique_ptr<CGBaseObjectStyle> look(source->GetStyle());
     target->SetStyle(look.get());
@@ -113,8 +111,8 @@ void CReportEngine::Clear() {
   m_BrosList.clear();
   m_Images.destroy();
   m_Annotations.destroy();
-  m_Title.Clear();
-  m_Footer.Clear();
+  ClearHeaders();
+  ClearFooters();
   m_Background.Clear();
   m_Legend.Clear();
   m_Axis.Clear();

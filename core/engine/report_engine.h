@@ -147,8 +147,9 @@ class CReportEngine : public cKCXobject {
   void DirtyChartObject(bool dirty, CChartObject* object);
   void SetAxisDirty(bool dirty);
   void SetConnectorsDirty(bool dirty);
-  // Each victim found in the chart's list is journaled as deleted and removed; the first one found opens
-  // a transaction unless one is open (deleteImages tells the caller through its flag). The caller closes it.
+  // Each victim found in the chart's list is journaled as deleted (the list's record holds that victim
+  // alone, whatever else is marked dirty) and removed; the first one found opens a transaction unless
+  // one is open (deleteImages tells the caller through its flag). The caller closes it.
   virtual void deleteImages(bool& transactionOpen, ARRAY<CGImage*>& victims);
   virtual void deleteAnnotations(bool transactionOpen, ARRAY<CGAnnotation*>& victims);
 
@@ -442,7 +443,6 @@ class CReportEngine : public cKCXobject {
 
   void CarryOverGraphicEvents(const CReportEngine& other);
   void JournaledFlagChange(std::optional<bool>& flag, const bool* value);
-
   bool axis_jwrite(JOURNAL_OPERATIONS op);
   bool axis_jread(JOURNAL_OPERATIONS& op);
   bool ReadPartBody(cKCXobject& part, JOURNAL_OPERATIONS& op, bool copy);

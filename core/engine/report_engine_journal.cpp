@@ -1,7 +1,7 @@
 // The chart's undo record, its sub-objects' records and its dirty state.
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
+#include <vector>
 
 #include "core/engine/graphic_evs.h"
 #include "core/engine/report_engine.h"
@@ -143,9 +143,8 @@ bool CReportEngine::jread(JOURNAL_OPERATIONS& op) {
 bool CReportEngine::graphicEvs_jwrite(JOURNAL_OPERATIONS op) {
   const int32_t count = static_cast<int32_t>(GevLength());
   if (!Put(static_cast<uint32_t>(count))) return false;
-  const int view = GetViewIndex();
   for (int32_t i = 0; i < count; ++i) {
-    CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[i], view);
+    CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[i]);
     if (!event || !WriteNested(*this, *event, op)) return false;
   }
   return true;
@@ -155,9 +154,8 @@ bool CReportEngine::graphicEvs_jwrite(JOURNAL_OPERATIONS op) {
 bool CReportEngine::graphicEvs_jread(JOURNAL_OPERATIONS&) {
   uint32_t count = 0;
   if (!Take(count) || count != static_cast<uint32_t>(GevLength())) return false;
-  const int view = GetViewIndex();
   for (uint32_t i = 0; i < count; ++i) {
-    CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[static_cast<int32_t>(i)], view);
+    CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[static_cast<int32_t>(i)]);
     if (!event) return false;
     JOURNAL_OPERATIONS stored;
     uint16_t type = 0;
@@ -222,10 +220,9 @@ void CReportEngine::SetPartsDirty(bool dirty) {
 
 // An event without a graphic event of the chart's kind in its view has nothing to mark.
 void CReportEngine::SetGraphicEventsDirty(bool dirty) {
-  const int view = GetViewIndex();
-  for (int32_t i = 0; i < GevLength(); ++i) {
-    if (CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[i], view)) event->SetDirty(dirty);
-  }
+  ARRAY<CGBaseEvent*> events;
+  GetAllGraphicEvents(&events);
+  for (int32_t i = 0; i < events.Length(); ++i) events[i]->SetDirty(dirty);
 }
 
 bool CReportEngine::IsAnyDirty() const {
@@ -268,6 +265,21 @@ int32_t PositionOf(const ARRAY<T>& list, const T* victim) {
   return -1;
 }
 
+// Runs write (the list's record) with the victim the only element marked dirty, so the record lists the
+// victim alone; the other elements keep their marks.
+template <class T, typename Write>
+void WithOnlyVictimDirty(ARRAY<T>& list, int32_t victim, Write write) {
+  std::vector<int32_t> marked;
+  for (int32_t i = 0; i < list.Length(); ++i) {
+    if (i != victim && list[i].IsDirty()) {
+      marked.push_back(i);
+      list[i].SetDirty(false);
+    }
+  }
+  write();
+  for (const int32_t i : marked) list[i].SetDirty(true);
+}
+
 }  // namespace
 
 void CReportEngine::deleteAnnotations(bool transactionOpen, ARRAY<CGAnnotation*>& victims) {
@@ -282,7 +294,7 @@ void CReportEngine::deleteAnnotations(bool transactionOpen, ARRAY<CGAnnotation*>
     }
     victim->setJournal(getJournal());
     victim->SetDirty(true);
-    annotation_jwrite(JOURNAL_DELETE);
+    WithOnlyVictimDirty(m_Annotations, position, [this] { annotation_jwrite(JOURNAL_DELETE); });
     victim->SetDirty(false);
     victim->Clear();
     m_Annotations.Remove(position);
@@ -300,7 +312,7 @@ void CReportEngine::deleteImages(bool& transactionOpen, ARRAY<CGImage*>& victims
       jstartTransaction();
     }
     victim->setJournal(getJournal());
-    image_jwrite(JOURNAL_DELETE);
+    WithOnlyVictimDirty(m_Images, position, [this] { image_jwrite(JOURNAL_DELETE); });
     victim->SetDirty(false);
     victim->GetNode().SetFill(nullptr, false);
     m_Images.Remove(position);

@@ -427,6 +427,35 @@ TEST_F(ChartJournal, DeletedPicturesShareTheCallersTransactionAndAnnotationsOpen
   EXPECT_EQ(chart.Annotations().Length(), 0);
 }
 
+TEST_F(ChartJournal, ADeletionRecordHoldsTheVictimAloneWhileOthersAreMarked) {
+  SampleChart chart;
+  for (int i = 0; i < 3; ++i) {
+    chart.Images().Insert(CGImage());
+    chart.Annotations().Insert(CGAnnotation());
+  }
+  chart.SetAxisDirty(true);  // every picture and annotation marked
+  ARRAY<CGImage*> image;
+  ARRAY<CGAnnotation*> annotation;
+  image.Insert(&chart.Images()[1]);
+  annotation.Insert(&chart.Annotations()[2]);
+  const int64_t start = Position();
+  bool open = false;
+  chart.deleteImages(open, image);
+  chart.deleteAnnotations(open, annotation);
+  const std::vector<Head> heads = Records(start);
+  ASSERT_EQ(heads.size(), 2u);
+  const std::string bytes = Contents();
+  const uint32_t positions[] = {1, 2};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(At<uint32_t>(bytes, heads[i].offset + kFirstChunk), 1u) << i;
+    EXPECT_EQ(At<uint32_t>(bytes, heads[i].offset + kFirstChunk + 4), positions[i]) << i;
+  }
+  for (int32_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(chart.Images()[i].IsDirty()) << "the others keep their marks";
+    EXPECT_TRUE(chart.Annotations()[i].IsDirty());
+  }
+}
+
 // Dirty flags.
 
 TEST_F(ChartJournal, EveryPartButTheGraphicEventsAndTheSecondAxisMakesTheChartDirty) {

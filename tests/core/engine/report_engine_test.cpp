@@ -61,6 +61,9 @@ TEST_F(ReportEngine, ANewChartHasTheDefaultValues) {
   }
 }
 
+// The chart base's assignment, which the sample chart's own would only call.
+void Assign(SampleChart& target, const CReportEngine& source) { static_cast<CReportEngine&>(target) = source; }
+
 // A chart with every copied value away from its default.
 void Dress(SampleChart& chart, CKcxOptions& options) {
   CTSize<double> page(8.5, 11);
@@ -95,7 +98,7 @@ TEST_F(ReportEngine, AssignmentCopiesTheSettingsAndKeepsItsOwnIdentity) {
   SampleChart target;
   target.SetChartView(&lone);
   const uint32_t id = target.getId();
-  target = source.chart;
+  Assign(target, source.chart);
   EXPECT_EQ(target.getId(), id);
   EXPECT_EQ(target.GetChartView(), &lone);
   EXPECT_EQ(target.GetEventArray(), &source.events);
@@ -150,7 +153,7 @@ TEST_F(ReportEngine, AssignmentOfTheSameKindCopiesEachGraphicSetAndOfAnotherOnly
     CGEVENT& bar = *views.Set(event, 0).BarEv();
     bar.SetHeadFill(&red);
     bar.Offset(2, 0);
-    views.target = views.fixture.chart;
+    Assign(views.target, views.fixture.chart);
     CGraphicEvs& copied = views.Set(event, 1);
     const bool sameKind = type == KCX_TIMELINE;
     EXPECT_EQ(copied.GetUseable(), sameKind ? 1u : 0u) << type;
@@ -162,12 +165,25 @@ TEST_F(ReportEngine, AssignmentOfTheSameKindCopiesEachGraphicSetAndOfAnotherOnly
   }
 }
 
+TEST_F(ReportEngine, AChartOfAnotherKindInTheSameViewTakesTheLookWithinTheSet) {
+  ChartOverEvents fixture;
+  cEVENT& event = fixture.Add(L"Ruling", L"5/6/2007");
+  CGraphicEvs& set = *event.GetGraphicEventSet(0);
+  const CFillStyle red = testing_support::Fill(1, 0x0000FF);
+  set.BarEv()->SetHeadFill(&red);
+  SampleChart chronology(KCX_CHRONOLOGY);
+  chronology.SetChartView(fixture.events.m_ChartStack->GetView(0));
+  Assign(chronology, fixture.chart);
+  ASSERT_NE(set.ChronEv()->GetHeadFill(), nullptr);
+  EXPECT_TRUE(*set.ChronEv()->GetHeadFill() == red);
+}
+
 TEST_F(ReportEngine, AssignmentPassesOverAnEventWithoutASetForEitherView) {
   TwoViews views(KCX_CHRONOLOGY);
   cEVENT& event = views.fixture.Add(L"Ruling", L"5/6/2007");
   CChartView lone(KCX_TIMELINE);
   views.fixture.chart.SetChartView(&lone);
-  views.target = views.fixture.chart;
+  Assign(views.target, views.fixture.chart);
   EXPECT_EQ(views.Set(event, 1).ChronEv()->GetHeadFill(), nullptr);
 }
 
