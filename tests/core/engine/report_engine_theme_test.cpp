@@ -8,6 +8,7 @@
 #include "core/styles/style_pool.h"
 #include "tests/core/engine/sample_chart.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/started_journal.h"
 #include "tests/support/started_library.h"
 
 namespace {
@@ -175,6 +176,81 @@ TEST_F(ChartTheme, FixingDefaultsMarksEachPoolsDefaultStyleLocked) {
   EXPECT_FALSE(Pool(kAnnotations).StyleAt(0)->IsDefault());
   EXPECT_TRUE(Pool(kAnnotations).StyleAt(1)->IsDefault());  // no default marked: the last one
   EXPECT_TRUE(Pool(kAnnotations).StyleAt(1)->IsLocked());
+}
+
+}  // namespace
+
+namespace {
+
+class ThemeChange : public testing_support::StartedJournalTest {
+ protected:
+  void SetUp() override {
+    StartedJournalTest::SetUp();
+    chart = std::make_unique<testing_support::SampleChart>();
+  }
+  void TearDown() override {
+    chart.reset();
+    StartedJournalTest::TearDown();
+  }
+  static std::unique_ptr<CGBaseObjectStyle> Look(COLORREF color) {
+    CGAnnotation annotation;
+    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
+    annotation.SetFill(&fill);
+    return std::unique_ptr<CGBaseObjectStyle>(annotation.GetStyle());
+  }
+  void AddNote(COLORREF color) {
+    CGAnnotation note;
+    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
+    note.SetFill(&fill);
+    ASSERT_GE(chart->AddAnnotation(note), 0);
+  }
+
+  std::unique_ptr<testing_support::SampleChart> chart;
+};
+
+TEST_F(ThemeChange, ApplyingAThemeRestylesTheObjectsAndKeepsTheChartsThemeIdentity) {
+  chart->Theme().Pool(kAnnotations).Add(*Look(0x0000FF));
+  AddNote(0x0000FF);
+  CTheme court;
+  court.Pool(kAnnotations).Add(*Look(0x00FF00));
+  const uint32_t themeId = chart->Theme().getId();
+  const int64_t before = Position();
+
+  chart->ApplyTheme(&court);
+  EXPECT_EQ(chart->Annotations()[0].GetFill()->m_Color1, 0x00FF00u);
+  ASSERT_EQ(chart->Theme().Pool(kAnnotations).Length(), 1);
+  EXPECT_EQ(chart->Theme().Pool(kAnnotations).StyleAt(0)->Compare(*Look(0x00FF00)), 0);
+  EXPECT_TRUE(chart->Theme().Pool(kAnnotations).StyleAt(0)->IsLocked());
+  EXPECT_EQ(chart->Theme().getId(), themeId);
+  EXPECT_GT(Position(), before);  // one undoable step was written
+  EXPECT_FALSE(chart->Annotations()[0].IsDirty());
+
+  chart->ApplyTheme(nullptr);  // nothing happens
+  EXPECT_EQ(chart->Annotations()[0].GetFill()->m_Color1, 0x00FF00u);
+}
+
+TEST_F(ThemeChange, ADefaultThemesStyleReplacesAnUnusedDefaultInPlaceAndJoinsBesideAUsedOne) {
+  CStylePool& pool = chart->Theme().Pool(kAnnotations);
+  pool.Add(*Look(0x0000FF));
+  CTheme defaults;
+  defaults.Pool(kAnnotations).Add(*Look(0x00FF00));
+
+  chart->KCXBMergeDefaultTheme(&defaults, true);  // no note looks like the default: it takes the new look
+  ASSERT_EQ(pool.Length(), 1);
+  EXPECT_EQ(pool.StyleAt(0)->Compare(*Look(0x00FF00)), 0);
+  EXPECT_TRUE(pool.StyleAt(0)->IsDefault());
+  EXPECT_TRUE(pool.StyleAt(0)->IsLocked());
+
+  AddNote(0x00FF00);  // now a note uses it
+  CTheme others;
+  others.Pool(kAnnotations).Add(*Look(0xFF0000));
+  chart->KCXBMergeDefaultTheme(&others, false);
+  ASSERT_EQ(pool.Length(), 2);
+  EXPECT_FALSE(pool.StyleAt(0)->IsDefault());
+  EXPECT_FALSE(pool.StyleAt(0)->IsLocked());
+  EXPECT_EQ(pool.StyleAt(1)->Compare(*Look(0xFF0000)), 0);
+  EXPECT_TRUE(pool.StyleAt(1)->IsDefault());
+  EXPECT_EQ(chart->Annotations()[0].GetFill()->m_Color1, 0x00FF00u);  // the note keeps its look
 }
 
 }  // namespace
