@@ -111,10 +111,7 @@ TEST_F(ChartObjects, EachKindListsItsOwnObjectsAndOnlyTimeLinesTheSecondAxis) {
 TEST_F(ChartObjects, LayerFiltersKeepObjectsReachingTheLineAndNeverTheReference) {
   ChartOverEvents fixture;
   SampleChart& chart = fixture.chart;
-  chart.Legend().Show(false);
-  chart.Axis().Show(false);
-  chart.GetTitle().Show(false);
-  chart.GetFooter().Show(false);
+  chart.HideFrameObjects();
   const CTRect<double> rects[] = {
       {0, 1, 2, 2},  // above the line
       {0, 2, 2, 3},  // its bottom on the line
@@ -144,10 +141,7 @@ TEST_F(ChartObjects, LayerFiltersKeepObjectsReachingTheLineAndNeverTheReference)
 TEST_F(ChartObjects, BoundingRectanglesCountEveryObjectNotEmptyBothWays) {
   ChartOverEvents fixture;
   SampleChart& chart = fixture.chart;
-  chart.Legend().Show(false);
-  chart.Axis().Show(false);
-  chart.GetTitle().Show(false);
-  chart.GetFooter().Show(false);
+  chart.HideFrameObjects();
   CGAnnotation box;
   box = CTRect<double>(1, 1, 2, 2);
   chart.AddAnnotation(box);

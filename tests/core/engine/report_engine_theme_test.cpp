@@ -21,6 +21,30 @@ constexpr int kAnnotations = 2;
 constexpr int kFlagEvents = 0;
 constexpr int kBarEvents = 1;
 
+CFillStyle Solid(COLORREF color) { return Fill(CFillStyle::FILL_SOLID, color); }
+
+// The style an annotation or a bar event filled with the colour gives.
+std::unique_ptr<CGBaseObjectStyle> AnnotationLook(COLORREF color) {
+  CGAnnotation annotation;
+  const CFillStyle fill = Solid(color);
+  annotation.SetFill(&fill);
+  return std::unique_ptr<CGBaseObjectStyle>(annotation.GetStyle());
+}
+
+std::unique_ptr<CGBaseObjectStyle> BarLook(COLORREF color) {
+  CGEVENT bar;
+  const CFillStyle fill = Solid(color);
+  bar.SetHeadFill(&fill);
+  return std::unique_ptr<CGBaseObjectStyle>(bar.GetStyle());
+}
+
+void AddNote(CReportEngine& chart, COLORREF color) {
+  CGAnnotation note;
+  const CFillStyle fill = Solid(color);
+  note.SetFill(&fill);
+  ASSERT_GE(chart.AddAnnotation(note), 0);
+}
+
 class ChartTheme : public testing_support::StartedLibrary {
  protected:
   void SetUp() override {
@@ -32,25 +56,7 @@ class ChartTheme : public testing_support::StartedLibrary {
     StartedLibrary::TearDown();
   }
 
-  // An annotation style filled with the colour, as an annotation of that look would give it.
-  static std::unique_ptr<CGBaseObjectStyle> AnnotationLook(COLORREF color) {
-    CGAnnotation annotation;
-    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
-    annotation.SetFill(&fill);
-    return std::unique_ptr<CGBaseObjectStyle>(annotation.GetStyle());
-  }
-  static std::unique_ptr<CGBaseObjectStyle> BarLook(COLORREF color) {
-    CGEVENT bar;
-    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
-    bar.SetHeadFill(&fill);
-    return std::unique_ptr<CGBaseObjectStyle>(bar.GetStyle());
-  }
-  void AddAnnotation(COLORREF color) {
-    CGAnnotation annotation;
-    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
-    annotation.SetFill(&fill);
-    ASSERT_GE(chart().AddAnnotation(annotation), 0);
-  }
+  void AddAnnotation(COLORREF color) { AddNote(chart(), color); }
   // The pool's fill colours in pool order.
   static std::vector<COLORREF> FillsOf(const CStylePool& pool, bool bars = false) {
     std::vector<COLORREF> colors;
@@ -105,7 +111,7 @@ TEST_F(ChartTheme, ANewEventGetsItsCategorysMostUsedStyleElseTheFirstUnusedElseT
   ASSERT_TRUE(events.SetCategory(motion, L"Motion"));
   fixture->ShowAll();
   auto look = [&](cEVENT& event, COLORREF color) {
-    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
+    const CFillStyle fill = Solid(color);
     chart().GraphicEvent(event).SetHeadFill(&fill);
   };
   look(filing, 0x000020);
@@ -178,10 +184,6 @@ TEST_F(ChartTheme, FixingDefaultsMarksEachPoolsDefaultStyleLocked) {
   EXPECT_TRUE(Pool(kAnnotations).StyleAt(1)->IsLocked());
 }
 
-}  // namespace
-
-namespace {
-
 class ThemeChange : public testing_support::StartedJournalTest {
  protected:
   void SetUp() override {
@@ -192,34 +194,21 @@ class ThemeChange : public testing_support::StartedJournalTest {
     chart.reset();
     StartedJournalTest::TearDown();
   }
-  static std::unique_ptr<CGBaseObjectStyle> Look(COLORREF color) {
-    CGAnnotation annotation;
-    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
-    annotation.SetFill(&fill);
-    return std::unique_ptr<CGBaseObjectStyle>(annotation.GetStyle());
-  }
-  void AddNote(COLORREF color) {
-    CGAnnotation note;
-    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
-    note.SetFill(&fill);
-    ASSERT_GE(chart->AddAnnotation(note), 0);
-  }
-
   std::unique_ptr<testing_support::SampleChart> chart;
 };
 
 TEST_F(ThemeChange, ApplyingAThemeRestylesTheObjectsAndKeepsTheChartsThemeIdentity) {
-  chart->Theme().Pool(kAnnotations).Add(*Look(0x0000FF));
-  AddNote(0x0000FF);
+  chart->Theme().Pool(kAnnotations).Add(*AnnotationLook(0x0000FF));
+  AddNote(*chart, 0x0000FF);
   CTheme court;
-  court.Pool(kAnnotations).Add(*Look(0x00FF00));
+  court.Pool(kAnnotations).Add(*AnnotationLook(0x00FF00));
   const uint32_t themeId = chart->Theme().getId();
   const int64_t before = Position();
 
   chart->ApplyTheme(&court);
   EXPECT_EQ(chart->Annotations()[0].GetFill()->m_Color1, 0x00FF00u);
   ASSERT_EQ(chart->Theme().Pool(kAnnotations).Length(), 1);
-  EXPECT_EQ(chart->Theme().Pool(kAnnotations).StyleAt(0)->Compare(*Look(0x00FF00)), 0);
+  EXPECT_EQ(chart->Theme().Pool(kAnnotations).StyleAt(0)->Compare(*AnnotationLook(0x00FF00)), 0);
   EXPECT_TRUE(chart->Theme().Pool(kAnnotations).StyleAt(0)->IsLocked());
   EXPECT_EQ(chart->Theme().getId(), themeId);
   EXPECT_GT(Position(), before);  // one undoable step was written
@@ -231,24 +220,24 @@ TEST_F(ThemeChange, ApplyingAThemeRestylesTheObjectsAndKeepsTheChartsThemeIdenti
 
 TEST_F(ThemeChange, ADefaultThemesStyleReplacesAnUnusedDefaultInPlaceAndJoinsBesideAUsedOne) {
   CStylePool& pool = chart->Theme().Pool(kAnnotations);
-  pool.Add(*Look(0x0000FF));
+  pool.Add(*AnnotationLook(0x0000FF));
   CTheme defaults;
-  defaults.Pool(kAnnotations).Add(*Look(0x00FF00));
+  defaults.Pool(kAnnotations).Add(*AnnotationLook(0x00FF00));
 
   chart->KCXBMergeDefaultTheme(&defaults, true);  // no note looks like the default: it takes the new look
   ASSERT_EQ(pool.Length(), 1);
-  EXPECT_EQ(pool.StyleAt(0)->Compare(*Look(0x00FF00)), 0);
+  EXPECT_EQ(pool.StyleAt(0)->Compare(*AnnotationLook(0x00FF00)), 0);
   EXPECT_TRUE(pool.StyleAt(0)->IsDefault());
   EXPECT_TRUE(pool.StyleAt(0)->IsLocked());
 
-  AddNote(0x00FF00);  // now a note uses it
+  AddNote(*chart, 0x00FF00);  // now a note uses it
   CTheme others;
-  others.Pool(kAnnotations).Add(*Look(0xFF0000));
+  others.Pool(kAnnotations).Add(*AnnotationLook(0xFF0000));
   chart->KCXBMergeDefaultTheme(&others, false);
   ASSERT_EQ(pool.Length(), 2);
   EXPECT_FALSE(pool.StyleAt(0)->IsDefault());
   EXPECT_FALSE(pool.StyleAt(0)->IsLocked());
-  EXPECT_EQ(pool.StyleAt(1)->Compare(*Look(0xFF0000)), 0);
+  EXPECT_EQ(pool.StyleAt(1)->Compare(*AnnotationLook(0xFF0000)), 0);
   EXPECT_TRUE(pool.StyleAt(1)->IsDefault());
   EXPECT_EQ(chart->Annotations()[0].GetFill()->m_Color1, 0x00FF00u);  // the note keeps its look
 }

@@ -40,6 +40,13 @@ class SampleChart : public CReportEngine {
   using CReportEngine::ResetTextsAutoArrange;
   using CReportEngine::TimeSpansToChartSpans;
 
+  // Only the objects a test adds take part in what the chart lists.
+  void HideFrameObjects() {
+    for (BINDING_OBJ* frame : {static_cast<BINDING_OBJ*>(&m_Legend), static_cast<BINDING_OBJ*>(&m_Axis),
+                               static_cast<BINDING_OBJ*>(&m_Title), static_cast<BINDING_OBJ*>(&m_Footer)})
+      frame->Show(false);
+  }
+
   CDeviceAxis& Axis() { return m_Axis; }
   CDeviceAxis& SecondAxis() { return m_SecondAxis; }
   CGLegend& Legend() { return m_Legend; }
