@@ -1,7 +1,10 @@
 // Writing and reading 1,000,000 records of an event-sized layout (55 fields, about 1.4 KB each)
 // through the record file engine, against fwrite and fread of the same bytes in the same run; the
 // "ratio" counters are the engine's time over the plain calls' time. Saves are synced, as the
-// engine's atomic save syncs, so the plain write is synced too.
+// engine's atomic save syncs, so the plain write is synced too. On a shared machine the wall clock
+// also counts the time others hold the processor, so "cpu_ratio" gives the same ratio in the
+// thread's own processor time (which leaves out waiting for the disk).
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,6 +36,23 @@ std::string PlainPath() { return (Folder() / "vz-bench-records.bin").string(); }
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
+
+double ThreadSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Wall and processor seconds of one run of a function that gives its wall seconds.
+struct Timing {
+  double wall = 0, cpu = 0;
+  template <typename F>
+  void Add(F&& run) {
+    const double start = ThreadSeconds();
+    wall += run();
+    cpu += ThreadSeconds() - start;
+  }
+};
 
 template <typename V, typename... Args>
 void Add(CDataRecordTemplate& to, uint32_t id, Args... args) {
@@ -125,9 +145,10 @@ double PlainRead(std::vector<char>& piece) {
   return Seconds(start);
 }
 
-void Report(benchmark::State& state, double engine, double plain, uint64_t bytes) {
-  state.counters["ratio"] = engine / plain;
-  state.counters["plain_s"] = plain;
+void Report(benchmark::State& state, const Timing& engine, const Timing& plain, uint64_t bytes) {
+  state.counters["ratio"] = engine.wall / plain.wall;
+  state.counters["cpu_ratio"] = engine.cpu / plain.cpu;
+  state.counters["plain_s"] = plain.wall;
   state.counters["record_bytes"] = static_cast<double>(bytes) / kRecords;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
@@ -135,14 +156,14 @@ void Report(benchmark::State& state, double engine, double plain, uint64_t bytes
 void BM_RecordFileWrite(benchmark::State& state) {
   const EventSchema schema;
   std::vector<char> piece(CDataPool::kBufferBytes, 'x');
-  double engine = 0, plain = 0;
+  Timing engine, plain;
   uint64_t bytes = 0;
   for (auto _ : state) {
-    const double seconds = EngineWrite(schema);
+    const double before = engine.wall;
+    engine.Add([&] { return EngineWrite(schema); });
     bytes = std::filesystem::file_size(EnginePath());
-    plain += PlainWrite(piece, bytes);
-    engine += seconds;
-    state.SetIterationTime(seconds);
+    plain.Add([&] { return PlainWrite(piece, bytes); });
+    state.SetIterationTime(engine.wall - before);
   }
   Report(state, engine, plain, bytes);
   std::filesystem::remove(EnginePath());
@@ -156,12 +177,12 @@ void BM_RecordFileRead(benchmark::State& state) {
   EngineWrite(schema);
   const uint64_t bytes = std::filesystem::file_size(EnginePath());
   PlainWrite(piece, bytes);
-  double engine = 0, plain = 0;
+  Timing engine, plain;
   for (auto _ : state) {
-    const double seconds = EngineRead(schema);
-    plain += PlainRead(piece);
-    engine += seconds;
-    state.SetIterationTime(seconds);
+    const double before = engine.wall;
+    engine.Add([&] { return EngineRead(schema); });
+    plain.Add([&] { return PlainRead(piece); });
+    state.SetIterationTime(engine.wall - before);
   }
   Report(state, engine, plain, bytes);
   std::filesystem::remove(EnginePath());

@@ -65,14 +65,13 @@ CDataPool::RecordHead CDataPool::ReadHead(uint32_t offset) {
     ReaderAt(offset, m_nFileBytes).Raw(copy, headBytes);
     stored = copy;
   }
-  bytes::ByteReader in(stored, headBytes);
   RecordHead head;
   head.position = offset;
-  head.previous = in.U32();
-  head.next = in.U32();
-  head.reserved = in.U32();
-  head.size = in.U32();
-  if (version >= CDataRecord::kFirstTemplateIdVersion) head.templateId = in.U16();
+  head.previous = field_bytes::Get32(stored);
+  head.next = field_bytes::Get32(stored + 4);
+  head.reserved = field_bytes::Get32(stored + 8);
+  head.size = field_bytes::Get32(stored + 12);
+  if (version >= CDataRecord::kFirstTemplateIdVersion) head.templateId = stored[16] | stored[17] << 8;
   if (head.size < CDataRecord::HeadBytes(version) || head.size > m_nFileBytes - offset) data_pool::ThrowDamaged();
   return head;
 }

@@ -15,15 +15,20 @@ int CDateField::ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t version) {
 
 int CDateField::Decode(bytes::ByteReader& in, uint32_t version) {
   try {
-    CDateField read(*this);
+    // The whole layout in one bounded read: a short one changes nothing.
+    uint8_t stored[2 * field_bytes::kDateBytes + 4];
+    const size_t n = static_cast<size_t>(CDateField::Size(version));
+    in.Raw(stored, n);
+    size_t at = 0;
     if (version >= kFirstRangeVersion) {
-      read.m_Date.earliest = field_bytes::ReadDate(in);
-      read.m_Date.latest = field_bytes::ReadDate(in);
+      m_Date.earliest = field_bytes::GetDate(stored);
+      m_Date.latest = field_bytes::GetDate(stored + field_bytes::kDateBytes);
+      at = 2 * field_bytes::kDateBytes;
     } else {
-      read.m_nDate = in.I32();
+      m_nDate = static_cast<int32_t>(field_bytes::Get32(stored));
+      at = 4;
     }
-    if (version >= kFirstExtraVersion) read.m_nExtra = in.I32();
-    *this = read;
+    if (version >= kFirstExtraVersion) m_nExtra = static_cast<int32_t>(field_bytes::Get32(stored + at));
     return 0;
   } catch (CReadWriteException* e) {
     e->Delete();

@@ -12,13 +12,11 @@ int CDateTimeField::ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t) {
     // One bounded read for the whole value; its parts come from there.
     uint8_t stored[kBytes];
     in.Raw(stored, sizeof stored);
-    bytes::ByteReader parts(stored, sizeof stored);
-    const BIGDATE earliest = field_bytes::ReadDate(parts), latest = field_bytes::ReadDate(parts);
-    const BIGTIME earliestTime = field_bytes::ReadTime(parts), latestTime = field_bytes::ReadTime(parts);
-    m_Value.earliest = earliest;
-    m_Value.latest = latest;
-    field_bytes::TakeTime(m_Value.earliestTime, earliestTime);
-    field_bytes::TakeTime(m_Value.latestTime, latestTime);
+    m_Value.earliest = field_bytes::GetDate(stored);
+    m_Value.latest = field_bytes::GetDate(stored + field_bytes::kDateBytes);
+    field_bytes::TakeTime(m_Value.earliestTime, field_bytes::GetTime(stored + 2 * field_bytes::kDateBytes));
+    field_bytes::TakeTime(m_Value.latestTime,
+                          field_bytes::GetTime(stored + 2 * field_bytes::kDateBytes + field_bytes::kTimeBytes));
     return 0;
   } catch (CReadWriteException* e) {
     e->Delete();

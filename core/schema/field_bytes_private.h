@@ -36,6 +36,17 @@ inline uint32_t Get32(const uint8_t* at) {
   }
 }
 
+// The eight bytes at at as a little-endian number.
+inline uint64_t Get64(const uint8_t* at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  } else {
+    return uint64_t{Get32(at)} | uint64_t{Get32(at + 4)} << 32;
+  }
+}
+
 inline void PutDate(uint8_t* at, const BIGDATE& date) {
   at[0] = date.day;
   at[1] = date.month;
@@ -60,19 +71,21 @@ int ReadThrough(V& value, Stream* stream, int64_t size, uint32_t version) {
   return value.V::ReadInPlace(in, size, version);
 }
 
-inline BIGDATE ReadDate(bytes::ByteReader& in) {
+// A stored date from kDateBytes bytes that the caller has in hand.
+inline BIGDATE GetDate(const uint8_t* at) {
   BIGDATE date;
-  date.day = in.U8();
-  date.month = in.U8();
-  date.year = in.I64();
+  date.day = at[0];
+  date.month = at[1];
+  date.year = static_cast<int64_t>(Get64(at + 2));
   return date;
 }
 
-// All 64 bits of the word and the ninth byte are kept, so a value reads back to the same bytes.
-inline BIGTIME ReadTime(bytes::ByteReader& in) {
+// A stored time from kTimeBytes bytes in hand. All 64 bits of the word and the ninth byte are kept,
+// so a value reads back to the same bytes.
+inline BIGTIME GetTime(const uint8_t* at) {
   BIGTIME time;
-  time.bits = in.U64();
-  time.carry = in.U8();
+  time.bits = Get64(at);
+  time.carry = at[8];
   return time;
 }
 

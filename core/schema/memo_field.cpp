@@ -49,7 +49,8 @@ int CMemoField::ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t) {
     for (size_t done = 0; done < text.size();) {
       const size_t n = std::min(sizeof piece, text.size() - done);
       in.Raw(piece, n);
-      for (size_t i = 0; i < n; ++i) text[done + i] = Widen(piece[i]);
+      wchar_t* out = text.data() + done;  // through a local pointer: the loop then keeps it in a register
+      for (size_t i = 0; i < n; ++i) out[i] = Widen(piece[i]);
       done += n;
     }
     return 0;
