@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "core/styles/object_styles.h"
 #include "core/styles/style_pool.h"
@@ -211,7 +213,19 @@ TEST_F(ThemeChange, ApplyingAThemeRestylesTheObjectsAndKeepsTheChartsThemeIdenti
   EXPECT_EQ(chart->Theme().Pool(kAnnotations).StyleAt(0)->Compare(*AnnotationLook(0x00FF00)), 0);
   EXPECT_TRUE(chart->Theme().Pool(kAnnotations).StyleAt(0)->IsLocked());
   EXPECT_EQ(chart->Theme().getId(), themeId);
-  EXPECT_GT(Position(), before);  // one undoable step was written
+  EXPECT_GT(Position(), before);
+  // One undoable step: the chart before and after, then the theme before and after, in one transaction.
+  cKCXobject reader;
+  std::vector<uint16_t> types;
+  std::vector<uint32_t> transactions;
+  uint32_t transaction = 0;
+  uint16_t type = 0;
+  while (types.size() < 4 && reader.rewind(&transaction, &type)) {
+    types.insert(types.begin(), type);
+    transactions.push_back(transaction);
+  }
+  EXPECT_EQ(types, (std::vector<uint16_t>{KCX_CGVuvaZova, KCX_CGVuvaZova, KCX_CTheme, KCX_CTheme}));
+  EXPECT_EQ(std::set<uint32_t>(transactions.begin(), transactions.end()).size(), 1u);
   EXPECT_FALSE(chart->Annotations()[0].IsDirty());
 
   chart->ApplyTheme(nullptr);  // nothing happens
