@@ -2,6 +2,8 @@
 // and checked where the layout puts the head, the body, the connector's stem and arrows, and the shadow.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/axis/device_axis.h"
 #include "core/devices/convert_pix.h"
 #include "core/engine/graphic_event_flag.h"
@@ -94,6 +96,31 @@ TEST_F(FlagEventDrawing, AFlagWithItsConnectorAndShadowMatchesItsPicture) {
   // The shadow falls below and right of the body, not above and left of the head.
   EXPECT_NE(seen.Pixel(body.right + 4, body.bottom + 4), kPaper);
   EXPECT_EQ(seen.Pixel(head.left - 6, head.top - 6), kPaper);
+}
+
+// A rectangular head takes the body into its shadow as a pole; a rounded head has no exact corner to
+// hang it from, so only the head casts one, and the body's own box is spared either way.
+TEST_F(FlagEventDrawing, TheBodyHangsInTheShadowOnlyFromAHeadWithCorners) {
+  struct Case {
+    NODE_TYPE head;
+    bool bodyShadowed;
+  } cases[] = {{NODE_RECTANGLE, true}, {NODE_ROUNDED_RECTANGLE, false}};
+  for (const Case& c : cases) {
+    gditest::Canvas canvas(kWidth, kHeight);
+    CGFlagEvent flag;
+    const CFlagEventShape shape(c.head, NODE_RECTANGLE, false, false);
+    flag.SetShape(&shape);
+    flag.Head().m_Node = CTRect<double>(0.5, 0.5, 1.5, 0.75);
+    flag.Body().m_Node = CTRect<double>(0.75, 0.75, 1.25, 1.5);
+    const CTRect<double> visible(0, 0, double(kWidth) / 96, double(kHeight) / 96);
+    CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT).Draw(&canvas.dc, flag, visible, visible);
+    const std::string name = c.head == NODE_RECTANGLE ? "flag_shadow_square_head.png" : "flag_shadow_round_head.png";
+    ASSERT_TRUE(canvas.target->WritePng(gditest::OutputPath(name)));
+    const gdi::ImageTarget& seen = *canvas.target;
+    EXPECT_NE(seen.Pixel(150, 60), kPaper) << c.head << ": right of the head";
+    EXPECT_EQ(seen.Pixel(126, 110) != kPaper, c.bodyShadowed) << c.head << ": right of the body";
+    EXPECT_EQ(seen.Pixel(100, 110), kPaper) << c.head << ": inside the body";
+  }
 }
 
 TEST_F(FlagEventDrawing, AFlagWithoutAShapeCastsNoShadow) {

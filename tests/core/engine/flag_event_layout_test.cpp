@@ -77,15 +77,19 @@ TEST_F(FlagEventLayout, AHeadTextIsWrappedAndTheHeadFitsItsLines) {
   EXPECT_LE(text.right, head.right);
 }
 
-// A slanted head narrows as it grows; a head text that never settles in it still gives a head, no
-// taller than the chart could ever be.
-TEST_F(FlagEventLayout, WrappingAHeadThatNeverSettlesEnds) {
+// A slanted head narrows as it grows: a long head text in a narrow flag squeezes its text area below
+// nothing, and the head still ends up sized to its wrapped lines, not taller than any chart.
+TEST_F(FlagEventLayout, AHeadSqueezedBelowNoWidthStillEndsSizedToItsLines) {
   CGFlagEvent flag;
   Dress(flag, CFlagEventShape(NODE_TAB_SLANTED_LEFT, NODE_RECTANGLE, false, false),
         L"one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen", 12);
   const CTRect<double> narrow(0, 0, 0.6, 0.6);
   flag.Reshape(&m_Canvas.dc, &narrow);
-  EXPECT_LT(flag.Head().m_Node.Height(), 280.0);
+  const CDeviceNode& head = flag.Head().m_Node;
+  const CTRect<double> padding = head.GetInnerTextPadding();
+  EXPECT_GT(flag.Head().m_Text.GetLines().Length(), 1);
+  EXPECT_NEAR(head.Height(), flag.Head().m_Text.Height() + padding.top + padding.bottom, 1e-9);
+  EXPECT_LT(head.Height(), 280.0);
 }
 
 TEST_F(FlagEventLayout, ABodyInsideTheHeadKeepsEightPixelsBelowTheHeadText) {
