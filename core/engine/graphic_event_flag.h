@@ -25,8 +25,8 @@ class CGFlagEvent : public CGBaseEvent, public CGFlagEventProperties {
   static constexpr double kDefaultSize = 1.625;  // a flag laid out without a size is this square
   static constexpr double kMinSize = 0.2;        // no flag is sized narrower or lower
   static constexpr double kIconGap = 0.1;        // between the event icon and the body text
-  // Where text is wrapped again until its line count settles, the wrapping gives up after this many
-  // passes; a chart is never taller than 280 inches, so no flag's head needs more.
+  // The head's text is wrapped again until its line count settles, but never more often than this: a
+  // head whose text area changes with its height need not settle. A real head settles within a few.
   static constexpr int kMaxWrapPasses = 280;
 
   explicit CGFlagEvent(cEVENT* parent = nullptr);

@@ -120,6 +120,39 @@ TEST_F(FlagEventLayout, ReshapingToARectanglePutsTheFlagAtItsCornerAndGrowsTheBo
   EXPECT_NEAR(text.top - area.top, area.bottom - text.bottom, kTolerance);
 }
 
+// A format page sizing a flag: the head keeps its text's height and the body takes the rest of the
+// rectangle, below the head or inside it; a rectangle no taller than the head collapses the body.
+TEST_F(FlagEventLayout, ReformattingGivesTheBodyWhatTheHeadLeavesOfTheRectangle) {
+  struct Case {
+    FLAG_SHAPE shape;
+    CTRect<double> rect;
+    bool collapsed;
+  } cases[] = {{FLAG_SHAPE_RECT, {0, 0, 2, 3}, false},
+               {FLAG_SHAPE_ROUNDED_BODY_IN_HEAD, {0, 0, 2, 3}, false},
+               {FLAG_SHAPE_RECT, {0, 0, 2, 0.1}, true}};
+  const double margin = 8 * ConvertPix::PixToInch(1.0, nullptr, ConvertPix::AXIS_Y);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shape << " " << c.rect.bottom);
+    CGFlagEvent flag;
+    Dress(flag, CFlagEventShape(c.shape), L"Title", 12);
+    flag.Reshape(&m_Canvas.dc, nullptr);
+    flag.ReformatLayout(&m_Canvas.dc, c.rect);
+    const CDeviceNode& head = flag.Head().m_Node;
+    const CDeviceNode& body = flag.Body().m_Node;
+    const CTRect<double> padding = head.GetInnerTextPadding();
+    if (c.shape == FLAG_SHAPE_ROUNDED_BODY_IN_HEAD) {
+      EXPECT_NEAR(body.top, flag.Head().m_Text.bottom + margin, kTolerance);
+      EXPECT_NEAR(head.bottom, body.bottom + margin, kTolerance);
+      continue;
+    }
+    EXPECT_NEAR(head.Width(), c.rect.Width(), kTolerance);
+    EXPECT_NEAR(head.Height(), flag.Head().m_Text.Height() + padding.top + padding.bottom, kTolerance);
+    EXPECT_NEAR(body.top, head.bottom, kTolerance);
+    EXPECT_NEAR(body.Width(), c.rect.Width(), kTolerance);
+    EXPECT_NEAR(body.Height(), c.collapsed ? 0 : c.rect.Height() - head.Height(), kTolerance);
+  }
+}
+
 TEST_F(FlagEventLayout, TheEventIconStandsBesideTheBodyTextAndGrowsALowBody) {
   struct Case {
     double icon;  // the icon's side
