@@ -153,6 +153,19 @@ TEST_F(FlagEventLayout, ReformattingGivesTheBodyWhatTheHeadLeavesOfTheRectangle)
   }
 }
 
+TEST_F(FlagEventLayout, RewrappingALongerHeadTextMovesTheBodyDownByWhatTheHeadGrew) {
+  CGFlagEvent flag;
+  Dress(flag, CFlagEventShape(FLAG_SHAPE_RECT), L"Title", 12);
+  flag.Reshape(&m_Canvas.dc, nullptr);
+  const double headBottom = flag.Head().m_Node.bottom, bodyTop = flag.Body().m_Node.top;
+  flag.Head().m_Text.SetText(L"A much longer title that takes several lines in this head");
+  flag.WrapTextToFlag(&m_Canvas.dc);
+  const double grown = flag.Head().m_Node.bottom - headBottom;
+  EXPECT_GT(grown, 0);
+  EXPECT_NEAR(flag.Body().m_Node.top, bodyTop + grown, kTolerance);
+  EXPECT_GT(flag.Body().m_Text.GetLines().Length(), 0);
+}
+
 TEST_F(FlagEventLayout, TheEventIconStandsBesideTheBodyTextAndGrowsALowBody) {
   struct Case {
     double icon;  // the icon's side
