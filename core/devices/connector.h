@@ -14,6 +14,8 @@
 #include "platform/win/rect.h"
 
 class CDC;
+class CDeviceAxis;
+class CGFlagEvent;
 
 // Geometry is in inches, chart coordinates (x right, y down), and derived: every Build replaces it.
 // Described for orientation 0 (dates along x); orientation 1 swaps x and y.
@@ -36,6 +38,10 @@ class CConnector : public CConnectorProperties, public CChartObject, public cKCX
   // either pen nothing is built and the rectangle keeps its last value.
   void Build(const CTPoint<double>& from, const CTPoint<double>& startTip, const CTPoint<double>& endTip,
              double low, double high, double gap, bool keepGap);
+
+  // From the middle of the flag's body to the axis span of the flag's event, on the flag's side of the
+  // axis (defined with the flag event).
+  void Build(const CDeviceAxis& axis, const CGFlagEvent& flag);
 
   const CTRect<double>& AsRect() const { return m_Bounds; }
   operator CTRect<double>() const override { return m_Bounds; }

@@ -6,6 +6,7 @@
 #include "core/devices/device_node.h"
 #include "core/devices/gdiplus_helpers.h"
 #include "core/devices/pixel_boxes_private.h"
+#include "core/devices/shadow_placement_private.h"
 #include "core/styles/shadow.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdiplus/graphics.h"
@@ -13,6 +14,8 @@
 using Gdiplus::Color;
 using Gdiplus::GraphicsPath;
 using Gdiplus::REAL;
+using shadow_placement::Place;
+using shadow_placement::ViewportAtZero;
 
 namespace {
 
@@ -36,36 +39,8 @@ class SelectedClips {
   int m_nCount = 0;
 };
 
-// Sets the viewport origin to (0, 0) for the painting and puts the previous one back on every way out.
-class ViewportAtZero {
- public:
-  explicit ViewportAtZero(CDC* dc) : m_DC(dc), m_Previous(dc->SetViewportOrg(0, 0)) {}
-  ~ViewportAtZero() { m_DC->SetViewportOrg(m_Previous); }
-  ViewportAtZero(const ViewportAtZero&) = delete;
-  ViewportAtZero& operator=(const ViewportAtZero&) = delete;
-  const CPoint& Previous() const { return m_Previous; }
-
- private:
-  CDC* m_DC;
-  CPoint m_Previous;
-};
-
 Color WithAlpha(COLORREF color, int alpha) {
   return Color(static_cast<BYTE>(alpha), GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
-// The object's pixel box and the drawing area, both placed for painting with the viewport at (0, 0).
-// The previous origin is added back by hand, so the shadow lands under its object, which was drawn
-// through that origin. False when the object lies outside the area.
-bool Place(CDC* dc, const CTRect<double>& object, const CTRect<double>& area, const ViewportAtZero& viewport,
-           CRect& box, CRect& visible) {
-  box = ConvertPix::InchToPix(object, dc);
-  visible = ConvertPix::InchToPix(area, dc);
-  if (!MeetsClip(box, visible)) return false;
-  const CPoint shift(viewport.Previous().x - visible.left, viewport.Previous().y - visible.top);
-  box.OffsetRect(shift);
-  visible.OffsetRect(shift);
-  return true;
 }
 
 }  // namespace

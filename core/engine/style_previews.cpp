@@ -1,9 +1,13 @@
-// The previews of the annotation, title, footer, bar-event, legend, picture and background styles.
+// The previews of the annotation, title, footer, bar-event, flag-event, legend, picture and background
+// styles.
+#include <algorithm>
+
 #include "core/devices/preview_cell.h"
 #include "core/engine/annotation.h"
 #include "core/engine/background.h"
 #include "core/engine/chart_title.h"
 #include "core/engine/footer.h"
+#include "core/engine/graphic_event_flag.h"
 #include "core/engine/legend.h"
 #include "core/engine/legend_item.h"
 #include "core/engine/placed_image.h"
@@ -94,6 +98,29 @@ void CGEventStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const {
   node.OffsetRect(0, lower);
   text.OffsetRect(0, lower);
   event.DrawAll(&origin, dc);
+}
+
+// The flag laid out in the inset cell, its head and body texts each showing its own size.
+void CGFlagEventStyle::Draw(CDC* dc, const CRect& box, const CRect& clip) const {
+  PreviewCell cell(dc, box, clip);
+  CGFlagEvent flag;
+  flag.SetStyle(this);
+  LOGFONTW headSample{}, bodySample{};
+  TakeSampleText(flag.Head().m_Text, headSample);
+  TakeSampleText(flag.Body().m_Text, bodySample);
+
+  const CTRect<double>& inset = cell.Inset();
+  flag.Head().m_Node = inset;
+  flag.Body().m_Node = inset;
+  flag.Reshape(dc, &inset);
+  const CTRect<double>& head = flag.Head().m_Node;
+  const CTRect<double>& body = flag.Body().m_Node;
+  flag.Offset(-std::min(head.left, body.left), -std::min(head.top, body.top));
+  const CShadow& shadow = cell.TakeShadow(flag.GetShadow());
+  const CTPoint<double> corner = cell.Corner();
+  flag.Offset(corner.x, corner.y);
+  shadow.Draw(dc, flag, cell.Clip(), cell.Clip());
+  flag.DrawCells(dc, cell.Clip(), cell.Clip());
 }
 
 // One entry, a grey gradient swatch captioned with the cap font's sample text.

@@ -21,6 +21,7 @@ class cKCXobject;
 class CGAnnotation;
 class CGBackground;
 class CGEVENT;
+class CGFlagEvent;
 class CGLegend;
 class CGImage;
 
@@ -123,6 +124,8 @@ class CFlagEventPropertySet : public CStoredMembers<CFlagEventPropertySet, Seeka
   CFlagEventPropertySet() = default;
   CFlagEventPropertySet(const CFlagEventPropertySet&) = default;
   CFlagEventPropertySet& operator=(const CFlagEventPropertySet&) = default;
+  // The flag's shadow and shape, its head's and body's box looks and text looks (defined with the flag).
+  explicit CFlagEventPropertySet(const CGFlagEvent& flag);
   // Overlays a bar event's look: its box and text become the head's, its shadow the flag's, its font
   // the body text's, and its box kind picks the flag shape and the two boxes' kinds.
   CFlagEventPropertySet& operator=(const CBarEventPropertySet& bar);

@@ -16,6 +16,7 @@ class CDeviceImage;
 class CDeviceNode;
 class CGAnnotation;
 class CGEVENT;
+class CGFlagEvent;
 class CGLegend;
 class Stream;
 class cKCXobject;
@@ -69,6 +70,10 @@ class CShadow {
   void Draw(CDC* dc, const CDeviceNode& node, const CTRect<double>& rect, const CTRect<double>& area, int shape) const;
   // The shadow of a bar event's node, its caption's line count as the shape argument (defined with the event).
   void Draw(CDC* dc, const CGEVENT& event, const CTRect<double>& rect, const CTRect<double>& area) const;
+  // The shadow of a flag: the head's outline with the body drawn as a pole below it, sparing both
+  // boxes; the head's outline alone when the body lies inside the head. Nothing for a flag without a
+  // shape or outside area (defined with the flag).
+  void Draw(CDC* dc, const CGFlagEvent& flag, const CTRect<double>& rect, const CTRect<double>& area) const;
   // The axis box's shadow, the box brought up to date first (defined with the axis).
   void Draw(CDC* dc, CDeviceAxis& axis, const CTRect<double>& rect, const CTRect<double>& area) const;
   // The shadow of a picture's rectangle, sparing the rectangle; nothing for a picture that is not

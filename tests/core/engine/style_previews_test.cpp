@@ -28,7 +28,7 @@ constexpr int kWidth = 160, kHeight = 60;
 constexpr COLORREF kWhite = RGB(255, 255, 255), kInk = RGB(0, 0, 0), kOutline = RGB(0, 0, 120);
 constexpr COLORREF kNote = RGB(255, 240, 150), kTitle = RGB(150, 200, 255), kFooter = RGB(200, 240, 200);
 constexpr COLORREF kBar = RGB(60, 160, 90), kFrame = RGB(250, 230, 210), kCap = RGB(210, 210, 210),
-                   kPaper = RGB(230, 220, 250);
+                   kPaper = RGB(230, 220, 250), kFlagHead = RGB(120, 170, 240), kFlagBody = RGB(255, 245, 190);
 const CShadow kBelowRight = CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT);
 const CShadow kAboveLeft = CShadow::GetStandardShadow(DIR_TOP_LEFT);
 
@@ -70,6 +70,19 @@ CBarEventPropertySet Bar() {
   TextLook(set.m_Text, 12);
   BoxLook(set.m_Node, kBar);
   set.m_Event.SetShadow(&kBelowRight);
+  return set;
+}
+
+// A blue head over a pale body, each text in its own size, with a shadow below right.
+CFlagEventPropertySet Flag() {
+  CFlagEventPropertySet set;
+  BoxLook(set.m_HeadNode, kFlagHead);
+  BoxLook(set.m_BodyNode, kFlagBody);
+  TextLook(set.m_HeadText, 14);
+  TextLook(set.m_BodyText, 8);
+  set.m_FlagEvent.SetShadow(&kBelowRight);
+  const CFlagEventShape shape(FLAG_SHAPE_RECT);
+  set.m_FlagEvent.SetShape(&shape);
   return set;
 }
 
@@ -139,6 +152,13 @@ const Kind kKinds[] = {
      {{3, 3, kBar, 4, "box from the origin"},
       {20, 40, kWhite, 0, "no box in the lower half"},
       {50, 30, kInk, 80, "caption alone in the lower half", 110, 45}}},
+    {"flag event",
+     [] { return std::make_unique<CGFlagEventStyle>(Flag()); },
+     {{3, 3, kFlagHead, 4, "head from the origin"},
+      {3, 40, kFlagBody, 4, "body below it"},
+      {40, 3, kInk, 80, "head sample text", 120, 18},
+      {40, 25, kInk, 80, "body sample text", 120, 45},
+      {30, 52, kShaded, 0, "shadow below"}}},
     {"legend",
      [] { return std::make_unique<CGLegendStyle>(Legend()); },
      {{16, 16, kCap, 4, "cap column from the shadow's parent offset"},
