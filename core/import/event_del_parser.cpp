@@ -235,9 +235,9 @@ EventDelParser::RecordSpan EventDelParser::FindRecord(std::wstring_view text, si
   return Scan(text, from, true, incomplete);
 }
 
-EventDelParser::RecordSpan EventDelParser::FindRecord(std::wstring_view text, size_t from, bool atEnd,
-                                                      bool& incomplete) const {
-  return Scan(text, from, atEnd, incomplete);
+EventDelParser::RecordSpan EventDelParser::FindRecord(std::string_view bytes, size_t from) const {
+  bool incomplete = false;
+  return Scan(bytes, from, true, incomplete);
 }
 
 bool EventDelParser::ReadRecord(FILE* file, std::string& record) const {
