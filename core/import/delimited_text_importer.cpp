@@ -43,58 +43,43 @@ DelimitedTextImporter::DelimitedTextImporter(const std::wstring& sourcePath, con
 
 namespace {
 
-// The file's text decoded a stretch of whole lines at a time, so that a large file is never held wide (four
-// bytes a character) all at once. A record that may run past the stretch widens it; a file in UTF-16,
-// whose line feeds are not single bytes, is decoded whole.
-class TextStretch {
+// The file's records one at a time. In UTF-8 and Windows-1252 every line break, quote and tab is a
+// byte of its own, so records are found in the bytes and each is decoded alone: a large file is never
+// held wide (four bytes a character), and the record just decoded is still in the cache when it is read.
+// A file in UTF-16 is decoded whole.
+class RecordReader {
  public:
-  TextStretch(std::string_view bytes, text::TextFileEncoding encoding) : m_bytes(bytes), m_encoding(encoding) {
-    if (encoding == text::TextFileEncoding::kUtf16Le || encoding == text::TextFileEncoding::kUtf16Be) {
-      m_text = text::DecodeText(m_bytes, encoding);
-      m_bytes = {};
-    }
-  }
+  RecordReader(std::string_view bytes, text::TextFileEncoding encoding)
+      : m_wide(encoding == text::TextFileEncoding::kUtf16Le || encoding == text::TextFileEncoding::kUtf16Be),
+        m_bytes(m_wide ? std::string_view() : bytes),
+        m_text(m_wide ? text::DecodeText(bytes, encoding) : std::wstring()),
+        m_encoding(encoding) {}
 
   int64_t LineFeeds() const {
-    return m_bytes.empty() ? std::count(m_text.begin(), m_text.end(), L'\n')
-                           : std::count(m_bytes.begin(), m_bytes.end(), '\n');
+    return m_wide ? std::count(m_text.begin(), m_text.end(), L'\n') : std::count(m_bytes.begin(), m_bytes.end(), '\n');
   }
 
-  // The next record's span in the stretch; false after the last record.
-  bool NextRecord(const EventDelParser& parser, EventDelParser::RecordSpan& span) {
-    m_at = span.next;
-    while (true) {
-      if (m_at == m_text.size() && !Widen()) return false;
-      bool incomplete = false;
-      span = parser.FindRecord(m_text, m_at, m_bytes.empty(), incomplete);
-      if (!incomplete) return true;
-      m_lineBytes *= 2;
-      Widen();
-    }
+  // The next record's span; false after the last record.
+  bool Next(const EventDelParser& parser, EventDelParser::RecordSpan& span) {
+    m_at = m_next;
+    if (m_at >= (m_wide ? m_text.size() : m_bytes.size())) return false;
+    span = m_wide ? parser.FindRecord(m_text, m_at) : parser.FindRecord(m_bytes, m_at);
+    m_next = span.next;
+    return true;
   }
-  std::wstring_view Record(const EventDelParser::RecordSpan& span) const {
-    return std::wstring_view(m_text).substr(m_at, span.end - m_at);
+  // The record of the span Next gave last, decoded.
+  void Decode(const EventDelParser::RecordSpan& span, std::wstring& record) const {
+    if (m_wide) record.assign(m_text, m_at, span.end - m_at);
+    else record = text::DecodeText(m_bytes.substr(m_at, span.end - m_at), m_encoding);
   }
 
  private:
-  // Drops the records read and decodes the next whole lines: about m_lineBytes bytes, or all that is left.
-  bool Widen() {
-    if (m_bytes.empty()) return false;
-    size_t take = std::min(m_bytes.size(), m_lineBytes);
-    const size_t feed = m_bytes.find('\n', take - 1);
-    take = feed == std::string_view::npos ? m_bytes.size() : feed + 1;
-    m_text.erase(0, m_at);
-    m_at = 0;
-    m_text += text::DecodeText(m_bytes.substr(0, take), m_encoding);
-    m_bytes.remove_prefix(take);
-    return true;
-  }
-
-  std::string_view m_bytes;  // not decoded yet
-  text::TextFileEncoding m_encoding;
-  std::wstring m_text;
-  size_t m_at = 0;  // where the current record starts in m_text
-  size_t m_lineBytes = size_t{1} << 20;
+  const bool m_wide;
+  const std::string_view m_bytes;  // the records, in a byte encoding
+  const std::wstring m_text;       // the records, decoded from UTF-16
+  const text::TextFileEncoding m_encoding;
+  size_t m_at = 0;    // where the record of the last span starts
+  size_t m_next = 0;  // where the next record starts
 };
 
 }  // namespace
@@ -145,19 +130,18 @@ bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* 
   if (!readWhole) bytes.erase(std::min(bytes.size(), bytes.find_last_of('\n') + 1));
   size_t markSize = 0;
   const text::TextFileEncoding encoding = text::FindTextFileEncoding(bytes, markSize);
-  TextStretch text(std::string_view(bytes).substr(markSize), encoding);
+  RecordReader records(std::string_view(bytes).substr(markSize), encoding);
 
   ARRAY<KcxTypes::EVENT_PROPERTY> columnList;
   for (int i = 0; columns && i < count; ++i) columnList.Insert(columns[i]);
-  const int64_t lines = text.LineFeeds() + 1;
+  const int64_t lines = records.LineFeeds() + 1;
   const int64_t spare = events->MemAllocated() - events->Length();
   if (lines > spare && lines < ARRAY<cEVENT>::kMaxCapacity) events->Resize(static_cast<int32_t>(lines - spare));
 
   const EventDelParser parser(L"\t", true);
   std::wstring record;
   EventDelParser::RecordSpan span{};
-  while (text.NextRecord(parser, span)) {
-    const std::wstring_view view = text.Record(span);
+  while (records.Next(parser, span)) {
     // Each record is read straight into the list's next spare event; a refused one is emptied and handed
     // back, so the next record finds it as fresh as the others.
     const int32_t index = events->InsertNULL(-1);
@@ -166,8 +150,8 @@ bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* 
     try {
       if (index < 0) throw std::bad_alloc();
       cEVENT& event = (*events)[index];
-      record.assign(view);
-      keep = Accept(event, event.SetDelStr(columnList, record), view, span.broken);
+      records.Decode(span, record);
+      keep = Accept(event, event.SetDelStr(columnList, record), record, span.broken);
       if (keep) events->InitEvent(index);
     } catch (const std::bad_alloc&) {
       // A line that found no memory was read all the same, whether or not it got as far as being counted.

@@ -2,6 +2,8 @@
 #include "core/import/event_del_parser.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -171,11 +173,27 @@ EventDelParser::RecordSpan EventDelParser::Scan(std::basic_string_view<Char> tex
     return RecordSpan{i, next, true};
   };
   auto isDelimiter = [&](Char c) { return IsDelimiter(static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(c))); };
+  // Outside quotes only line breaks, quotes and delimiters matter; a run of other characters just ends
+  // a field's start, so it is passed over in a tight loop.
+  std::array<bool, 256> special{};
+  special['\n'] = special['\r'] = special['"'] = true;
+  for (wchar_t d : m_delimiters) {
+    if (static_cast<uint32_t>(d) < special.size()) special[static_cast<uint32_t>(d)] = true;
+  }
+  auto isSpecial = [&](Char c) {
+    const auto code = static_cast<uint32_t>(static_cast<std::make_unsigned_t<Char>>(c));
+    return code < special.size() ? special[code] : IsDelimiter(static_cast<wchar_t>(code));
+  };
   enum { kOutside, kQuotedField, kStretch } state = kOutside;
   bool fieldStart = true;
   size_t firstBreak = std::wstring_view::npos;  // the first line break inside the quoted field
   for (size_t i = from; i < n; ++i) {
     const Char c = text[i];
+    if (state == kOutside && !isSpecial(c)) {
+      while (i + 1 < n && !isSpecial(text[i + 1])) ++i;
+      fieldStart = false;
+      continue;
+    }
     if (state == kQuotedField) {
       if (c != Char('"')) {
         if (IsBreak(c) && firstBreak == std::wstring_view::npos) firstBreak = i;
@@ -235,9 +253,9 @@ EventDelParser::RecordSpan EventDelParser::FindRecord(std::wstring_view text, si
   return Scan(text, from, true, incomplete);
 }
 
-EventDelParser::RecordSpan EventDelParser::FindRecord(std::wstring_view text, size_t from, bool atEnd,
-                                                      bool& incomplete) const {
-  return Scan(text, from, atEnd, incomplete);
+EventDelParser::RecordSpan EventDelParser::FindRecord(std::string_view bytes, size_t from) const {
+  bool incomplete = false;
+  return Scan(bytes, from, true, incomplete);
 }
 
 bool EventDelParser::ReadRecord(FILE* file, std::string& record) const {

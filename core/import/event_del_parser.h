@@ -44,9 +44,8 @@ class EventDelParser {
     bool broken;  // a line break ended it
   };
   RecordSpan FindRecord(std::wstring_view text, size_t from) const;
-  // The same for a text that may go on past its end (`atEnd` false): `incomplete`, and no span to use,
-  // when where the record ends depends on text still to come.
-  RecordSpan FindRecord(std::wstring_view text, size_t from, bool atEnd, bool& incomplete) const;
+  // The same in bytes whose line breaks, quotes and delimiters are single bytes (ANSI, UTF-8).
+  RecordSpan FindRecord(std::string_view bytes, size_t from) const;
   // Reads one record of ANSI bytes by the same rule; the break is not kept. False at the end of the
   // file when nothing was read.
   bool ReadRecord(FILE* file, std::string& record) const;

@@ -133,7 +133,20 @@ TEST(EventDelParser, WrittenValuesReadBack) {
   }
 }
 
-// Records found in memory and read from a file agree, line breaks inside quoted fields included.
+// The records of a text, found in memory one after another.
+template <class Text>
+std::vector<Text> FoundRecords(const EventDelParser& parser, const Text& text) {
+  std::vector<Text> found;
+  for (size_t at = 0; at < text.size();) {
+    const EventDelParser::RecordSpan span = parser.FindRecord(text, at);
+    found.emplace_back(text, at, span.end - at);
+    at = span.next;
+  }
+  return found;
+}
+
+// Records found in wide text, found in bytes and read from a file agree, line breaks inside quoted
+// fields included.
 TEST(EventDelParser, Records) {
   const EventDelParser tabs(L'\t', true);
   const struct {
@@ -148,16 +161,16 @@ TEST(EventDelParser, Records) {
       {"\"spans\nlines\" then\nnext\n", {"\"spans", "lines\" then", "next"}},
       {"\"spans\nlines\"\tthen\nnext", {"\"spans\nlines\"\tthen", "next"}},
       {"a\rb\r\n\r\nc", {"a", "b", "", "c"}},
+      // Bytes of other characters (here UTF-8) between the delimiters are plain text.
+      {"\xC3\xA9t\xC3\xA9\t\"caf\xC3\xA9\n\xE2\x80\x94\"\tx\ny",
+       {"\xC3\xA9t\xC3\xA9\t\"caf\xC3\xA9\n\xE2\x80\x94\"\tx", "y"}},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> found;
     const std::wstring text(c.text.begin(), c.text.end());
-    for (size_t at = 0; at < text.size();) {
-      const EventDelParser::RecordSpan span = tabs.FindRecord(text, at);
-      found.emplace_back(c.text, at, span.end - at);
-      at = span.next;
-    }
+    std::vector<std::string> found;
+    for (const std::wstring& record : FoundRecords(tabs, text)) found.emplace_back(record.begin(), record.end());
     EXPECT_EQ(found, c.records) << c.text;
+    EXPECT_EQ(FoundRecords(tabs, c.text), c.records) << c.text;
     std::string bytes = c.text;
     FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
     std::string record;
@@ -166,6 +179,12 @@ TEST(EventDelParser, Records) {
     std::fclose(file);
     EXPECT_EQ(read, c.records) << c.text;
   }
+  // A delimiter beyond the first 256 characters still opens a quoted field after it.
+  const EventDelParser bars(L'\u2016', true);
+  EXPECT_EQ(FoundRecords(bars, std::wstring(L"a\u2016\"b\nc\"\nd")),
+            (std::vector<std::wstring>{L"a\u2016\"b\nc\"", L"d"}));
+  EXPECT_EQ(FoundRecords(tabs, std::wstring(L"a\u2016\"b\nc\"\nd")),
+            (std::vector<std::wstring>{L"a\u2016\"b", L"c\"", L"d"}));
 }
 
 TEST(EventXmlParser, ElementsAndEscapes) {
