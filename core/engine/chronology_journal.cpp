@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/engine/chronology.h"
+#include "core/engine/nested_record_private.h"
 #include "core/foundations/journal_guard.h"
 
 namespace {
@@ -17,8 +18,7 @@ bool WriteIfDirty(cKCXobject& owner, CGAnnotation& text, JOURNAL_OPERATIONS op) 
     return true;
   }
   journal->getOutputArchive()(kWritten);
-  text.setJournal(owner.getJournal());
-  return text.jwrite(op);
+  return nested_record::Write(owner, text, op);
 }
 
 bool ReadIfWritten(CGAnnotation& text, JOURNAL_OPERATIONS op) {

@@ -5,6 +5,7 @@
 
 #include "core/devices/convert_pix.h"
 #include "core/engine/legend_fill_private.h"
+#include "core/engine/nested_record_private.h"
 #include "core/foundations/journal_guard.h"
 #include "core/styles/fill_style.h"
 
@@ -64,16 +65,10 @@ void CGLegendItem::Draw(CDC* dc, const CRect& origin, const CRect& rect) const {
 
 bool CGLegendItem::jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) {
   if (!BINDING_OBJ::jwrite(owner, op)) return false;
-  m_Text.setJournal(owner.getJournal());
-  if (!m_Text.jwrite(op)) return false;
-  return CGLegendItemProperties::jwrite(owner, op);
+  return nested_record::Write(owner, m_Text, op) && CGLegendItemProperties::jwrite(owner, op);
 }
 
 bool CGLegendItem::jread(cKCXobject& owner, JOURNAL_OPERATIONS& op) {
   if (!BINDING_OBJ::jread(owner, op)) return false;
-  JOURNAL_OPERATIONS textOp;
-  uint16_t type = 0;
-  m_Text.setJournal(owner.getJournal());
-  if (!m_Text.startRead(textOp, type) || !m_Text.jread(textOp)) return false;
-  return CGLegendItemProperties::jread(owner, op);
+  return nested_record::Read(owner, m_Text) && CGLegendItemProperties::jread(owner, op);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/engine/legend.h"
+#include "core/engine/nested_record_private.h"
 #include "core/foundations/journal_guard.h"
 
 bool CGLegend::jwrite(JOURNAL_OPERATIONS op) {
@@ -11,8 +12,7 @@ bool CGLegend::jwrite(JOURNAL_OPERATIONS op) {
     for (int32_t i = 0; i < m_Items.Length(); ++i)
       if (!m_Items[i].jwrite(*this, op)) return false;
     if (!m_LeftCap.jwrite(*this, op) || !m_RightCap.jwrite(*this, op)) return false;
-    m_Frame.setJournal(getJournal());
-    return m_Frame.jwrite(op) && BINDING_OBJ::jwrite(*this, op);
+    return nested_record::Write(*this, m_Frame, op) && BINDING_OBJ::jwrite(*this, op);
   });
   return written && endWrite();
 }
@@ -33,10 +33,7 @@ bool CGLegend::jread(JOURNAL_OPERATIONS& op) {
     }
     CGLegendItem leftCap, rightCap;
     if (!leftCap.jread(*this, op) || !rightCap.jread(*this, op)) return false;
-    JOURNAL_OPERATIONS frameOp;
-    uint16_t type = 0;
-    m_Frame.setJournal(getJournal());
-    if (!m_Frame.startRead(frameOp, type) || !m_Frame.jread(frameOp)) return false;
+    if (!nested_record::Read(*this, m_Frame)) return false;
     if (!BINDING_OBJ::jread(*this, op)) return false;
     m_Items = items;
     m_LeftCap = leftCap;

@@ -7,12 +7,12 @@
 
 namespace nested_record {
 
-inline bool Write(cKCXobject& owner, cKCXobject& part, JOURNAL_OPERATIONS op) {
+inline bool Write(const cKCXobject& owner, cKCXobject& part, JOURNAL_OPERATIONS op) {
   part.setJournal(owner.getJournal());
   return part.jwrite(op);
 }
 
-inline bool Read(cKCXobject& owner, cKCXobject& part) {
+inline bool Read(const cKCXobject& owner, cKCXobject& part) {
   part.setJournal(owner.getJournal());
   JOURNAL_OPERATIONS op;
   uint16_t type = 0;

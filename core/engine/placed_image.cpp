@@ -1,6 +1,7 @@
 // CGImage: construction, style, sizing, drawing and undo record of a placed picture.
 #include "core/engine/placed_image.h"
 
+#include "core/engine/nested_record_private.h"
 #include "core/foundations/journal_guard.h"
 #include "core/styles/object_styles.h"
 
@@ -83,20 +84,14 @@ void CGImage::Draw(CDC* dc, CRect* origin, CRect* clip) {
 bool CGImage::jwrite(JOURNAL_OPERATIONS op) {
   if (!startWrite(op, 0xFFFF)) return false;
   const bool written = JournalGuarded(*this, [&] {
-    if (!BINDING_OBJ::jwrite(*this, op)) return false;
-    m_Node.setJournal(getJournal());
-    return m_Node.jwrite(op);
+    return BINDING_OBJ::jwrite(*this, op) && nested_record::Write(*this, m_Node, op);
   });
   return written && endWrite();
 }
 
 bool CGImage::jread(JOURNAL_OPERATIONS& op) {
   const bool read = JournalGuarded(*this, [&] {
-    if (!BINDING_OBJ::jread(*this, op)) return false;
-    JOURNAL_OPERATIONS nodeOp;
-    uint16_t type = 0;
-    m_Node.setJournal(getJournal());
-    return m_Node.startRead(nodeOp, type) && m_Node.jread(nodeOp);
+    return BINDING_OBJ::jread(*this, op) && nested_record::Read(*this, m_Node);
   });
   return read && endRead();
 }

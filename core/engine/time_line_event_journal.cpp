@@ -1,25 +1,9 @@
 // The undo record of a time-line event.
 #include <cstdint>
 
+#include "core/engine/nested_record_private.h"
 #include "core/engine/time_line_event.h"
 #include "core/foundations/journal_guard.h"
-
-namespace {
-
-// A nested record of a part, given the owner's journal number.
-bool WritePart(cKCXobject& owner, cKCXobject& part, JOURNAL_OPERATIONS op) {
-  part.setJournal(owner.getJournal());
-  return part.jwrite(op);
-}
-
-bool ReadPart(cKCXobject& owner, cKCXobject& part) {
-  part.setJournal(owner.getJournal());
-  JOURNAL_OPERATIONS op;
-  uint16_t type = 0;
-  return part.startRead(op, type) && part.jread(op);
-}
-
-}  // namespace
 
 bool CGEVENT::jwrite(JOURNAL_OPERATIONS op) {
   if (!startWrite(op, 0xFFFF)) return false;
@@ -31,7 +15,7 @@ bool CGEVENT::jwrite(JOURNAL_OPERATIONS op) {
     const LONG* options = GetCaptionOptions();
     const int32_t value = options ? *options : -1;
     if (journal()->Write(&value, sizeof value, 1) != 1) return false;
-    return WritePart(*this, m_Caption, op) && WritePart(*this, m_Node, op) && WritePart(*this, GetIcon(), op) &&
+    return nested_record::Write(*this, m_Caption, op) && nested_record::Write(*this, m_Node, op) && nested_record::Write(*this, GetIcon(), op) &&
            CGBaseEvent::jwrite(op) && CGEventProperties::jwrite(*this, op);
   });
   return written && endWrite();
@@ -54,7 +38,7 @@ bool CGEVENT::jread(JOURNAL_OPERATIONS& op) {
       m_CaptionOptions.Release();
     else
       SetCaptionOptions(value);
-    return ReadPart(*this, m_Caption) && ReadPart(*this, m_Node) && ReadPart(*this, GetIcon()) &&
+    return nested_record::Read(*this, m_Caption) && nested_record::Read(*this, m_Node) && nested_record::Read(*this, GetIcon()) &&
            CGBaseEvent::jread(op) && CGEventProperties::jread(*this, op);
   });
   return read && endRead();
