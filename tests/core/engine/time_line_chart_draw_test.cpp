@@ -61,6 +61,16 @@ std::vector<double> TicXs(const CDeviceAxis& axis, bool minor) {
 // Eight days from 1 March 2021 on both axes, 44 pixels a day, a minor tic between days; grid lines on.
 class TimeLineDrawing : public testing_support::StartedLibrary {
  protected:
+  void SetUp() override {
+    StartedLibrary::SetUp();
+    m_Folder.Put("teal.png", testing_support::Encoded(FIF_PNG, 16, 16, [](int, int) { return 0x208080u; }));
+    m_Folder.Put("black.png", testing_support::Encoded(FIF_PNG, 16, 16, [](int, int) { return 0x000000u; }));
+  }
+  CFillStyle PictureFill(const char* name) const {
+    CFillStyle fill = Fill(CFillStyle::FILL_PICTURE, CFillStyle::kNoColor);
+    fill.m_Picture.m_Path = m_Folder.Wide(name).c_str();
+    return fill;
+  }
 
   static void Dress(CDeviceAxis& axis, const CTRect<double>& place) {
     axis_samples::Dress(axis);
@@ -104,6 +114,8 @@ class TimeLineDrawing : public testing_support::StartedLibrary {
     const CShadow shadow = CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT);
     chart.Bros(2).SetShadow(&shadow);
   }
+
+  testing_support::ScratchFolder m_Folder;
 };
 
 TEST_F(TimeLineDrawing, ASmallChartShowsItsAxesGridLinesAndBarsWhereItsGeometryPutsThem) {
@@ -214,9 +226,10 @@ TEST_F(TimeLineDrawing, ACaptionOutsideItsBarReadsOnTheBackgroundAndKeepsItsColo
       {"dark gradient", Fill(CFillStyle::FILL_GRADIENT, kBlack, kDark)},
       {"white background", Fill(CFillStyle::FILL_SOLID, kWhite)},
       {"no fill", Fill(CFillStyle::FILL_NONE, CFillStyle::kNoColor)},
+      {"black picture", PictureFill("black.png")},
   };
   for (const Case& c : cases) {
-    gditest::Canvas canvas(kWidth, kHeight, c.background.m_nKind == CFillStyle::FILL_NONE ? kWhite : c.background.m_Color1);
+    gditest::Canvas canvas(kWidth, kHeight);
     TimeLineOverEvents data;
     Lay(data, &canvas.dc);
     data.chart.Background().SetFill(&c.background);
@@ -228,26 +241,16 @@ TEST_F(TimeLineDrawing, ACaptionOutsideItsBarReadsOnTheBackgroundAndKeepsItsColo
     bar.GetText().PrepareRect(&canvas.dc, &room, 0);
     ASSERT_FALSE(bar.TextIsInNode()) << c.what;
     CRect view(0, 0, kWidth, kHeight);
+    data.chart.DrawBackground(&canvas.dc, &view, &view);
     data.chart.DrawEvents(&canvas.dc, &view, &view, 0, 0);
+    std::string name = std::string("engine-time_line-caption-") + c.what + ".png";
+    std::replace(name.begin(), name.end(), ' ', '_');
+    canvas.target->WritePng(testing_support::OutputPath(name));
     EXPECT_GT(StandingOut(*canvas.target, bar.GetText().GetTextRect(), canvas.target->Pixel(2, 2)), 20) << c.what;
     ASSERT_NE(bar.GetText().GetColor(), nullptr) << c.what;
     EXPECT_EQ(*bar.GetText().GetColor(), kBlack) << c.what << ": the caption's own colour is back";
   }
 }
-
-class FadedTimeLine : public TimeLineDrawing {
- protected:
-  void SetUp() override {
-    TimeLineDrawing::SetUp();
-    m_Folder.Put("teal.png", testing_support::Encoded(FIF_PNG, 16, 16, [](int, int) { return 0x208080u; }));
-  }
-  CFillStyle PictureFill() const {
-    CFillStyle fill = Fill(CFillStyle::FILL_PICTURE, CFillStyle::kNoColor);
-    fill.m_Picture.m_Path = m_Folder.Wide("teal.png").c_str();
-    return fill;
-  }
-  testing_support::ScratchFolder m_Folder;
-};
 
 // Every colour and fill of the background, both axes and the bars, as they stand.
 struct Looks {
@@ -274,11 +277,11 @@ struct Looks {
   }
 };
 
-TEST_F(FadedTimeLine, AFadedChartIsPaleAndEveryColourAndFillIsAsBefore) {
+TEST_F(TimeLineDrawing, AFadedChartIsPaleAndEveryColourAndFillIsAsBefore) {
   gditest::Canvas canvas(kWidth, kHeight);
   TimeLineOverEvents data;
   Lay(data, &canvas.dc);
-  const CFillStyle picture = PictureFill();
+  const CFillStyle picture = PictureFill("teal.png");
   data.chart.Background().SetFill(&picture);
   data.chart.TopAxis().SetFill(&picture);
   data.chart.Bros(1).GetNode().SetFill(nullptr, false);
@@ -312,6 +315,29 @@ TEST_F(FadedTimeLine, AFadedChartIsPaleAndEveryColourAndFillIsAsBefore) {
   EXPECT_NEAR(GetBValue(pale), GetBValue(expected), 2);
   const COLORREF paper = canvas.target->Pixel(200, 4);
   EXPECT_GT(GetRValue(paper), 0x20 + 40) << "the picture background at half intensity";
+}
+
+TEST_F(TimeLineDrawing, AnEventsDocumentIconsStandFromTheLeftOfTheirRowInTheScrolledView) {
+  gditest::Canvas canvas(kWidth, kHeight);
+  TimeLineOverEvents data;
+  Lay(data, &canvas.dc);
+  CGDocList& icons = data.chart.Bros(0).GetDocList();
+  const double gap = 1.0 / 48;
+  icons.AbsSize(Inch(180), Inch(120), Inch(300), Inch(120) + 0.25 + 2 * gap);
+  icons.SetVisible(CGDocList::DOCUMENT, true);
+  CRect view(20, 10, kWidth + 20, kHeight + 10);
+  data.chart.DrawEvents(&canvas.dc, &view, &view, -1, -1);
+  canvas.target->WritePng(testing_support::OutputPath("engine-time_line-doc_icons.png"));
+
+  const CTRect<double> icon = icons.IconRect(CGDocList::DOCUMENT);
+  EXPECT_NEAR(icon.left, Inch(180) + gap, 1e-9) << "laid out from the row's left";
+  int inked = 0, beside = 0;
+  for (int y = Px(icon.top) - 10; y < Px(icon.bottom) - 10; ++y) {
+    for (int x = Px(icon.left) - 20; x < Px(icon.right) - 20; ++x) inked += canvas.target->Pixel(x, y) != RGB(255, 255, 255);
+    for (int x = Px(icon.right); x < Px(icon.right) + 24; ++x) beside += canvas.target->Pixel(x, y) != RGB(255, 255, 255);
+  }
+  EXPECT_GT(inked, 40) << "the icon where the scrolled view shows it";
+  EXPECT_EQ(beside, 0) << "nothing to its right";
 }
 
 }  // namespace
