@@ -16,6 +16,7 @@
 #include "tests/core/axis/axis_samples.h"
 #include "tests/core/engine/time_line_sample.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/support/pdf_raster.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/reference.h"
 #include "tests/support/scratch_folder.h"
@@ -56,6 +57,42 @@ std::vector<double> TicXs(const CDeviceAxis& axis, bool minor) {
     if (tics[i].minor == minor) xs.push_back(tics[i].x);
   }
   return xs;
+}
+
+// A printed page's raster shifts colours by a few levels.
+bool Near(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 8;
+}
+
+// The pixels where the chart's geometry puts each part.
+void ExpectSmallChart(const gdi::ImageTarget& picture, testing_support::TimeLineChart& chart, const std::string& what) {
+  const CDeviceAxis& top = chart.TopAxis();
+  const CDeviceAxis& bottom = chart.BottomAxis();
+  const int bandTop = Px(top.bottom), bandBottom = Px(bottom.top);
+  ASSERT_LT(bandTop + 20, bandBottom) << what << ": the axes grew across their zones and left a band";
+  EXPECT_TRUE(Near(picture.Pixel(Px(top.GetZones().main.left) + 3, Px(top.GetZones().main.top) + 3), kAxisFill))
+      << what << ": top box";
+  EXPECT_TRUE(Near(picture.Pixel(Px(bottom.GetZones().main.left) + 3, Px(bottom.GetZones().main.top) + 3), kAxisFill))
+      << what << ": bottom box";
+  EXPECT_TRUE(Near(picture.Pixel(200, 4), kPaper)) << what << ": the background above the axes";
+
+  // Day 1's line runs through the empty band left of the first bar.
+  const std::vector<double> majors = TicXs(top, false), minors = TicXs(top, true);
+  ASSERT_GE(majors.size(), 5u) << what;
+  ASSERT_GE(minors.size(), 5u) << what;
+  const int gridX = Px(majors[0]);
+  EXPECT_EQ(gridX, 68) << what;
+  EXPECT_GT(GreyRun(picture, gridX, bandTop + 1, kBarPlaces[0].top), 8) << what << ": a grid line at the first major tic";
+  EXPECT_EQ(GreyRun(picture, Px(minors[0]), bandTop + 1, bandBottom - 1), 0) << what << ": none at a minor tic";
+
+  for (int i = 0; i < 3; ++i) {
+    const CRect& p = kBarPlaces[i];
+    EXPECT_TRUE(Near(picture.Pixel((p.left + p.right) / 2, (p.top + p.bottom) / 2), kBars[i])) << what << ": bar " << i;
+  }
+  EXPECT_TRUE(Near(picture.Pixel(gridX, kBarPlaces[0].top + 5), kBars[0])) << what << ": the bar over the grid line";
+  const COLORREF shadow = picture.Pixel(kBarPlaces[2].right + 2, kBarPlaces[2].bottom + 3);
+  EXPECT_LT(GetRValue(shadow), 235) << what << ": the third bar's shadow";
 }
 
 // Eight days from 1 March 2021 on both axes, 44 pixels a day, a minor tic between days; grid lines on.
@@ -124,34 +161,15 @@ TEST_F(TimeLineDrawing, ASmallChartShowsItsAxesGridLinesAndBarsWhereItsGeometryP
   Lay(data, &canvas.dc);
   CRect view(0, 0, kWidth, kHeight);
   data.chart.DrawAll(&canvas.dc, &view, &view);
-  const gdi::ImageTarget& picture = *canvas.target;
-  EXPECT_LT(testing_support::DifferenceFromReference(picture, "small_chart.png", "engine/time_line"), 0.01);
-
-  const CDeviceAxis& top = data.chart.TopAxis();
-  const CDeviceAxis& bottom = data.chart.BottomAxis();
-  const int bandTop = Px(top.bottom), bandBottom = Px(bottom.top);
-  ASSERT_LT(bandTop + 20, bandBottom) << "the axes grew across their zones and left a band";
-  EXPECT_EQ(picture.Pixel(Px(top.GetZones().main.left) + 3, Px(top.GetZones().main.top) + 3), kAxisFill) << "top box";
-  EXPECT_EQ(picture.Pixel(Px(bottom.GetZones().main.left) + 3, Px(bottom.GetZones().main.top) + 3), kAxisFill)
-      << "bottom box";
-  EXPECT_EQ(picture.Pixel(200, 4), kPaper) << "the background above the axes";
-
-  // Day 1's line runs through the empty band left of the first bar.
-  const std::vector<double> majors = TicXs(top, false), minors = TicXs(top, true);
-  ASSERT_GE(majors.size(), 5u);
-  ASSERT_GE(minors.size(), 5u);
-  const int gridX = Px(majors[0]);
-  EXPECT_EQ(gridX, 68);
-  EXPECT_GT(GreyRun(picture, gridX, bandTop + 1, kBarPlaces[0].top), 8) << "a grid line at the first major tic";
-  EXPECT_EQ(GreyRun(picture, Px(minors[0]), bandTop + 1, bandBottom - 1), 0) << "none at a minor tic";
-
-  for (int i = 0; i < 3; ++i) {
-    const CRect& p = kBarPlaces[i];
-    EXPECT_EQ(picture.Pixel((p.left + p.right) / 2, (p.top + p.bottom) / 2), kBars[i]) << "bar " << i;
-  }
-  EXPECT_EQ(picture.Pixel(gridX, kBarPlaces[0].top + 5), kBars[0]) << "the bar over the grid line";
-  const COLORREF shadow = picture.Pixel(kBarPlaces[2].right + 2, kBarPlaces[2].bottom + 3);
-  EXPECT_LT(GetRValue(shadow), 235) << "the third bar's shadow";
+  const auto printed = testing_support::RasterOfPdf("engine-time_line-small_chart", kWidth, kHeight,
+                                                    [&](CDC* dc) { data.chart.DrawAll(dc, &view, &view); });
+  ASSERT_TRUE(printed);
+  ExpectSmallChart(*canvas.target, data.chart, "on screen");
+  ExpectSmallChart(*printed, data.chart, "printed");
+  EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, "small_chart.png", "engine/time_line"), 0.01);
+  // The reference is made from the picture alone; the page's smooth edges differ from its hard ones.
+  unsetenv("VZ_UPDATE_REFERENCES");
+  EXPECT_LT(testing_support::DifferenceFromReference(*printed, "small_chart.png", "engine/time_line"), 0.05);
 }
 
 TEST_F(TimeLineDrawing, GridLinesStayBetweenTheAxesAndShowOnlyWhenOn) {
