@@ -1,7 +1,7 @@
-// The time-line chart drawn: a small chart of two axes and three bars against its stored picture and at
-// the pixels its geometry names, grid lines only at the top axis's major tics and only between the
-// axes, captions outside their bars kept readable on the background, and faded drawing that leaves
-// every colour and fill as it found them.
+// The time-line chart drawn: a small chart of two axes and three bars on screen and printed, against its
+// stored picture and at the pixels its geometry names; grid lines only at the top axis's major tics and
+// only between the axes; ranges of the event list; captions outside their bars readable on the
+// background; document icons; and faded drawing that leaves every colour and fill as it found them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,7 +43,8 @@ bool IsGridGrey(COLORREF c) {
   const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
   return r > 150 && r < 230 && std::abs(r - g) < 12 && std::abs(r - b) < 12;
 }
-int GreyRun(const gdi::ImageTarget& picture, int x, int fromY, int toY) {
+// In the column x, rows fromY to toY - 1.
+int GreyPixels(const gdi::ImageTarget& picture, int x, int fromY, int toY) {
   int grey = 0;
   for (int y = fromY; y < toY; ++y) grey += IsGridGrey(picture.Pixel(x, y));
   return grey;
@@ -83,8 +84,8 @@ void ExpectSmallChart(const gdi::ImageTarget& picture, testing_support::TimeLine
   ASSERT_GE(minors.size(), 5u) << what;
   const int gridX = Px(majors[0]);
   EXPECT_EQ(gridX, 68) << what;
-  EXPECT_GT(GreyRun(picture, gridX, bandTop + 1, kBarPlaces[0].top), 8) << what << ": a grid line at the first major tic";
-  EXPECT_EQ(GreyRun(picture, Px(minors[0]), bandTop + 1, bandBottom - 1), 0) << what << ": none at a minor tic";
+  EXPECT_GT(GreyPixels(picture, gridX, bandTop + 1, kBarPlaces[0].top), 8) << what << ": a grid line at the first major tic";
+  EXPECT_EQ(GreyPixels(picture, Px(minors[0]), bandTop + 1, bandBottom - 1), 0) << what << ": none at a minor tic";
 
   for (int i = 0; i < 3; ++i) {
     const CRect& p = kBarPlaces[i];
@@ -195,13 +196,13 @@ TEST_F(TimeLineDrawing, GridLinesStayBetweenTheAxesAndShowOnlyWhenOn) {
     const int aboveTop = Px(top.top) - c.scrolled, belowBottom = Px(bottom.bottom) - c.scrolled + 12;
     for (const double x : TicXs(top, false)) {
       const std::string at = std::string(c.what) + ", major tic at " + std::to_string(Px(x));
-      const int grey = GreyRun(picture, Px(x), bandTop, bandBottom);
+      const int grey = GreyPixels(picture, Px(x), bandTop, bandBottom);
       EXPECT_EQ(grey > 10, c.shown) << at << ": " << grey << " grey pixels in the band";
-      EXPECT_EQ(GreyRun(picture, Px(x), 0, aboveTop), 0) << at << ": above the top axis";
-      EXPECT_EQ(GreyRun(picture, Px(x), belowBottom, kHeight), 0) << at << ": below the bottom axis";
+      EXPECT_EQ(GreyPixels(picture, Px(x), 0, aboveTop), 0) << at << ": above the top axis";
+      EXPECT_EQ(GreyPixels(picture, Px(x), belowBottom, kHeight), 0) << at << ": below the bottom axis";
     }
     for (const double x : TicXs(top, true))
-      EXPECT_EQ(GreyRun(picture, Px(x), bandTop, bandBottom), 0) << c.what << ", minor tic at " << Px(x);
+      EXPECT_EQ(GreyPixels(picture, Px(x), bandTop, bandBottom), 0) << c.what << ", minor tic at " << Px(x);
   }
 }
 
