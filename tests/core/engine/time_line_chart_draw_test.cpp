@@ -359,4 +359,41 @@ TEST_F(TimeLineDrawing, AnEventsDocumentIconsStandFromTheLeftOfTheirRowInTheScro
   EXPECT_EQ(beside, 0) << "nothing to its right";
 }
 
+TEST_F(TimeLineDrawing, BothFormsStackPicturesUnderEventsUnderAnnotationsUnderTheBorder) {
+  constexpr COLORREF kTeal = RGB(0x20, 0x80, 0x80), kNote = RGB(255, 240, 160);
+  for (const bool faded : {false, true}) {
+    const char* what = faded ? "faded by nothing" : "plain";
+    gditest::Canvas canvas(kWidth, kHeight);
+    TimeLineOverEvents data;
+    Lay(data, &canvas.dc);
+    CGImage image;
+    CFillStyle picture = PictureFill("teal.png");
+    picture.m_TileMode = TILE_NONE;
+    image.GetNode().SetFill(&picture, true);
+    image = CTRect<double>(Inch(30), Inch(60), Inch(90), Inch(124));
+    data.chart.Images().Insert(image);
+    CGAnnotation note(true, KcxTypes::KCX_CGAnnotation);
+    note.GetNode().SetNodeType(NODE_RECTANGLE);
+    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kNote);
+    note.SetFill(&paper);
+    note = CTRect<double>(Inch(140), Inch(64), Inch(kWidth + 10), Inch(90));
+    data.chart.Annotations().Insert(note);
+    const bool on = true;
+    data.chart.ShowBorder(&on);
+
+    CRect view(0, 0, kWidth, kHeight);
+    if (faded) data.chart.DrawAll(0.0, &canvas.dc, &view, &view);
+    else data.chart.DrawAll(&canvas.dc, &view, &view);
+    const gdi::ImageTarget& drawn = *canvas.target;
+    drawn.WritePng(testing_support::OutputPath(std::string("engine-time_line-layers-") + (faded ? "faded" : "plain") + ".png"));
+    EXPECT_EQ(drawn.Pixel(200, 4), kPaper) << what << ": the background";
+    EXPECT_EQ(drawn.Pixel(40, 115), kTeal) << what << ": the picture over the background";
+    EXPECT_EQ(drawn.Pixel(70, 77), kBars[0]) << what << ": the bar over the picture";
+    EXPECT_EQ(drawn.Pixel(150, 77), kNote) << what << ": the annotation over the bar";
+    int border = 0;
+    for (int x = kWidth - 6; x < kWidth; ++x) border += GetRValue(drawn.Pixel(x, 77)) < 90;
+    EXPECT_GT(border, 0) << what << ": the border over the annotation";
+  }
+}
+
 }  // namespace
