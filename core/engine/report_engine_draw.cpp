@@ -1,37 +1,15 @@
 // The chart base's frame layers: title, footer and legend, free annotations, pictures and the border.
-#include <algorithm>
-
 #include "core/devices/convert_pix.h"
 #include "core/devices/device_node.h"
+#include "core/engine/draw_areas_private.h"
 #include "core/engine/report_engine.h"
 #include "core/styles/pen_style.h"
 #include "core/styles/shadow.h"
 #include "platform/gdi/dc.h"
 
-namespace {
-
-// The indices first .. end - 1 of a list of that length that a (first, last) range names; a range
-// reaching past either end of the list is cut to the list.
-struct IndexRange {
-  long first;
-  long end;
-};
-
-IndexRange RangeOf(long length, long first, long last) {
-  const long from = std::max(first, 0L);
-  const long end = last == -1 ? length : std::min(last + 1, length);
-  return {from, std::max(from, end)};
-}
-
-// The paint and the visible area in inches, as the shadows and the legend take them.
-struct InchAreas {
-  InchAreas(CDC* dc, const CRect* paint, const CRect* view)
-      : paint(ConvertPix::PixToInch(*paint, dc)), view(ConvertPix::PixToInch(*view, dc)) {}
-  CTRect<double> paint;
-  CTRect<double> view;
-};
-
-}  // namespace
+using chart_drawing::InchAreas;
+using chart_drawing::IndexRange;
+using chart_drawing::RangeOf;
 
 void CReportEngine::DrawTitleAndFooters(CDC* dc, CRect* paint, CRect* view) {
   const InchAreas inches(dc, paint, view);

@@ -115,6 +115,9 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   void DrawAll(CRect* origin, CDC* dc);
   void DrawNode(CRect* origin, CDC* dc);
   void DrawTxt(CRect* origin, CDC* dc);
+  // Spares the caption from what is drawn until UnClipTextZone, where an arrow node meets it.
+  void ClipTextZone(CRect* origin, CDC* dc);
+  void UnClipTextZone(CDC* dc);
 
   // The caption's colours, then the node's.
   void GetColors(ARRAY<unsigned long>& colors) const;
@@ -134,8 +137,6 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   void DrawTris(CRect* origin, CDC* dc) const;
   // Whether the caption is to be spared from the node: an arrow node that meets its caption.
   bool ClipsCaption() const;
-  void ClipTextZone(CRect* origin, CDC* dc);
-  void UnClipTextZone(CDC* dc);
 
   int64_t m_nOverRightDays = 0;
   int64_t m_nOverLeftDays = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 
 #include "core/engine/chart_stack.h"
 #include "core/engine/graphic_evs.h"
@@ -63,9 +64,12 @@ class SampleChart : public CReportEngine {
 
 // An event list with one view of the chart's kind and a chart linked to both. Events are added with a
 // start text (and an optional end text) and are checked in the view unless said otherwise.
-class ChartOverEvents {
+template <class Chart>
+class EventsWithChart {
  public:
-  explicit ChartOverEvents(KcxTypes::KCX_REPORT_TYPES type = KcxTypes::KCX_TIMELINE) : chart(type) {
+  template <class... ChartArguments>
+  explicit EventsWithChart(KcxTypes::KCX_REPORT_TYPES type, ChartArguments&&... arguments)
+      : chart(std::forward<ChartArguments>(arguments)...) {
     events.m_ChartStack->AddView(type);
     chart.SetChartView(events.m_ChartStack->GetView(0));
     chart.SetEventArray(&events, false);
@@ -82,7 +86,7 @@ class ChartOverEvents {
   }
 
   EVENT_ARRAY events;
-  SampleChart chart;
+  Chart chart;
 
   // Shows every event in the chart (a new graphic event starts hidden) and rebuilds the chart's order.
   void ShowAll() {
@@ -91,6 +95,11 @@ class ChartOverEvents {
     }
     chart.ResetBrosList();
   }
+};
+
+class ChartOverEvents : public EventsWithChart<SampleChart> {
+ public:
+  explicit ChartOverEvents(KcxTypes::KCX_REPORT_TYPES type = KcxTypes::KCX_TIMELINE) : EventsWithChart(type, type) {}
 };
 
 }  // namespace testing_support

@@ -1,0 +1,117 @@
+// CGVuvaZova: the time-line (bar) chart: its options, rectangles, dirty marks, drawing in a fixed order
+// and the journaled frame around axis breaks and expansion.
+#pragma once
+
+#include <functional>
+
+#include "core/engine/report_engine.h"
+#include "core/engine/timeline_options.h"
+
+class CGEVENT;
+
+// The events lie in the band between the top axis (the base's axis) and the bottom axis (the base's
+// second axis). Rectangles are inches; drawing takes the paint and the visible area in device pixels,
+// the visible area's top-left the chart point drawn at the device origin.
+class CGVuvaZova : public CReportEngine {
+ public:
+  // Neither argument is kept: the options come through Init.
+  CGVuvaZova(EVENT_ARRAY* events, CKcxOptions* options);
+  CGVuvaZova(const CGVuvaZova& other);
+  // The journal identity, the base, both option sets, the bottom axis, the inner margins and the
+  // custom-layout flag; a fade in progress is not.
+  CGVuvaZova& operator=(const CGVuvaZova& other);
+  ~CGVuvaZova() override;
+
+  CString whoAmI() const override { return L"VuvaZova"; }
+  void Clear();
+  // Every inner margin 1/24 inch: above and below the events, and beside the axes.
+  void ResetInnerMargin();
+  const CTRect<double>& GetInnerMargin() const { return m_InnerMargin; }
+  // Set once the chart is laid out or events are placed by hand; the layout then keeps positions.
+  void SetCustomLayout(bool custom) { m_bCustomLayout = custom; }
+  bool IsCustomLayout() const { return m_bCustomLayout; }
+
+  // ---- Options ----
+  // The options in force.
+  const CGVuvaZovaOptions& GetOptions() const { return m_AppliedOptions; }
+  // Takes over the values flagged in options, to be applied by ApplyOptions.
+  void QueueOptions(const CGVuvaZovaOptions& options);
+  // A queued page size makes the chart pages wide times the page wide and one page high; the queued
+  // values come into force, the chart starts at (0, 0), an empty time format becomes the standard one,
+  // and neither option set keeps a flag.
+  void ApplyOptions();
+  // Keeps the application options, rebuilds the order of events, asks the axis for the data's range
+  // and precisions and applies the options with the page size given.
+  void Init(CKcxOptions* options, CTSize<double>& pageSize) override;
+
+  // ---- Rectangles ----
+  CTRect<double> GetChartRect() override { return m_ChartRect; }
+  // The chart less its outer margins.
+  CTRect<double> GetWorkingRect() override;
+  // The band between the axes, as wide as the top axis.
+  CTRect<double> GetInnermostRect() override;
+  // The working rectangle's strips as high as the title at its top and the footer at its bottom.
+  CTRect<double> GetHeaderRect();
+  CTRect<double> GetFooterRect();
+
+  // ---- State ----
+  void SetGridLinesVisible(bool visible);
+  // False when unset.
+  bool IsGridLinesVisible() const;
+  using cKCXobject::SetDirty;
+  void SetDirty() { ResetAllDirty(true); }
+  void ClearDirty() { ResetAllDirty(false); }
+  // Every picture, free annotation and graphic event, the background, both axes, the legend, the title,
+  // the footer and the theme.
+  void ResetAllDirty(bool dirty);
+  // Throws std::out_of_range as the base does, std::bad_cast for an entry that is no bar event.
+  CGEVENT& Bros(long index);
+
+  // ---- Objects ----
+  // The base's list with the bottom axis after it.
+  void GetChartObjects(ARRAY<CChartObject*>& objects) override;
+  void CompressEmptySpace() override;
+
+  // ---- Axis changes: the objects keep their dates ----
+  // testOnly answers whether a break can go (or is) there and changes nothing, journals nothing.
+  // Otherwise the change is one undoable step after which the objects return to their dates.
+  bool InsertBreak(const tagBIGDATETIME& at, bool testOnly) override;
+  bool DeleteBreak(double tic, bool testOnly) override;
+  // Both axes grow to the right by inches and the top axis chooses its scale again over the data.
+  void Expand(double inches) override;
+
+  // ---- Drawing ----
+  using CReportEngine::DrawAll;
+  void DrawAll(double fade, CDC* dc, CRect* paint, CRect* view) override;
+  // The background, then the axes and grid lines.
+  void PaintBackground(CDC* dc, CRect* paint, CRect* view) override;
+  // Title and footers, pictures, events, annotations, then the border when it is on.
+  void PaintForeground(CDC* dc, CRect* paint, CRect* view) override;
+  void DrawBackground(double fade, CDC* dc, CRect* paint, CRect* view) override;
+  void DrawBackground(CDC* dc, CRect* paint, CRect* view) override;
+  // Both axes over their shadows; with grid lines on, a grey dotted line at every major tic of the top
+  // axis across the band between the axes.
+  void DrawGrid(double fade, CDC* dc, CRect* paint, CRect* view) override;
+  void DrawGrid(CDC* dc, CRect* paint, CRect* view) override;
+  // The shadows of the range's visible events (sparing their captions), then each event with its
+  // document icons. A caption outside its node is drawn in a colour that reads on the background.
+  void DrawEvents(double fade, CDC* dc, CRect* paint, CRect* view, long first, long last) override;
+  void DrawEvents(CDC* dc, CRect* paint, CRect* view, long first, long last) override;
+
+ protected:
+  // The undoable frame around an axis change: spans recorded, the state before and after journaled,
+  // and after a change that took place the objects returned to their dates.
+  bool JournaledAxisChange(const std::function<bool()>& change);
+
+  CGVuvaZovaOptions m_QueuedOptions;
+  CGVuvaZovaOptions m_AppliedOptions;
+  CTRect<double> m_InnerMargin{0, 0, 0, 0};  // each side the margin on that side
+  bool m_bCustomLayout = false;
+  bool m_bFading = false;
+  double m_dFadeLevel = 0;
+
+ private:
+  // The caption colour that reads on the chart's background, worked out once per drawing.
+  class ReadableCaptions;
+  void DrawBorderWhenOn(CDC* dc, CRect* paint, CRect* view);
+};
