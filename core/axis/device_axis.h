@@ -199,6 +199,8 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // Whether tic types, labels and the cached break positions must be rebuilt.
   bool IsTicTypeDirty() const { return m_bTicTypesDirty; }
   bool IsLabelDirty() const { return m_bLabelsDirty; }
+  // The next drawing or measuring builds the tic types and labels afresh.
+  void MarkTicsAndLabelsStale() { m_bTicTypesDirty = m_bLabelsDirty = true; }
   bool IsBreakCacheDirty() const { return m_bBreakCacheDirty; }
 
   // Labels. Rebuilds what the unit, tics, breaks or fonts changed since the last rebuild; a null

@@ -4,6 +4,7 @@
 #include "core/axis/device_axis.h"
 #include "core/engine/annotation.h"
 #include "core/engine/background.h"
+#include "core/engine/graphic_event_flag.h"
 #include "core/engine/legend.h"
 #include "core/engine/placed_image.h"
 #include "core/engine/report_engine.h"
@@ -54,6 +55,23 @@ void FadedLook::Event(CGEVENT& event) {
   KeepFill(event.GetNode());
   DimColours(event.GetText());
   DimColours(event.GetNode());
+}
+
+void FadedLook::Flag(CGFlagEvent& flag) {
+  KeepFill(flag.Head().m_Node);
+  KeepFill(flag.Body().m_Node);
+  KeepLook(flag);
+  DimPictureFills(flag);
+  // A flag lists its colours as unsigned longs.
+  ARRAY<unsigned long> saved;
+  flag.GetColors(saved);
+  m_ColourUndos.push_back([&flag, saved] { flag.SetColors(saved, 0); });
+  ARRAY<COLORREF> dimmed;
+  for (int32_t i = 0; i < saved.Length(); ++i) dimmed.Insert(static_cast<COLORREF>(saved[i]));
+  CReportEngine::CreateFadeColors(dimmed, m_Fade);
+  ARRAY<unsigned long> faded;
+  for (int32_t i = 0; i < dimmed.Length(); ++i) faded.Insert(dimmed[i]);
+  flag.SetColors(faded, 0);
 }
 
 void FadedLook::DropAddedFills() {

@@ -19,6 +19,7 @@ class CGAnnotation;
 class CGBackground;
 class CGBaseObjectStyle;
 class CGEVENT;
+class CGFlagEvent;
 class CGImage;
 class CGLegend;
 
@@ -46,6 +47,8 @@ class FadedLook {
   void Axis(CDeviceAxis& axis);
   // The caption's and the node's colours.
   void Event(CGEVENT& event);
+  // The picture fills of its look, then both cells' and the connector's colours.
+  void Flag(CGFlagEvent& flag);
 
   // Once every object is dimmed, before drawing: a box that had no fill loses the empty one dimming gave
   // it, which would otherwise show the frame and shadow of a frameless annotation.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,7 @@ class CCategory;
 class CChartObject;
 class CChartView;
 class CConnector;
+class CConnectorStyle;
 class CDC;
 class CGBaseEvent;
 class CGEVENT;
@@ -365,12 +367,20 @@ class CReportEngine : public cKCXobject {
   bool SetImageDefault(CGImage& image, const CGImageStyle* style);
   bool SetLegendDefault(CGLegend& legend, const CGLegendStyle* style);
   bool SetEventDefault(CGEVENT& event, const CGEventStyle* style);
+  bool SetConnectorDefault(CConnector& connector, const CConnectorStyle* style);
   // The options' values for what the object leaves unset.
   virtual void SetTitleDefaults(CKcxOptions* options, CGTitle& title);
   virtual void SetFooterDefaults(CKcxOptions* options, CGFooter& footer);
   virtual void SetAxisDefaults(CKcxOptions* options, CDeviceAxis& axis);
   virtual void SetEventDefaults(CKcxOptions* options, CGEVENT& event);
+  // Both cells white, framed and lettered as events are, the rounded body-in-head shape, the dates as
+  // head caption and the name as body caption; no caption text is made here.
+  virtual void SetEventDefaults(CKcxOptions* options, CGFlagEvent& flag);
   virtual void SetLegendDefaults(CKcxOptions* options, CGLegend& legend);
+  // Both pens the event pen, both colours the event frame colour, the first standard arrowhead.
+  virtual void SetConnectorDefaults(CKcxOptions* options, CConnector& connector);
+  // Every flag's connector takes a connector style; other charts and other styles change nothing.
+  void SetConnectorStyle(const CGBaseObjectStyle* style);
   // Every picture fill of the frame objects, annotations and event heads becomes solid white.
   void RemoveGraphicFills();
   // The theme journals itself.
@@ -395,6 +405,11 @@ class CReportEngine : public cKCXobject {
   void LayerCandidates(ARRAY<CChartObject*>& objects);
 
   void CalcObjectTimeSpans(const ARRAY<CChartObject*>& objects, ARRAY<ObjectTimeSpan>& spans) const;
+  // One undoable step around an axis change: the objects and their spans collected before it, the
+  // chart's record written before and after, relayout (given the spans and objects) run only when the
+  // change answers true. Answers the change's answer.
+  using AxisRelayout = std::function<void(const ARRAY<ObjectTimeSpan>& spans, ARRAY<CChartObject*>& objects)>;
+  bool JournaledAxisChange(const std::function<bool()>& change, const AxisRelayout& relayout);
   void TimeSpansToChartSpans(const ARRAY<ObjectTimeSpan>& spans, ARRAY<ObjectChartSpan>& positions) const;
   bool RedistributeChartObjects(const ARRAY<ObjectTimeSpan>& spans, ARRAY<CChartObject*>& objects);
   void CompressEmptySpace(CChartObject& object, double gap);

@@ -2,10 +2,14 @@
 // incomplete, the program's options where a value is unset, and the fill clean-up for older files.
 #include <memory>
 
+#include "core/devices/connector.h"
+#include "core/engine/graphic_event_flag.h"
 #include "core/engine/kcx_options.h"
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_event.h"
 #include "core/styles/axis_style.h"
+#include "core/styles/connector_shape.h"
+#include "core/styles/connector_style.h"
 #include "core/styles/fill_style.h"
 #include "core/styles/object_styles.h"
 #include "core/styles/pen_style.h"
@@ -68,6 +72,14 @@ void IconDefaults(CGImage& icon, const CKcxOptions& options) {
   }
   node.SetNodeType(NODE_TYPE(3));
   node.SetFgColor(Color(options.m_IconBorderColor));
+}
+
+// A flag cell framed and lettered as the options frame and letter events.
+void FlagCellDefaults(CGFlagCell& cell, const CKcxOptions& options) {
+  CDeviceNode& node = cell.m_Node;
+  if (!node.GetFgColor()) node.SetFgColor(Color(options.m_EventBorderColor));
+  if (!node.GetFgStyle()) node.SetFgStyle(Pen(options.m_EventPen));
+  TextLookWhenUnset(cell.m_Text, options.m_BodyFont, options.m_BodyFontColor);
 }
 
 bool IsWithoutText(const CGAnnotation& annotation) {
@@ -165,6 +177,49 @@ void CReportEngine::SetEventDefaults(CKcxOptions* options, CGEVENT& event) {
   }
 }
 
+void CReportEngine::SetEventDefaults(CKcxOptions* options, CGFlagEvent& flag) {
+  if (!options) return;
+  const CFillStyle white = SolidFill(kWhite);
+  CDeviceNode& body = flag.Body().m_Node;
+  if (!body.GetFill()) body.SetFill(&white, false);
+  FlagCellDefaults(flag.Body(), *options);
+  flag.LoadEventAttachmentIcons();
+  if (!flag.GetHeadFill()) flag.SetHeadFill(&white);
+  FlagCellDefaults(flag.Head(), *options);
+  IconDefaults(flag.GetIcon(), *options);
+  if (!flag.GetShape()) {
+    const CFlagEventShape rounded = CFlagEventShape::FromShape(FLAG_SHAPE_ROUNDED_BODY_IN_HEAD);
+    flag.SetShape(&rounded);
+  }
+  if (!flag.GetHeadCaption()) {
+    const auto dates = static_cast<KcxTypes::CAPTION_PARTS>(KcxTypes::CP_START_DATE | KcxTypes::CP_END_DATE |
+                                                            KcxTypes::CP_START_TIME | KcxTypes::CP_END_TIME);
+    flag.SetHeadCaption(&dates);
+  }
+  if (!flag.GetBodyCaption()) {
+    const auto name = KcxTypes::CP_NAME;
+    flag.SetBodyCaption(&name);
+  }
+}
+
+void CReportEngine::SetConnectorDefaults(CKcxOptions* options, CConnector& connector) {
+  if (!options) return;
+  const CPenStyle* pen = Pen(options->m_EventPen);
+  const COLORREF* color = Color(options->m_EventBorderColor);
+  if (!connector.GetOuterPenStyle()) connector.SetOuterPenStyle(pen);
+  if (!connector.GetInnerPenStyle()) connector.SetInnerPenStyle(pen);
+  if (!connector.GetOuterPenColor()) connector.SetOuterPenColor(color);
+  if (!connector.GetInnerPenColor()) connector.SetInnerPenColor(color);
+  if (!connector.GetShape()) connector.SetShape(CConnectorShape::FromSTD_SHAPE(CConnectorShape::STD_SHAPE_FILLED_NOTCHED));
+}
+
+void CReportEngine::SetConnectorStyle(const CGBaseObjectStyle* style) {
+  if (m_nReportType != KcxTypes::KCX_FLAGCHART || !CConnectorStyle::FromStyle(style)) return;
+  ARRAY<CGFlagEvent*> flags;
+  GetAllGraphicEvents(flags);
+  for (int32_t i = 0; i < flags.Length(); ++i) flags[i]->GetConnector().SetStyle(style);
+}
+
 void CReportEngine::SetLegendDefaults(CKcxOptions* options, CGLegend& legend) {
   CDeviceNode& frame = legend.GetFrame();
   const CPenStyle twoPoints(0, 2 * CPenStyle::kOnePoint);
@@ -212,3 +267,6 @@ bool CReportEngine::SetLegendDefault(CGLegend& legend, const CGLegendStyle* styl
   return SetDefault(legend, style);
 }
 bool CReportEngine::SetEventDefault(CGEVENT& event, const CGEventStyle* style) { return SetDefault(event, style); }
+bool CReportEngine::SetConnectorDefault(CConnector& connector, const CConnectorStyle* style) {
+  return SetDefault(connector, style);
+}

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/engine/graphic_event.h"
+#include "core/engine/graphic_event_flag.h"
 #include "core/events/event.h"
 
 void CReportEngine::GetMoveableObjects(ARRAY<CChartObject*>& objects) {
@@ -56,9 +57,13 @@ void CReportEngine::GetFooter(ARRAY<CChartObject*>& objects) { objects.Insert(&m
 
 void CReportEngine::GetBackground(ARRAY<CChartObject*>& objects) { objects.Insert(&m_Background); }
 
-// Only flag events have connectors, and a flag event does not hold its connector yet: there is nothing
-// to list in any chart.
-void CReportEngine::GetConnectors(ARRAY<CChartObject*>&) {}
+// Only flag events have connectors.
+void CReportEngine::GetConnectors(ARRAY<CChartObject*>& objects) {
+  if (m_nReportType != KcxTypes::KCX_FLAGCHART) return;
+  for (long i = 0; i < BrosLength(); ++i) {
+    if (auto* flag = dynamic_cast<CGFlagEvent*>(GetBros(i))) objects.Insert(&flag->GetConnector());
+  }
+}
 
 namespace {
 

@@ -10,22 +10,6 @@ constexpr double kInnerMargin = 1.0 / 24;
 constexpr double kCompressedGap = 0.075;
 constexpr const wchar_t* kStandardTimeFormat = L"b yyyy mmm dd";
 
-// Every value and the same change flags. The options' own assignment takes only the flagged values, and
-// applied options carry no flags, so it would leave a copied chart with the defaults.
-void TakeEveryValue(CGVuvaZovaOptions& target, const CGVuvaZovaOptions& source) {
-  using Options = CGVuvaZovaOptions;
-  target.Copy(source, false);
-  target.ClearFlags();
-  if (source.IsFlagged(Options::FLAG_INTERSPERSED)) target.SetInterspersed(source.GetInterspersed(), true);
-  if (source.IsFlagged(Options::FLAG_POSITIONING)) target.SetPositioning(source.GetPositioning(), true);
-  if (source.IsFlagged(Options::FLAG_PAGES_WIDE)) target.SetNumPagesWide(source.GetNumPagesWide(), true);
-  if (source.IsFlagged(Options::FLAG_PAGE_SIZE)) {
-    target.SetPageSize(source.GetPageSize().cx, source.GetPageSize().cy, true);
-  }
-  if (source.IsFlagged(Options::FLAG_TIME_FORMAT)) target.SetStringTimeFormat(source.GetStringTimeFormat(), true);
-  if (source.IsFlagged(Options::FLAG_AUTO_SCALE)) target.SetAutoScale(source.GetAutoScale(), true);
-}
-
 }  // namespace
 
 CGVuvaZova::CGVuvaZova(EVENT_ARRAY*, CKcxOptions*)
@@ -41,8 +25,8 @@ CGVuvaZova& CGVuvaZova::operator=(const CGVuvaZova& other) {
   if (this == &other) return *this;
   cKCXobject::operator=(other);
   CReportEngine::operator=(other);
-  TakeEveryValue(m_QueuedOptions, other.m_QueuedOptions);
-  TakeEveryValue(m_AppliedOptions, other.m_AppliedOptions);
+  CopyEveryValue(m_QueuedOptions, other.m_QueuedOptions);
+  CopyEveryValue(m_AppliedOptions, other.m_AppliedOptions);
   m_SecondAxis = other.m_SecondAxis;
   m_InnerMargin = other.m_InnerMargin;
   m_bCustomLayout = other.m_bCustomLayout;

@@ -99,8 +99,7 @@ class CGVuvaZova : public CReportEngine {
   void DrawEvents(CDC* dc, CRect* paint, CRect* view, long first, long last) override;
 
  protected:
-  // The undoable frame around an axis change: spans recorded, the state before and after journaled,
-  // and after a change that took place the objects returned to their dates.
+  // The undoable frame around an axis change, after which the objects return to their dates.
   bool JournaledAxisChange(const std::function<bool()>& change);
 
   CGVuvaZovaOptions m_QueuedOptions;

@@ -4,23 +4,12 @@
 #include "core/engine/time_line_chart.h"
 
 bool CGVuvaZova::JournaledAxisChange(const std::function<bool()>& change) {
-  ARRAY<CChartObject*> objects;
-  ARRAY<ObjectTimeSpan> spans;
-  GetChartObjects(objects);
-  CalcObjectTimeSpans(objects, spans);
-  jstartTransaction();
-  DirtyAllChartObjects(true);
-  jwrite(JOURNAL_BEFORE);
-  const bool changed = change();
-  if (changed) {
+  return CReportEngine::JournaledAxisChange(change, [this](const ARRAY<ObjectTimeSpan>& spans, ARRAY<CChartObject*>& objects) {
     ApplyOptions();
     UpdateChartRect();
     RedistributeChartObjects(spans, objects);
     UpdateChartRect();
-  }
-  jwrite(JOURNAL_AFTER);
-  DirtyAllChartObjects(false);
-  return changed;
+  });
 }
 
 bool CGVuvaZova::InsertBreak(const tagBIGDATETIME& at, bool testOnly) {

@@ -105,3 +105,18 @@ bool CGVuvaZovaOptions::jread(JOURNAL_OPERATIONS&) {
   });
   return read && endRead();
 }
+
+// Each flagged value set again so that it keeps its flag.
+void CopyEveryValue(CGVuvaZovaOptions& target, const CGVuvaZovaOptions& source) {
+  using Options = CGVuvaZovaOptions;
+  target.Copy(source, false);
+  target.ClearFlags();
+  if (source.IsFlagged(Options::FLAG_INTERSPERSED)) target.SetInterspersed(source.GetInterspersed(), true);
+  if (source.IsFlagged(Options::FLAG_POSITIONING)) target.SetPositioning(source.GetPositioning(), true);
+  if (source.IsFlagged(Options::FLAG_PAGES_WIDE)) target.SetNumPagesWide(source.GetNumPagesWide(), true);
+  if (source.IsFlagged(Options::FLAG_PAGE_SIZE)) {
+    target.SetPageSize(source.GetPageSize().cx, source.GetPageSize().cy, true);
+  }
+  if (source.IsFlagged(Options::FLAG_TIME_FORMAT)) target.SetStringTimeFormat(source.GetStringTimeFormat(), true);
+  if (source.IsFlagged(Options::FLAG_AUTO_SCALE)) target.SetAutoScale(source.GetAutoScale(), true);
+}

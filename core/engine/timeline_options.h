@@ -82,3 +82,7 @@ class CGVuvaZovaOptions : public cKCXobject {
   CString m_TimeFormat;
   bool m_bAutoScale = true;
 };
+
+// Every value of source with its change flags, for copying a chart: the options' own assignment takes
+// only the flagged values, and applied options carry none.
+void CopyEveryValue(CGVuvaZovaOptions& target, const CGVuvaZovaOptions& source);

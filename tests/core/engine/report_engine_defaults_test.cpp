@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "core/engine/graphic_event_flag.h"
 #include "core/engine/kcx_options.h"
+#include "core/styles/axis_style.h"
+#include "core/styles/connector_style.h"
 #include "core/styles/object_styles.h"
 #include "core/styles/pools.h"
 #include "tests/core/engine/sample_chart.h"
@@ -180,6 +183,130 @@ TEST_F(ChartDefaults, PictureFillsBecomeWhiteAndOtherFillsStay) {
     EXPECT_EQ(fill->m_Color1, 0xFFFFFFu);
   }
   EXPECT_EQ(chart->GetFooter().GetFill()->m_Color1, 0x123456u);
+}
+
+// A flag's or connector's values set before the defaults, which they must keep.
+constexpr COLORREF kOwnColour = 0x445566;
+const CPenStyle kOwnPen(1, 3 * CPenStyle::kOnePoint);
+
+TEST_F(ChartDefaults, AFlagTakesTheFlagLookOnlyWhereItsOwnIsUnset) {
+  struct Case {
+    const char* what;
+    bool own;  // the flag's look set beforehand
+  } cases[] = {{"unset", false}, {"set", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cEVENT record;
+    record.Set(EP_NAME, L"Hearing");
+    CGFlagEvent flag(&record);
+    const CFillStyle own = Fill(CFillStyle::FILL_SOLID, kOwnColour);
+    const CFlagEventShape tab(FLAG_SHAPE_TAB);
+    const auto ownCaption = CP_PLACE;
+    if (c.own) {
+      flag.SetHeadFill(&own);
+      flag.Body().m_Node.SetFill(&own, false);
+      for (CGFlagCell* cell : {&flag.Head(), &flag.Body()}) {
+        cell->m_Node.SetFgColor(&kOwnColour);
+        cell->m_Node.SetFgStyle(&kOwnPen);
+        cell->m_Text.SetFont(&kHeader);
+        cell->m_Text.SetColor(&kOwnColour);
+      }
+      flag.SetShape(&tab);
+      flag.SetHeadCaption(&ownCaption);
+      flag.SetBodyCaption(&ownCaption);
+    }
+    chart->SetEventDefaults(options.get(), flag);
+    const COLORREF fill = c.own ? kOwnColour : 0xFFFFFF, outline = c.own ? kOwnColour : 0x0000FF;
+    const COLORREF ink = c.own ? kOwnColour : 0x111111;
+    ASSERT_NE(flag.GetHeadFill(), nullptr);
+    EXPECT_EQ(flag.GetHeadFill()->m_Color1, fill);
+    ASSERT_NE(flag.Body().m_Node.GetFill(), nullptr);
+    EXPECT_EQ(flag.Body().m_Node.GetFill()->m_nKind, CFillStyle::FILL_SOLID);
+    EXPECT_EQ(flag.Body().m_Node.GetFill()->m_Color1, fill);
+    for (const CGFlagCell* cell : {&flag.Head(), &flag.Body()}) {
+      EXPECT_EQ(*cell->m_Node.GetFgColor(), outline);
+      EXPECT_EQ(cell->m_Node.GetFgStyle()->m_nStyle, c.own ? 1u : 2u);
+      EXPECT_EQ(cell->m_Text.GetFont()->lfHeight, (c.own ? kHeader : kBody).lfHeight);
+      EXPECT_EQ(*cell->m_Text.GetColor(), ink);
+    }
+    EXPECT_EQ(flag.GetShape()->AsShape(), c.own ? FLAG_SHAPE_TAB : FLAG_SHAPE_ROUNDED_BODY_IN_HEAD);
+    EXPECT_EQ(*flag.GetHeadCaption(), c.own ? LONG(CP_PLACE) : LONG(CP_START_DATE | CP_END_DATE | CP_START_TIME | CP_END_TIME));
+    EXPECT_EQ(*flag.GetBodyCaption(), c.own ? LONG(CP_PLACE) : LONG(CP_NAME));
+    EXPECT_TRUE(flag.Body().m_Text.GetText().IsEmpty()) << "no caption text is made";
+    EXPECT_EQ(*flag.GetIcon().GetNode().GetFgColor(), 0x00AA00u);
+  }
+}
+
+TEST_F(ChartDefaults, AConnectorTakesTheEventPenAndFrameColourOnlyWhereItsOwnAreUnset) {
+  struct Case {
+    const char* what;
+    bool own;
+  } cases[] = {{"unset", false}, {"set", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CConnector connector;
+    if (c.own) {
+      connector.SetOuterPenStyle(&kOwnPen);
+      connector.SetInnerPenStyle(&kOwnPen);
+      connector.SetOuterPenColor(&kOwnColour);
+      connector.SetInnerPenColor(&kOwnColour);
+      connector.SetShape(CConnectorShape::FromSTD_SHAPE(CConnectorShape::STD_SHAPE_OPEN));
+    }
+    chart->SetConnectorDefaults(options.get(), connector);
+    for (const CPenStyle* pen : {connector.GetOuterPenStyle(), connector.GetInnerPenStyle()}) {
+      ASSERT_NE(pen, nullptr);
+      EXPECT_EQ(pen->m_nStyle, c.own ? 1u : 2u);
+    }
+    for (const COLORREF* colour : {connector.GetOuterPenColor(), connector.GetInnerPenColor()}) {
+      ASSERT_NE(colour, nullptr);
+      EXPECT_EQ(*colour, c.own ? kOwnColour : 0x0000FFu);
+    }
+    ASSERT_NE(connector.GetShape(), nullptr);
+    EXPECT_EQ(connector.GetShape()->AsSTD_SHAPE(),
+              c.own ? CConnectorShape::STD_SHAPE_OPEN : CConnectorShape::STD_SHAPE_FILLED_NOTCHED);
+  }
+  CConnector bare;
+  chart->SetConnectorDefaults(nullptr, bare);
+  EXPECT_EQ(bare.GetOuterPenStyle(), nullptr) << "without options nothing is set";
+}
+
+TEST_F(ChartDefaults, OnlyAFlagChartsConnectorsTakeAConnectorStyle) {
+  CConnector dressed;
+  dressed.SetOuterPenColor(&kOwnColour);
+  dressed.SetInnerPenColor(&kOwnColour);
+  const CConnectorStyle connectorStyle{CConnectorPropertySet(dressed)};
+  const CDeviceAxisStyle axisStyle;
+  struct Case {
+    const char* what;
+    KCX_REPORT_TYPES chart;
+    const CGBaseObjectStyle* style;
+    bool taken;
+  } cases[] = {
+      {"a connector style on a flag chart", KCX_FLAGCHART, &connectorStyle, true},
+      {"another style on a flag chart", KCX_FLAGCHART, &axisStyle, false},
+      {"no style", KCX_FLAGCHART, nullptr, false},
+      {"a connector style on a bar chart", KCX_TIMELINE, &connectorStyle, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ChartOverEvents fixture(c.chart);
+    fixture.Add(L"Filing", L"3/4/2020");
+    fixture.Add(L"Hearing", L"3/5/2020");
+    fixture.ShowAll();
+    std::unique_ptr<CGBaseObjectStyle> barLook;
+    if (c.chart == KCX_TIMELINE) barLook.reset(fixture.chart.Gev(0).GetStyle());
+    fixture.chart.SetConnectorStyle(c.style);
+    for (int i = 0; i < 2; ++i) {
+      if (auto* flag = dynamic_cast<CGFlagEvent*>(&fixture.chart.Gev(i))) {
+        const COLORREF* colour = flag->GetConnector().GetOuterPenColor();
+        EXPECT_EQ(colour && *colour == kOwnColour, c.taken) << "flag " << i;
+      }
+    }
+    if (barLook) {
+      const std::unique_ptr<CGBaseObjectStyle> after(fixture.chart.Gev(0).GetStyle());
+      EXPECT_EQ(after->Compare(*barLook), 0) << "the bar's look is untouched";
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "core/engine/graphic_event_flag.h"
 #include "tests/core/engine/sample_chart.h"
 #include "tests/support/started_library.h"
 
@@ -73,7 +74,7 @@ TEST_F(ChartObjects, MoveableObjectsComeInLayerOrderAndOmitEveryHiddenOne) {
   EXPECT_EQ(objects[13], static_cast<CChartObject*>(&chart.Gev(0)));
 }
 
-TEST_F(ChartObjects, EachKindListsItsOwnObjectsAndOnlyTimeLinesTheSecondAxis) {
+TEST_F(ChartObjects, EachKindListsItsOwnObjectsOnlyTimeLinesTheSecondAxisAndOnlyFlagsConnectors) {
   for (KCX_REPORT_TYPES type : {KCX_TIMELINE, KCX_FLAGCHART}) {
     SCOPED_TRACE(type);
     ChartOverEvents fixture(type);
@@ -98,6 +99,10 @@ TEST_F(ChartObjects, EachKindListsItsOwnObjectsAndOnlyTimeLinesTheSecondAxis) {
     std::vector<CChartObject*> expected{&chart.Gev(0),       &chart.Gev(1),     &chart.Annotations()[0],
                                         &chart.Images()[0],  &chart.Legend(),   &chart.GetTitle(),
                                         &chart.GetFooter(),  &chart.Background()};
+    // Only flags have connectors, listed in the chart's order.
+    if (type == KCX_FLAGCHART) {
+      for (int index : {0, 1}) expected.push_back(&dynamic_cast<CGFlagEvent&>(chart.Gev(index)).GetConnector());
+    }
     EXPECT_EQ(Listed(objects), expected);
 
     objects.Clear();

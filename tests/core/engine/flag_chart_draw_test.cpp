@@ -1,0 +1,136 @@
+// The flag chart drawn: a small chart of three flags placed by hand over a day axis, against its stored
+// picture and at the pixels its geometry names (connectors under the flags, the shadow beside its flag);
+// and a faded drawing that dims the flags and leaves every colour and fill as it found them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/devices/convert_pix.h"
+#include "core/styles/shadow.h"
+#include "tests/core/engine/flag_chart_sample.h"
+#include "tests/platform/gdi/canvas.h"
+#include "tests/support/reference.h"
+#include "tests/support/started_library.h"
+
+namespace {
+
+using testing_support::Fill;
+using testing_support::FlagChartOverEvents;
+
+constexpr int kWidth = 400, kHeight = 240;
+constexpr COLORREF kPaper = RGB(250, 250, 236), kAxisFill = RGB(255, 222, 150), kBodyPaper = RGB(255, 255, 240);
+constexpr COLORREF kHeads[] = {RGB(40, 90, 200), RGB(30, 150, 60), RGB(200, 60, 40)};
+
+double Inch(int pixels) { return pixels / 96.0; }
+int Px(double inches) { return static_cast<int>(ConvertPix::InchToPix(inches, nullptr, ConvertPix::AXIS_X)); }
+CTRect<double> Inches(const CRect& p) { return CTRect<double>(Inch(p.left), Inch(p.top), Inch(p.right), Inch(p.bottom)); }
+
+bool Near(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 8;
+}
+bool IsConnector(COLORREF c) { return Near(c, RGB(0, 0, 255)) || Near(c, RGB(255, 200, 0)); }
+
+class FlagChartDrawing : public testing_support::StartedLibrary {
+ protected:
+  // Two flags above the axis and one below, that one with a shadow; the axis shows the bands of both
+  // sides and the connectors are built.
+  static void Lay(FlagChartOverEvents& data, CDC* dc) {
+    data.chart.ChartRect() = CTRect<double>(0, 0, Inch(kWidth), Inch(kHeight));
+    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kPaper);
+    data.chart.Background().SetFill(&paper);
+    data.DayAxis(Inches(CRect(24, 104, 376, 124)));
+    const CFillStyle axisFill = Fill(CFillStyle::FILL_SOLID, kAxisFill);
+    data.chart.Axis().SetFill(&axisFill);
+    data.AddFlag(L"Filing", L"3/2/2021", L"3/3/2021", dc, Inches(CRect(30, 14, 130, 74)), kHeads[0]);
+    data.AddFlag(L"Hearing", L"3/6/2021", L"3/8/2021", dc, Inches(CRect(190, 10, 310, 70)), kHeads[1]);
+    CGFlagEvent& order = data.AddFlag(L"Order", L"3/10/2021", L"3/11/2021", dc, Inches(CRect(250, 176, 360, 230)), kHeads[2]);
+    const CShadow shadow = CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT);
+    order.SetShadow(&shadow);
+    data.chart.ShuffleAxis();
+    data.chart.BuildConnectors();
+  }
+};
+
+TEST_F(FlagChartDrawing, ASmallChartShowsItsFlagsOverTheirConnectorsWhereItsGeometryPutsThem) {
+  gditest::Canvas canvas(kWidth, kHeight);
+  FlagChartOverEvents data;
+  Lay(data, &canvas.dc);
+  CRect view(0, 0, kWidth, kHeight);
+  data.chart.DrawAll(&canvas.dc, &view, &view);
+  const gdi::ImageTarget& picture = *canvas.target;
+  EXPECT_LT(testing_support::DifferenceFromReference(picture, "small_chart.png", "engine/flag_chart"), 0.01);
+
+  const CDeviceAxis& axis = data.chart.Axis();
+  EXPECT_TRUE(Near(picture.Pixel(Px(axis.GetZones().main.left) + 3, Px(axis.GetZones().main.top) + 3), kAxisFill));
+  EXPECT_TRUE(Near(picture.Pixel(200, 90), kPaper)) << "the background between flags and axis";
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    CGFlagEvent& flag = data.chart.Bros(i);
+    const CTRect<double> head = flag.Head().m_Node, body = flag.Body().m_Node;
+    EXPECT_TRUE(Near(picture.Pixel(Px(head.left) + 3, Px(head.top) + 3), kHeads[i])) << "head";
+    // The stem runs from the flag to the bracket: hidden under the flag, shown between flag and bracket.
+    const std::optional<CTPoint<double>>& bracket = flag.GetConnector().GetBracketCentre();
+    ASSERT_TRUE(bracket.has_value());
+    const int x = Px(bracket->x);
+    if (flag.GetConnector().IsAbove()) {
+      EXPECT_TRUE(Near(picture.Pixel(x, Px(body.bottom) - 3), kBodyPaper)) << "the body over the stem";
+      EXPECT_TRUE(IsConnector(picture.Pixel(x, Px(body.bottom) + 4))) << "the stem";
+    } else {
+      EXPECT_TRUE(Near(picture.Pixel(x, Px(head.top) + 3), kHeads[i])) << "the head over the stem";
+      EXPECT_TRUE(IsConnector(picture.Pixel(x, Px(head.top) - 4))) << "the stem";
+    }
+  }
+  const CTRect<double> shadowed = data.chart.Bros(2).GetBoundingRect();
+  EXPECT_LT(GetRValue(picture.Pixel(Px(shadowed.right) + 2, Px(shadowed.bottom) + 2)), 235) << "the shadow";
+  EXPECT_TRUE(Near(picture.Pixel(Px(shadowed.left) - 3, Px(shadowed.top) + 10), kPaper)) << "no shadow on the left";
+}
+
+struct Look {
+  std::vector<std::vector<unsigned long>> flagColours;
+  std::vector<CFillStyle> fills;
+  ARRAY<COLORREF> axisColours;
+  CFillStyle background;
+};
+
+Look LookOf(FlagChartOverEvents& data) {
+  Look look;
+  for (long i = 0; i < data.chart.BrosLength(); ++i) {
+    CGFlagEvent& flag = data.chart.Bros(i);
+    ARRAY<unsigned long> colours;
+    flag.GetColors(colours);
+    std::vector<unsigned long>& listed = look.flagColours.emplace_back();
+    for (int32_t j = 0; j < colours.Length(); ++j) listed.push_back(colours[j]);
+    look.fills.push_back(*flag.Head().m_Node.GetFill());
+    look.fills.push_back(*flag.Body().m_Node.GetFill());
+  }
+  data.chart.Axis().GetColors(look.axisColours);
+  look.background = *data.chart.Background().GetFill();
+  return look;
+}
+
+TEST_F(FlagChartDrawing, AFadedDrawingDimsTheFlagsAndRestoresEveryColourExactly) {
+  gditest::Canvas canvas(kWidth, kHeight);
+  FlagChartOverEvents data;
+  Lay(data, &canvas.dc);
+  const Look before = LookOf(data);
+  CRect view(0, 0, kWidth, kHeight);
+  data.chart.DrawAll(0.5, &canvas.dc, &view, &view);
+  canvas.target->WritePng(testing_support::OutputPath("engine-flag_chart-faded.png"));
+  const CTRect<double> head = data.chart.Bros(0).Head().m_Node;
+  const COLORREF faded = canvas.target->Pixel(Px(head.left) + 3, Px(head.top) + 3);
+  EXPECT_GT(GetRValue(faded), GetRValue(kHeads[0]) + 40) << "the head drawn paler";
+
+  const Look after = LookOf(data);
+  EXPECT_EQ(after.flagColours, before.flagColours);
+  ASSERT_EQ(after.fills.size(), before.fills.size());
+  for (size_t i = 0; i < before.fills.size(); ++i) EXPECT_TRUE(after.fills[i] == before.fills[i]) << "fill " << i;
+  ASSERT_EQ(after.axisColours.Length(), before.axisColours.Length());
+  for (int32_t i = 0; i < before.axisColours.Length(); ++i) EXPECT_EQ(after.axisColours[i], before.axisColours[i]);
+  EXPECT_TRUE(after.background == before.background);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The flag chart: a refused lengthening changes and journals nothing while an accepted one is one
+// undoable step; the axis shows its bands on the sides where flags stand; a hidden axis leaves every
+// flag an empty connector; and the chart lists each flag's connector after its other objects.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "tests/core/engine/flag_chart_sample.h"
+#include "tests/platform/gdi/canvas.h"
+#include "tests/support/started_journal.h"
+
+namespace {
+
+using testing_support::FlagChart;
+using testing_support::FlagChartOverEvents;
+
+constexpr COLORREF kHead = RGB(40, 90, 200);
+// The axis: a half-inch band at y 2, six inches long.
+const CTRect<double> kAxisPlace(0.125, 2, 6.125, 2.4);
+const CTRect<double> kAbove(0.5, 0.4, 1.7, 1.2), kBelow(3.0, 3.0, 4.2, 3.8);
+
+class FlagCharts : public testing_support::StartedJournalTest {
+ protected:
+  void SetUp() override {
+    StartedJournalTest::SetUp();
+    m_Data.emplace();
+    m_Data->DayAxis(kAxisPlace);
+    Chart().ChartRect() = CTRect<double>(0, 0, 6.25, 4.5);
+  }
+  void TearDown() override {
+    m_Data.reset();
+    StartedJournalTest::TearDown();
+  }
+  FlagChart& Chart() { return m_Data->chart; }
+  CGFlagEvent& Flag(const CTRect<double>& place) {
+    return m_Data->AddFlag(L"Hearing", L"3/3/2021", L"3/5/2021", &m_Canvas.dc, place, kHead);
+  }
+
+  gditest::Canvas m_Canvas{64, 64};
+  std::optional<FlagChartOverEvents> m_Data;
+};
+
+TEST_F(FlagCharts, ARefusedExpandWritesNothingAndAnAcceptedOneIsOneJournaledStep) {
+  Flag(kAbove);
+  struct Case {
+    const char* what;
+    double end;  // the axis's far end before
+    double delta;
+    bool accepted;
+  } cases[] = {
+      {"past the 240-inch end", 200, 40.01, false},
+      {"up to the 240-inch end", 200, 40, true},
+      {"longer than the axis's end", 6, 6.01, false},
+      {"as long as the axis's end", 6, 6, true},
+      {"shorter by more than a third of the end", 6, -2.01, false},
+      {"shorter by a third of the end", 6, -2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CTRect<double> place(kAxisPlace.left, kAxisPlace.top, c.end, kAxisPlace.bottom);
+    m_Data->DayAxis(place);
+    const int64_t start = Position();
+    Chart().Expand(c.delta);
+    const CDeviceAxis& axis = Chart().Axis();
+    if (c.accepted) {
+      EXPECT_GT(Position(), start) << "the records before and after";
+      EXPECT_NEAR(axis.right - axis.left, place.Width() + c.delta, 1e-9);
+      EXPECT_FALSE(axis.IsDirty()) << "the marks are cleared";
+    } else {
+      EXPECT_EQ(Position(), start) << "no undo record";
+      EXPECT_EQ(static_cast<CTRect<double>>(axis), place);
+    }
+  }
+}
+
+TEST_F(FlagCharts, TheAxisShowsTheBandsOfTheSidesWhereFlagsStand) {
+  struct Case {
+    const char* what;
+    std::vector<CTRect<double>> flags;
+    uint32_t zones;
+  } cases[] = {
+      {"only above", {kAbove}, 0x07},
+      {"only below", {kBelow}, 0x1C},
+      {"on both sides", {kAbove, kBelow}, 0x1E},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_Data.emplace();
+    m_Data->DayAxis(kAxisPlace);
+    for (const CTRect<double>& place : c.flags) Flag(place);
+    Chart().ShuffleAxis();
+    EXPECT_EQ(Chart().Axis().GetVisibleZones(), c.zones);
+    EXPECT_GT(Chart().Axis().bottom, Chart().Axis().top) << "the axis as deep as its zones";
+  }
+}
+
+TEST_F(FlagCharts, AHiddenAxisLeavesEveryFlagAnEmptyConnector) {
+  CGFlagEvent& above = Flag(kAbove);
+  CGFlagEvent& below = Flag(kBelow);
+  Chart().BuildConnectors();
+  for (CGFlagEvent* flag : {&above, &below}) {
+    EXPECT_FALSE(flag->GetConnector().GetSegments().Length() == 0) << "built against the shown axis";
+    EXPECT_FALSE(flag->GetConnector().AsRect().IsRectEmpty());
+  }
+  EXPECT_TRUE(above.GetConnector().IsAbove());
+  EXPECT_FALSE(below.GetConnector().IsAbove());
+
+  Chart().Axis().Show(false);
+  Chart().BuildConnectors();
+  for (CGFlagEvent* flag : {&above, &below}) {
+    EXPECT_EQ(flag->GetConnector().GetSegments().Length(), 0);
+    EXPECT_EQ(flag->GetConnector().AsRect(), CTRect<double>(0, 0, 0, 0));
+  }
+}
+
+TEST_F(FlagCharts, TheChartListsEachFlagsConnectorAfterItsOtherObjects) {
+  CGFlagEvent& first = Flag(kAbove);
+  CGFlagEvent& second = Flag(kBelow);
+  ARRAY<CChartObject*> objects;
+  Chart().GetChartObjects(objects);
+  const int32_t n = objects.Length();
+  ASSERT_GE(n, 3);
+  EXPECT_EQ(objects[n - 3], static_cast<CChartObject*>(&Chart().Background()));
+  EXPECT_EQ(objects[n - 2], static_cast<CChartObject*>(&first.GetConnector()));
+  EXPECT_EQ(objects[n - 1], static_cast<CChartObject*>(&second.GetConnector()));
+}
+
+}  // namespace
