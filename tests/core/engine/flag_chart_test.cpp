@@ -9,6 +9,7 @@
 #include "tests/core/engine/flag_chart_sample.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/started_journal.h"
+#include "tests/support/started_library.h"
 
 namespace {
 
@@ -124,6 +125,44 @@ TEST_F(FlagCharts, TheChartListsEachFlagsConnectorAfterItsOtherObjects) {
   EXPECT_EQ(objects[n - 3], static_cast<CChartObject*>(&Chart().Background()));
   EXPECT_EQ(objects[n - 2], static_cast<CChartObject*>(&first.GetConnector()));
   EXPECT_EQ(objects[n - 1], static_cast<CChartObject*>(&second.GetConnector()));
+}
+
+}  // namespace
+
+namespace {
+
+class FlagChartLayout : public testing_support::StartedLibrary {
+ protected:
+  gditest::Canvas m_Canvas{64, 64};
+};
+
+TEST_F(FlagChartLayout, ALayoutPutsTheTitleOnTopTheAxisAcrossTheMiddleAndTheFooterBelowAll) {
+  FlagChartOverEvents data;
+  data.Add(L"Filing", L"3/2/2021");
+  data.Add(L"Hearing", L"3/9/2021");
+  data.ShowAll();
+  FlagChart& chart = data.chart;
+  chart.ChartRect() = CTRect<double>(0, 0, 10, 6);
+  chart.GetTitle().GetText().SetText(L"Chronology");
+  const double working = 10 - 2 * chart.GetOuterMargin().left;
+  chart.Create(&m_Canvas.dc);
+
+  const CDeviceAxis& axis = chart.Axis();
+  const CTRect<double> title = chart.GetTitle(), footer = chart.GetFooter();
+  ASSERT_NE(axis.GetUnitType(), CDeviceAxis::kNoUnit) << "a scale chosen over the data";
+  EXPECT_NEAR(axis.Width(), working, 1e-9) << "as wide as the working rectangle";
+  EXPECT_NEAR(title.left, axis.left, 1e-9);
+  EXPECT_NEAR(title.Width(), working, 1e-9);
+  EXPECT_GT(title.Height(), 0) << "as high as its wrapped text";
+  EXPECT_LT(title.bottom, axis.top);
+  EXPECT_GE(footer.top, axis.bottom + CGFlagChart::kObjectGap - 1e-9) << "below every other object";
+  EXPECT_FALSE(chart.Legend().CanAutoArrange()) << "the legend stays where the layout put it";
+
+  // A taller title moves everything below it by the change; the next layout keeps the axis's scale.
+  const double axisTop = axis.top;
+  chart.GetTitle() = CTRect<double>(title.left, title.top, title.right, title.bottom + 0.5);
+  chart.Create(&m_Canvas.dc);
+  EXPECT_NEAR(chart.Axis().top, axisTop + 0.5, 1e-9);
 }
 
 }  // namespace
