@@ -166,3 +166,18 @@ TEST_F(FlagChartLayout, ALayoutPutsTheTitleOnTopTheAxisAcrossTheMiddleAndTheFoot
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlagChartLayout, AChartWithoutEventsLaysOutItsFrameAlone) {
+  FlagChartOverEvents data;
+  FlagChart& chart = data.chart;
+  chart.ChartRect() = CTRect<double>(0, 0, 10, 6);
+  chart.GetTitle().GetText().SetText(L"Chronology");
+  chart.Create(&m_Canvas.dc);
+  EXPECT_EQ(chart.BrosLength(), 0);
+  EXPECT_GT(chart.GetTitle().Height(), 0);
+  EXPECT_GE(chart.GetFooter().top, chart.GetTitle().bottom);
+}
+
+}  // namespace
