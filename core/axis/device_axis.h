@@ -200,6 +200,8 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   bool IsTicTypeDirty() const { return m_bTicTypesDirty; }
   bool IsLabelDirty() const { return m_bLabelsDirty; }
   bool IsBreakCacheDirty() const { return m_bBreakCacheDirty; }
+  // Tic types and labels are rebuilt before the next measurement or drawing.
+  void MarkForRebuild() { SetRebuildFlags(); }
 
   // Labels. Rebuilds what the unit, tics, breaks or fonts changed since the last rebuild; a null
   // context borrows a screen one. False without a unit or with 2^32 - 1 tics or more.

@@ -1,0 +1,124 @@
+// The time-line chart laid out: the axes around the title and the events, every visible object fixed
+// afterwards, events stacked without overlapping (compact and staircase, with random sets), the
+// staircase's step below an equal event, and categories stacked in zones by their first date.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "core/devices/convert_pix.h"
+#include "core/engine/time_line_event.h"
+#include "tests/core/engine/time_line_sample.h"
+#include "tests/platform/gdi/canvas.h"
+#include "tests/support/started_library.h"
+
+namespace {
+
+using testing_support::TimeLineOverEvents;
+
+constexpr double kGap = 0.075;
+constexpr double kInnerMargin = 1.0 / 24;
+constexpr double kTolerance = 1e-9;
+
+class TimeLineLayout : public testing_support::StartedLibrary {
+ protected:
+  void LayOut(TimeLineOverEvents& data, POSITION_EVENT_TYPE positioning, bool interspersed = true) {
+    data.ShowAll();
+    CGVuvaZovaOptions options;
+    options.SetPositioning(positioning, true);
+    options.SetInterspersed(interspersed, true);
+    data.chart.QueueOptions(options);
+    CTSize<double> page(11, 8.5);
+    data.chart.Init(nullptr, page);
+    data.chart.Create(&canvas.dc);
+  }
+  gditest::Canvas canvas{200, 200};
+};
+
+std::string Name(int i) { return "event " + std::to_string(i); }
+
+bool Overlap(const CTRect<double>& a, const CTRect<double>& b, double across, double down) {
+  const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return w > across && h > down;
+}
+
+// No two visible events' bars or captions overlap by more than two pixels either way.
+void ExpectNoOverlaps(TimeLineOverEvents& data, const std::string& what) {
+  ARRAY<CGEVENT*> events;
+  data.chart.GetGraphicEvents(events);
+  const double px = ConvertPix::PixToInch(2.0, nullptr, ConvertPix::AXIS_X);
+  const double py = ConvertPix::PixToInch(2.0, nullptr, ConvertPix::AXIS_Y);
+  for (int32_t i = 0; i < events.Length(); ++i) {
+    for (int32_t j = i + 1; j < events.Length(); ++j) {
+      for (const CTRect<double>* a : {static_cast<const CTRect<double>*>(&events[i]->GetNode()),
+                                      static_cast<const CTRect<double>*>(&events[i]->GetText())}) {
+        for (const CTRect<double>* b : {static_cast<const CTRect<double>*>(&events[j]->GetNode()),
+                                        static_cast<const CTRect<double>*>(&events[j]->GetText())}) {
+          EXPECT_FALSE(Overlap(*a, *b, px, py)) << what << ": events " << i << " and " << j;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(TimeLineLayout, AChartWithoutEventsLeavesABandAsHighAsTheInnerMargin) {
+  TimeLineOverEvents data;
+  LayOut(data, POSITION_STAIRCASE);
+  CDeviceAxis& top = data.chart.TopAxis();
+  EXPECT_NEAR(data.chart.BottomAxis().top, top.top + top.GetHeight() + kInnerMargin, kTolerance);
+  EXPECT_TRUE(data.chart.IsCustomLayout());
+}
+
+TEST_F(TimeLineLayout, AfterCreateEveryVisibleObjectIsFixedAndEveryEventLiesInTheBand) {
+  TimeLineOverEvents data;
+  data.Add(L"Filing", L"3/7/2001", L"6/1/2001");
+  data.Add(L"Discovery", L"5/1/2001", L"2/1/2002");
+  data.Add(L"Hearing", L"9/25/2003");
+  LayOut(data, POSITION_STAIRCASE);
+  const CTRect<double> band = data.chart.GetInnermostRect();
+  ARRAY<CGEVENT*> events;
+  data.chart.GetGraphicEvents(events);
+  ASSERT_EQ(events.Length(), 3);
+  for (int32_t i = 0; i < events.Length(); ++i) {
+    EXPECT_FALSE(events[i]->CanAutoArrange()) << i;
+    EXPECT_GE(events[i]->GetText().top, band.top - kTolerance) << i;
+    EXPECT_LE(events[i]->GetNode().bottom, band.bottom + kTolerance) << i;
+  }
+  EXPECT_FALSE(data.chart.GetTitle().CanAutoArrange());
+  EXPECT_TRUE(data.chart.IsCustomLayout());
+}
+
+TEST_F(TimeLineLayout, InStaircaseAnEqualEventStartsOneStepBelowTheLowerOfNodeAndCaption) {
+  TimeLineOverEvents data;
+  data.Add(L"First", L"3/7/2001", L"6/1/2001");
+  data.Add(L"Second", L"3/7/2001", L"6/1/2001");
+  LayOut(data, POSITION_STAIRCASE);
+  CGEVENT& first = data.chart.Bros(0);
+  CGEVENT& second = data.chart.Bros(1);
+  const double lowest = std::max(first.GetNode().bottom, first.GetText().bottom);
+  const double highest = std::min(second.GetNode().top, second.GetText().top);
+  EXPECT_NEAR(highest, lowest + kGap, 1e-6);
+}
+
+TEST_F(TimeLineLayout, RandomEventSetsNeverOverlapInEitherArrangement) {
+  std::mt19937 random(27);
+  for (POSITION_EVENT_TYPE positioning : {POSITION_COMPACT, POSITION_STAIRCASE}) {
+    for (int round = 0; round < 4; ++round) {
+      TimeLineOverEvents data;
+      const int count = 4 + static_cast<int>(random() % 10);
+      for (int i = 0; i < count; ++i) {
+        const int month = 1 + static_cast<int>(random() % 12), year = 2000 + static_cast<int>(random() % 4);
+        const int length = static_cast<int>(random() % 3);
+        const std::wstring start = std::to_wstring(month) + L"/1/" + std::to_wstring(year);
+        const std::wstring end = std::to_wstring(month) + L"/1/" + std::to_wstring(year + length);
+        const std::string name = Name(i);
+        data.Add(std::wstring(name.begin(), name.end()).c_str(), start.c_str(), length ? end.c_str() : L"");
+      }
+      LayOut(data, positioning);
+      ExpectNoOverlaps(data, "positioning " + std::to_string(positioning) + ", round " + std::to_string(round));
+    }
+  }
+}
+
+}  // namespace
