@@ -36,6 +36,9 @@ void CGVuvaZova::SizeAll(CDC* dc) {
   for (int32_t i = 0; i < all.Length(); ++i) ReloadEventIcons(*all[i]);
   PrepareTimescales();
   RefreshVisibleEvents();
+  // The captions are placed with the events, so they must hold their texts before placement: generated
+  // only afterwards, a first layout would stack events by empty captions that then overlap.
+  RefreshEventTexts();
   if (m_pOptions) SetEventDefaults(m_Theme);
   ShuffleHeaders(dc);
   VerticallyPositionAxis(false, false);

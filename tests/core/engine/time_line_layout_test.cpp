@@ -8,6 +8,7 @@
 
 #include "core/devices/convert_pix.h"
 #include "core/engine/time_line_event.h"
+#include "core/events/event_property_names.h"
 #include "tests/core/engine/time_line_sample.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/started_library.h"
@@ -22,8 +23,10 @@ constexpr double kTolerance = 1e-9;
 
 class TimeLineLayout : public testing_support::StartedLibrary {
  protected:
+  // Every event captioned by its name.
   void LayOut(TimeLineOverEvents& data, POSITION_EVENT_TYPE positioning, bool interspersed = true) {
     data.ShowAll();
+    for (int i = 0; i < data.chart.BrosLength(); ++i) data.chart.Bros(i).SetCaptionOptions(KcxTypes::CP_NAME);
     CGVuvaZovaOptions options;
     options.SetPositioning(positioning, true);
     options.SetInterspersed(interspersed, true);
@@ -35,7 +38,12 @@ class TimeLineLayout : public testing_support::StartedLibrary {
   gditest::Canvas canvas{200, 200};
 };
 
-std::string Name(int i) { return "event " + std::to_string(i); }
+// Names of varied length, so that some captions fit their bars, some wrap and some go beside them.
+std::string Name(int i, unsigned words) {
+  std::string name = "event " + std::to_string(i);
+  for (unsigned w = 0; w < words; ++w) name += " word";
+  return name;
+}
 
 bool Overlap(const CTRect<double>& a, const CTRect<double>& b, double across, double down) {
   const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
@@ -112,7 +120,7 @@ TEST_F(TimeLineLayout, RandomEventSetsNeverOverlapInEitherArrangement) {
         const int length = static_cast<int>(random() % 3);
         const std::wstring start = std::to_wstring(month) + L"/1/" + std::to_wstring(year);
         const std::wstring end = std::to_wstring(month) + L"/1/" + std::to_wstring(year + length);
-        const std::string name = Name(i);
+        const std::string name = Name(i, random() % 6);
         data.Add(std::wstring(name.begin(), name.end()).c_str(), start.c_str(), length ? end.c_str() : L"");
       }
       LayOut(data, positioning);
