@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/engine/report_engine.h"
+#include "core/engine/time_line_interval_index.h"
 #include "core/engine/timeline_options.h"
 
 class CGEVENT;
@@ -138,9 +139,11 @@ class CGVuvaZova : public CReportEngine {
   void VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& group);
   void VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>& group);
   bool MoveBeneathOffender(CDC* dc, CGEVENT& event, CTRect<double>& offender);
-  // Whether the event's parts at position i meet none of the events before it; on a meeting the
-  // offender is that event's whole extent. The staircase leaves the event icon out.
-  bool IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i, bool withIcon, CTRect<double>& offender);
+  // Whether the event's parts at position i meet none of the events before it, each part tested in turn
+  // against the earliest event it meets; on a meeting the offender is that event's whole extent. The
+  // staircase leaves the event icon out. The index holds the events before i and only narrows the test.
+  bool IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i, bool withIcon, CTRect<double>& offender,
+                        PlacedExtentIndex& index);
   void AdjustEventsToTime(CDC* dc, bool move);
   void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText);
   void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText, const CFuzzyDateTime& start,

@@ -1,6 +1,7 @@
 // Where the time-line chart's events go: horizontally by their dates, vertically stacked so that none
 // runs into another, with each caption inside its node or beside or above it.
 #include <algorithm>
+#include <vector>
 
 #include "core/devices/convert_pix.h"
 #include "core/devices/saved_dc_states.h"
@@ -68,6 +69,19 @@ bool EarlierFirst(const CGEVENT* a, const CGEVENT* b) {
   if (as != bs) return as < bs;
   const tagBIGDATETIME ae = a->GetEndDate().Expand().GetLatest(), be = b->GetEndDate().Expand().GetLatest();
   return ae < be;
+}
+
+// Every part of the event, empty parts included wherever they lie, so that no meeting is missed.
+CTRect<double> EverythingOf(const CGEVENT& event) {
+  const CTRect<double> parts[] = {event.GetNode(), event.GetText(), event.GetDocList(), event.GetIcon()};
+  CTRect<double> all = parts[0];
+  for (const CTRect<double>& part : parts) {
+    all.left = std::min({all.left, part.left, part.right});
+    all.right = std::max({all.right, part.left, part.right});
+    all.top = std::min({all.top, part.top, part.bottom});
+    all.bottom = std::max({all.bottom, part.top, part.bottom});
+  }
+  return all;
 }
 
 template <class Less>
@@ -275,12 +289,18 @@ void CGVuvaZova::PositionEvents(CDC* dc) {
 }
 
 bool CGVuvaZova::IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i, bool withIcon,
-                                  CTRect<double>& offender) {
+                                  CTRect<double>& offender, PlacedExtentIndex& index) {
+  // The events before i no longer move: those not yet indexed go in now.
+  for (long j = static_cast<long>(index.Size()); j < i; ++j) index.Add(j, EverythingOf(*group[static_cast<int32_t>(j)]));
   const CGEVENT& event = *group[static_cast<int32_t>(i)];
   const CTRect<double> parts[] = {event.GetNode(), event.GetText(), event.GetDocList(), event.GetIcon()};
   const int count = withIcon ? 4 : 3;
+  std::vector<long> candidates;
   for (int p = 0; p < count; ++p) {
-    if (!CanMoveRect(dc, parts[p], group, i, 0, i, &offender)) return false;
+    index.Candidates(parts[p], candidates);
+    for (long j : candidates) {
+      if (!CanMoveRect(dc, parts[p], group, i, j, j + 1, &offender)) return false;
+    }
   }
   return true;
 }
@@ -290,18 +310,20 @@ void CGVuvaZova::VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& grou
     if (group[i]->CanAutoArrange()) AlignTxt2Node(dc, group, i);
   }
   StableSortGroup(group, WiderFirst);
+  PlacedExtentIndex index;
   for (int32_t i = 0; i < group.Length(); ++i) {
     if (!group[i]->CanAutoArrange()) continue;
     CTRect<double> offender(0, 0, 0, 0);
     do {
       MoveBeneathOffender(dc, *group[i], offender);
       AlignTxt2Node(dc, group, i);
-    } while (!IsClearOfEarlier(dc, group, i, true, offender));
+    } while (!IsClearOfEarlier(dc, group, i, true, offender, index));
   }
 }
 
 void CGVuvaZova::VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>& group) {
   StableSortGroup(group, EarlierFirst);
+  PlacedExtentIndex index;
   const CGEVENT* previous = nullptr;
   for (int32_t i = 0; i < group.Length(); ++i) {
     CGEVENT& event = *group[i];
@@ -316,7 +338,7 @@ void CGVuvaZova::VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>
       AlignTxt2Node(dc, group, i);
       MoveBeneathOffender(dc, event, offender);
       AlignTxt2Node(dc, group, i);
-    } while (!IsClearOfEarlier(dc, group, i, false, offender));
+    } while (!IsClearOfEarlier(dc, group, i, false, offender, index));
     previous = &event;
   }
 }

@@ -1,6 +1,6 @@
 // The time-line chart laid out: the axes around the title and the events, every visible object fixed
 // afterwards, events stacked without overlapping (compact and staircase, with random sets), the
-// staircase's step below an equal event, and categories stacked in zones by their first date.
+// staircase's step below an equal event, and the narrowed collision test deciding as the full one.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,6 +8,7 @@
 
 #include "core/devices/convert_pix.h"
 #include "core/engine/time_line_event.h"
+#include "core/engine/time_line_interval_index.h"
 #include "core/events/event_property_names.h"
 #include "tests/core/engine/time_line_sample.h"
 #include "tests/platform/gdi/canvas.h"
@@ -127,6 +128,50 @@ TEST_F(TimeLineLayout, RandomEventSetsNeverOverlapInEitherArrangement) {
       ExpectNoOverlaps(data, "positioning " + std::to_string(positioning) + ", round " + std::to_string(round));
     }
   }
+}
+
+// The narrowed test decides as the test against every earlier event does, with the same offender,
+// wherever an event stands: moved over the laid-out chart step by step, each event is tested both ways.
+TEST_F(TimeLineLayout, TheIndexedCollisionTestDecidesAsTheTestAgainstEveryEarlierEvent) {
+  std::mt19937 random(6102);
+  TimeLineOverEvents data;
+  for (int i = 0; i < 24; ++i) {
+    const int month = 1 + static_cast<int>(random() % 12);
+    const std::wstring start = std::to_wstring(month) + L"/1/2001";
+    const std::wstring end = std::to_wstring(std::min(12, month + static_cast<int>(random() % 4))) + L"/28/2001";
+    const std::string name = Name(i, random() % 4);
+    data.Add(std::wstring(name.begin(), name.end()).c_str(), start.c_str(), end.c_str());
+  }
+  LayOut(data, POSITION_COMPACT);
+  ARRAY<CGEVENT*> group;
+  data.chart.GetGraphicEvents(group);
+  int collisions = 0;
+  for (long i = 1; i < group.Length(); ++i) {
+    CGEVENT& event = *group[static_cast<int32_t>(i)];
+    for (double dy = -1.0; dy <= 1.0; dy += 0.05) {
+      event.GetNode().OffsetRect(0, dy);
+      event.OffsetTextAndIcons(0, dy);
+      CTRect<double> everyOffender(0, 0, 0, 0), indexedOffender(0, 0, 0, 0);
+      bool everyClear = true;
+      for (const CTRect<double>& part : {static_cast<CTRect<double>>(event.GetNode()),
+                                         static_cast<CTRect<double>>(event.GetText()),
+                                         static_cast<CTRect<double>>(event.GetDocList()),
+                                         static_cast<CTRect<double>>(event.GetIcon())}) {
+        if (!data.chart.CanMoveRect(&canvas.dc, part, group, i, 0, i, &everyOffender)) {
+          everyClear = false;
+          break;
+        }
+      }
+      PlacedExtentIndex index;
+      const bool indexedClear = data.chart.IsClearOfEarlier(&canvas.dc, group, i, true, indexedOffender, index);
+      ASSERT_EQ(indexedClear, everyClear) << "event " << i << " moved by " << dy;
+      EXPECT_TRUE(indexedOffender.EqualRect(&everyOffender)) << "event " << i << " moved by " << dy;
+      collisions += everyClear ? 0 : 1;
+      event.GetNode().OffsetRect(0, -dy);
+      event.OffsetTextAndIcons(0, -dy);
+    }
+  }
+  EXPECT_GT(collisions, 100) << "the moves must meet other events often enough to compare offenders";
 }
 
 }  // namespace
