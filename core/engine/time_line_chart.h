@@ -136,6 +136,7 @@ class CGVuvaZova : public CReportEngine {
   void ShuffleEvents(CDC* dc);
   void PositionEvents(CDC* dc);
   bool PrepareNodePosition(CDC* dc, long index);
+  bool PrepareNodePosition(CDC* dc, CGEVENT& event);
   void VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& group);
   void VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>& group);
   bool MoveBeneathOffender(CDC* dc, CGEVENT& event, CTRect<double>& offender);

@@ -243,7 +243,10 @@ bool CGVuvaZova::PrepareNodePosition(CDC* dc, long index) {
   ARRAY<CGEVENT*> all;
   GetAllGraphicEvents(all);
   if (index < 0 || index >= all.Length()) return false;
-  CGEVENT& event = *all[static_cast<int32_t>(index)];
+  return PrepareNodePosition(dc, *all[static_cast<int32_t>(index)]);
+}
+
+bool CGVuvaZova::PrepareNodePosition(CDC* dc, CGEVENT& event) {
   if (!event.IsVisible()) return false;
   double x1 = 0;
   if (IsClipped(dc, event, x1)) {
@@ -272,7 +275,7 @@ void CGVuvaZova::PositionEvents(CDC* dc) {
   ARRAY<CGEVENT*> all;
   GetAllGraphicEvents(all);
   for (int32_t i = 0; i < all.Length(); ++i) {
-    if (all[i]->CanAutoArrange()) PrepareNodePosition(dc, i);
+    if (all[i]->CanAutoArrange()) PrepareNodePosition(dc, *all[i]);
   }
   ARRAY<ARRAY<CGEVENT*>> groups;
   GetGroupedEvents(groups);
