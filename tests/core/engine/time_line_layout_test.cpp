@@ -3,6 +3,7 @@
 // staircase's step below an equal event, and the narrowed collision test deciding as the full one.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <random>
 #include <string>
 
@@ -127,6 +128,28 @@ TEST_F(TimeLineLayout, RandomEventSetsNeverOverlapInEitherArrangement) {
       LayOut(data, positioning);
       ExpectNoOverlaps(data, "positioning " + std::to_string(positioning) + ", round " + std::to_string(round));
     }
+  }
+}
+
+// By category, a later category's zone starts 1/16 inch under the earlier one's even where their times do
+// not meet; descriptions that differ only in case are one category, stacked as one staircase.
+TEST_F(TimeLineLayout, CategoriesAreStackedInZonesByTheirFirstDate) {
+  const struct {
+    const wchar_t* later;
+    double gap;
+  } cases[] = {{L"Police", 0.0625}, {L"court", kGap}};
+  for (const auto& c : cases) {
+    TimeLineOverEvents data;
+    cEVENT& early = data.Add(L"Early", L"1/1/2001", L"2/1/2001");
+    cEVENT& late = data.Add(L"Late", L"6/1/2001", L"7/1/2001");
+    ASSERT_TRUE(data.events.SetCategory(late, c.later));
+    ASSERT_TRUE(data.events.SetCategory(early, L"Court"));
+    LayOut(data, POSITION_STAIRCASE, false);
+    const CGEVENT& first = data.chart.Bros(0);
+    const CGEVENT& second = data.chart.Bros(1);
+    const double firstBottom = std::max(first.GetNode().bottom, first.GetText().bottom);
+    const double secondTop = std::min(second.GetNode().top, second.GetText().top);
+    EXPECT_NEAR(secondTop, firstBottom + c.gap, 1e-6) << std::string(c.later, c.later + wcslen(c.later));
   }
 }
 
