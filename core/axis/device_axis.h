@@ -202,6 +202,8 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // The next drawing or measuring builds the tic types and labels afresh.
   void MarkTicsAndLabelsStale() { m_bTicTypesDirty = m_bLabelsDirty = true; }
   bool IsBreakCacheDirty() const { return m_bBreakCacheDirty; }
+  // Tic types and labels are rebuilt before the next measurement or drawing.
+  void MarkForRebuild() { SetRebuildFlags(); }
 
   // Labels. Rebuilds what the unit, tics, breaks or fonts changed since the last rebuild; a null
   // context borrows a screen one. False without a unit or with 2^32 - 1 tics or more.

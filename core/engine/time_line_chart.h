@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/engine/report_engine.h"
+#include "core/engine/time_line_interval_index.h"
 #include "core/engine/timeline_options.h"
 
 class CGEVENT;
@@ -80,6 +81,16 @@ class CGVuvaZova : public CReportEngine {
   // Both axes grow to the right by inches and the top axis chooses its scale again over the data.
   void Expand(double inches) override;
 
+  // ---- Layout ----
+  // SizeAll, then the options come into force and the chart rectangle closes around the objects.
+  void Create(CDC* dc) override;
+  // The whole layout: defaults, axes over the data, title, events, legend and footer; afterwards every
+  // visible object is fixed and the layout is a custom one.
+  void SizeAll(CDC* dc);
+  // After edits of event texts or dates: visibility, captions and horizontal places without a layout.
+  void SizeEventsAndAnnotations(CDC* dc);
+  void ReWrapEventsToTime(CDC* dc, ARRAY<CGEVENT*>& events);
+
   // ---- Drawing ----
   using CReportEngine::DrawAll;
   void DrawAll(double fade, CDC* dc, CRect* paint, CRect* view) override;
@@ -99,6 +110,66 @@ class CGVuvaZova : public CReportEngine {
   void DrawEvents(CDC* dc, CRect* paint, CRect* view, long first, long last) override;
 
  protected:
+  // ---- Layout steps ----
+  void PrepareTimescales();
+  // The axes around the title and the events; the second flag has no effect.
+  void VerticallyPositionAxis(bool adjustHeight, bool);
+  void AdjustChartHeight(double delta, bool);
+  void ShuffleHeaders(CDC* dc);
+  void PrepareHeaderPositions(CDC* dc);
+  void PrepareHeadFoot(CDC* dc, CGAnnotation& annotation, const CTRect<double>& reference, int32_t direction);
+  void VerticallyPositionHeaders();
+  void VerticallyPositionAnnotations(const CTRect<double>& reference, const ARRAY<CGAnnotation*>& annotations);
+  void ShuffleFooters(CDC* dc);
+  void VerticallyPositionFooters();
+  void ShuffleLegend(CDC* dc);
+  void RefreshEventTexts();
+  void FitAnnotationsToBindingObj(CDC* dc);
+  void SetAutoArrangeFlags();
+  void UpdateRelativePosition(BINDING_OBJ& object);
+  void SetDefaults(CTheme& theme);
+  void SetEventDefaults(CTheme& theme);
+  // The top axis has a scale over the data's range.
+  bool IsAxisBuilt() const;
+
+  // ---- Event placement ----
+  void ShuffleEvents(CDC* dc);
+  void PositionEvents(CDC* dc);
+  bool PrepareNodePosition(CDC* dc, long index);
+  bool PrepareNodePosition(CDC* dc, CGEVENT& event);
+  void VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& group);
+  void VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>& group);
+  bool MoveBeneathOffender(CDC* dc, CGEVENT& event, CTRect<double>& offender);
+  // Whether the event's parts at position i meet none of the events before it, each part tested in turn
+  // against the earliest event it meets; on a meeting the offender is that event's whole extent. The
+  // staircase leaves the event icon out. The index holds the events before i and only narrows the test.
+  bool IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i, bool withIcon, CTRect<double>& offender,
+                        PlacedExtentIndex& index);
+  void AdjustEventsToTime(CDC* dc, bool move);
+  void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText);
+  void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText, const CFuzzyDateTime& start,
+                         const CFuzzyDateTime& end);
+  void AdjustTextsToEvents(CDC* dc);
+  void AdjustTextToEvent(CDC* dc, CGEVENT& event);
+  void AdjustEventHeightToText(CDC* dc, CGEVENT& event);
+  void AlignTxt2Node(CDC* dc, ARRAY<CGEVENT*>& group, long index);
+  void AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bool roomiestSide);
+  void AlignTxt2Node_Move(CDC* dc, CGEVENT& event, int32_t side, int32_t align);
+  void AdjustIconsToEvent(CGEVENT& event);
+  void AdjustIconsToNode(CGEVENT& event);
+  void AdjustIconsToText(CGEVENT& event);
+  void ReloadEventIcons(CGEVENT& event);
+  void ResetEventPosition(CGEVENT& event);
+  void HideClippedEvents(CDC* dc);
+  void TimeSpanToChartSpan(CDC* dc, const tagBIGDATETIME& start, const tagBIGDATETIME& end, double& x1,
+                           double& x2);
+  // Whether the event lies beyond the limits it must reach into to be shown; x1 its node's left.
+  bool IsClipped(CDC* dc, const CGEVENT& event, double& x1);
+
+  // ---- Category grouping ----
+  void GetGroupedEvents(ARRAY<ARRAY<CGEVENT*>>& groups);
+  void VerticallyPositionGroups(ARRAY<ARRAY<CGEVENT*>>& groups);
+
   // The undoable frame around an axis change, after which the objects return to their dates.
   bool JournaledAxisChange(const std::function<bool()>& change);
 

@@ -11,6 +11,7 @@ class TimeLineChart : public CGVuvaZova {
   TimeLineChart() : CGVuvaZova(nullptr, nullptr) {}
   TimeLineChart(const TimeLineChart& other) = default;
   using CGVuvaZova::operator=;
+  using CGVuvaZova::IsClearOfEarlier;
 
   CDeviceAxis& TopAxis() { return m_Axis; }
   CDeviceAxis& BottomAxis() { return m_SecondAxis; }

@@ -1,0 +1,93 @@
+// Measures laying out a time-line chart of many captioned events and drawing it into a 1920 x 1080
+// picture, the two apart.
+#include <cstdint>
+#include <cwchar>
+#include <memory>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include "core/docio/library_entry.h"
+#include "core/engine/chart_stack.h"
+#include "core/engine/time_line_chart.h"
+#include "core/engine/time_line_event.h"
+#include "core/events/event_array.h"
+#include "core/events/event_property_names.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/image_target.h"
+
+namespace {
+
+using namespace KcxTypes;
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+// count events over ten years, a third of them spanning up to two months, each captioned by its name.
+struct SampleChart {
+  explicit SampleChart(int32_t count) : chart(&events, nullptr), target(std::make_shared<gdi::ImageTarget>(kWidth, kHeight, RGB(255, 255, 255))) {
+    dc.CreateOnTarget(target);
+    events.m_ChartStack->AddView(KCX_TIMELINE);
+    chart.SetChartView(events.m_ChartStack->GetView(0));
+    chart.SetEventArray(&events, false);
+    std::mt19937 random(10);
+    for (int32_t i = 0; i < count; ++i) {
+      cEVENT event;
+      wchar_t text[48];
+      const unsigned year = 2000 + random() % 10, month = random() % 12 + 1, day = random() % 28 + 1;
+      std::swprintf(text, 48, L"%u/%u/%u", month, day, year);
+      event.Set(EP_START_DATE, text);
+      if (random() % 3 == 0) {
+        std::swprintf(text, 48, L"%u/%u/%u", month % 12 + 1, day, month == 12 ? year + 1 : year);
+        event.Set(EP_END_DATE, text);
+      }
+      std::swprintf(text, 48, L"Event %d", i);
+      event.Set(EP_NAME, text);
+      cEVENT& added = events[events.Insert(event)];
+      chart.SetUseable(added, 1);
+      chart.GraphicEvent(added).Show(true);
+    }
+    chart.ResetBrosList();
+    for (long i = 0; i < chart.BrosLength(); ++i) chart.Bros(i).SetCaptionOptions(CP_NAME);
+    CTSize<double> page(kWidth / 96.0, kHeight / 96.0);
+    chart.Init(nullptr, page);
+  }
+
+  void LayOutAgain() {
+    chart.ResetEventsAutoArrange();
+    chart.SetCustomLayout(false);
+    chart.Create(&dc);
+  }
+
+  EVENT_ARRAY events;
+  CGVuvaZova chart;
+  std::shared_ptr<gdi::ImageTarget> target;
+  CDC dc;
+};
+
+void LayOut(benchmark::State& state) {
+  StartUp(nullptr);
+  {
+    SampleChart sample(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) sample.LayOutAgain();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+  }
+  ShutDown();
+}
+BENCHMARK(LayOut)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void DrawLaidOut(benchmark::State& state) {
+  StartUp(nullptr);
+  {
+    SampleChart sample(static_cast<int32_t>(state.range(0)));
+    sample.LayOutAgain();
+    CRect view(0, 0, kWidth, kHeight);
+    for (auto _ : state) sample.chart.DrawAll(&sample.dc, &view, &view);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+  }
+  ShutDown();
+}
+BENCHMARK(DrawLaidOut)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

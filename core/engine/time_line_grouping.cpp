@@ -1,0 +1,120 @@
+// Category grouping on the time line: the events of each category are arranged among themselves and
+// the categories' zones are then stacked one under another by their earliest start.
+#include <algorithm>
+#include <cwctype>
+#include <numeric>
+#include <vector>
+
+#include "core/engine/time_line_chart.h"
+#include "core/engine/time_line_event.h"
+#include "core/events/event.h"
+
+namespace {
+
+constexpr double kZoneGap = 0.0625;
+
+struct GroupZone {
+  CTRect<double> rect{0, 0, 0, 0};
+  BIGDATE start;
+};
+
+// Category descriptions compared character by character after folding to lower case.
+int CompareCategories(const CGEVENT& a, const CGEVENT& b) {
+  const wchar_t* x = a.GetEvent() ? a.GetEvent()->GetCategoryDesc() : L"";
+  const wchar_t* y = b.GetEvent() ? b.GetEvent()->GetCategoryDesc() : L"";
+  if (!x) x = L"";
+  if (!y) y = L"";
+  for (;; ++x, ++y) {
+    const wint_t cx = std::towlower(static_cast<wint_t>(*x)), cy = std::towlower(static_cast<wint_t>(*y));
+    if (cx != cy) return cx < cy ? -1 : 1;
+    if (cx == 0) return 0;
+  }
+}
+
+GroupZone ZoneOf(const ARRAY<CGEVENT*>& group) {
+  GroupZone zone;
+  for (int32_t i = 0; i < group.Length(); ++i) {
+    const CGEVENT& event = *group[i];
+    CTRect<double> parts = static_cast<const CTRect<double>&>(event.GetNode()).Union(event.GetText());
+    const BIGDATE start = event.GetStartDate().Expand().GetEarliest().date;
+    if (i == 0) {
+      zone.rect = parts;
+      zone.start = start;
+    } else {
+      zone.rect = zone.rect.Union(parts);
+      if (start < zone.start) zone.start = start;
+    }
+  }
+  return zone;
+}
+
+// Two zones collide when their intersection, edges included, has a positive width or height.
+bool Collide(const CTRect<double>& a, const CTRect<double>& b) {
+  const double left = std::max(a.left, b.left), right = std::min(a.right, b.right);
+  const double top = std::max(a.top, b.top), bottom = std::min(a.bottom, b.bottom);
+  if (left > right || top > bottom) return false;
+  return left < right || top < bottom;
+}
+
+// The downward offset of each zone, in group order; zones go one under another by their start.
+std::vector<double> StackedOffsets(std::vector<GroupZone>& zones) {
+  std::vector<size_t> order(zones.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return zones[a].start < zones[b].start; });
+  std::vector<double> offsets(zones.size(), 0.0);
+  for (size_t k = 0; k < order.size(); ++k) {
+    CTRect<double>& zone = zones[order[k]].rect;
+    double d = k == 0 ? 0.0 : zones[order[k - 1]].rect.bottom + kZoneGap - zone.top;
+    for (bool moved = true; moved && k > 0;) {
+      moved = false;
+      CTRect<double> candidate = zone;
+      candidate.OffsetRect(0, d);
+      for (size_t p = 0; p < k; ++p) {
+        const CTRect<double>& placed = zones[order[p]].rect;
+        if (Collide(candidate, placed)) {
+          d = placed.bottom - zone.top + kZoneGap;
+          moved = true;
+          break;
+        }
+      }
+    }
+    offsets[order[k]] = d;
+    zone.OffsetRect(0, d);
+  }
+  return offsets;
+}
+
+}  // namespace
+
+void CGVuvaZova::GetGroupedEvents(ARRAY<ARRAY<CGEVENT*>>& groups) {
+  groups.Clear();
+  ARRAY<CGEVENT*> visible;
+  GetGraphicEvents(visible);
+  std::vector<CGEVENT*> list;
+  for (int32_t i = 0; i < visible.Length(); ++i) list.push_back(visible[i]);
+  const bool byCategory = !m_bCustomLayout && !m_AppliedOptions.GetInterspersed();
+  if (byCategory) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const CGEVENT* a, const CGEVENT* b) { return CompareCategories(*a, *b) < 0; });
+  }
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i == 0 || (byCategory && CompareCategories(*list[i - 1], *list[i]) != 0)) groups.Insert(ARRAY<CGEVENT*>());
+    groups[groups.Length() - 1].Insert(list[i]);
+  }
+}
+
+void CGVuvaZova::VerticallyPositionGroups(ARRAY<ARRAY<CGEVENT*>>& groups) {
+  std::vector<GroupZone> zones;
+  for (int32_t g = 0; g < groups.Length(); ++g) zones.push_back(ZoneOf(groups[g]));
+  const std::vector<double> offsets = StackedOffsets(zones);
+  for (int32_t g = 0; g < groups.Length(); ++g) {
+    for (int32_t i = 0; i < groups[g].Length(); ++i) {
+      CGEVENT& event = *groups[g][i];
+      for (CTRect<double>* part :
+           {static_cast<CTRect<double>*>(&event.GetNode()), static_cast<CTRect<double>*>(&event.GetText())}) {
+        part->top += offsets[g];
+        part->bottom += offsets[g];
+      }
+    }
+  }
+}
