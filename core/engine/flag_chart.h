@@ -109,5 +109,4 @@ class CGFlagChart : public CReportEngine {
   void ExpandedDataDates(tagBIGDATETIME& first, tagBIGDATETIME& last) const;
   void RescaleAxis();
   void RelayoutAfterBreak(const ARRAY<ObjectTimeSpan>& spans, ARRAY<CChartObject*>& objects);
-  void DrawBorderWhenOn(CDC* dc, CRect* paint, CRect* view);
 };

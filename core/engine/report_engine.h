@@ -388,6 +388,16 @@ class CReportEngine : public cKCXobject {
   bool theme_jwrite(JOURNAL_OPERATIONS) { return true; }
 
  protected:
+  // The drawing order the time-line and flag charts share: background and grid, then title and footers,
+  // pictures, events and annotations, then the border when it is on.
+  void DrawChartLayers(double fade, CDC* dc, CRect* paint, CRect* view);
+  void PaintChartBackground(CDC* dc, CRect* paint, CRect* view);
+  void PaintChartForeground(CDC* dc, CRect* paint, CRect* view);
+  void DrawBorderWhenOn(CDC* dc, CRect* paint, CRect* view);
+  // The background over the chart rectangle, plainly or faded.
+  void DrawChartBackground(CDC* dc, CRect* paint, CRect* view);
+  void DrawChartBackground(double fade, CDC* dc, CRect* paint, CRect* view);
+
   // A new object id and the source's journal type and report type, then everything operator= copies.
   CReportEngine(const CReportEngine& other);
 

@@ -67,3 +67,26 @@ void CReportEngine::DrawAll(CDC* dc, CRect* paint, CRect* view) {
   PaintBackground(dc, paint, view);
   PaintForeground(dc, paint, view);
 }
+
+void CReportEngine::PaintChartBackground(CDC* dc, CRect* paint, CRect* view) {
+  DrawBackground(dc, paint, view);
+  DrawGrid(dc, paint, view);
+}
+
+void CReportEngine::PaintChartForeground(CDC* dc, CRect* paint, CRect* view) {
+  DrawTitleAndFooters(dc, paint, view);
+  DrawImages(dc, paint, view, -1, -1);
+  DrawEvents(dc, paint, view, -1, -1);
+  DrawAnnotations(dc, paint, view, -1, -1);
+  DrawBorderWhenOn(dc, paint, view);
+}
+
+void CReportEngine::DrawBorderWhenOn(CDC* dc, CRect* paint, CRect* view) {
+  const bool* border = GetBorder();
+  if (border && *border) DrawBorder(dc, paint, view);
+}
+
+void CReportEngine::DrawChartBackground(CDC* dc, CRect* paint, CRect* view) {
+  const InchAreas inches(dc, paint, view);
+  m_Background.Draw(dc, GetChartRect(), inches.paint, inches.view);
+}

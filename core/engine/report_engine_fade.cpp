@@ -24,3 +24,20 @@ void CReportEngine::DrawImages(double fade, CDC* dc, CRect* paint, CRect* view, 
   look.DropAddedFills();
   DrawImages(dc, paint, view, first, last);
 }
+
+void CReportEngine::DrawChartLayers(double fade, CDC* dc, CRect* paint, CRect* view) {
+  DrawBackground(fade, dc, paint, view);
+  DrawGrid(fade, dc, paint, view);
+  DrawTitleAndFooters(fade, dc, paint, view);
+  DrawImages(fade, dc, paint, view, -1, -1);
+  DrawEvents(fade, dc, paint, view, -1, -1);
+  DrawAnnotations(fade, dc, paint, view, -1, -1);
+  DrawBorderWhenOn(dc, paint, view);
+}
+
+void CReportEngine::DrawChartBackground(double fade, CDC* dc, CRect* paint, CRect* view) {
+  FadedLook look(fade);
+  look.Background(m_Background);
+  look.DropAddedFills();
+  DrawBackground(dc, paint, view);
+}

@@ -129,6 +129,7 @@ class CGVuvaZova : public CReportEngine {
   void UpdateRelativePosition(BINDING_OBJ& object);
   void SetDefaults(CTheme& theme);
   void SetEventDefaults(CTheme& theme);
+  using CReportEngine::SetEventDefaults;
   // The top axis has a scale over the data's range.
   bool IsAxisBuilt() const;
 
@@ -183,5 +184,4 @@ class CGVuvaZova : public CReportEngine {
  private:
   // The caption colour that reads on the chart's background, worked out once per drawing.
   class ReadableCaptions;
-  void DrawBorderWhenOn(CDC* dc, CRect* paint, CRect* view);
 };

@@ -96,43 +96,23 @@ class CGVuvaZova::ReadableCaptions {
 };
 
 void CGVuvaZova::DrawAll(double fade, CDC* dc, CRect* paint, CRect* view) {
-  DrawBackground(fade, dc, paint, view);
-  DrawGrid(fade, dc, paint, view);
-  DrawTitleAndFooters(fade, dc, paint, view);
-  DrawImages(fade, dc, paint, view, -1, -1);
-  DrawEvents(fade, dc, paint, view, -1, -1);
-  DrawAnnotations(fade, dc, paint, view, -1, -1);
-  DrawBorderWhenOn(dc, paint, view);
+  DrawChartLayers(fade, dc, paint, view);
 }
 
 void CGVuvaZova::PaintBackground(CDC* dc, CRect* paint, CRect* view) {
-  DrawBackground(dc, paint, view);
-  DrawGrid(dc, paint, view);
+  PaintChartBackground(dc, paint, view);
 }
 
 void CGVuvaZova::PaintForeground(CDC* dc, CRect* paint, CRect* view) {
-  DrawTitleAndFooters(dc, paint, view);
-  DrawImages(dc, paint, view, -1, -1);
-  DrawEvents(dc, paint, view, -1, -1);
-  DrawAnnotations(dc, paint, view, -1, -1);
-  DrawBorderWhenOn(dc, paint, view);
-}
-
-void CGVuvaZova::DrawBorderWhenOn(CDC* dc, CRect* paint, CRect* view) {
-  const bool* border = GetBorder();
-  if (border && *border) DrawBorder(dc, paint, view);
+  PaintChartForeground(dc, paint, view);
 }
 
 void CGVuvaZova::DrawBackground(double fade, CDC* dc, CRect* paint, CRect* view) {
-  FadedLook look(fade);
-  look.Background(m_Background);
-  look.DropAddedFills();
-  DrawBackground(dc, paint, view);
+  DrawChartBackground(fade, dc, paint, view);
 }
 
 void CGVuvaZova::DrawBackground(CDC* dc, CRect* paint, CRect* view) {
-  const InchAreas inches(dc, paint, view);
-  m_Background.Draw(dc, GetChartRect(), inches.paint, inches.view);
+  DrawChartBackground(dc, paint, view);
 }
 
 void CGVuvaZova::DrawGrid(double fade, CDC* dc, CRect* paint, CRect* view) {
