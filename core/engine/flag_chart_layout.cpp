@@ -20,10 +20,6 @@ constexpr uint32_t kBelowTheAxis = 0x1C;
 constexpr uint32_t kAboveTheAxis = 0x05;
 constexpr double kCompressedGap = 0.5;
 
-// Style pools of the theme, by the kind of object they style.
-enum Pool : int { kFlagPool = 0, kAnnotationPool = 2, kPicturePool = 3, kAxisPool = 4, kLegendPool = 5,
-                  kTitlePool = 6, kFooterPool = 7, kBackgroundPool = 8, kConnectorPool = 9 };
-
 bool IsUnset(double size) { return size <= 0 || size >= CGFlagChart::kUnsetLimit; }
 
 }  // namespace
@@ -73,21 +69,7 @@ void CGFlagChart::Create(CDC* dc) {
   if (built && spans.Length() > 0) RedistributeChartObjects(spans, objects);
 }
 
-void CGFlagChart::SetDefaults(CTheme& theme) {
-  for (int32_t i = 0; i < m_Annotations.Length(); ++i) {
-    SetDefault(m_Annotations[i], theme.Pool(kAnnotationPool).GetDefaultStyle());
-  }
-  for (int32_t i = 0; i < m_Images.Length(); ++i) SetDefault(m_Images[i], theme.Pool(kPicturePool).GetDefaultStyle());
-  SetDefault(m_Axis, theme.Pool(kAxisPool).GetDefaultStyle());
-  SetAxisDefaults(m_pOptions, m_Axis);
-  SetDefault(m_Legend, theme.Pool(kLegendPool).GetDefaultStyle());
-  SetLegendDefaults(m_pOptions, m_Legend);
-  SetDefault(m_Title, theme.Pool(kTitlePool).GetDefaultStyle());
-  SetTitleDefaults(m_pOptions, m_Title);
-  SetDefault(m_Footer, theme.Pool(kFooterPool).GetDefaultStyle());
-  SetFooterDefaults(m_pOptions, m_Footer);
-  SetDefault(m_Background, theme.Pool(kBackgroundPool).GetDefaultStyle());
-}
+void CGFlagChart::SetDefaults(CTheme& theme) { SetFrameDefaults(theme); }
 
 void CGFlagChart::SetEventDefaults(CTheme& theme) {
   ARRAY<CGFlagEvent*> flags;
@@ -102,7 +84,7 @@ void CGFlagChart::SetEventDefaults(CTheme& theme) {
   }
   for (int32_t i = 0; i < flags.Length(); ++i) {
     CConnector& connector = flags[i]->GetConnector();
-    SetDefault(connector, theme.Pool(kConnectorPool).GetDefaultStyle());
+    SetDefault(connector, theme.Pool(CTheme::kConnectorStyles).GetDefaultStyle());
     SetConnectorDefaults(m_pOptions, connector);
   }
 }

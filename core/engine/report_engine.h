@@ -381,6 +381,10 @@ class CReportEngine : public cKCXobject {
   virtual void SetConnectorDefaults(CKcxOptions* options, CConnector& connector);
   // Every flag's connector takes a connector style; other charts and other styles change nothing.
   void SetConnectorStyle(const CGBaseObjectStyle* style);
+  // Each free annotation, picture, axis (the second one in time lines), the legend, title, footer and
+  // background takes its pool's default style where its look is incomplete, then the options' values
+  // where it has none.
+  void SetFrameDefaults(CTheme& theme);
   // Every picture fill of the frame objects, annotations and event heads becomes solid white.
   void RemoveGraphicFills();
   // The theme journals itself.

@@ -231,6 +231,26 @@ void CReportEngine::SetLegendDefaults(CKcxOptions* options, CGLegend& legend) {
   legend.EnableSizing(kAllEdges);
 }
 
+void CReportEngine::SetFrameDefaults(CTheme& theme) {
+  auto defaultOf = [&theme](int type) { return theme.Pool(type).GetDefaultStyle(nullptr); };
+  for (int32_t i = 0; i < m_Annotations.Length(); ++i)
+    SetDefault(m_Annotations[i], defaultOf(CTheme::kAnnotationStyles));
+  for (int32_t i = 0; i < m_Images.Length(); ++i) SetDefault(m_Images[i], defaultOf(CTheme::kImageStyles));
+  SetDefault(m_Axis, defaultOf(CTheme::kAxisStyles));
+  SetAxisDefaults(m_pOptions, m_Axis);
+  if (m_nReportType == KcxTypes::KCX_TIMELINE) {
+    SetDefault(m_SecondAxis, defaultOf(CTheme::kAxisStyles));
+    SetAxisDefaults(m_pOptions, m_SecondAxis);
+  }
+  SetDefault(m_Legend, defaultOf(CTheme::kLegendStyles));
+  SetLegendDefaults(m_pOptions, m_Legend);
+  SetDefault(m_Title, defaultOf(CTheme::kTitleStyles));
+  SetTitleDefaults(m_pOptions, m_Title);
+  SetDefault(m_Footer, defaultOf(CTheme::kFooterStyles));
+  SetFooterDefaults(m_pOptions, m_Footer);
+  SetDefault(m_Background, defaultOf(CTheme::kBackgroundStyles));
+}
+
 void CReportEngine::RemoveGraphicFills() {
   const CFillStyle white = SolidFill(kWhite);
   auto whiten = [&white](const CFillStyle* fill, auto&& set) {

@@ -12,12 +12,6 @@
 
 namespace {
 
-enum StyleType : int {
-  kFlagEventStyles = 0,
-  kBarEventStyles = 1,
-  kPoolCount = 10,
-};
-
 // One pooled style and how many of the chart's objects look like it.
 struct StyleUsage {
   CGBaseObjectStyle* style;  // pooled, not owned
@@ -62,23 +56,23 @@ bool MatchesAny(const CGBaseObjectStyle& style, const std::vector<StyleUsage>& u
 
 void CReportEngine::GetObjectsOfStyleType(int type, ARRAY<CChartObject*>& objects) {
   switch (type) {
-    case kFlagEventStyles:
-    case kBarEventStyles: GetEvents(objects); break;
-    case 2: GetAnnotations(objects); break;
-    case 3: GetImages(objects); break;
-    case 4: GetAxis(objects); break;
-    case 5: GetLegend(objects); break;
-    case 6: GetTitle(objects); break;
-    case 7: GetFooter(objects); break;
-    case 8: GetBackground(objects); break;
-    case 9: GetConnectors(objects); break;
+    case CTheme::kFlagEventStyles:
+    case CTheme::kBarEventStyles: GetEvents(objects); break;
+    case CTheme::kAnnotationStyles: GetAnnotations(objects); break;
+    case CTheme::kImageStyles: GetImages(objects); break;
+    case CTheme::kAxisStyles: GetAxis(objects); break;
+    case CTheme::kLegendStyles: GetLegend(objects); break;
+    case CTheme::kTitleStyles: GetTitle(objects); break;
+    case CTheme::kFooterStyles: GetFooter(objects); break;
+    case CTheme::kBackgroundStyles: GetBackground(objects); break;
+    case CTheme::kConnectorStyles: GetConnectors(objects); break;
     default: break;
   }
 }
 
 int CReportEngine::EventStylePool() const {
-  if (m_nReportType == KcxTypes::KCX_TIMELINE) return kBarEventStyles;
-  if (m_nReportType == KcxTypes::KCX_FLAGCHART) return kFlagEventStyles;
+  if (m_nReportType == KcxTypes::KCX_TIMELINE) return CTheme::kBarEventStyles;
+  if (m_nReportType == KcxTypes::KCX_FLAGCHART) return CTheme::kFlagEventStyles;
   return -1;
 }
 
@@ -95,7 +89,7 @@ void CReportEngine::RefreshTheme() {
 }
 
 void CReportEngine::FixThemeDefaults() {
-  for (int type = 0; type < kPoolCount; ++type) {
+  for (int type = 0; type < CTheme::kPoolCount; ++type) {
     if (CGBaseObjectStyle* style = m_Theme.Pool(type).GetDefaultStyle(nullptr)) {
       style->SetDefault(true);
       style->SetLock(true);
@@ -105,7 +99,7 @@ void CReportEngine::FixThemeDefaults() {
 
 void CReportEngine::MergeDefaultTheme(CTheme* defaults) {
   if (!defaults) return;
-  for (int type = 0; type < kPoolCount; ++type) {
+  for (int type = 0; type < CTheme::kPoolCount; ++type) {
     if (m_Theme.Pool(type).Length() == 0) m_Theme.Pool(type) = defaults->Pool(type);
   }
   COLORREF* colors = m_Theme.ThemeColors();
@@ -117,10 +111,10 @@ void CReportEngine::MergeDefaultTheme(CTheme* defaults) {
 }
 
 void CReportEngine::PurgeTheme(CTheme& theme) {
-  const int derived = m_nReportType == KcxTypes::KCX_TIMELINE    ? kFlagEventStyles
-                      : m_nReportType == KcxTypes::KCX_FLAGCHART ? kBarEventStyles
+  const int derived = m_nReportType == KcxTypes::KCX_TIMELINE    ? CTheme::kFlagEventStyles
+                      : m_nReportType == KcxTypes::KCX_FLAGCHART ? CTheme::kBarEventStyles
                                                                  : -1;
-  for (int type = 0; type < kPoolCount; ++type) {
+  for (int type = 0; type < CTheme::kPoolCount; ++type) {
     CStylePool& pool = theme.Pool(type);
     if (type == derived) {
       pool.Clear();
@@ -189,7 +183,7 @@ int CReportEngine::WriteTheme(const wchar_t* path, wchar_t* errorText, int error
 void CReportEngine::KCXBMergeDefaultTheme(CTheme* defaults, bool journal) {
   if (!defaults) return;
   if (journal) m_Theme.jstartTransaction();
-  for (int type = 0; type < kPoolCount; ++type) {
+  for (int type = 0; type < CTheme::kPoolCount; ++type) {
     CGBaseObjectStyle* current = m_Theme.Pool(type).GetDefaultStyle(nullptr);
     CGBaseObjectStyle* replacement = defaults->Pool(type).GetDefaultStyle(nullptr);
     if (current && replacement) KCXBChangeStyle(static_cast<unsigned long>(type), current, replacement, journal);
@@ -198,7 +192,7 @@ void CReportEngine::KCXBMergeDefaultTheme(CTheme* defaults, bool journal) {
 
 void CReportEngine::KCXBChangeStyle(unsigned long type, CGBaseObjectStyle* current,
                                     CGBaseObjectStyle* replacement, bool journal) {
-  if (!current || !replacement || type >= kPoolCount) return;
+  if (!current || !replacement || type >= CTheme::kPoolCount) return;
   ARRAY<long> matching;
   current->GetChartObjects(this, matching);
   if (matching.Length() == 0) {

@@ -19,7 +19,6 @@ constexpr uint32_t kBottomAxisZones = 7;     // secondary labels, tic band, main
 constexpr int32_t kCentred = 16;
 
 // Which style pool holds the defaults of each frame object.
-enum ThemePool { kAnnotations = 2, kImages = 3, kAxes = 4, kLegend = 5, kTitle = 6, kFooter = 7, kBackground = 8 };
 
 }  // namespace
 
@@ -280,20 +279,7 @@ void CGVuvaZova::UpdateRelativePosition(BINDING_OBJ& object) {
 }
 
 void CGVuvaZova::SetDefaults(CTheme& theme) {
-  auto defaultOf = [&theme](int pool) { return theme.Pool(pool).GetDefaultStyle(nullptr); };
-  for (int32_t i = 0; i < m_Annotations.Length(); ++i) SetDefault(m_Annotations[i], defaultOf(kAnnotations));
-  for (int32_t i = 0; i < m_Images.Length(); ++i) SetDefault(m_Images[i], defaultOf(kImages));
-  SetDefault(m_Axis, defaultOf(kAxes));
-  SetDefault(m_SecondAxis, defaultOf(kAxes));
-  SetDefault(m_Legend, defaultOf(kLegend));
-  SetDefault(m_Title, defaultOf(kTitle));
-  SetDefault(m_Footer, defaultOf(kFooter));
-  SetDefault(m_Background, defaultOf(kBackground));
-  SetAxisDefaults(m_pOptions, m_Axis);
-  SetAxisDefaults(m_pOptions, m_SecondAxis);
-  SetLegendDefaults(m_pOptions, m_Legend);
-  SetTitleDefaults(m_pOptions, m_Title);
-  SetFooterDefaults(m_pOptions, m_Footer);
+  SetFrameDefaults(theme);
   // Set directly: a layout is no user change and writes no journal record.
   if (!m_Gridlines) m_Gridlines = m_pOptions->m_bShowGridlines;
   if (!m_Border) m_Border = m_pOptions->m_bShowBorders;

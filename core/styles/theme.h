@@ -33,6 +33,19 @@ enum KCX_REPORT_TYPES : int32_t;  // the chart engine's kinds of chart; theme_ap
 class CTheme : public cKCXobject {
  public:
   static constexpr int kPoolCount = 10;
+  // The style type of each pool, its index among the ten.
+  enum STYLE_TYPE : int {
+    kFlagEventStyles = 0,
+    kBarEventStyles = 1,
+    kAnnotationStyles = 2,
+    kImageStyles = 3,
+    kAxisStyles = 4,
+    kLegendStyles = 5,
+    kTitleStyles = 6,
+    kFooterStyles = 7,
+    kBackgroundStyles = 8,
+    kConnectorStyles = 9,
+  };
   static constexpr int kColorCount = 12;
   static constexpr uint32_t kVersion = 6;
   static constexpr char kKindTag[33] = "BE859B1035D54ef595DC1166FF6C7139";
