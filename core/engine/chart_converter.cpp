@@ -8,7 +8,7 @@
 
 bool ChartConverter::ConvertToVuvaZova(const CReportEngine& source, CGVuvaZova& target) {
   target.Clear();
-  // Charts of different kinds share no graphic events: each target event takes its source event's look.
+  // Each event of the target's view takes the look of its graphic event in the source's view.
   static_cast<CReportEngine&>(target) = source;
 
   // A time line lists its top axis, then its bottom axis; the assignment copied only the top one.

@@ -159,6 +159,9 @@ TEST_F(TimeLineEdges, AnEventMovedBeforeTheAxisIsHiddenOnlyBeyondTheLeftMargin) 
     bar.SetAutoArrange(true);
     data.chart.SizeEventsAndAnnotations(&canvas.dc);
     EXPECT_EQ(bar.IsVisible(), c.shown) << c.what;
+    if (c.shown) {
+      EXPECT_NEAR(bar.GetNode().left, top.left, kTolerance) << c.what << ": at the axis's start";
+    }
     EXPECT_TRUE(Bar(data, data.events[0]).IsVisible()) << c.what << ": the fixed events stay";
   }
 }
