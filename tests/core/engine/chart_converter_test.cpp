@@ -108,12 +108,12 @@ TEST_F(ChartConversion, TheTimeLineTakesTheFlagChartsObjectsLooksAndUsage) {
   EXPECT_EQ(Source().GetUseable(Events()[1]), 0) << "the source keeps its own usage";
 }
 
-TEST_F(ChartConversion, TheBottomAxisMirrorsTheTopAndTheLayoutIsACustomOne) {
+TEST_F(ChartConversion, TheTargetStartsAfreshMirrorsItsTopAxisBelowAndIsACustomLayout) {
   AddEvent(L"Filing", L"3/1/2001", L"3/20/2001", RGB(200, 30, 30), 1);
   AddEvent(L"Verdict", L"2/14/2004", L"2/14/2004", RGB(30, 30, 200), 1);
   axis_samples::Dress(Source().Axis());
   Source().Axis().SetAutoArrange(false);
-  Target().SetCustomLayout(false);
+  Target().InnerMargin() = CTRect<double>(0.5, 0.5, 0.5, 0.5);  // left from what the view showed before
 
   ChartConverter::ConvertToVuvaZova(Source(), Target());
 
@@ -135,6 +135,7 @@ TEST_F(ChartConversion, TheBottomAxisMirrorsTheTopAndTheLayoutIsACustomOne) {
   EXPECT_TRUE(top.CanAutoArrange());
   EXPECT_TRUE(bottom.CanAutoArrange());
   EXPECT_TRUE(Target().IsCustomLayout());
+  EXPECT_DOUBLE_EQ(Target().InnerMargin().top, 1.0 / 24) << "the target starts afresh";
 }
 
 TEST(ChartPropertyNames, NamesMatchInAnyCaseAndNothingElseMatches) {
