@@ -9,8 +9,8 @@
 
 namespace testing_support {
 
-// View 0 "Working"; views 1.. named "A", "B", ..., slide i showing view i + 1. Layout: one character a
-// slide, '+' in the presentation and '-' out of it.
+// View 0 "Working", a time line; views 1.. named "A", "B", ..., time line and flag chart in turn, slide i
+// showing view i + 1. Layout: one character a slide, '+' in the presentation and '-' out of it.
 struct StackWithSlides {
   explicit StackWithSlides(const std::string& layout = "", int eventCount = 2) {
     for (int i = 0; i < eventCount; ++i) {
