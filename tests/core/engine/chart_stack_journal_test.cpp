@@ -129,4 +129,23 @@ TEST_F(ChartStackJournal, ARemovalRecordTakesTheViewWithItsSlidesAndSets) {
   EXPECT_EQ(fixture.events[1].GetGraphicEventSetCount(), 2);
 }
 
+TEST_F(ChartStackJournal, AnEntryUnderAnUnknownOperationFailsTheReadAndLeavesTheStackUsable) {
+  StackWithSlides fixture("++", 1);
+  CChartStack& stack = fixture.stack;
+  stack[1].SetDirty(true);
+  WrittenAs(stack, static_cast<JOURNAL_OPERATIONS>(7));
+  stack[1].SetName(L"kept");
+  long created = 9;
+  EXPECT_FALSE(ReadLastInto(stack, created));
+  EXPECT_EQ(created, -1);
+  EXPECT_FALSE(stack.isInRead());
+  EXPECT_EQ(stack.Length(), 3);
+  EXPECT_STREQ(stack[1].GetName(), L"kept");
+  // The journal goes on: the next record reads back.
+  WrittenAs(stack, JOURNAL_BEFORE);
+  stack[1].SetName(L"changed");
+  ASSERT_TRUE(ReadLastInto(stack, created));
+  EXPECT_STREQ(stack[1].GetName(), L"kept");
+}
+
 }  // namespace
