@@ -19,8 +19,8 @@ using namespace KcxTypes;
 // none, all checked and shown; many share a day, so the sorts meet ties.
 struct SampleTimeLine {
   explicit SampleTimeLine(int32_t count) : chart(KCX_CGVuvaZova, nullptr, KCX_TIMELINE) {
-    events.m_ChartStack->AddView(KCX_TIMELINE);
-    chart.SetChartView(events.m_ChartStack->GetView(0));
+    events.m_ChartStack->Add(KCX_TIMELINE, -1);
+    chart.SetChartView(&(*events.m_ChartStack)[0]);
     chart.SetEventArray(&events, false);
     const wchar_t* categories[] = {L"Court", L"Police", L"Witness"};
     std::mt19937 random(7);

@@ -26,8 +26,8 @@ constexpr int kWidth = 1920, kHeight = 1080;
 struct SampleChart {
   explicit SampleChart(int32_t count) : chart(&events, nullptr), target(std::make_shared<gdi::ImageTarget>(kWidth, kHeight, RGB(255, 255, 255))) {
     dc.CreateOnTarget(target);
-    events.m_ChartStack->AddView(KCX_TIMELINE);
-    chart.SetChartView(events.m_ChartStack->GetView(0));
+    events.m_ChartStack->Add(KCX_TIMELINE, -1);
+    chart.SetChartView(&(*events.m_ChartStack)[0]);
     chart.SetEventArray(&events, false);
     std::mt19937 random(10);
     for (int32_t i = 0; i < count; ++i) {

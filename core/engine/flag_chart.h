@@ -15,6 +15,8 @@ class CGFlagChart : public CReportEngine {
   static constexpr double kObjectGap = 0.075;
   static constexpr double kLongestAxis = 240;  // Expand never takes the axis's far end beyond this
   static constexpr double kUnsetLimit = 280;   // a title, footer or legend this big is not laid out
+  // A flag that has stepped this far from the origin is placed where it stands: no chart reaches further.
+  static constexpr double kFarthestFlag = 280;
 
   CGFlagChart();
   CGFlagChart(const CGFlagChart& other);
@@ -49,6 +51,13 @@ class CGFlagChart : public CReportEngine {
   void BuildConnectors();
   // A fresh automatic layout: the legend and every flag free to be placed again.
   void Reshuffle(CDC* dc);
+  // Orderings for callers: by the left edges of the flags' bounding rectangles, then by CompareDates; by
+  // the start dates, then the end dates (0 when both are equal).
+  static int CompareHPos(CGFlagEvent* const* a, CGFlagEvent* const* b);
+  static int CompareDates(CGFlagEvent* const* a, CGFlagEvent* const* b);
+  // For each flag of the chart's order, where the centring of HorizontallyPlaceFlags would start it,
+  // without keeping it within the axis.
+  void CalcEventPositionList(ARRAY<double>& positions);
 
   // ---- Rectangles ----
   CTRect<double> GetChartRect() override { return m_ChartRect; }
@@ -101,6 +110,22 @@ class CGFlagChart : public CReportEngine {
   void SetEventDefaults(CTheme& theme);
   using CReportEngine::SetEventDefaults;
 
+  // One placement pass over the shown flags: prepared, then placed. False when a flag fell on the legend,
+  // which moved; the flags placed so far are fixed and the pass must run again for the rest.
+  bool ShuffleEvents(CDC* dc);
+  // Each flag's event icon and captions, then its shape (measuring its texts): an auto-arranged flag at
+  // the default size below the title, a fixed one in its own rectangle.
+  void PrepareFlags(CDC* dc, const ARRAY<CGFlagEvent*>& flags);
+  // Places the auto-arranged flags clear of each other's date bands, of the fixed and placed flags, the
+  // axis, the title, the legend and long connector stems; each placed flag becomes fixed.
+  bool PlaceFlags(const ARRAY<CGFlagEvent*>& flags);
+  // Every shown auto-arranged flag centred on its dates along the time direction, within the axis's ends
+  // (the far end first).
+  void HorizontallyPlaceFlags();
+  // The positions of the two dates along the time direction (inches).
+  void TimeSpanToChartSpan(const CDeviceAxis& axis, const tagBIGDATETIME& start, const tagBIGDATETIME& end,
+                           double& from, double& to) const;
+
   CGVuvaZovaOptions m_QueuedOptions;
   CGVuvaZovaOptions m_AppliedOptions;
 
@@ -109,4 +134,8 @@ class CGFlagChart : public CReportEngine {
   void ExpandedDataDates(tagBIGDATETIME& first, tagBIGDATETIME& last) const;
   void RescaleAxis();
   void RelayoutAfterBreak(const ARRAY<ObjectTimeSpan>& spans, ARRAY<CChartObject*>& objects);
+  // The flag's date span along the time direction.
+  void ChartSpanOf(const CGFlagEvent& flag, double& from, double& to) const;
+
+  class PlacementPass;  // the state of one PlaceFlags call
 };

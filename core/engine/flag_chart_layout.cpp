@@ -1,5 +1,5 @@
 // The flag chart's layout: the theme's defaults, the axis across the page, the title, footer and legend
-// around it, and the space between them closed up.
+// around it, the flags placed in passes, and the space between them closed up.
 #include <algorithm>
 #include <memory>
 
@@ -54,6 +54,11 @@ void CGFlagChart::Create(CDC* dc) {
   ShuffleAxis();
   RefreshVisibleEvents();
   if (m_pOptions) SetEventDefaults(m_Theme);
+  // Each pass that ends early has fixed at least the flag that moved the legend.
+  const long passes = BrosLength() + 1;
+  for (long pass = 0; pass < passes; ++pass) {
+    if (ShuffleEvents(dc)) break;
+  }
   if (m_Legend.CanAutoArrange()) {
     const double lowest = std::max(m_Axis.bottom, GetEventBoundingRect().bottom);
     if (lowest < m_Legend.top) m_Legend.Offset(0, lowest + kObjectGap - m_Legend.top);

@@ -13,16 +13,23 @@ EVENT_ARRAY::EVENT_ARRAY(const EVENT_ARRAY& other)
       cKCXobject(other),
       m_ChartStack(std::make_unique<CChartStack>(this)),
       m_Categories(other.m_Categories) {
-  *m_ChartStack = *other.m_ChartStack;
+  CopyChartStack(other);
 }
 
 EVENT_ARRAY& EVENT_ARRAY::operator=(const EVENT_ARRAY& other) {
   if (this == &other) return *this;
+  m_ChartStack->Clear();  // before the events its charts look at are replaced
   ARRAY<cEVENT>::operator=(other);
   cKCXobject::operator=(other);
-  *m_ChartStack = *other.m_ChartStack;
+  CopyChartStack(other);
   m_Categories = other.m_Categories;
   return *this;
+}
+
+void EVENT_ARRAY::CopyChartStack(const EVENT_ARRAY& other) {
+  // The copied views give every event its graphic sets again, each taking the source event's content.
+  for (int32_t i = 0; i < Length(); ++i) (*this)[i].DropGraphicEventSets();
+  m_ChartStack->copy(*other.m_ChartStack);
 }
 
 EVENT_ARRAY::~EVENT_ARRAY() { Clear(); }
@@ -49,9 +56,8 @@ EVENT_ARRAY& EVENT_ARRAY::copy(const EVENT_ARRAY& other) {
     cEVENT& event = (*this)[i];
     event.ReleaseCategory();
     SetCategory(event, other[i].GetCategoryDesc());
-    event.DropGraphicEventSets();
   }
-  *m_ChartStack = *other.m_ChartStack;
+  CopyChartStack(other);
   return *this;
 }
 
@@ -70,7 +76,7 @@ long EVENT_ARRAY::InsertInPlace(const cEVENT& event) {
 bool EVENT_ARRAY::InitEvent(long index) {
   cEVENT& event = (*this)[static_cast<int32_t>(index)];
   event.DropGraphicEventSets();
-  for (int view = 0; view < m_ChartStack->GetCount(); ++view)
+  for (int view = 0; view < m_ChartStack->Length(); ++view)
     event.AddGraphicEventSet((*m_ChartStack)[view].GetChartType(), -1);
   if (!event.GetCategoryID().IsValid() && m_Categories.Length() > 0) SetCategory(event, event.m_szCategory);
   if (m_Categories.Length() > 0) event.m_szCategory.clear();

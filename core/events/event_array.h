@@ -86,6 +86,7 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
 
  private:
   static void* CopyEvent(void* destination, const void* source);
+  void CopyChartStack(const EVENT_ARRAY& other);
   bool ReadEvent(cEVENT& event, JOURNAL_OPERATIONS& op);
 };
 

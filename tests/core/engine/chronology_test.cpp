@@ -106,8 +106,8 @@ TEST_F(Chronology, ATitleRecordThatCannotBeWrittenFailsTheRecordAndLeavesNothing
 // A document of named events in one time-line view, its chronology linked to both.
 struct Document {
   Document() {
-    events.m_ChartStack->AddView(KCX_TIMELINE);
-    chronology.SetChartView(events.m_ChartStack->GetView(0));
+    events.m_ChartStack->Add(KCX_TIMELINE, -1);
+    chronology.SetChartView(&(*events.m_ChartStack)[0]);
     for (int i = 0; i < 20; ++i) {
       cEVENT event;
       event.Set(EP_NAME, (L"Event " + std::to_wstring(i + 1)).c_str());

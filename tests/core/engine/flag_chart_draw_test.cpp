@@ -1,9 +1,11 @@
 // The flag chart drawn: a small chart of three flags placed by hand over a day axis, against its stored
 // picture and at the pixels its geometry names (connectors under the flags, the shadow beside its flag);
-// and a faded drawing that dims the flags and leaves every colour and fill as it found them.
+// a faded drawing that dims the flags and leaves every colour and fill as it found them; and twenty flags
+// laid out by the chart, on screen and printed, where the placement put them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "core/styles/shadow.h"
 #include "tests/core/engine/flag_chart_sample.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/support/log_font.h"
+#include "tests/support/pdf_raster.h"
 #include "tests/support/reference.h"
 #include "tests/support/started_library.h"
 
@@ -131,6 +135,105 @@ TEST_F(FlagChartDrawing, AFadedDrawingDimsTheFlagsAndRestoresEveryColourExactly)
   ASSERT_EQ(after.axisColours.Length(), before.axisColours.Length());
   for (int32_t i = 0; i < before.axisColours.Length(); ++i) EXPECT_EQ(after.axisColours[i], before.axisColours[i]);
   EXPECT_TRUE(after.background == before.background);
+}
+
+// Twenty events over a year, some of them on one day and some spanning weeks, laid out on a page by the
+// chart's own layout: title, footer and legend hidden, so the flags and the axis fill the page.
+constexpr int kPageWidth = 800, kPageHeight = 600;
+struct Sample {
+  const wchar_t* name;
+  const wchar_t* start;
+  const wchar_t* end;
+};
+const Sample kTwenty[] = {
+    {L"Complaint", L"1/15/2020", L""},       {L"Service", L"2/3/2020", L"2/20/2020"},
+    {L"Answer", L"3/10/2020", L""},          {L"Discovery", L"4/1/2020", L"6/30/2020"},
+    {L"Deposition A", L"5/12/2020", L""},    {L"Deposition B", L"5/12/2020", L""},
+    {L"Expert report", L"8/14/2020", L""},   {L"Motion", L"7/7/2020", L""},
+    {L"Hearing", L"7/28/2020", L""},         {L"Order", L"8/5/2020", L""},
+    {L"Amendment", L"9/9/2020", L""},        {L"Inspection", L"10/2/2020", L"10/4/2020"},
+    {L"Mediation", L"11/16/2020", L""},      {L"Judgment", L"12/1/2020", L""},
+    {L"Witnesses", L"1/5/2021", L""},        {L"Exhibits", L"1/5/2021", L""},
+    {L"Pretrial", L"2/10/2021", L""},        {L"Trial", L"3/1/2021", L"3/19/2021"},
+    {L"Verdict", L"3/22/2021", L""},         {L"Appeal", L"4/15/2021", L""},
+};
+
+class FlagChartLayoutDrawing : public testing_support::StartedLibrary {
+ protected:
+  static void Build(FlagChartOverEvents& data, CDC* dc) {
+    for (size_t i = 0; i < std::size(kTwenty); ++i)
+      data.AddFlag(kTwenty[i].name, kTwenty[i].start, kTwenty[i].end, dc, CTRect<double>(0, 0, 1, 1), kHeads[i % 3]);
+    testing_support::FlagChart& chart = data.chart;
+    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kPaper);
+    chart.Background().SetFill(&paper);
+    CDeviceAxis& axis = chart.Axis();
+    const LOGFONTW greater = testing_support::LogFont({L"Liberation Sans", 9, 700});
+    const LOGFONTW lesser = testing_support::LogFont({L"Liberation Sans", 8});
+    const COLORREF ink = RGB(20, 20, 20);
+    axis.SetGreaterFont(&greater);
+    axis.SetLesserFont(&lesser);
+    axis.SetGreaterFontColor(&ink);
+    axis.SetLesserFontColor(&ink);
+    const CFillStyle axisFill = Fill(CFillStyle::FILL_SOLID, kAxisFill);
+    axis.SetFill(&axisFill);
+    chart.GetTitle().Show(false);
+    chart.GetFooter().Show(false);
+    chart.Legend().Show(false);
+    CTSize<double> page(Inch(kPageWidth), Inch(kPageHeight));
+    chart.Init(nullptr, page);
+    chart.Create(dc);
+  }
+
+  // Each flag shows its head colour in the head's corner and its body paper in the body's, and its
+  // connector where the stem leaves the flag towards the axis.
+  static void ExpectFlagsAtTheirPlaces(const gdi::ImageTarget& picture, testing_support::FlagChart& chart,
+                                       const std::string& what) {
+    for (long i = 0; i < chart.BrosLength(); ++i) {
+      SCOPED_TRACE(what + ", flag " + std::to_string(i));
+      CGFlagEvent& flag = chart.Bros(i);
+      const CTRect<double> head = flag.Head().m_Node, body = flag.Body().m_Node;
+      const COLORREF colour = kHeads[IndexOf(flag) % 3];
+      EXPECT_TRUE(Near(picture.Pixel(Px(head.left) + 3, Px(head.top) + 3), colour)) << "head";
+      EXPECT_TRUE(Near(picture.Pixel(Px(body.right) - 3, Px(body.bottom) - 3), kBodyPaper)) << "body";
+      const std::optional<CTPoint<double>>& bracket = flag.GetConnector().GetBracketCentre();
+      if (!bracket) continue;
+      const int x = Px(bracket->x);
+      const int y = flag.GetConnector().IsAbove() ? Px(body.bottom) + 4 : Px(head.top) - 4;
+      if (x > Px(body.left) + 4 && x < Px(body.right) - 4) {
+        EXPECT_TRUE(IsConnector(picture.Pixel(x, y))) << "stem";
+      }
+    }
+  }
+
+  static size_t IndexOf(const CGFlagEvent& flag) {
+    std::wstring name;
+    flag.GetEvent()->Get(KcxTypes::EP_NAME, name);
+    for (size_t i = 0; i < std::size(kTwenty); ++i)
+      if (name == kTwenty[i].name) return i;
+    return 0;
+  }
+};
+
+TEST_F(FlagChartLayoutDrawing, TwentyFlagsLaidOutByTheChartStandClearOfEachOtherOnScreenAndPrinted) {
+  gditest::Canvas canvas(kPageWidth, kPageHeight);
+  FlagChartOverEvents data;
+  Build(data, &canvas.dc);
+  testing_support::FlagChart& chart = data.chart;
+  for (long i = 0; i < chart.BrosLength(); ++i) {
+    const CTRect<double> r = chart.Bros(i).GetBoundingRect();
+    EXPECT_FALSE(chart.Bros(i).CanAutoArrange()) << "flag " << i << " placed";
+    EXPECT_GE(r.left, 0) << i;
+    EXPECT_LE(r.right, Inch(kPageWidth)) << i;
+    EXPECT_LE(r.bottom, Inch(kPageHeight)) << i << ": the page holds every flag";
+  }
+  CRect view(0, 0, kPageWidth, kPageHeight);
+  chart.DrawAll(&canvas.dc, &view, &view);
+  ExpectFlagsAtTheirPlaces(*canvas.target, chart, "on screen");
+  const auto printed = testing_support::RasterOfPdf("engine-flag_chart-twenty", kPageWidth, kPageHeight,
+                                                    [&](CDC* dc) { chart.DrawAll(dc, &view, &view); });
+  ASSERT_TRUE(printed);
+  ExpectFlagsAtTheirPlaces(*printed, chart, "printed");
+  EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, "twenty_flags.png", "engine/flag_chart"), 0.01);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(ChartEvents, EachReportTypeReachesItsOwnGraphicEventOfTheSet) {
     ChartOverEvents fixture(c.view);
     cEVENT& event = fixture.Add(L"Filing", L"3/4/2020");
     SampleChart chart(c.chart);
-    chart.SetChartView(fixture.events.m_ChartStack->GetView(0));
+    chart.SetChartView(&(*fixture.events.m_ChartStack)[0]);
     chart.SetEventArray(&fixture.events, false);
     CGraphicEvs& set = *event.GetGraphicEventSet(0);
     ASSERT_NE(c.expected(set), nullptr);

@@ -231,7 +231,7 @@ TEST_F(ChartJournal, ARecordOverAnotherNumberOfEventsIsRefusedAndChangesNothing)
 }
 
 TEST_F(ChartJournal, AnEventWithoutAGraphicEventOfTheChartsKindFailsTheRecordWithoutLeavingIt) {
-  CChartView lone(KCX_TIMELINE);
+  testing_support::ViewWithoutSets lone;
   const struct {
     const char* name;
     KCX_REPORT_TYPES type;
@@ -246,7 +246,7 @@ TEST_F(ChartJournal, AnEventWithoutAGraphicEventOfTheChartsKindFailsTheRecordWit
     fixture.Add(L"Filing", L"3/4/2020");
     fixture.Add(L"Hearing", L"5/6/2021");
     SampleChart chart(c.type);
-    chart.SetChartView(c.placed ? fixture.events.m_ChartStack->GetView(0) : &lone);
+    chart.SetChartView(c.placed ? &(*fixture.events.m_ChartStack)[0] : lone.view);
     chart.SetEventArray(&fixture.events, false);
     if (c.lastSetDropped) fixture.events[1].RemoveGraphicEventSet(0);
     const int64_t start = Position();
@@ -492,7 +492,7 @@ TEST_F(ChartJournal, AllDirtyMarksTheChartsKindOfGraphicEventAndClearingLeavesTh
     ChartOverEvents fixture(type == KCX_CHRONOLOGY ? KCX_TIMELINE : type);
     cEVENT& event = fixture.Add(L"Filing", L"3/4/2020");
     SampleChart chart(type);
-    chart.SetChartView(fixture.events.m_ChartStack->GetView(0));
+    chart.SetChartView(&(*fixture.events.m_ChartStack)[0]);
     chart.SetEventArray(&fixture.events, false);
     chart.Images().Insert(CGImage());
     chart.Annotations().Insert(CGAnnotation());

@@ -94,13 +94,13 @@ TEST_F(ReportEngine, AssignmentCopiesTheSettingsAndKeepsItsOwnIdentity) {
   Dress(source.chart, options);
   source.chart.SecondAxis() = CTRect<double>(0, 0, 9, 1);
 
-  CChartView lone(KCX_TIMELINE);
+  testing_support::ViewWithoutSets lone;
   SampleChart target;
-  target.SetChartView(&lone);
+  target.SetChartView(lone.view);
   const uint32_t id = target.getId();
   Assign(target, source.chart);
   EXPECT_EQ(target.getId(), id);
-  EXPECT_EQ(target.GetChartView(), &lone);
+  EXPECT_EQ(target.GetChartView(), lone.view);
   EXPECT_EQ(target.GetEventArray(), &source.events);
   EXPECT_EQ(target.GetOptions(), &options);
   ExpectRect(target.ChartRect(), 1, 2, 3, 4);
@@ -135,9 +135,9 @@ TEST_F(ReportEngine, AssignmentCopiesTheSettingsAndKeepsItsOwnIdentity) {
 class TwoViews {
  public:
   explicit TwoViews(KCX_REPORT_TYPES targetType) : target(targetType) {
-    fixture.events.m_ChartStack->AddView(KCX_TIMELINE);
-    fixture.chart.SetChartView(fixture.events.m_ChartStack->GetView(0));
-    target.SetChartView(fixture.events.m_ChartStack->GetView(1));
+    fixture.events.m_ChartStack->Add(KCX_TIMELINE, -1);
+    fixture.chart.SetChartView(&(*fixture.events.m_ChartStack)[0]);
+    target.SetChartView(&(*fixture.events.m_ChartStack)[1]);
   }
   CGraphicEvs& Set(cEVENT& event, int view) { return *event.GetGraphicEventSet(view); }
 
@@ -172,7 +172,7 @@ TEST_F(ReportEngine, AChartOfAnotherKindInTheSameViewTakesTheLookWithinTheSet) {
   const CFillStyle red = testing_support::Fill(1, 0x0000FF);
   set.BarEv()->SetHeadFill(&red);
   SampleChart chronology(KCX_CHRONOLOGY);
-  chronology.SetChartView(fixture.events.m_ChartStack->GetView(0));
+  chronology.SetChartView(&(*fixture.events.m_ChartStack)[0]);
   Assign(chronology, fixture.chart);
   ASSERT_NE(set.ChronEv()->GetHeadFill(), nullptr);
   EXPECT_TRUE(*set.ChronEv()->GetHeadFill() == red);
@@ -181,8 +181,8 @@ TEST_F(ReportEngine, AChartOfAnotherKindInTheSameViewTakesTheLookWithinTheSet) {
 TEST_F(ReportEngine, AssignmentPassesOverAnEventWithoutASetForEitherView) {
   TwoViews views(KCX_CHRONOLOGY);
   cEVENT& event = views.fixture.Add(L"Ruling", L"5/6/2007");
-  CChartView lone(KCX_TIMELINE);
-  views.fixture.chart.SetChartView(&lone);
+  testing_support::ViewWithoutSets lone;
+  views.fixture.chart.SetChartView(lone.view);
   Assign(views.target, views.fixture.chart);
   EXPECT_EQ(views.Set(event, 1).ChronEv()->GetHeadFill(), nullptr);
 }

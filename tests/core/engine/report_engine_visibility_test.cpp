@@ -150,7 +150,7 @@ TEST_F(ChartVisibility, VisibleEventDatesMarkEachShownCheckedEventWithinTheAxis)
     // A chronology takes the chronology rows of the time line's view.
     ChartOverEvents fixture;
     SampleChart chronology(KCX_CHRONOLOGY);
-    chronology.SetChartView(fixture.events.m_ChartStack->GetView(0));
+    chronology.SetChartView(&(*fixture.events.m_ChartStack)[0]);
     chronology.SetEventArray(&fixture.events, false);
     SampleChart& chart = c.type == KCX_TIMELINE ? fixture.chart : chronology;
     fixture.Add(L"Shown", c.start, c.end);

@@ -70,8 +70,8 @@ class EventsWithChart {
   template <class... ChartArguments>
   explicit EventsWithChart(KcxTypes::KCX_REPORT_TYPES type, ChartArguments&&... arguments)
       : chart(std::forward<ChartArguments>(arguments)...) {
-    events.m_ChartStack->AddView(type);
-    chart.SetChartView(events.m_ChartStack->GetView(0));
+    events.m_ChartStack->Add(type, -1);
+    chart.SetChartView(&(*events.m_ChartStack)[0]);
     chart.SetEventArray(&events, false);
   }
 
@@ -95,6 +95,16 @@ class EventsWithChart {
     }
     chart.ResetBrosList();
   }
+};
+
+// A view of a stack of its own at index 2, where the one- and two-view lists of these fixtures give no
+// event a graphic set.
+struct ViewWithoutSets {
+  ViewWithoutSets() {
+    for (int i = 0; i < 3; ++i) view = events.m_ChartStack->Add(KcxTypes::KCX_TIMELINE, -1);
+  }
+  EVENT_ARRAY events;
+  CChartView* view = nullptr;
 };
 
 class ChartOverEvents : public EventsWithChart<SampleChart> {

@@ -29,15 +29,15 @@ cEVENT Dated(const wchar_t* name, const wchar_t* start) {
 
 TEST_F(EventList, InsertGivesOneSetPerViewAndRemoveParks) {
   EVENT_ARRAY list;
-  for (auto type : {KCX_TIMELINE, KCX_FLAGCHART, KCX_NO_REPORT}) list.m_ChartStack->AddView(type);
+  for (auto type : {KCX_TIMELINE, KCX_FLAGCHART, KCX_TIMELINE}) list.m_ChartStack->Add(type, -1);
   cEVENT e = Dated(L"a", L"1/1/2020");
   e.AddGraphicEventSet(KCX_FLAGCHART, -1);
   ASSERT_EQ(list.Insert(e), 0);
   ASSERT_EQ(list[0].GetGraphicEventSetCount(), 3);
   EXPECT_EQ(list[0].GetGraphicEventSet(0)->GetReportType(), KCX_TIMELINE);
   EXPECT_EQ(list[0].GetGraphicEventSet(1)->GetReportType(), KCX_FLAGCHART);
-  EXPECT_EQ(list[0].GetGraphicEventSet(2)->GetReportType(), KCX_NO_REPORT);
-  list.m_ChartStack->RemoveView(0);
+  EXPECT_EQ(list[0].GetGraphicEventSet(2)->GetReportType(), KCX_TIMELINE);
+  list.m_ChartStack->Remove(0);
   EXPECT_EQ(list[0].GetGraphicEventSetCount(), 2);
 
   EXPECT_EQ(list.Remove(-1), -1);
@@ -71,7 +71,7 @@ TEST_F(EventList, CategoriesByDescription) {
 
 TEST_F(EventList, CheckedStateAndSeries) {
   EVENT_ARRAY list;
-  list.m_ChartStack->AddView(KCX_TIMELINE);
+  list.m_ChartStack->Add(KCX_TIMELINE, -1);
   for (int i = 0; i < 4; ++i) {
     cEVENT e = Dated(L"e", i == 3 ? L"1/1/1990" : L"1/1/2000");
     e.m_nSeries = i < 3 ? 7 : 0;
@@ -148,7 +148,7 @@ TEST_F(EventList, SortByColumnGivesTheComparatorsOrder) {
       {customs[4].column, {L"", L"x", L"X", L"y"}},
   };
   EVENT_ARRAY list;
-  list.m_ChartStack->AddView(KCX_TIMELINE);
+  list.m_ChartStack->Add(KCX_TIMELINE, -1);
   std::mt19937 random(3);
   for (int i = 0; i < 300; ++i) {
     cEVENT& e = list[static_cast<int32_t>(list.Insert(cEVENT()))];
@@ -193,10 +193,10 @@ TEST_F(EventList, SortByColumnGivesTheComparatorsOrder) {
   for (const auto& custom : customs) RequestConformance()->RemoveColumnType(custom.column);
 }
 
-TEST_F(EventList, CopyRelinksCategoriesAndDropsSets) {
+TEST_F(EventList, CopyRelinksCategoriesAndGivesEachEventOneSetPerCopiedView) {
   EVENT_ARRAY list;
   list.m_Categories.Init();
-  list.m_ChartStack->AddView(KCX_TIMELINE);
+  list.m_ChartStack->Add(KCX_TIMELINE, -1);
   cEVENT e;
   e.m_szCategory = L"Filing";
   list.Insert(e);
@@ -204,8 +204,10 @@ TEST_F(EventList, CopyRelinksCategoriesAndDropsSets) {
   other.copy(list);
   ASSERT_EQ(other.Length(), 1);
   EXPECT_STREQ(other[0].GetCategoryDesc(), L"Filing");
-  EXPECT_EQ(other[0].GetGraphicEventSetCount(), 0);
-  EXPECT_EQ(other.m_ChartStack->GetCount(), 1);
+  EXPECT_EQ(other.m_ChartStack->Length(), 1);
+  ASSERT_EQ(other[0].GetGraphicEventSetCount(), 1);
+  EXPECT_EQ(other[0].GetGraphicEventSet(0)->GetReportType(), KCX_TIMELINE);
+  EXPECT_NE(other[0].GetGraphicEventSet(0), list[0].GetGraphicEventSet(0));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class EventJournal : public testing_support::StartedJournalTest {
   void SetUp() override {
     StartedJournalTest::SetUp();
     list.m_Categories.Init();
-    list.m_ChartStack->AddView(KCX_TIMELINE);
+    list.m_ChartStack->Add(KCX_TIMELINE, -1);
     walker.On(KCX_EVENT_ARRAY, [this](const cKCXobject&) { return &list; });
     for (const wchar_t* tag : {L"a", L"b", L"c"}) {
       cEVENT e;
@@ -41,9 +41,10 @@ class EventJournal : public testing_support::StartedJournalTest {
     }
     list[1].SetUseable(0, 1);
   }
-  // The events' graphic events go while their pooled looks still exist.
+  // The events' graphic events and the views' charts go while their pooled looks still exist.
   void TearDown() override {
     list.destroy();
+    list.m_ChartStack->Clear();
     StartedJournalTest::TearDown();
   }
 
@@ -189,8 +190,8 @@ TEST_F(EventJournal, RemoveCategoryRefsUndoneRestoresEveryLink) {
 }
 
 TEST_F(EventJournal, AnEventRecordWithFewerSetsDropsTheExtraOnes) {
-  list.m_ChartStack->AddView(KCX_FLAGCHART);
-  list.m_ChartStack->AddView(KCX_TIMELINE);
+  list.m_ChartStack->Add(KCX_FLAGCHART, -1);
+  list.m_ChartStack->Add(KCX_TIMELINE, -1);
   ASSERT_EQ(list[0].GetGraphicEventSetCount(), 3);
   cEVENT single;
   single.AddGraphicEventSet(KCX_FLAGCHART, -1);
