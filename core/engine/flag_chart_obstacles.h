@@ -37,7 +37,8 @@ class FlagObstacles {
   static constexpr int32_t kAxisEntry = 0, kLegendEntry = 1, kTitleEntry = 2;
 
   void Add(const CTRect<double>& rect, int64_t rank);
-  void SortByRank(std::vector<int32_t>& entries) const;
+  // Whether the rectangle meets the entry as the linear scan tests it.
+  bool Meets(int32_t entry, const CTRect<double>& rect);
 
   const CReportEngine& m_Chart;
   std::deque<CTRect<double>> m_Entries;  // entries never move, so Legend() stays valid
@@ -45,6 +46,5 @@ class FlagObstacles {
   int64_t m_FirstRank = 0;
   int64_t m_LastRank = kTitleEntry;
   FlagCellGrid m_Grid;  // every entry but the first three, which every test looks at
-  std::vector<int32_t> m_Candidates;
-  ARRAY<CTRect<double>*> m_Ordered;
+  ARRAY<CTRect<double>*> m_One;  // the one entry handed to the scan
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <string>
@@ -108,10 +109,11 @@ TEST_F(FlagObstacleList, TheFirstBlockerIsTheOneAScanOfTheWholeListFinds) {
   const auto at = [&] { return quarter(random) * 0.25; };  // shared edges are common on a quarter grid
   const auto rect = [&] {
     const double left = at(), top = at();
-    switch (random() % 6) {
-      case 0: return CTRect<double>(left, top, left, top + at());       // a stem, zero wide
-      case 1: return CTRect<double>(left, top + at(), left, top);       // a stem upside down
-      case 2: return CTRect<double>(left, top, left + 400, top + 0.5);  // a strip wider than the grid files
+    switch (random() % 7) {
+      case 0: return CTRect<double>(left, top, left, top + at());      // a stem, zero wide
+      case 1: return CTRect<double>(left, top + at(), left, top);      // a stem upside down
+      case 2: return CTRect<double>(left, top, left + 400, top + 12);  // too many cells to file
+      case 3: return CTRect<double>(left, top, std::nan(""), top + 1);  // no number
       default: return CTRect<double>(left, top, left + at(), top + at());
     }
   };
