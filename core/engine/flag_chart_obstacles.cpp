@@ -17,7 +17,10 @@ void FlagObstacles::InsertFront(const CTRect<double>& rect) { Add(rect, --m_Firs
 void FlagObstacles::Append(const CTRect<double>& rect) { Add(rect, ++m_LastRank); }
 
 void FlagObstacles::Add(const CTRect<double>& rect, int64_t rank) {
-  m_Grid.Add(static_cast<int32_t>(m_Entries.size()), rect);
+  // An entry reversed or flat both ways (the stem of a flag below the axis, taken as its points lie)
+  // leaves no overlap along a length with anything, so the scan never finds it; no test need see it.
+  const bool findable = rect.right > rect.left || rect.bottom > rect.top;
+  if (findable) m_Grid.Add(static_cast<int32_t>(m_Entries.size()), rect);
   m_Entries.push_back(rect);
   m_Ranks.push_back(rank);
 }

@@ -358,6 +358,49 @@ TEST_F(FlagPlacement, FlagsThatStepPastTheChartsReachStopWhereTheyCrossedIt) {
   for (auto top = tops.begin() + 1; top != crossed; ++top) EXPECT_NEAR(*top - *(top - 1), step, 1e-9);
 }
 
+TEST_F(FlagPlacement, CallersOrderFlagsByTheirLeftEdgesThenByTheirDates) {
+  CGFlagEvent& early = m_Data->AddFlag(L"A", L"3/2/2021", L"3/4/2021", Dc(), CTRect<double>(2, 0, 3, 1), kHead);
+  CGFlagEvent& sameStart = m_Data->AddFlag(L"B", L"3/2/2021", L"3/6/2021", Dc(), CTRect<double>(2, 2, 3, 3), kHead);
+  CGFlagEvent& late = m_Data->AddFlag(L"C", L"3/9/2021", L"", Dc(), CTRect<double>(1, 0, 2, 1), kHead);
+  CGFlagEvent& twin = m_Data->AddFlag(L"D", L"3/2/2021", L"3/4/2021", Dc(), CTRect<double>(4, 0, 5, 1), kHead);
+  struct Case {
+    const char* what;
+    CGFlagEvent* a;
+    CGFlagEvent* b;
+    int byPosition, byDates;
+  } cases[] = {
+      {"the smaller left edge first, whatever the dates", &late, &early, -1, 1},
+      {"equal left edges: the earlier end first", &early, &sameStart, -1, -1},
+      {"the same dates", &early, &twin, -1, 0},
+      {"the same flag", &early, &early, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CGFlagChart::CompareHPos(&c.a, &c.b), c.byPosition);
+    EXPECT_EQ(CGFlagChart::CompareHPos(&c.b, &c.a), -c.byPosition);
+    EXPECT_EQ(CGFlagChart::CompareDates(&c.a, &c.b), c.byDates);
+    EXPECT_EQ(CGFlagChart::CompareDates(&c.b, &c.a), -c.byDates);
+  }
+}
+
+TEST_F(FlagPlacement, ALayoutRunsPassesUntilEveryFlagIsPlacedAndTheLegendIsClearOfThem) {
+  for (int i = 0; i < 12; ++i) Free(6);
+  ASSERT_TRUE(m_Data->events.SetCategory(m_Data->events[0], L"Court"));
+  Chart().Legend().Show(true);
+  CTSize<double> page(6.25, 6);
+  Chart().Init(nullptr, page);
+  Chart().Create(Dc());
+  // The first layout puts the legend below everything; a fresh one starts it where it is, flat, so
+  // that flags stepping below the axis fall onto it and every such pass ends early.
+  Chart().Reshuffle(Dc());
+  const CTRect<double> legend = Chart().Legend();
+  ASSERT_GT(legend.Height(), 0);
+  for (CGFlagEvent* flag : Flags()) {
+    EXPECT_FALSE(flag->CanAutoArrange());
+    EXPECT_FALSE(Overlap(flag->GetBoundingRect(), legend));
+  }
+}
+
 TEST_F(FlagPlacement, RandomChartsPlaceNoFlagOnAnotherOrOnTheAxisAndLeaveFixedFlagsAlone) {
   for (bool vertical : {false, true}) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
