@@ -172,12 +172,12 @@ class CGFlagChart::PlacementPass {
           metStem = true;
           if (NearEdge(blocker) - start > AlongTime(rect) * 0.5) break;  // it stays on the stem
           MoveAlongTime(flag, rect, NearEdge(blocker) + kStepClearance);
-        } else if (blocker == m_Obstacles.Legend()) {
+        } else if (blocker.EqualRect(&m_Obstacles.Legend())) {
           MoveLegend(rect);
           ended = true;
           break;
         } else {
-          if (metStem && blocker == m_Obstacles.Axis()) {
+          if (metStem && blocker.EqualRect(&m_Obstacles.Axis())) {
             MoveAlongTime(flag, rect, start);
             metStem = false;
             rect = flag.GetBoundingRect();
