@@ -1,6 +1,8 @@
 // The flag placement's band index: the overlap order of intervals, adding bands and querying them.
 #include "core/engine/flag_band_index.h"
 
+#include <algorithm>
+
 namespace {
 
 // Looks a little further than the tolerance, so that rounding never hides a band within it from the
@@ -29,10 +31,14 @@ bool CFlagBandIndex::Query(const Interval& y, const Interval& x, std::vector<Ban
   CTRect<double> around = Extent(y, x);
   around.NormalizeRect();
   around.InflateRect(kLookAround, kLookAround);
-  m_Grid.Collect(around, m_Candidates);
-  for (int32_t candidate : m_Candidates) {
+  m_Candidates.clear();
+  m_Grid.ForEachNear(around, [&](int32_t candidate) {
     const Band& band = m_Bands[static_cast<size_t>(candidate)];
-    if (Compare(y, band.y) == 0 && Compare(x, band.x) == 0) hits.push_back(band);
-  }
+    if (Compare(y, band.y) == 0 && Compare(x, band.x) == 0) m_Candidates.push_back(candidate);
+  });
+  // A band filed in several cells is met once for each.
+  std::sort(m_Candidates.begin(), m_Candidates.end());
+  m_Candidates.erase(std::unique(m_Candidates.begin(), m_Candidates.end()), m_Candidates.end());
+  for (int32_t candidate : m_Candidates) hits.push_back(m_Bands[static_cast<size_t>(candidate)]);
   return !hits.empty();
 }

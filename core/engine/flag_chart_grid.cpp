@@ -1,4 +1,4 @@
-// The cells of the flag placement's grid: filing a rectangle and collecting the entries near one.
+// The cells of the flag placement's grid: which cells a rectangle covers, and filing it there.
 #include "core/engine/flag_chart_grid.h"
 
 #include <algorithm>
@@ -44,21 +44,4 @@ void FlagCellGrid::Add(int32_t entry, const CTRect<double>& bounds) {
   }
   for (int64_t column = span.left; column <= span.right; ++column)
     for (int64_t row = span.top; row <= span.bottom; ++row) m_Cells[Key(column, row)].push_back(entry);
-}
-
-void FlagCellGrid::Collect(const CTRect<double>& bounds, std::vector<int32_t>& entries) const {
-  entries.clear();
-  const CellSpan span = SpanOf(bounds);
-  if (span.everywhere) {
-    entries = m_All;
-  } else {
-    entries = m_Everywhere;
-    for (int64_t column = span.left; column <= span.right; ++column)
-      for (int64_t row = span.top; row <= span.bottom; ++row) {
-        const auto found = m_Cells.find(Key(column, row));
-        if (found != m_Cells.end()) entries.insert(entries.end(), found->second.begin(), found->second.end());
-      }
-  }
-  std::sort(entries.begin(), entries.end());
-  entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
 }

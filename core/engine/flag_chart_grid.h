@@ -16,9 +16,10 @@ class FlagCellGrid {
   // Bounds may be reversed (right before left, bottom above top); they are filed by their normalised
   // extent. Bounds that are not finite, or that cover too many cells, are filed as meeting everything.
   void Add(int32_t entry, const CTRect<double>& bounds);
-  // Every entry whose filed extent could meet the bounds, each once, in rising order; every entry when
-  // the bounds are not finite or too large to look up by cells.
-  void Collect(const CTRect<double>& bounds, std::vector<int32_t>& entries) const;
+  // Calls visit(entry) for every entry whose filed extent could meet the bounds, in no set order and
+  // perhaps more than once; for every entry when the bounds are not finite or too large to look up.
+  template <class Visit>
+  void ForEachNear(const CTRect<double>& bounds, Visit&& visit) const;
 
  private:
   struct CellSpan {
@@ -32,3 +33,19 @@ class FlagCellGrid {
   std::vector<int32_t> m_Everywhere;
   std::vector<int32_t> m_All;
 };
+
+template <class Visit>
+void FlagCellGrid::ForEachNear(const CTRect<double>& bounds, Visit&& visit) const {
+  const CellSpan span = SpanOf(bounds);
+  if (span.everywhere) {
+    for (int32_t entry : m_All) visit(entry);
+    return;
+  }
+  for (int32_t entry : m_Everywhere) visit(entry);
+  for (int64_t column = span.left; column <= span.right; ++column)
+    for (int64_t row = span.top; row <= span.bottom; ++row) {
+      const auto found = m_Cells.find(Key(column, row));
+      if (found == m_Cells.end()) continue;
+      for (int32_t entry : found->second) visit(entry);
+    }
+}

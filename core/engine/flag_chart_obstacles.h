@@ -14,7 +14,7 @@ class CReportEngine;
 
 // The list starts as the axis, the legend and the title; flags go in at the front, stems at the end.
 // The answer is always the linear scan's (CReportEngine::CanMoveRect over the list in order); the grid
-// only spares it the entries far from the tested rectangle.
+// only spares it the entries far from the tested rectangle and those the scan can never find.
 class FlagObstacles {
  public:
   FlagObstacles(const CReportEngine& chart, const CTRect<double>& axis, const CTRect<double>& legend,
@@ -37,14 +37,14 @@ class FlagObstacles {
   static constexpr int32_t kAxisEntry = 0, kLegendEntry = 1, kTitleEntry = 2;
 
   void Add(const CTRect<double>& rect, int64_t rank);
-  void SortByRank(std::vector<int32_t>& entries) const;
+  // Whether the rectangle meets the entry as the linear scan tests it.
+  bool Meets(int32_t entry, const CTRect<double>& rect);
 
   const CReportEngine& m_Chart;
   std::deque<CTRect<double>> m_Entries;  // entries never move, so Legend() stays valid
   std::vector<int64_t> m_Ranks;  // the list order: front insertions count down, appended ones up
   int64_t m_FirstRank = 0;
   int64_t m_LastRank = kTitleEntry;
-  FlagCellGrid m_Grid;  // every entry but the first three, which every test looks at
-  std::vector<int32_t> m_Candidates;
-  ARRAY<CTRect<double>*> m_Ordered;
+  FlagCellGrid m_Grid;  // the findable entries but the first three, which every test looks at
+  ARRAY<CTRect<double>*> m_One;  // the one entry handed to the scan
 };

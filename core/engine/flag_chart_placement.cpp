@@ -2,7 +2,6 @@
 // smallest start along the time direction onward, away from the axis until its date band is free and it
 // meets no obstacle; placed flags become fixed, so a pass ended by a move of the legend can be run again.
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "core/engine/flag_band_index.h"
@@ -158,7 +157,9 @@ class CGFlagChart::PlacementPass {
     m_Chart.ChartSpanOf(flag, from, to);
     CTRect<double> rect = flag.GetBoundingRect();
     bool conflict = InBand(rect, from, to);
-    std::optional<double> start;  // where the flag stood along the time direction when it met a stem
+    // Where the flag stood along the time direction when it first met a stem.
+    bool metStem = false;
+    double start = 0;
     bool ended = false;
     while (!Beyond(rect)) {
       if (conflict) {
@@ -167,17 +168,18 @@ class CGFlagChart::PlacementPass {
         CTRect<double> blocker;
         if (!m_Obstacles.FindBlocker(rect, blocker)) break;
         if (AlongTime(blocker) == 0) {
-          if (!start) start = NearEdge(rect);
-          if (NearEdge(blocker) - *start > AlongTime(rect) * 0.5) break;  // it stays on the stem
+          if (!metStem) start = NearEdge(rect);
+          metStem = true;
+          if (NearEdge(blocker) - start > AlongTime(rect) * 0.5) break;  // it stays on the stem
           MoveAlongTime(flag, rect, NearEdge(blocker) + kStepClearance);
-        } else if (blocker == m_Obstacles.Legend()) {
+        } else if (blocker.EqualRect(&m_Obstacles.Legend())) {
           MoveLegend(rect);
           ended = true;
           break;
         } else {
-          if (start && blocker == m_Obstacles.Axis()) {
-            MoveAlongTime(flag, rect, *start);
-            start.reset();
+          if (metStem && blocker.EqualRect(&m_Obstacles.Axis())) {
+            MoveAlongTime(flag, rect, start);
+            metStem = false;
             rect = flag.GetBoundingRect();
           }
           MoveClearOf(flag, rect, blocker);

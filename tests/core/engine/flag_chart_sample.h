@@ -15,11 +15,8 @@ namespace testing_support {
 class FlagChart : public CGFlagChart {
  public:
   using CGFlagChart::HorizontallyPlaceFlags;
-  using CGFlagChart::PlaceFlags;
-  using CGFlagChart::PrepareFlags;
   using CGFlagChart::ShuffleAxis;
   using CGFlagChart::ShuffleEvents;
-  using CGFlagChart::TimeSpanToChartSpan;
 
   CDeviceAxis& Axis() { return m_Axis; }
   CGBackground& Background() { return m_Background; }

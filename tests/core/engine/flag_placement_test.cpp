@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <string>
@@ -108,10 +109,11 @@ TEST_F(FlagObstacleList, TheFirstBlockerIsTheOneAScanOfTheWholeListFinds) {
   const auto at = [&] { return quarter(random) * 0.25; };  // shared edges are common on a quarter grid
   const auto rect = [&] {
     const double left = at(), top = at();
-    switch (random() % 6) {
-      case 0: return CTRect<double>(left, top, left, top + at());       // a stem, zero wide
-      case 1: return CTRect<double>(left, top + at(), left, top);       // a stem upside down
-      case 2: return CTRect<double>(left, top, left + 400, top + 0.5);  // a strip wider than the grid files
+    switch (random() % 7) {
+      case 0: return CTRect<double>(left, top, left, top + at());      // a stem, zero wide
+      case 1: return CTRect<double>(left, top + at(), left, top);      // a stem upside down
+      case 2: return CTRect<double>(left, top, left + 400, top + 12);  // too many cells to file
+      case 3: return CTRect<double>(left, top, std::nan(""), top + 1);  // no number
       default: return CTRect<double>(left, top, left + at(), top + at());
     }
   };
@@ -354,6 +356,49 @@ TEST_F(FlagPlacement, FlagsThatStepPastTheChartsReachStopWhereTheyCrossedIt) {
   EXPECT_GE(tops.end() - crossed, 2) << "later flags pile where the first crossed";
   for (auto top = crossed; top != tops.end(); ++top) EXPECT_EQ(*top, *crossed);
   for (auto top = tops.begin() + 1; top != crossed; ++top) EXPECT_NEAR(*top - *(top - 1), step, 1e-9);
+}
+
+TEST_F(FlagPlacement, CallersOrderFlagsByTheirLeftEdgesThenByTheirDates) {
+  CGFlagEvent& early = m_Data->AddFlag(L"A", L"3/2/2021", L"3/4/2021", Dc(), CTRect<double>(2, 0, 3, 1), kHead);
+  CGFlagEvent& sameStart = m_Data->AddFlag(L"B", L"3/2/2021", L"3/6/2021", Dc(), CTRect<double>(2, 2, 3, 3), kHead);
+  CGFlagEvent& late = m_Data->AddFlag(L"C", L"3/9/2021", L"", Dc(), CTRect<double>(1, 0, 2, 1), kHead);
+  CGFlagEvent& twin = m_Data->AddFlag(L"D", L"3/2/2021", L"3/4/2021", Dc(), CTRect<double>(4, 0, 5, 1), kHead);
+  struct Case {
+    const char* what;
+    CGFlagEvent* a;
+    CGFlagEvent* b;
+    int byPosition, byDates;
+  } cases[] = {
+      {"the smaller left edge first, whatever the dates", &late, &early, -1, 1},
+      {"equal left edges: the earlier end first", &early, &sameStart, -1, -1},
+      {"the same dates", &early, &twin, -1, 0},
+      {"the same flag", &early, &early, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CGFlagChart::CompareHPos(&c.a, &c.b), c.byPosition);
+    EXPECT_EQ(CGFlagChart::CompareHPos(&c.b, &c.a), -c.byPosition);
+    EXPECT_EQ(CGFlagChart::CompareDates(&c.a, &c.b), c.byDates);
+    EXPECT_EQ(CGFlagChart::CompareDates(&c.b, &c.a), -c.byDates);
+  }
+}
+
+TEST_F(FlagPlacement, ALayoutRunsPassesUntilEveryFlagIsPlacedAndTheLegendIsClearOfThem) {
+  for (int i = 0; i < 12; ++i) Free(6);
+  ASSERT_TRUE(m_Data->events.SetCategory(m_Data->events[0], L"Court"));
+  Chart().Legend().Show(true);
+  CTSize<double> page(6.25, 6);
+  Chart().Init(nullptr, page);
+  Chart().Create(Dc());
+  // The first layout puts the legend below everything; a fresh one starts it where it is, flat, so
+  // that flags stepping below the axis fall onto it and every such pass ends early.
+  Chart().Reshuffle(Dc());
+  const CTRect<double> legend = Chart().Legend();
+  ASSERT_GT(legend.Height(), 0);
+  for (CGFlagEvent* flag : Flags()) {
+    EXPECT_FALSE(flag->CanAutoArrange());
+    EXPECT_FALSE(Overlap(flag->GetBoundingRect(), legend));
+  }
 }
 
 TEST_F(FlagPlacement, RandomChartsPlaceNoFlagOnAnotherOrOnTheAxisAndLeaveFixedFlagsAlone) {
