@@ -43,8 +43,8 @@ LOGFONTW Font() {
 struct SampleChart {
   explicit SampleChart(int32_t count) : target(std::make_shared<gdi::ImageTarget>(64, 64, RGB(255, 255, 255))) {
     dc.CreateOnTarget(target);
-    events.m_ChartStack->AddView(KCX_FLAGCHART);
-    chart.SetChartView(events.m_ChartStack->GetView(0));
+    events.m_ChartStack->Add(KCX_FLAGCHART, -1);
+    chart.SetChartView(&(*events.m_ChartStack)[0]);
     chart.SetEventArray(&events, false);
     std::mt19937 random(10);
     for (int32_t i = 0; i < count; ++i) {

@@ -19,10 +19,10 @@ using testing_support::TimeLineChart;
 // One event list seen by two views: a flag chart in the first, the time line it becomes in the second.
 struct TwoViews {
   TwoViews() {
-    events.m_ChartStack->AddView(KcxTypes::KCX_FLAGCHART);
-    events.m_ChartStack->AddView(KcxTypes::KCX_TIMELINE);
-    source.SetChartView(events.m_ChartStack->GetView(0));
-    target.SetChartView(events.m_ChartStack->GetView(1));
+    events.m_ChartStack->Add(KcxTypes::KCX_FLAGCHART, -1);
+    events.m_ChartStack->Add(KcxTypes::KCX_TIMELINE, -1);
+    source.SetChartView(&(*events.m_ChartStack)[0]);
+    target.SetChartView(&(*events.m_ChartStack)[1]);
     source.SetEventArray(&events, false);
   }
   EVENT_ARRAY events;
@@ -89,7 +89,7 @@ TEST_F(ChartConversion, TheTimeLineTakesTheFlagChartsObjectsLooksAndUsage) {
 
   EXPECT_TRUE(ChartConverter::ConvertToVuvaZova(Source(), Target()));
 
-  EXPECT_EQ(Target().GetChartView(), Events().m_ChartStack->GetView(1)) << "the target stays in its own view";
+  EXPECT_EQ(Target().GetChartView(), &(*Events().m_ChartStack)[1]) << "the target stays in its own view";
   EXPECT_EQ(Target().GetTitle().GetText().GetText(), L"Smith v. Jones");
   EXPECT_EQ(Target().GetFooter().GetText().GetText(), L"Prepared for trial");
   ASSERT_EQ(Target().Annotations().Length(), 1);
