@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <span>
 
 #include "core/schema/field_bytes_private.h"
 #include "core/styles/field_data.h"
@@ -22,13 +24,13 @@ class CBlobField : public CFieldData {
   CBlobField(const CBlobField&) = default;
   CBlobField& operator=(const CBlobField&) = default;
 
-  int Read(SeekableStream* stream, int64_t size, uint32_t version) override {
-    return field_bytes::ReadThrough(*this, stream, size, version);
+  int Read(SeekableStream* stream, int64_t, uint32_t version) override {
+    uint8_t stored[N];
+    field_bytes::Gather(stream, stored);
+    return CBlobField::ReadInPlace(stored, N, version);
   }
-  int ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t) override {
-    T read[N];
-    in.Raw(read, N);
-    std::copy_n(read, N, m_Data);
+  int ReadInPlace(std::span<const uint8_t> bytes, uint32_t, uint32_t) override {
+    std::memcpy(m_Data, bytes::Holding(bytes, N), N);
     return 0;
   }
   int Write(Stream* stream, uint32_t) override {

@@ -100,8 +100,10 @@ class CDataPool {
   int BuildIndex(CDataRecord& record, uint32_t recordEnd);
   // The fields of the index, from the record's bytes.
   int ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t recordEnd);
-  // The field whose head in stands at, at file offset at; in ends at the record's end.
-  int ReadField(__CField& slot, const __CField& prototype, bytes::ByteReader& in, uint32_t at, uint32_t recordEnd);
+  // The field at file offset at from field, the record's bytes from there to its end; next becomes
+  // its next link.
+  int ReadField(__CField& slot, const __CField& prototype, std::span<const uint8_t> field, uint32_t at,
+                uint32_t version, uint32_t& next);
   // A value that reads only through a stream, from a fresh null value.
   int ReadThroughStream(__CField& slot, const __CField& prototype, uint32_t dataStart, uint32_t size, uint32_t recordEnd);
   static void ResetSlot(CDataRecord& record, int position);

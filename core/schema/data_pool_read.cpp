@@ -130,25 +130,32 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
 }
 
 // Defined before its one caller, and inline, so that the field loop carries it without a call.
-inline int CDataPool::ReadField(__CField& slot, const __CField& prototype, bytes::ByteReader& in, uint32_t at,
-                                uint32_t recordEnd) {
-  // The head in one bounded read, its words taken from there: millions of fields pass through here.
-  uint8_t head[__CField::kHeadBytes];
-  in.Raw(head, sizeof head);
-  if (field_bytes::Get32(head + 8) != slot.GetId()) return -1;
-  if (!slot.GetValue()) slot.ResetValue(prototype);
-  if (!slot.GetValue()) return -1;
+inline int CDataPool::ReadField(__CField& slot, const __CField& prototype, std::span<const uint8_t> field, uint32_t at,
+                                uint32_t version, uint32_t& next) {
+  // The one check of the head, millions of times: all of it lies inside the record; its words are
+  // then taken from the record's bytes directly.
+  if (field.size() < __CField::kHeadBytes) [[unlikely]] bytes::ThrowEnded();
+  const uint8_t* head = field.data();
+  if (field_bytes::Get32(head + 8) != slot.GetId()) [[unlikely]] return -1;
+  CFieldData* value = slot.GetValue();
+  if (!value) [[unlikely]] {
+    slot.ResetValue(prototype);
+    value = slot.GetValue();
+    if (!value) return -1;
+  }
+  next = field_bytes::Get32(head + 4);
   slot.m_nPrevious = field_bytes::Get32(head);
-  slot.m_nNext = field_bytes::Get32(head + 4);
+  slot.m_nNext = next;
   slot.m_nPosition = at;
   slot.m_nFlags = field_bytes::Get32(head + 12);
   const uint32_t size = field_bytes::Get32(head + 16);
+  // The value sees its data and the rest of its record, nothing beyond.
+  const std::span<const uint8_t> data = field.subspan(__CField::kHeadBytes);
+  if (size > data.size()) [[unlikely]] data_pool::ThrowDamaged();
+  const int result = value->ReadInPlace(data, size, version);
+  if (result != CFieldData::kThroughStream) [[likely]] return result;
   const uint32_t dataStart = at + __CField::kHeadBytes;
-  if (size > recordEnd - dataStart) data_pool::ThrowDamaged();
-  // in stands at the data now, bounded by the record's end.
-  CFieldData& value = *slot.GetValue();
-  if (int result = value.ReadInPlace(in, size, m_Header.m_nVersion); result != CFieldData::kThroughStream) return result;
-  return ReadThroughStream(slot, prototype, dataStart, size, recordEnd);
+  return ReadThroughStream(slot, prototype, dataStart, size, dataStart + static_cast<uint32_t>(data.size()));
 }
 
 int CDataPool::ReadThroughStream(__CField& slot, const __CField& prototype, uint32_t dataStart, uint32_t size,
@@ -161,48 +168,42 @@ int CDataPool::ReadThroughStream(__CField& slot, const __CField& prototype, uint
 int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t recordEnd) {
   const uint32_t version = m_Header.m_nVersion;
   std::vector<int>& index = record.m_Template.m_Index;
-  // Nothing below changes the lists before it returns.
+  // Nothing below changes the lists or the body before it returns.
   const int* positions = index.data();
   const size_t count = index.size();
   __CField* slots = record.m_WorkingSet.m_Fields.data();
   const __CField* prototypes = record.m_Template.m_Fields.data();
-  // One reader walks the body from field to field. It only moves forwards, so a field that starts
-  // before where the last value's read stopped gets a reader of its own.
-  bytes::ByteReader body = BodyAt(fieldsStart, recordEnd);
-  uint32_t bodyStart = fieldsStart;
-  const __CField* before = nullptr;
-  for (size_t i = 0; i < count; ++i) {
-    const size_t position = static_cast<size_t>(positions[i]);
-    __CField& slot = slots[position];
-    if (slot.GetFirstVersion() > version) {
-      slot.ResetValue(prototypes[position]);
-      continue;
-    }
-    int result = -1;  // also when the field chain ends early
-    try {
-      if (!before || before->m_nNext != 0) {
-        const uint32_t at = before ? FollowField(before->m_nNext, before->m_nPosition, recordEnd) : fieldsStart;
-        const uint32_t reached = bodyStart + static_cast<uint32_t>(body.Consumed());
-        if (at < reached) {
-          body = BodyAt(at, recordEnd);
-          bodyStart = at;
-        } else if (at > reached) {
-          body.Skip(at - reached);
-        }
-        result = ReadField(slot, prototypes[position], body, at, recordEnd);
+  const std::span<const uint8_t> body(m_pBody, recordEnd - fieldsStart);
+  // The first field starts right after the record's head, each later one where the one before links
+  // to. The link is kept at hand rather than read back from the slot: every head waits for it.
+  uint32_t at = 0, next = fieldsStart;
+  size_t i = 0;
+  int result = 0;
+  try {
+    for (; i < count; ++i) {
+      const size_t position = static_cast<size_t>(positions[i]);
+      __CField& slot = slots[position];
+      if (slot.GetFirstVersion() > version) [[unlikely]] {
+        slot.ResetValue(prototypes[position]);
+        continue;
       }
-    } catch (CReadWriteException*) {
-      ResetFrom(record, i);
-      throw;
+      if (next == 0) [[unlikely]] {
+        result = -1;  // the field chain ended early
+        break;
+      }
+      at = FollowField(next, at, recordEnd);
+      result = ReadField(slot, prototypes[position], body.subspan(at - fieldsStart), at, version, next);
+      if (result != 0) [[unlikely]] break;
     }
-    if (result != 0) {
-      ResetFrom(record, i);
-      if (!before) index.clear();
-      return result;
-    }
-    before = &slot;
+  } catch (CReadWriteException*) {
+    ResetFrom(record, i);
+    throw;
   }
-  return 0;
+  if (result != 0) {
+    ResetFrom(record, i);
+    if (at == fieldsStart) index.clear();  // the record's first field failed
+  }
+  return result;
 }
 
 void CDataPool::ResetSlot(CDataRecord& record, int position) {

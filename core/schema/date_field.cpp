@@ -4,36 +4,36 @@
 #include "core/schema/field_bytes_private.h"
 
 int CDateField::Read(SeekableStream* stream, int64_t, uint32_t version) {
-  bytes::ByteReader in = field_bytes::ReaderOf(stream);
-  return Decode(in, version);
-}
-
-int CDateField::ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t version) {
-  // The older layouts leave the range to the null value, which only a reset gives.
-  return version >= kFirstRangeVersion ? Decode(in, version) : kThroughStream;
-}
-
-int CDateField::Decode(bytes::ByteReader& in, uint32_t version) {
   try {
-    // The whole layout in one bounded read: a short one changes nothing.
     uint8_t stored[2 * field_bytes::kDateBytes + 4];
     const size_t n = static_cast<size_t>(CDateField::Size(version));
-    in.Raw(stored, n);
-    size_t at = 0;
-    if (version >= kFirstRangeVersion) {
-      m_Date.earliest = field_bytes::GetDate(stored);
-      m_Date.latest = field_bytes::GetDate(stored + field_bytes::kDateBytes);
-      at = 2 * field_bytes::kDateBytes;
-    } else {
-      m_nDate = static_cast<int32_t>(field_bytes::Get32(stored));
-      at = 4;
-    }
-    if (version >= kFirstExtraVersion) m_nExtra = static_cast<int32_t>(field_bytes::Get32(stored + at));
-    return 0;
+    field_bytes::Gather(stream, stored, n);  // the whole layout first: a short one changes nothing
+    return Decode(std::span<const uint8_t>(stored, n), version);
   } catch (CReadWriteException* e) {
     e->Delete();
     return -1;
   }
+}
+
+int CDateField::ReadInPlace(std::span<const uint8_t> bytes, uint32_t, uint32_t version) {
+  // The older layouts leave the range to the null value, which only a reset gives.
+  return version >= kFirstRangeVersion ? Decode(bytes, version) : kThroughStream;
+}
+
+int CDateField::Decode(std::span<const uint8_t> bytes, uint32_t version) {
+  if (bytes.size() < static_cast<size_t>(CDateField::Size(version))) return -1;
+  const uint8_t* stored = bytes.data();
+  size_t at = 0;
+  if (version >= kFirstRangeVersion) {
+    m_Date.earliest = field_bytes::GetDate(stored);
+    m_Date.latest = field_bytes::GetDate(stored + field_bytes::kDateBytes);
+    at = 2 * field_bytes::kDateBytes;
+  } else {
+    m_nDate = static_cast<int32_t>(field_bytes::Get32(stored));
+    at = 4;
+  }
+  if (version >= kFirstExtraVersion) m_nExtra = static_cast<int32_t>(field_bytes::Get32(stored + at));
+  return 0;
 }
 
 int CDateField::Write(Stream* stream, uint32_t version) {

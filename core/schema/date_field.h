@@ -27,7 +27,7 @@ class CDateField : public CFieldData {
 
   // A failure is -1 and keeps what the value held.
   int Read(SeekableStream* stream, int64_t size, uint32_t version) override;
-  int ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t version) override;
+  int ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t version) override;
   int Write(Stream* stream, uint32_t version) override;
   int64_t Size(uint32_t version) override;
   CFieldData* NewCopy() override { return new CDateField(*this); }
@@ -37,7 +37,8 @@ class CDateField : public CFieldData {
   int32_t GetExtra() const { return m_nExtra; }
 
  private:
-  int Decode(bytes::ByteReader& in, uint32_t version);
+  // The layout of the version from the start of bytes; -1 when they are fewer.
+  int Decode(std::span<const uint8_t> bytes, uint32_t version);
 
   int32_t m_nDate = 0;
   int32_t m_nExtra = 0;

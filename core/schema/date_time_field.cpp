@@ -3,25 +3,32 @@
 
 #include "core/schema/field_bytes_private.h"
 
-int CDateTimeField::Read(SeekableStream* stream, int64_t size, uint32_t version) {
-  return field_bytes::ReadThrough(*this, stream, size, version);
-}
+namespace {
 
-int CDateTimeField::ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t) {
+constexpr size_t kStoredBytes = CDateTimeField::kBytes;
+
+}  // namespace
+
+int CDateTimeField::Read(SeekableStream* stream, int64_t, uint32_t version) {
   try {
-    // One bounded read for the whole value; its parts come from there.
-    uint8_t stored[kBytes];
-    in.Raw(stored, sizeof stored);
-    m_Value.earliest = field_bytes::GetDate(stored);
-    m_Value.latest = field_bytes::GetDate(stored + field_bytes::kDateBytes);
-    field_bytes::TakeTime(m_Value.earliestTime, field_bytes::GetTime(stored + 2 * field_bytes::kDateBytes));
-    field_bytes::TakeTime(m_Value.latestTime,
-                          field_bytes::GetTime(stored + 2 * field_bytes::kDateBytes + field_bytes::kTimeBytes));
-    return 0;
+    uint8_t stored[kStoredBytes];
+    field_bytes::Gather(stream, stored);
+    return CDateTimeField::ReadInPlace(stored, kStoredBytes, version);
   } catch (CReadWriteException* e) {
     e->Delete();
     return -1;
   }
+}
+
+int CDateTimeField::ReadInPlace(std::span<const uint8_t> bytes, uint32_t, uint32_t) {
+  if (bytes.size() < kStoredBytes) return -1;
+  const uint8_t* stored = bytes.data();
+  m_Value.earliest = field_bytes::GetDate(stored);
+  m_Value.latest = field_bytes::GetDate(stored + field_bytes::kDateBytes);
+  field_bytes::TakeTime(m_Value.earliestTime, field_bytes::GetTime(stored + 2 * field_bytes::kDateBytes));
+  field_bytes::TakeTime(m_Value.latestTime,
+                        field_bytes::GetTime(stored + 2 * field_bytes::kDateBytes + field_bytes::kTimeBytes));
+  return 0;
 }
 
 int CDateTimeField::Write(Stream* stream, uint32_t) {

@@ -24,7 +24,7 @@ class CDateTimeField : public CFieldData {
 
   // A failure is -1 and keeps what the value held. Every bit of both times is kept as stored.
   int Read(SeekableStream* stream, int64_t size, uint32_t version) override;
-  int ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t version) override;
+  int ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t version) override;
   int Write(Stream* stream, uint32_t version) override;
   int64_t Size(uint32_t) override { return kBytes; }
   CFieldData* NewCopy() override { return new CDateTimeField(*this); }

@@ -64,11 +64,11 @@ inline bytes::ByteReader ReaderOf(Stream* stream, std::optional<uint64_t> remain
                            remaining);
 }
 
-// A value's Read through a stream, by way of its in-place read over the stream's bytes.
-template <typename V>
-int ReadThrough(V& value, Stream* stream, int64_t size, uint32_t version) {
-  bytes::ByteReader in = ReaderOf(stream);
-  return value.V::ReadInPlace(in, size, version);
+// The first n bytes of a fixed-size layout from the stream, for a value's Read to decode in place: a
+// short stream throws as the byte reader does.
+template <size_t N>
+void Gather(Stream* stream, uint8_t (&stored)[N], size_t n = N) {
+  ReaderOf(stream).Raw(stored, n);
 }
 
 // A stored date from kDateBytes bytes that the caller has in hand.

@@ -10,11 +10,17 @@ std::string AnsiPath(const CString& path) { return text::ToAnsi(std::wstring_vie
 
 }  // namespace
 
-int CImageField::Read(SeekableStream* stream, int64_t size, uint32_t version) {
-  return field_bytes::ReadThrough(*this, stream, size, version);
+int CImageField::Read(SeekableStream* stream, int64_t size, uint32_t) {
+  bytes::ByteReader in = field_bytes::ReaderOf(stream);
+  return Decode(in, size);
 }
 
-int CImageField::ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t) {
+int CImageField::ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t) {
+  bytes::ByteReader in(bytes.data(), bytes.size());
+  return Decode(in, size);
+}
+
+int CImageField::Decode(bytes::ByteReader& in, int64_t size) {
   try {
     const int32_t n = in.I32();
     if (n <= 0 || n > size - 12) return -1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/styles/field_data.h"
+#include "platform/bytes/byte_reader.h"
 #include "platform/win/cstring.h"
 
 // Field data, the same in every file version:
@@ -22,7 +23,7 @@ class CImageField : public CFieldData {
   // A count of 0 or less, or one beyond the size bytes, fails with -1 before anything is allocated;
   // a failure keeps what the value held.
   int Read(SeekableStream* stream, int64_t size, uint32_t version) override;
-  int ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t version) override;
+  int ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t version) override;
   int Write(Stream* stream, uint32_t version) override;
   int64_t Size(uint32_t version) override;
   CFieldData* NewCopy() override { return new CImageField(*this); }
@@ -32,6 +33,9 @@ class CImageField : public CFieldData {
   int32_t GetLength() const { return m_nLength; }
 
  private:
+  // The layout from in, which reads from the stream or from memory.
+  int Decode(bytes::ByteReader& in, int64_t size);
+
   CString m_Path;
   int32_t m_nOffset = 0;
   int32_t m_nLength = 0;

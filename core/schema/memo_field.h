@@ -17,8 +17,7 @@ class CMemoField : public CFieldData {
   // Reads exactly size bytes; the caller has checked them against the bytes that remain. A failure
   // is -1 and keeps the text it held.
   int Read(SeekableStream* stream, int64_t size, uint32_t version) override;
-  // in holds the bytes in memory.
-  int ReadInPlace(bytes::ByteReader& in, int64_t size, uint32_t version) override;
+  int ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t version) override;
   int Write(Stream* stream, uint32_t version) override;
   // Windows-1252 is a single-byte code page: a character it lacks is stored as one '?'.
   int64_t Size(uint32_t) override { return m_Text.GetLength(); }

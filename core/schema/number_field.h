@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 #include "core/schema/field_bytes_private.h"
@@ -27,11 +28,13 @@ class CNumberField : public CFieldData {
   CNumberField(const CNumberField&) = default;
   CNumberField& operator=(const CNumberField&) = default;
 
-  int Read(SeekableStream* stream, int64_t size, uint32_t version) override {
-    return field_bytes::ReadThrough(*this, stream, size, version);
+  int Read(SeekableStream* stream, int64_t, uint32_t version) override {
+    uint8_t stored[kWidth];
+    field_bytes::Gather(stream, stored);
+    return CNumberField::ReadInPlace(stored, kWidth, version);
   }
-  int ReadInPlace(bytes::ByteReader& in, int64_t, uint32_t) override {
-    m_Value = FromBits(ReadBits(in));
+  int ReadInPlace(std::span<const uint8_t> bytes, uint32_t, uint32_t) override {
+    m_Value = FromBits(Bits(bytes::Holding(bytes, kWidth)));
     return 0;
   }
   int Write(Stream* stream, uint32_t) override {
@@ -52,11 +55,11 @@ class CNumberField : public CFieldData {
     else if constexpr (std::is_enum_v<T>) return static_cast<T>(static_cast<std::underlying_type_t<T>>(~uint64_t{0}));
     else return static_cast<T>(~uint64_t{0});
   }
-  static uint64_t ReadBits(bytes::ByteReader& in) {
-    if constexpr (kWidth == 1) return in.U8();
-    else if constexpr (kWidth == 2) return in.U16();
-    else if constexpr (kWidth == 4) return in.U32();
-    else return in.U64();
+  static uint64_t Bits(const uint8_t* stored) {
+    if constexpr (kWidth == 1) return stored[0];
+    else if constexpr (kWidth == 2) return uint64_t{stored[0]} | uint64_t{stored[1]} << 8;
+    else if constexpr (kWidth == 4) return field_bytes::Get32(stored);
+    else return field_bytes::Get64(stored);
   }
   static T FromBits(uint64_t bits) {
     if constexpr (std::is_same_v<T, bool>) return bits != 0;  // any other byte than 0 reads as true

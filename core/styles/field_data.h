@@ -3,12 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/foundations/stream.h"
-
-namespace bytes {
-class ByteReader;
-}
 
 class CFieldData {
  public:
@@ -21,12 +18,14 @@ class CFieldData {
   // failure; a value that fails keeps what it held.
   virtual int Read(SeekableStream* stream, int64_t size, uint32_t version) = 0;
   // The record engine's lean read, without a stream or a fresh value: decodes the value from its
-  // record's bytes in memory (in holds the data and what follows it up to the record's end) when the
-  // class and version allow, setting every member the layout stores; members the layout lacks keep
-  // what the value held. 0, or -1 on failure, keeping what the value held; kThroughStream when only
-  // Read can read it.
+  // record's bytes in memory when the class and version allow, setting every member the layout stores;
+  // members the layout lacks keep what the value held. bytes runs from the value's data to its record's
+  // end; size is the data size the field stores, not above bytes.size(). 0, or -1 on failure, keeping
+  // what the value held; kThroughStream when only Read can read it.
   static constexpr int kThroughStream = -2;
-  virtual int ReadInPlace(bytes::ByteReader&, int64_t, uint32_t) { return kThroughStream; }
+  // Defined out of line: the engine's field loop then calls every value alike, without first testing for
+  // this one.
+  virtual int ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t version);
   // Encodes the value at the stream's position; 0, or -1 on failure.
   virtual int Write(Stream* stream, uint32_t version) = 0;
   // The bytes Write produces for the version.

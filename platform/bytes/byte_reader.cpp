@@ -14,9 +14,9 @@ namespace {
 
 constexpr size_t kPieceBytes = 64 * 1024;
 
-[[noreturn]] void ThrowEnded() { throw new CReadWriteException(ENODATA); }
-
 }  // namespace
+
+void ThrowEnded() { throw new CReadWriteException(ENODATA); }
 
 ByteReader::ByteReader(PieceSource source, std::optional<uint64_t> remaining)
     : m_source(std::move(source)), m_remaining(remaining) {}

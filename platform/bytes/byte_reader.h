@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,16 @@ using PieceSource = std::function<size_t(void* target, size_t want)>;
 
 // Takes the bytes of a long block piece by piece, so that they need not all be in memory at once.
 using PieceSink = std::function<void(const void* piece, size_t n)>;
+
+// Throws what a reader throws when its data ended (ENODATA).
+[[noreturn]] void ThrowEnded();
+
+// The start of bytes that must hold n of them: the one check of a fixed-size value decoded straight
+// from memory, failing as a reader at the end of its data fails.
+inline const uint8_t* Holding(std::span<const uint8_t> bytes, size_t n) {
+  if (n > bytes.size()) ThrowEnded();
+  return bytes.data();
+}
 
 // Reads little-endian values, blocks and counted texts from memory or from a piece source. Each read
 // is checked against the bytes that remain before anything is allocated for it; over a source, blocks

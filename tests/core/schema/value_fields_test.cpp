@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,34 @@ TEST(ValueFields, EveryCutShortReadFailsAndKeepsTheValue) {
       }
       EXPECT_NE(result, 0) << c.what << " cut at " << cut;
       EXPECT_EQ(Written(*value, c.version), before) << c.what << " cut at " << cut;
+    }
+  }
+}
+
+// The engine's read from the record's bytes in memory: the whole layout reads as from a stream, and
+// bytes cut short at any length either fail, keeping the value, or are read as a value of exactly
+// that length (a memo's); nothing past them is touched (each cut is a heap block of its own length).
+TEST(ValueFields, InPlaceReadsTakeTheirLayoutFromMemoryAndNothingPastIt) {
+  for (const Golden& c : GoldenCases()) {
+    const std::vector<uint8_t> whole(c.bytes.begin(), c.bytes.end());
+    std::unique_ptr<CFieldData> back(c.null());
+    const int read = back->ReadInPlace(whole, static_cast<uint32_t>(whole.size()), c.version);
+    if (read == CFieldData::kThroughStream) continue;  // a layout only Read reads
+    ASSERT_EQ(read, 0) << c.what;
+    EXPECT_EQ(Written(*back, c.version), c.bytes) << c.what;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+      std::unique_ptr<CFieldData> value(c.make());
+      const std::string before = Written(*value, c.version);
+      const std::vector<uint8_t> part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+      int result = 0;
+      try {
+        result = value->ReadInPlace(part, static_cast<uint32_t>(cut), c.version);
+      } catch (CReadWriteException* e) {
+        e->Delete();
+        result = -2;
+      }
+      const std::string expected = result == 0 ? c.bytes.substr(0, cut) : before;
+      EXPECT_EQ(Written(*value, c.version), expected) << c.what << " cut at " << cut;
     }
   }
 }
