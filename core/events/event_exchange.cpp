@@ -135,7 +135,9 @@ IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::w
   if (!EventDelParser(L"\t", true).fromDel(line, columns, values)) return IMPORT_NOT_PARSED;
   IMPORT_CODE result = IMPORT_OK;
   const int32_t n = std::min(columns.Length(), values.Length());
-  m_Properties.Reserve(static_cast<size_t>(n));
+  size_t characters = 0;
+  for (int32_t i = 0; i < n; ++i) characters += values[i].size();
+  m_Properties.Reserve(static_cast<size_t>(n), characters);
   for (int32_t i = 0; i < n; ++i) {
     std::wstring& value = values[i];  // the values are this call's own, so each is handed on, not copied
     if (columns[i] == KcxTypes::EP_SOURCES) ChangeSourcesDelimiter(value, L";", L"\n");
