@@ -129,8 +129,8 @@ void cEVENT::GetDelStr(wchar_t delimiter, const EVENT_PROPERTY* columns, int cou
 }
 
 IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::wstring& line) {
-  // Kept from record to record (an import reads millions), so that a record takes no new list; each value
-  // is handed on below, so nothing of one record stays behind for the next.
+  // Kept from record to record (an import reads millions), so that a record takes no new list and its
+  // fields are read into the room the last record's took; each record's fields replace the last one's.
   thread_local ARRAY<std::wstring> values(EventDelParser::kMaxValues);
   if (!EventDelParser(L"\t", true).fromDel(line, columns, values)) return IMPORT_NOT_PARSED;
   IMPORT_CODE result = IMPORT_OK;

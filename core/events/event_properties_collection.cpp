@@ -180,21 +180,28 @@ EventPropertiesCollection::Slot& EventPropertiesCollection::SlotToSet(KcxTypes::
 }
 
 bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text) {
-  return Set(property, std::wstring(text));
-}
-
-bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, std::wstring&& text) {
   Slot& slot = SlotToSet(property);
-  if (slot.entry.second) return slot.entry.second->TakeText(std::move(text));
+  if (slot.entry.second) return slot.entry.second->SetText(text);
   // A list takes any text whole, one value per non-empty line: the text alone says what it holds.
   if (IsList(slot.kind)) {
     Keep(slot, text);
     return true;
   }
+  // Taken through a copy that trades its room with the lent value's text, which SetText would copy
+  // once more on the way out: a text set takes no allocation once these strings have grown.
+  thread_local std::wstring copy;
+  copy.assign(text);
   const Lent lent(*this, slot);
-  if (!lent.single->TakeText(std::move(text))) return false;
+  if (!lent.single->TakeText(std::move(copy))) return false;
   Keep(slot, lent.single->m_text);
   return true;
+}
+
+bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, std::wstring&& text) {
+  Slot& slot = SlotToSet(property);
+  if (slot.entry.second) return slot.entry.second->TakeText(std::move(text));
+  // A kept text is copied into the block either way; the caller's string keeps its room for its next use.
+  return Set(property, static_cast<const std::wstring&>(text));
 }
 
 void EventPropertiesCollection::RemoveProperty(KcxTypes::EVENT_PROPERTY property) {
