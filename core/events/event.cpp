@@ -63,8 +63,7 @@ void cEVENT::destroy() {
                                                 KcxTypes::EP_END_TIME};
   if (m_Properties.begin() != m_Properties.end()) {
     for (EVENT_PROPERTY property : kEmptied) {
-      std::shared_ptr<VKEP_EventProperty> value;
-      if (m_Properties.FindProperty(property, value)) value->SetText(L"");
+      if (m_Properties.HaveProperty(property)) m_Properties.Set(property, std::wstring());
     }
   }
   m_szText17.clear();

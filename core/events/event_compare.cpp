@@ -63,8 +63,8 @@ int CompareEarliest(const CFuzzyDateTime& a, const CFuzzyDateTime& b, bool withD
 }
 
 std::wstring StoredText(const EventPropertiesCollection& properties, EVENT_PROPERTY property) {
-  std::shared_ptr<VKEP_EventProperty> value;
-  return properties.FindProperty(property, value) ? value->GetText() : std::wstring();
+  std::wstring scratch;
+  return std::wstring(properties.TextView(property, scratch));
 }
 
 }  // namespace

@@ -18,13 +18,15 @@ void cEVENT::InvalidateParsedDates() { ++g_dateEpoch; }
 
 std::wstring cEVENT::DateText(EVENT_PROPERTY property, CFuzzyDate& date, bool& known) const {
   known = false;
-  std::shared_ptr<VKEP_EventProperty> value;
-  if (!m_Properties.FindProperty(property, value)) return Extractor(property);
-  const auto* held = dynamic_cast<const VKEP_EventPropertyDate*>(value.get());
-  if (!held) return Extractor(property);
-  FillEmptyFormats();  // as ToString does before any text
   std::wstring text;
-  known = held->DisplayTextAndDate(text, date);
+  const bool held = m_Properties.ReadValue(property, [&](const VKEP_EventProperty* value) {
+    const auto* held = dynamic_cast<const VKEP_EventPropertyDate*>(value);
+    if (!held) return false;
+    FillEmptyFormats();  // as ToString does before any text
+    known = held->DisplayTextAndDate(text, date);
+    return true;
+  });
+  if (!held) return Extractor(property);
   const size_t shown = text.size();
   TrimBlanks(text);
   known = known && text.size() == shown;

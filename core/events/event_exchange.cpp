@@ -129,13 +129,15 @@ void cEVENT::GetDelStr(wchar_t delimiter, const EVENT_PROPERTY* columns, int cou
 }
 
 IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::wstring& line) {
-  // Kept from record to record (an import reads millions), so that a record takes no new list; each value
-  // is handed on below, so nothing of one record stays behind for the next.
+  // Kept from record to record (an import reads millions), so that a record takes no new list and its
+  // fields are read into the room the last record's took; each record's fields replace the last one's.
   thread_local ARRAY<std::wstring> values(EventDelParser::kMaxValues);
   if (!EventDelParser(L"\t", true).fromDel(line, columns, values)) return IMPORT_NOT_PARSED;
   IMPORT_CODE result = IMPORT_OK;
   const int32_t n = std::min(columns.Length(), values.Length());
-  m_Properties.Reserve(static_cast<size_t>(n));
+  size_t characters = 0;
+  for (int32_t i = 0; i < n; ++i) characters += values[i].size();
+  m_Properties.Reserve(static_cast<size_t>(n), characters);
   for (int32_t i = 0; i < n; ++i) {
     std::wstring& value = values[i];  // the values are this call's own, so each is handed on, not copied
     if (columns[i] == KcxTypes::EP_SOURCES) ChangeSourcesDelimiter(value, L";", L"\n");

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cereal/types/polymorphic.hpp>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,13 +14,57 @@
 #include "core/events/event_property.h"
 #include "core/events/event_property_names.h"
 
-// Owns its values through shared pointers; copies clone every value, so two collections never share
-// one. Values handed out by FindProperty are shared with the caller. The entries lie in one block in
-// ascending property order: an event holds a handful, and sorts read them for every event in the list.
+// Owns its values; copies clone every value, so two collections never share one. A value that was only
+// set from texts is kept as its kind and text alone (a list as the last text set, which it reads line
+// by line), the texts of all such values lying in one block, and the value object is made when the
+// value is first handed out (FindProperty or the iteration); from then on the object is the value,
+// shared with the caller. An import sets millions of values and hands out almost none. The entries lie
+// in one block in ascending property order: an event holds a handful, and sorts read them for every
+// event in the list.
 class EventPropertiesCollection {
  public:
   using Entry = std::pair<KcxTypes::EVENT_PROPERTY, std::shared_ptr<VKEP_EventProperty>>;
-  using Entries = std::vector<Entry>;
+
+ private:
+  struct Slot {
+    mutable Entry entry;                 // the property, and the value object once made (else null)
+    VKEP_EventProperty::SUBTYPE kind{};  // a kept text's kind
+    uint32_t offset = 0;                 // a kept text's place in the block of texts
+    uint32_t length = 0;
+  };
+  using Slots = std::vector<Slot>;
+
+ public:
+  // Walks the entries in ascending property order; reading one hands its value out.
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Entry*;
+    using reference = const Entry&;
+
+    const_iterator() = default;
+    reference operator*() const { return m_owner->HandedOut(*m_at); }
+    pointer operator->() const { return &m_owner->HandedOut(*m_at); }
+    const_iterator& operator++() {
+      ++m_at;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++m_at;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+    bool operator!=(const const_iterator& other) const { return m_at != other.m_at; }
+
+   private:
+    friend class EventPropertiesCollection;
+    const_iterator(const EventPropertiesCollection* owner, Slots::const_iterator at) : m_owner(owner), m_at(at) {}
+    const EventPropertiesCollection* m_owner = nullptr;
+    Slots::const_iterator m_at;
+  };
 
   EventPropertiesCollection() = default;
   EventPropertiesCollection(const EventPropertiesCollection& other);
@@ -31,10 +77,20 @@ class EventPropertiesCollection {
   // True and the shared value when one is held; otherwise false and the pointer unchanged.
   bool FindProperty(KcxTypes::EVENT_PROPERTY property, std::shared_ptr<VKEP_EventProperty>& value) const;
   bool HaveProperty(KcxTypes::EVENT_PROPERTY property) const;
+  // Calls `read` with the held value, or with null when there is none, without handing the value out:
+  // `read` must keep neither the pointer nor a view into the value past the call.
+  template <class Read>
+  decltype(auto) ReadValue(KcxTypes::EVENT_PROPERTY property, Read&& read) const {
+    const auto found = Position(property);
+    if (found == m_slots.end() || found->entry.first != property) return read(static_cast<const VKEP_EventProperty*>(nullptr));
+    if (found->entry.second) return read(static_cast<const VKEP_EventProperty*>(found->entry.second.get()));
+    const Lent lent(*this, *found);
+    return read(static_cast<const VKEP_EventProperty*>(&lent.value));
+  }
   // The held value's display text; empty when there is none.
   std::wstring Get(KcxTypes::EVENT_PROPERTY property) const;
   // The held value's stored or display text without a copy where it can (VKEP_EventProperty's views);
-  // empty when there is none.
+  // empty when there is none. A view lasts until the collection or `scratch` changes.
   std::wstring_view TextView(KcxTypes::EVENT_PROPERTY property, std::wstring& scratch) const;
   std::wstring_view DisplayTextView(KcxTypes::EVENT_PROPERTY property, std::wstring& scratch) const;
   // The held value's SetText. Without one, an empty value of the column's kind is stored first, so a
@@ -42,15 +98,18 @@ class EventPropertiesCollection {
   bool Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text);
   // The same, taking the text's characters where the value keeps them as they are.
   bool Set(KcxTypes::EVENT_PROPERTY property, std::wstring&& text);
-  // Room for this many values more, so that filling an event's columns takes one block.
-  void Reserve(size_t more) { m_properties.reserve(m_properties.size() + more); }
+  // Room for this many values more, and for this many characters of their texts, so that filling an
+  // event's columns takes one block of each.
+  void Reserve(size_t more, size_t characters = 0) {
+    m_slots.reserve(m_slots.size() + more);
+    m_texts.reserve(m_texts.size() + characters);
+  }
   void RemoveProperty(KcxTypes::EVENT_PROPERTY property);
   // True when every held value is empty, and for no values at all.
   bool Empty() const;
 
-  // In ascending property order.
-  Entries::const_iterator begin() const { return m_properties.begin(); }
-  Entries::const_iterator end() const { return m_properties.end(); }
+  const_iterator begin() const { return const_iterator(this, m_slots.begin()); }
+  const_iterator end() const { return const_iterator(this, m_slots.end()); }
 
  private:
   friend class cereal::access;
@@ -62,13 +121,37 @@ class EventPropertiesCollection {
   template <class Archive>
   void load(Archive& archive, std::uint32_t version);
 
-  // The entry of the property, or where it would go.
-  Entries::iterator Position(KcxTypes::EVENT_PROPERTY property);
-  Entries::const_iterator Position(KcxTypes::EVENT_PROPERTY property) const;
-  // The held value, or an empty one of the column's kind stored under the key first.
-  VKEP_EventProperty& ValueToSet(KcxTypes::EVENT_PROPERTY property);
+  // A kept text in a value of its kind for as long as this lives, so that the value classes check,
+  // show and normalise it as they would their own. Changes to the value are not kept.
+  struct Lent {
+    Lent(const EventPropertiesCollection& owner, const Slot& slot);
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    VKEP_EventProperty& value;
+    VKEP_EventPropertyString* single;  // the value when it holds a single text, else null
+    std::wstring_view kept;            // the slot's text in the block
+  };
+  std::wstring_view Kept(const Slot& slot) const { return std::wstring_view(m_texts).substr(slot.offset, slot.length); }
+  // The slot's value object, made from its kept text when there is none yet.
+  const Entry& HandedOut(const Slot& slot) const;
+  // A new value object of the slot's kind standing for its kept text.
+  std::shared_ptr<VKEP_EventProperty> MadeFrom(const Slot& slot) const;
+  // A view into the lent value's text, moved to the same characters of the kept text.
+  static std::wstring_view Returned(std::wstring_view view, const Lent& lent);
+  // The slot keeps this text from now on; the block is tidied when more than half of it is left over.
+  void Keep(Slot& slot, std::wstring_view text);
+  void Forget(Slot& slot);
+  void Tidy();
 
-  Entries m_properties;
+  // The entry of the property, or where it would go.
+  Slots::iterator Position(KcxTypes::EVENT_PROPERTY property);
+  Slots::const_iterator Position(KcxTypes::EVENT_PROPERTY property) const;
+  // The slot of the property, made empty of the column's kind first when there is none.
+  Slot& SlotToSet(KcxTypes::EVENT_PROPERTY property);
+
+  Slots m_slots;
+  std::wstring m_texts;   // the kept texts, and characters no slot keeps any more
+  mutable size_t m_leftOver = 0;  // how many of those
 };
 
 // Keeps the value classes' polymorphic registrations in every program that uses this header.

@@ -11,6 +11,7 @@ namespace cereal {
 class access;
 }
 
+class EventPropertiesCollection;
 class VKEP_EventPropertyString;
 
 // A value of one kind: it checks a text typed by the user, stores it (numbers normalised on the way in),
@@ -78,6 +79,9 @@ class VKEP_EventProperty {
   void SetTypeFromArchive(std::int32_t type);
 
   SUBTYPE m_type{};
+
+ private:
+  friend class EventPropertiesCollection;  // keeps single texts as their kind and text alone
 };
 
 // One text: plain text, check box, drop-down list, symbol and every kind without a class of its own.
@@ -102,6 +106,7 @@ class VKEP_EventPropertyString : public VKEP_EventProperty {
  protected:
   friend class cereal::access;
   friend class VKEP_EventProperty;
+  friend class EventPropertiesCollection;
   // Body: the kind (i32), then the stored text. Loading assigns the text without checking it again, so
   // undo brings back what was there whatever the date settings are now.
   template <class Archive>

@@ -44,8 +44,9 @@ bool MatchFolded(const std::vector<std::wstring>& words, const std::wstring& fie
 
 std::vector<std::wstring> ValueTexts(const cEVENT& event, KcxTypes::EVENT_PROPERTY property) {
   std::vector<std::wstring> texts;
-  std::shared_ptr<VKEP_EventProperty> value;
-  if (event.Properties().FindProperty(property, value)) value->GetValues(texts);
+  event.Properties().ReadValue(property, [&](const VKEP_EventProperty* value) {
+    if (value) value->GetValues(texts);
+  });
   return texts;
 }
 

@@ -38,13 +38,13 @@ wchar_t EventDelParser::LineDelimiter(std::wstring_view line) const {
   return at == std::wstring_view::npos ? 0 : line[at];
 }
 
-std::wstring EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t delimiter, bool rest) const {
-  std::wstring value;
+void EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t delimiter, bool rest, std::wstring& value) const {
+  value.clear();
   if (!m_bQuote) {
     const size_t end = rest || delimiter == 0 ? line.size() : std::min(line.find(delimiter, i), line.size());
-    value = line.substr(i, end - i);
+    value.assign(line.substr(i, end - i));
     i = end;
-    return value;
+    return;
   }
   // A line without a delimiter is one value: a zero character in it separates nothing.
   const bool separates = delimiter != 0;
@@ -88,7 +88,6 @@ std::wstring EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t de
       break;
     }
   }
-  return value;
 }
 
 void EventDelParser::Split(std::wstring_view line, size_t columns, ARRAY<std::wstring>& values) const {
@@ -103,7 +102,7 @@ void EventDelParser::Split(std::wstring_view line, size_t columns, ARRAY<std::ws
     const bool rest = static_cast<size_t>(values.Length()) + 1 == count && columns <= kMaxValues;
     const int32_t at = values.InsertNULL(-1);
     if (at < 0) throw std::bad_alloc();
-    values[at] = Field(line, i, delimiter, rest);  // the slot may hold an earlier record's value
+    Field(line, i, delimiter, rest, values[at]);  // the slot may hold an earlier record's value, and its room
     if (i >= line.size() || static_cast<size_t>(values.Length()) == count) return;
     ++i;  // past the delimiter: another value follows, possibly empty
   }

@@ -56,8 +56,9 @@ class EventDelParser {
   }
   // The line's delimiter: the first character of the line in the set; 0 when none is.
   wchar_t LineDelimiter(std::wstring_view line) const;
-  // One field from position i: its value, and i moved to its delimiter (or the end).
-  std::wstring Field(std::wstring_view line, size_t& i, wchar_t delimiter, bool rest) const;
+  // One field from position i into `value`, which it replaces, keeping the room the string has; i moves
+  // to the field's delimiter (or the end).
+  void Field(std::wstring_view line, size_t& i, wchar_t delimiter, bool rest, std::wstring& value) const;
   void Split(std::wstring_view line, size_t columns, ARRAY<std::wstring>& values) const;
   template <class Char>
   RecordSpan Scan(std::basic_string_view<Char> text, size_t from, bool atEnd, bool& incomplete) const;

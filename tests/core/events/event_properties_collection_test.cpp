@@ -157,6 +157,79 @@ TEST_F(CollectionTest, CopiesShareNoValue) {
   EXPECT_TRUE(source.begin() == source.end());  // NOLINT: the moved-from collection is empty by contract
 }
 
+// Values set from texts alone and values handed out after every change must read, show and store
+// alike, through replacements longer and shorter than before, refusals and removals.
+TEST_F(CollectionTest, ValuesSetFromTextsBehaveAsHandedOutOnes) {
+  RequestConformance()->SetTypeForColumn(V::ST_FLOATING, kCustomNumber);
+  const auto kCustomList = static_cast<EVENT_PROPERTY>(92);
+  RequestConformance()->SetTypeForColumn(V::ST_SIMPLE_LIST, kCustomList);
+  struct Step {
+    EVENT_PROPERTY property;
+    const wchar_t* text;  // null removes the value
+  } steps[] = {
+      {EP_NAME, L"Hearing"},
+      {EP_START_DATE, L"1/2/2020"},
+      {EP_START_DATE, L"not a date"},  // refused: the date stays
+      {kCustomNumber, L"0042.50"},
+      {EP_SOURCES, L"Report\r\r\nExhibit\n\n"},
+      {kCustomList, L"one\r\ntwo"},
+      {EP_NAME, L"A much longer name than the first one"},
+      {EP_PLACE, L"x"},
+      {EP_NAME, L"N"},
+      {EP_START_TIME, L"9:30 pm"},
+      {EP_PLACE, L"A place named at length, longer than all before it"},
+      {EP_NOTES, L""},
+      {kCustomNumber, nullptr},
+      {EP_SOURCES, L"Only one"},
+      {EP_PLACE, L"P"},
+      {EP_NAME, L"Name again, longer than the place"},
+  };
+  const EVENT_PROPERTY properties[] = {EP_NAME,  EP_PLACE,      EP_NOTES,      EP_START_DATE, EP_START_TIME,
+                                       EP_SOURCES, kCustomNumber, kCustomList};
+  EventPropertiesCollection kept, handedOut;
+  for (const Step& step : steps) {
+    if (!step.text) {
+      kept.RemoveProperty(step.property);
+      handedOut.RemoveProperty(step.property);
+    } else {
+      EXPECT_EQ(kept.Set(step.property, step.text), handedOut.Set(step.property, step.text)) << step.property;
+    }
+    for (EVENT_PROPERTY property : properties) {
+      std::shared_ptr<V> value;
+      handedOut.FindProperty(property, value);
+      std::wstring scratch, otherScratch;
+      EXPECT_EQ(kept.HaveProperty(property), handedOut.HaveProperty(property)) << property;
+      EXPECT_EQ(kept.Get(property), handedOut.Get(property)) << property;
+      EXPECT_EQ(kept.TextView(property, scratch), handedOut.TextView(property, otherScratch)) << property;
+      EXPECT_EQ(kept.DisplayTextView(property, scratch), handedOut.DisplayTextView(property, otherScratch)) << property;
+    }
+    EXPECT_EQ(kept.Empty(), handedOut.Empty());
+    EXPECT_EQ(Save(kept), Save(handedOut)) << "after setting " << step.property;
+  }
+  EXPECT_EQ(kept.Get(EP_START_DATE), L"1/2/2020");
+  EXPECT_EQ(kept.Get(EP_PLACE), L"P");
+  EventPropertiesCollection copy(kept);
+  ExpectSameValues(handedOut, copy);
+  ExpectSameValues(handedOut, kept);
+}
+
+// Once handed out, the value object is the value: changes through it show, and later texts reach it.
+TEST_F(CollectionTest, AHandedOutValueIsTheValueFromThenOn) {
+  EventPropertiesCollection collection;
+  collection.Set(EP_NAME, L"Before");
+  std::shared_ptr<V> value;
+  ASSERT_TRUE(collection.FindProperty(EP_NAME, value));
+  EXPECT_EQ(value->GetText(), L"Before");
+  value->SetText(L"Changed through the value");
+  std::wstring scratch;
+  EXPECT_EQ(collection.TextView(EP_NAME, scratch), L"Changed through the value");
+  collection.Set(EP_NAME, L"Set again");
+  EXPECT_EQ(value->GetText(), L"Set again");
+  std::shared_ptr<V> again;
+  ASSERT_TRUE(collection.FindProperty(EP_NAME, again));
+  EXPECT_EQ(again, value);
+}
+
 // One value of every kind that has a class; a second value of one class shows that names and versions
 // are written once per archive.
 EventPropertiesCollection EveryKind() {

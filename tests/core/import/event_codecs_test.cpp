@@ -70,6 +70,14 @@ TEST(EventDelParser, Splitting) {
       {&plain, L"\"x,y\",z", 5, {L"\"x", L"y\"", L"z"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Split(*c.parser, c.line, c.columns), c.expected) << c.line;
+  // One list read into record after record, as an import does, holds each record's values alone.
+  ARRAY<std::wstring> reused;
+  for (const Case& c : cases) {
+    c.parser->fromDel(c.line, Columns(c.columns), reused);
+    std::vector<std::wstring> read;
+    for (int32_t i = 0; i < reused.Length(); ++i) read.push_back(reused[i]);
+    EXPECT_EQ(read, c.expected) << c.line;
+  }
   EXPECT_EQ(tabs.countTokens(Values(20)), EventDelParser::kMaxValues);
   EXPECT_EQ(tabs.countTokens(L"a\tb"), 2);
   ARRAY<std::wstring> values;
