@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/devices/convert_pix.h"
+#include "core/devices/text_wrap_cache.h"
 #include "core/engine/kcx_options.h"
 #include "core/engine/second_axis_scale.h"
 #include "core/engine/time_line_chart.h"
@@ -29,6 +30,9 @@ void CGVuvaZova::Create(CDC* dc) {
 }
 
 void CGVuvaZova::SizeAll(CDC* dc) {
+  // A layout wraps each caption into the same few boxes many times over: each wrap is measured once.
+  TextWrapCache wraps;
+  const TextWrapCache::Scope measuredOnce(wraps, dc);
   if (m_pOptions) SetDefaults(m_Theme);
   ARRAY<CGEVENT*> all;
   GetAllGraphicEvents(all);
