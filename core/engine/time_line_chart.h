@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_interval_index.h"
@@ -145,7 +146,9 @@ class CGVuvaZova : public CReportEngine {
   // against the earliest event it meets; on a meeting the offender is that event's whole extent. The
   // staircase leaves the event icon out. The index holds the events before i and only narrows the test.
   bool IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i, bool withIcon, CTRect<double>& offender,
-                        PlacedExtentIndex& index);
+                        PlacedEvents& index);
+  // What each arrangement asks for the events a placement test must look at.
+  virtual std::unique_ptr<PlacedEvents> NewPlacedEvents() const;
   void AdjustEventsToTime(CDC* dc, bool move);
   void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText);
   void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText, const CFuzzyDateTime& start,
