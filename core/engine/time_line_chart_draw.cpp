@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "core/devices/convert_pix.h"
 #include "core/devices/device_image.h"
@@ -184,22 +185,21 @@ void CGVuvaZova::DrawEvents(CDC* dc, CRect* paint, CRect* view, long first, long
   const IndexRange range = RangeOf(BrosLength(), first, last);
   if (range.first == range.end) return;
   const InchAreas inches(dc, paint, view);
-  const auto eventAt = [&](long i) -> CGEVENT* {
-    auto* event = dynamic_cast<CGEVENT*>(GetBros(i));
-    return event && event->IsVisible() && MayShow(*event, inches.view, dc) ? event : nullptr;
-  };
+  // Looked up once: both passes go over the same events.
+  std::vector<CGEVENT*> shown;
   for (long i = range.first; i < range.end; ++i) {
-    CGEVENT* event = eventAt(i);
-    const CShadow* shadow = event ? event->GetShadow() : nullptr;
+    auto* event = dynamic_cast<CGEVENT*>(GetBros(i));
+    if (event && event->IsVisible() && MayShow(*event, inches.view, dc)) shown.push_back(event);
+  }
+  for (CGEVENT* event : shown) {
+    const CShadow* shadow = event->GetShadow();
     if (!shadow) continue;
     event->ClipTextZone(view, dc);
     shadow->Draw(dc, *event, inches.paint, inches.view);
     event->UnClipTextZone(dc);
   }
   const ReadableCaptions readable(m_Background);
-  for (long i = range.first; i < range.end; ++i) {
-    CGEVENT* event = eventAt(i);
-    if (!event) continue;
+  for (CGEVENT* event : shown) {
     std::optional<FadedLook> look;
     if (m_bFading) {
       look.emplace(m_dFadeLevel);
