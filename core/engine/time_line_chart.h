@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_interval_index.h"
@@ -133,6 +135,9 @@ class CGVuvaZova : public CReportEngine {
   using CReportEngine::SetEventDefaults;
   // The top axis has a scale over the data's range.
   bool IsAxisBuilt() const;
+  // The earliest and the latest date of the data; nothing in a layout changes them, so a layout looks
+  // them up once (each look-up goes over every event).
+  std::pair<tagBIGDATETIME, tagBIGDATETIME> DataDates() const;
 
   // ---- Event placement ----
   void ShuffleEvents(CDC* dc);
@@ -181,6 +186,7 @@ class CGVuvaZova : public CReportEngine {
   CGVuvaZovaOptions m_AppliedOptions;
   CTRect<double> m_InnerMargin{0, 0, 0, 0};  // each side the margin on that side
   bool m_bCustomLayout = false;
+  std::optional<std::pair<tagBIGDATETIME, tagBIGDATETIME>> m_LayoutDataDates;  // while SizeAll runs
   bool m_bFading = false;
   double m_dFadeLevel = 0;
 
