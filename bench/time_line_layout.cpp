@@ -119,7 +119,7 @@ void Redraw(benchmark::State& state) {
   }
   ShutDown();
 }
-BENCHMARK(Redraw)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Redraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
