@@ -1,9 +1,17 @@
 // Measures laying out a time-line chart of many captioned events and drawing it into a 1920 x 1080
-// picture, the two apart.
+// picture: a layout with its first drawing, timed apart, and a redraw of the laid-out chart. The
+// counters are milliseconds of this thread's processor time and the process's peak resident size.
+// The million-event case takes minutes and some 13 GB of memory, so it runs only on purpose:
+//   bench_time_line_layout --million
+#include <sys/resource.h>
+
 #include <cstdint>
+#include <cstring>
+#include <ctime>
 #include <cwchar>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -64,30 +72,69 @@ struct SampleChart {
   CDC dc;
 };
 
-void LayOut(benchmark::State& state) {
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double PeakMebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void LayOutAndDraw(benchmark::State& state) {
   StartUp(nullptr);
   {
     SampleChart sample(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) sample.LayOutAgain();
+    CRect view(0, 0, kWidth, kHeight);
+    double layout = 0, drawing = 0;
+    for (auto _ : state) {
+      const double start = ThreadSeconds();
+      sample.LayOutAgain();
+      const double laidOut = ThreadSeconds();
+      sample.chart.DrawAll(&sample.dc, &view, &view);
+      drawing += ThreadSeconds() - laidOut;
+      layout += laidOut - start;
+    }
+    state.counters["layout_ms"] = benchmark::Counter(layout * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["draw_ms"] = benchmark::Counter(drawing * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["peak_MiB"] = PeakMebibytes();
     state.SetItemsProcessed(state.iterations() * state.range(0));
   }
   ShutDown();
 }
-BENCHMARK(LayOut)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayOutAndDraw)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void DrawLaidOut(benchmark::State& state) {
+void Redraw(benchmark::State& state) {
   StartUp(nullptr);
   {
     SampleChart sample(static_cast<int32_t>(state.range(0)));
     sample.LayOutAgain();
     CRect view(0, 0, kWidth, kHeight);
     for (auto _ : state) sample.chart.DrawAll(&sample.dc, &view, &view);
+    state.counters["peak_MiB"] = PeakMebibytes();
     state.SetItemsProcessed(state.iterations() * state.range(0));
   }
   ShutDown();
 }
-BENCHMARK(DrawLaidOut)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Redraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::vector<char*> arguments(argv, argv + argc);
+  for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) {
+    if (std::strcmp(*it, "--million") != 0) continue;
+    arguments.erase(it);
+    benchmark::RegisterBenchmark("LayOutAndDraw", LayOutAndDraw)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+    break;
+  }
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 #include "core/devices/convert_pix.h"
 #include "core/devices/font_helpers.h"
 #include "core/devices/pixel_boxes_private.h"
 #include "core/devices/saved_dc_states.h"
+#include "core/devices/text_wrap_cache.h"
 #include "core/foundations/library_globals.h"
 #include "core/foundations/text_layout.h"
 #include "platform/gdi/dc.h"
@@ -40,6 +42,15 @@ int SlantAllowance(const LOGFONTW* font, const ARRAY<CLineDesc>& lines) {
   if (font->lfItalic) return width;
   if (font->lfWeight >= 700) return width / 4;
   return 0;
+}
+
+// The font a wrap is measured in: the pooled one, else the context's own.
+std::optional<LOGFONTW> MeasuringFont(const LOGFONTW* pooled, CDC* dc) {
+  if (pooled) return *pooled;
+  const CFont* current = dc ? dc->GetCurrentFont() : nullptr;
+  LOGFONTW font{};
+  if (!current || current->GetObject(sizeof font, &font) == 0) return std::nullopt;
+  return font;
 }
 
 int WidestLine(const ARRAY<CLineDesc>& lines) {
@@ -134,20 +145,41 @@ int CDeviceText::PrepareDC(CDC* dc, const int* token) const {
   return SavedStates().Push(std::move(state));
 }
 
-void CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* lines) const {
+CSize CDeviceText::BreakIntoLines(CDC* dc, CRect pixels, ARRAY<CLineDesc>& lines) const {
   const PreparedDC<CDeviceText> prepared(*this, dc);
+  lines.Clear();
+  const CString& text = GetExpandedText();
+  TEXTOUT::BreakTextIntoLines(dc, text, text.GetLength(), pixels, true, &lines);
+  return CSize(pixels.Width() + SlantAllowance(GetFont(), lines), pixels.Height());
+}
+
+void CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* lines) const {
   const CTRect<double> given = rect;
-  CRect pixels = ConvertPix::InchToPix(rect, dc);
+  const CRect pixels = ConvertPix::InchToPix(rect, dc);
   // The allowance is judged on the lines just laid out, so a caller's own array gets it right too.
   ARRAY<CLineDesc> scratch;
   ARRAY<CLineDesc>& laidOut = lines ? *lines : scratch;
-  laidOut.Clear();
-  const CString& text = GetExpandedText();
-  TEXTOUT::BreakTextIntoLines(dc, text, text.GetLength(), pixels, true, &laidOut);
   const LOGFONTW* font = GetFont();
-  pixels.right += SlantAllowance(font, laidOut);
-  rect.bottom = rect.top + ConvertPix::PixToInch(double(pixels.Height()), dc, ConvertPix::AXIS_Y);
-  rect.right = rect.left + ConvertPix::PixToInch(double(pixels.Width()), dc, ConvertPix::AXIS_X);
+  TextWrapCache* cache = TextWrapCache::For(dc);
+  const std::optional<LOGFONTW> measuring = cache ? MeasuringFont(font, dc) : std::nullopt;
+  if (!measuring) cache = nullptr;
+  CSize size;
+  if (const TextWrapCache::Wrapped* known = cache ? cache->Find(*measuring, GetExpandedText(), pixels.Width()) : nullptr) {
+    laidOut.Clear();
+    if (lines)
+      for (const CLineDesc& line : known->lines) laidOut.Insert(line);
+    size = known->size;
+  } else {
+    size = BreakIntoLines(dc, pixels, laidOut);
+    if (cache) {
+      TextWrapCache::Wrapped wrapped{{}, size};
+      wrapped.lines.reserve(static_cast<size_t>(laidOut.Length()));
+      for (int32_t i = 0; i < laidOut.Length(); ++i) wrapped.lines.push_back(laidOut[i]);
+      cache->Store(std::move(wrapped));
+    }
+  }
+  rect.bottom = rect.top + ConvertPix::PixToInch(double(size.cy), dc, ConvertPix::AXIS_Y);
+  rect.right = rect.left + ConvertPix::PixToInch(double(size.cx), dc, ConvertPix::AXIS_X);
   // A box a little wider than its text keeps its width, so nearly equal texts line up. The sign of a
   // font height only chooses cell or character height; the size is its magnitude.
   const double snap = ConvertPix::PointToInch(font ? std::abs(double(font->lfHeight)) : 8.0) * 0.25;

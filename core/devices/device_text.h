@@ -77,6 +77,9 @@ class CDeviceText : public CDeviceTextProperties, public BINDING_OBJ, public cKC
 
  private:
   void Expand();
+  // The expanded text broken into lines for pixels' width on dc; answers the wrapped size in pixels,
+  // widened by the slant allowance.
+  CSize BreakIntoLines(CDC* dc, CRect pixels, ARRAY<TEXTOUT::CLineDesc>& lines) const;
 
   bool m_bIsVisible = true;
   CString m_Text;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_interval_index.h"
@@ -132,6 +135,9 @@ class CGVuvaZova : public CReportEngine {
   using CReportEngine::SetEventDefaults;
   // The top axis has a scale over the data's range.
   bool IsAxisBuilt() const;
+  // The earliest and the latest date of the data; nothing in a layout changes them, so a layout looks
+  // them up once (each look-up goes over every event).
+  std::pair<tagBIGDATETIME, tagBIGDATETIME> DataDates() const;
 
   // ---- Event placement ----
   void ShuffleEvents(CDC* dc);
@@ -145,7 +151,9 @@ class CGVuvaZova : public CReportEngine {
   // against the earliest event it meets; on a meeting the offender is that event's whole extent. The
   // staircase leaves the event icon out. The index holds the events before i and only narrows the test.
   bool IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i, bool withIcon, CTRect<double>& offender,
-                        PlacedExtentIndex& index);
+                        PlacedEvents& index);
+  // What each arrangement asks for the events a placement test must look at.
+  virtual std::unique_ptr<PlacedEvents> NewPlacedEvents() const;
   void AdjustEventsToTime(CDC* dc, bool move);
   void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText);
   void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText, const CFuzzyDateTime& start,
@@ -178,6 +186,7 @@ class CGVuvaZova : public CReportEngine {
   CGVuvaZovaOptions m_AppliedOptions;
   CTRect<double> m_InnerMargin{0, 0, 0, 0};  // each side the margin on that side
   bool m_bCustomLayout = false;
+  std::optional<std::pair<tagBIGDATETIME, tagBIGDATETIME>> m_LayoutDataDates;  // while SizeAll runs
   bool m_bFading = false;
   double m_dFadeLevel = 0;
 

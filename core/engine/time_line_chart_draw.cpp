@@ -1,7 +1,9 @@
 // The time-line chart drawn in its fixed order: background, axes and grid lines, title and footers,
 // pictures, events, annotations and the border; and the faded forms of each layer.
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "core/devices/convert_pix.h"
 #include "core/devices/device_image.h"
@@ -30,6 +32,21 @@ COLORREF Grey(long level) {
 }
 
 COLORREF OrWhite(COLORREF colour) { return colour == CFillStyle::kNoColor ? kWhite : colour; }
+
+// Whether anything of the event, its shadow included, can fall in the view (inches): a long chart
+// redraws only the events near what is shown. The margin covers outlines and slanted text.
+bool MayShow(const CGEVENT& event, const CTRect<double>& view, CDC* dc) {
+  constexpr double kMargin = 0.25;
+  double reach = kMargin;
+  if (const CShadow* shadow = event.GetShadow()) {
+    const int pixels = std::max(std::abs(shadow->m_nXOffset), std::abs(shadow->m_nYOffset)) + std::abs(shadow->m_nBlurSize);
+    reach += std::max(ConvertPix::PixToInch(double(pixels), dc, ConvertPix::AXIS_X),
+                      ConvertPix::PixToInch(double(pixels), dc, ConvertPix::AXIS_Y));
+  }
+  CTRect<double> extent = event;
+  extent.InflateRect(reach, reach);
+  return extent.left <= view.right && view.left <= extent.right && extent.top <= view.bottom && view.top <= extent.bottom;
+}
 
 // Lends a caption another colour for one drawing and puts its own back however the drawing ends.
 class LentCaptionColour {
@@ -168,22 +185,21 @@ void CGVuvaZova::DrawEvents(CDC* dc, CRect* paint, CRect* view, long first, long
   const IndexRange range = RangeOf(BrosLength(), first, last);
   if (range.first == range.end) return;
   const InchAreas inches(dc, paint, view);
-  const auto eventAt = [this](long i) -> CGEVENT* {
-    auto* event = dynamic_cast<CGEVENT*>(GetBros(i));
-    return event && event->IsVisible() ? event : nullptr;
-  };
+  // Looked up once: both passes go over the same events.
+  std::vector<CGEVENT*> shown;
   for (long i = range.first; i < range.end; ++i) {
-    CGEVENT* event = eventAt(i);
-    const CShadow* shadow = event ? event->GetShadow() : nullptr;
+    auto* event = dynamic_cast<CGEVENT*>(GetBros(i));
+    if (event && event->IsVisible() && MayShow(*event, inches.view, dc)) shown.push_back(event);
+  }
+  for (CGEVENT* event : shown) {
+    const CShadow* shadow = event->GetShadow();
     if (!shadow) continue;
     event->ClipTextZone(view, dc);
     shadow->Draw(dc, *event, inches.paint, inches.view);
     event->UnClipTextZone(dc);
   }
   const ReadableCaptions readable(m_Background);
-  for (long i = range.first; i < range.end; ++i) {
-    CGEVENT* event = eventAt(i);
-    if (!event) continue;
+  for (CGEVENT* event : shown) {
     std::optional<FadedLook> look;
     if (m_bFading) {
       look.emplace(m_dFadeLevel);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/devices/convert_pix.h"
+#include "core/devices/text_wrap_cache.h"
 #include "core/engine/kcx_options.h"
 #include "core/engine/second_axis_scale.h"
 #include "core/engine/time_line_chart.h"
@@ -29,6 +30,14 @@ void CGVuvaZova::Create(CDC* dc) {
 }
 
 void CGVuvaZova::SizeAll(CDC* dc) {
+  // A layout wraps each caption into the same few boxes many times over: each wrap is measured once.
+  TextWrapCache wraps;
+  const TextWrapCache::Scope measuredOnce(wraps, dc);
+  struct DatesHeld {
+    explicit DatesHeld(CGVuvaZova& chart) : chart(chart) { chart.m_LayoutDataDates = chart.DataDates(); }
+    ~DatesHeld() { chart.m_LayoutDataDates.reset(); }
+    CGVuvaZova& chart;
+  } const datesHeld(*this);
   if (m_pOptions) SetDefaults(m_Theme);
   ARRAY<CGEVENT*> all;
   GetAllGraphicEvents(all);
@@ -68,13 +77,18 @@ void CGVuvaZova::ReWrapEventsToTime(CDC* dc, ARRAY<CGEVENT*>& events) {
   for (int32_t i = 0; i < events.Length(); ++i) AdjustEventToTime(dc, *events[i], true, true, start, end);
 }
 
+std::pair<tagBIGDATETIME, tagBIGDATETIME> CGVuvaZova::DataDates() const {
+  if (m_LayoutDataDates) return *m_LayoutDataDates;
+  return {GetMinDataDate().Expand().GetEarliest(), GetMaxDataDate().Expand().GetLatest()};
+}
+
 bool CGVuvaZova::IsAxisBuilt() const {
-  return m_Axis.HaveBuiltAxis(GetMinDataDate().Expand().GetEarliest(), GetMaxDataDate().Expand().GetLatest());
+  const auto [start, end] = DataDates();
+  return m_Axis.HaveBuiltAxis(start, end);
 }
 
 void CGVuvaZova::PrepareTimescales() {
-  const tagBIGDATETIME start = GetMinDataDate().Expand().GetEarliest();
-  const tagBIGDATETIME end = GetMaxDataDate().Expand().GetLatest();
+  const auto [start, end] = DataDates();
   const bool built = m_Axis.HaveBuiltAxis(start, end);
   const double oldTop = m_Axis.top, oldHeight = m_Axis.bottom - m_Axis.top;
   VerticallyPositionAxis(false, built);

@@ -1,6 +1,7 @@
 // Where the time-line chart's events go: horizontally by their dates, vertically stacked so that none
 // runs into another, with each caption inside its node or beside or above it.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "core/devices/convert_pix.h"
@@ -62,13 +63,30 @@ bool WiderFirst(const CGEVENT* a, const CGEVENT* b) {
   return TotalWidth(*a) > TotalWidth(*b);
 }
 
-// Fixed events first, then by start and end; equal events keep their order.
-bool EarlierFirst(const CGEVENT* a, const CGEVENT* b) {
-  if (a->CanAutoArrange() != b->CanAutoArrange()) return !a->CanAutoArrange();
-  const tagBIGDATETIME as = a->GetStartDate().Expand().GetEarliest(), bs = b->GetStartDate().Expand().GetEarliest();
-  if (as != bs) return as < bs;
-  const tagBIGDATETIME ae = a->GetEndDate().Expand().GetLatest(), be = b->GetEndDate().Expand().GetLatest();
-  return ae < be;
+// Fixed events first, then by start and end; equal events keep their order. The dates are expanded once
+// per event, not once per comparison.
+struct DatedEvent {
+  CGEVENT* event;
+  bool fixed;
+  tagBIGDATETIME start, end;
+};
+
+bool EarlierFirst(const DatedEvent& a, const DatedEvent& b) {
+  if (a.fixed != b.fixed) return a.fixed;
+  if (a.start != b.start) return a.start < b.start;
+  return a.end < b.end;
+}
+
+void SortByDates(ARRAY<CGEVENT*>& group) {
+  std::vector<DatedEvent> dated;
+  dated.reserve(group.Length());
+  for (int32_t i = 0; i < group.Length(); ++i) {
+    CGEVENT* event = group[i];
+    dated.push_back({event, !event->CanAutoArrange(), event->GetStartDate().Expand().GetEarliest(),
+                     event->GetEndDate().Expand().GetLatest()});
+  }
+  std::stable_sort(dated.begin(), dated.end(), EarlierFirst);
+  for (int32_t i = 0; i < group.Length(); ++i) group[i] = dated[static_cast<size_t>(i)].event;
 }
 
 // Every part of the event, empty parts included wherever they lie, so that no meeting is missed.
@@ -291,8 +309,10 @@ void CGVuvaZova::PositionEvents(CDC* dc) {
   if (!m_bCustomLayout) VerticallyPositionGroups(groups);
 }
 
+std::unique_ptr<PlacedEvents> CGVuvaZova::NewPlacedEvents() const { return std::make_unique<PlacedExtentIndex>(); }
+
 bool CGVuvaZova::IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i, bool withIcon,
-                                  CTRect<double>& offender, PlacedExtentIndex& index) {
+                                  CTRect<double>& offender, PlacedEvents& index) {
   // The events before i no longer move: those not yet indexed go in now.
   for (long j = static_cast<long>(index.Size()); j < i; ++j) index.Add(j, EverythingOf(*group[static_cast<int32_t>(j)]));
   const CGEVENT& event = *group[static_cast<int32_t>(i)];
@@ -313,20 +333,20 @@ void CGVuvaZova::VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& grou
     if (group[i]->CanAutoArrange()) AlignTxt2Node(dc, group, i);
   }
   StableSortGroup(group, WiderFirst);
-  PlacedExtentIndex index;
+  const std::unique_ptr<PlacedEvents> index = NewPlacedEvents();
   for (int32_t i = 0; i < group.Length(); ++i) {
     if (!group[i]->CanAutoArrange()) continue;
     CTRect<double> offender(0, 0, 0, 0);
     do {
       MoveBeneathOffender(dc, *group[i], offender);
       AlignTxt2Node(dc, group, i);
-    } while (!IsClearOfEarlier(dc, group, i, true, offender, index));
+    } while (!IsClearOfEarlier(dc, group, i, true, offender, *index));
   }
 }
 
 void CGVuvaZova::VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>& group) {
-  StableSortGroup(group, EarlierFirst);
-  PlacedExtentIndex index;
+  SortByDates(group);
+  const std::unique_ptr<PlacedEvents> index = NewPlacedEvents();
   const CGEVENT* previous = nullptr;
   for (int32_t i = 0; i < group.Length(); ++i) {
     CGEVENT& event = *group[i];
@@ -341,7 +361,7 @@ void CGVuvaZova::VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>
       AlignTxt2Node(dc, group, i);
       MoveBeneathOffender(dc, event, offender);
       AlignTxt2Node(dc, group, i);
-    } while (!IsClearOfEarlier(dc, group, i, false, offender, index));
+    } while (!IsClearOfEarlier(dc, group, i, false, offender, *index));
     previous = &event;
   }
 }

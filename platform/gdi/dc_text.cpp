@@ -16,7 +16,7 @@ const RealizedFont& SelectedFont(const gdi_device* d) {
   return RealizeFont(f->font);
 }
 
-double MeasureWidth(const RealizedFont& font, std::wstring_view text) { return Shape(font, text).width; }
+double MeasureWidth(const RealizedFont& font, std::wstring_view text) { return MeasureShaped(font, text).width; }
 
 double PaintText(gdi_device* d, const RealizedFont& font, std::wstring_view text, const TextPlacement& at) {
   ShapedText shaped = Shape(font, text);
@@ -151,7 +151,7 @@ BOOL GetTextExtentExPointW(HDC dc, const wchar_t* text, int count, int maxExtent
   gdi_device* d = AsDevice(dc);
   if (!d || count < 0 || (count > 0 && !text)) return FALSE;
   const gdi::RealizedFont& font = gdi::SelectedFont(d);
-  const gdi::ShapedText shaped = gdi::Shape(font, TextOf(text, count));
+  const gdi::ShapedText& shaped = gdi::MeasureShaped(font, TextOf(text, count));
   double running = 0;
   int fitting = 0;
   for (size_t i = 0; i < shaped.advances.size(); ++i) {

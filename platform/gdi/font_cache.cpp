@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -29,6 +30,16 @@ std::string KeyOf(LOGFONTW f) {
   char16_t* end = std::find(f.lfFaceName, f.lfFaceName + LF_FACESIZE, u'\0');
   std::fill(end, f.lfFaceName + LF_FACESIZE, u'\0');
   return std::string(reinterpret_cast<const char*>(&f), sizeof f);
+}
+
+// The same description as KeyOf sees it: every field, the face name up to its terminator.
+bool SameDescription(const LOGFONTW& a, const LOGFONTW& b) {
+  if (std::memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) != 0) return false;
+  for (int i = 0; i < LF_FACESIZE; ++i) {
+    if (a.lfFaceName[i] != b.lfFaceName[i]) return false;
+    if (a.lfFaceName[i] == u'\0') return true;
+  }
+  return true;
 }
 
 // Big-endian fields of the fonts' OS/2 and hhea tables.
@@ -212,11 +223,15 @@ PangoContext* TextContext() {
 }
 
 const RealizedFont& RealizeFont(const LOGFONTW& font) {
+  // Texts come in runs of one font: the last one found is tried before a key is built.
+  static const RealizedFont* last = nullptr;
+  if (last && SameDescription(last->font, font)) return *last;
   auto& cache = Cache();
   std::string key = KeyOf(font);
   auto it = cache.find(key);
-  if (it != cache.end()) return *it->second;
-  return *cache.emplace(std::move(key), Realize(font)).first->second;
+  if (it == cache.end()) it = cache.emplace(std::move(key), Realize(font)).first;
+  last = it->second.get();
+  return *last;
 }
 
 std::size_t RealizedFontCount() { return Cache().size(); }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/text/encoding.h"
 
@@ -24,7 +26,37 @@ std::vector<int> CharOfByte(const std::string& utf8) {
 
 thread_local std::string g_utf8;
 
+// Fonts live for the process, so a font's address names it. Emptied whole when full: a layout measures
+// each text many times in a row, so a recent window serves it.
+class ShapedTexts {
+ public:
+  const ShapedText& Find(const RealizedFont& font, std::wstring_view text) {
+    m_Key.first = &font;
+    m_Key.second.assign(text);
+    const auto found = m_Texts.find(m_Key);
+    if (found != m_Texts.end()) return found->second;
+    if (m_Texts.size() >= kLimit) m_Texts.clear();
+    return m_Texts.emplace(m_Key, Shape(font, text)).first->second;
+  }
+
+ private:
+  using Key = std::pair<const RealizedFont*, std::wstring>;
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      return std::hash<std::wstring>()(key.second) ^ std::hash<const void*>()(key.first);
+    }
+  };
+  static constexpr size_t kLimit = 1 << 16;
+  Key m_Key;
+  std::unordered_map<Key, ShapedText, KeyHash> m_Texts;
+};
+
 }  // namespace
+
+const ShapedText& MeasureShaped(const RealizedFont& font, std::wstring_view text) {
+  thread_local ShapedTexts texts;
+  return texts.Find(font, text);
+}
 
 ShapedText Shape(const RealizedFont& font, std::wstring_view text) {
   ShapedText shaped;

@@ -19,6 +19,10 @@ struct ShapedText {
 
 ShapedText Shape(const RealizedFont& font, std::wstring_view text);
 
+// The same advances for measuring only, remembered: layouts measure the same captions over and over.
+// The answer stays valid until the next call; DrawShaped needs a Shape of its own.
+const ShapedText& MeasureShaped(const RealizedFont& font, std::wstring_view text);
+
 // Draws the text last shaped with font, character i starting at positions[i] (logical units from the
 // origin). The context's user space must be logical units with the origin at the baseline's start.
 void DrawShaped(cairo_t* cr, const RealizedFont& font, const std::vector<double>& positions);

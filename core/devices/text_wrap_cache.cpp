@@ -1,0 +1,57 @@
+// TextWrapCache: wraps remembered by font, text and width, and the binding of a cache to a context.
+#include "core/devices/text_wrap_cache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+thread_local TextWrapCache* t_Bound = nullptr;
+thread_local const CDC* t_BoundDC = nullptr;
+
+// Units after the face name's terminator are left over from earlier names and do not count.
+bool SameFont(const LOGFONTW& a, const LOGFONTW& b) {
+  if (std::memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) != 0) return false;
+  for (size_t i = 0; i < LF_FACESIZE; ++i) {
+    if (a.lfFaceName[i] != b.lfFaceName[i]) return false;
+    if (a.lfFaceName[i] == 0) return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+TextWrapCache::Scope::Scope(TextWrapCache& cache, const CDC* dc) : m_Previous(t_Bound), m_PreviousDC(t_BoundDC) {
+  t_Bound = &cache;
+  t_BoundDC = dc;
+}
+
+TextWrapCache::Scope::~Scope() {
+  t_Bound = m_Previous;
+  t_BoundDC = m_PreviousDC;
+}
+
+TextWrapCache* TextWrapCache::For(const CDC* dc) { return dc && dc == t_BoundDC ? t_Bound : nullptr; }
+
+size_t TextWrapCache::KeyHash::operator()(const Key& key) const {
+  const size_t text = std::hash<std::wstring>()(key.text);
+  return text ^ (std::hash<int>()(key.width) * 31 + static_cast<size_t>(key.font)) * 0x9E3779B97F4A7C15ull;
+}
+
+int TextWrapCache::FontNumber(const LOGFONTW& font) {
+  const auto found = std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const LOGFONTW& f) { return SameFont(f, font); });
+  if (found != m_Fonts.end()) return static_cast<int>(found - m_Fonts.begin());
+  m_Fonts.push_back(font);
+  return static_cast<int>(m_Fonts.size()) - 1;
+}
+
+const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, const CString& text, int width) {
+  m_Sought.font = FontNumber(font);
+  m_Sought.width = width;
+  m_Sought.text.assign(text.GetString(), static_cast<size_t>(text.GetLength()));
+  const auto found = m_Wraps.find(m_Sought);
+  return found == m_Wraps.end() ? nullptr : &found->second;
+}
+
+void TextWrapCache::Store(Wrapped wrapped) { m_Wraps.insert_or_assign(m_Sought, std::move(wrapped)); }

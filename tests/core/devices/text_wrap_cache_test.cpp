@@ -1,0 +1,104 @@
+// TextWrapCache: a wrap served from the cache equals the wrap measured afresh, whatever font, text,
+// width and context the texts come with, and a cache serves only the context it is bound to.
+#include "core/devices/text_wrap_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/devices/device_text.h"
+#include "tests/platform/gdi/canvas.h"
+#include "tests/support/log_font.h"
+#include "tests/support/started_library.h"
+
+namespace {
+
+using testing_support::FontFields;
+using testing_support::LogFont;
+using TEXTOUT::CLineDesc;
+
+struct Wrap {
+  CTRect<double> rect;
+  std::vector<std::pair<int, int>> lines;  // first and last character
+  std::vector<int> widths;
+};
+
+Wrap WrapOf(const CDeviceText& box, CDC* dc, double width) {
+  Wrap wrap;
+  ARRAY<CLineDesc> lines;
+  wrap.rect = CTRect<double>(0.5, 0.25, 0.5 + width, 1);
+  box.WordWrap(dc, wrap.rect, &lines);
+  for (int32_t i = 0; i < lines.Length(); ++i) {
+    wrap.lines.emplace_back(lines[i].m_nFirst, lines[i].m_nLast);
+    wrap.widths.insert(wrap.widths.end(), lines[i].m_Widths.begin(), lines[i].m_Widths.end());
+  }
+  return wrap;
+}
+
+void ExpectSame(const Wrap& a, const Wrap& b, const std::string& what) {
+  EXPECT_TRUE(a.rect.EqualRect(&b.rect)) << what;
+  EXPECT_EQ(a.lines, b.lines) << what;
+  EXPECT_EQ(a.widths, b.widths) << what;
+}
+
+class WrapCache : public testing_support::StartedLibrary {
+ protected:
+  gditest::Canvas canvas{20, 20};
+};
+
+// Each case is wrapped in turn through one cache, so every later case meets entries of the earlier ones
+// that differ from it in one respect only: a key missing that respect would hand it a wrong wrap.
+TEST_F(WrapCache, ServesEachWrapAsItMeasuresAfresh) {
+  const struct {
+    const char* what;
+    const wchar_t* text;
+    const wchar_t* face;  // null: the box has no font of its own and the context's is used
+    LONG height;
+    LONG weight;
+    double width;
+  } cases[] = {
+      {"first", L"Filing of the complaint in court", L"Arial", 12, 400, 1.0},
+      {"narrower", L"Filing of the complaint in court", L"Arial", 12, 400, 0.6},
+      {"other text", L"Filing of the answer in court", L"Arial", 12, 400, 0.6},
+      {"taller font", L"Filing of the answer in court", L"Arial", 16, 400, 0.6},
+      {"bold", L"Filing of the answer in court", L"Arial", 16, 700, 0.6},
+      {"other face", L"Filing of the answer in court", L"Courier New", 16, 700, 0.6},
+      {"context's font", L"Filing of the answer in court", nullptr, 0, 0, 0.6},
+  };
+  TextWrapCache cache;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& c : cases) {
+      CDeviceText box(false, false);
+      LOGFONTW font{};
+      if (c.face) {
+        font = LogFont(FontFields{.face = c.face, .height = c.height, .weight = c.weight});
+        box.SetFont(&font);
+      }
+      box.SetText(c.text);
+      const Wrap fresh = WrapOf(box, &canvas.dc, c.width);
+      const TextWrapCache::Scope scope(cache, &canvas.dc);
+      ExpectSame(WrapOf(box, &canvas.dc, c.width), fresh, std::string(c.what) + ", pass " + std::to_string(pass));
+    }
+  }
+}
+
+TEST_F(WrapCache, ServesOnlyTheContextItIsBoundToAndOnlyWhileBound) {
+  gditest::Canvas other{20, 20};
+  TextWrapCache cache;
+  {
+    const TextWrapCache::Scope scope(cache, &canvas.dc);
+    EXPECT_EQ(TextWrapCache::For(&canvas.dc), &cache);
+    EXPECT_EQ(TextWrapCache::For(&other.dc), nullptr);
+    TextWrapCache inner;
+    {
+      const TextWrapCache::Scope nested(inner, &other.dc);
+      EXPECT_EQ(TextWrapCache::For(&other.dc), &inner);
+      EXPECT_EQ(TextWrapCache::For(&canvas.dc), nullptr);
+    }
+    EXPECT_EQ(TextWrapCache::For(&canvas.dc), &cache);
+  }
+  EXPECT_EQ(TextWrapCache::For(&canvas.dc), nullptr);
+}
+
+}  // namespace
