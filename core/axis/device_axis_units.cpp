@@ -8,12 +8,12 @@ namespace {
 
 constexpr double kNotLaidOut = 280;  // inches: a size or edge this far means the axis has no layout yet
 
-// The first instant of the day (or of the coarser period) a date names, its time set aside.
+// The first instant a date-time names: its unset fields at their least, the fields it gives kept, its time
+// of day among them (a data range's last instant stays itself).
 tagBIGDATETIME FirstInstantOf(const tagBIGDATETIME& date) {
-  CFuzzyDateTime range;
-  range.SetDates(date.date, BIGDATE());
+  const CFuzzyDateTime alone(date, tagBIGDATETIME());
   tagBIGDATETIME earliest, latest;
-  range.GetRange(earliest, latest);
+  alone.GetRange(earliest, latest);
   return earliest;
 }
 

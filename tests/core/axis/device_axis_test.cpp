@@ -181,16 +181,61 @@ TEST_F(Axis, InstallsAScaleAndKnowsTheDatesItStandsFor) {
     EXPECT_EQ(axis.HaveBuiltAxis(c.first, c.last), c.built) << c.what;
   }
 
-  // The scale stands for the days of its true start and end.
-  EXPECT_FALSE(axis.ShouldRebuildAxis(At(2021, 3, 10, 0, 0, 0, 0), At(2021, 3, 30, 0, 0, 0, 0)));
-  EXPECT_TRUE(axis.ShouldRebuildAxis(At(2021, 3, 10, 0, 0, 0, 0), At(2021, 3, 31, 0, 0, 0, 0)));
-  EXPECT_TRUE(axis.ShouldRebuildAxis(At(2021, 3, 10, 8, 30), At(2021, 3, 30, 0, 0, 0, 0)));
-
   // An unknown unit type leaves the axis without a unit.
   axis.SetUnits(static_cast<DATETIME_UNIT_TYPES>(9), DTU_NONE, &start, nullptr, 1, 0);
   EXPECT_EQ(axis.GetUnitType(), CDeviceAxis::kNoUnit);
   EXPECT_EQ(axis.GetTrueEndUnit(), nullptr);
   EXPECT_FALSE(axis.HaveBuiltAxis(At(2021, 3, 20), At(2021, 5, 1)));
+}
+
+// The charts hand the axis their data range as its first and last instants; the axis asks for a new scale
+// only when that range is not the one its scale was installed for, since the number of tics follows the
+// exact end, even within the last unit.
+TEST_F(Axis, AsksForANewScaleOnlyWhenTheRangeDiffersFromTheOneItWasInstalledFor) {
+  const tagBIGDATETIME dayStart = At(2021, 3, 10, 0, 0, 0, 0), dayEnd = At(2021, 3, 30, 23, 59, 59, 999);
+  struct Case {
+    const char* what;
+    DATETIME_UNIT_TYPES unit;
+    tagBIGDATETIME installedStart, installedEnd, start, end;
+    bool rebuild;
+  };
+  const Case cases[] = {
+      {"days, the same range", DTU_DAY, dayStart, dayEnd, dayStart, dayEnd, false},
+      {"months, the same range", DTU_MONTH, At(2020, 1, 15, 0, 0, 0, 0), At(2021, 6, 20, 23, 59, 59, 999),
+       At(2020, 1, 15, 0, 0, 0, 0), At(2021, 6, 20, 23, 59, 59, 999), false},
+      {"years, the same range", DTU_YEAR, At(2001, 1, 1, 0, 0, 0, 0), At(2009, 12, 31, 23, 59, 59, 999),
+       At(2001, 1, 1, 0, 0, 0, 0), At(2009, 12, 31, 23, 59, 59, 999), false},
+      {"hours, the same range", DTU_HOUR, At(2021, 3, 10, 8, 30, 0, 0), At(2021, 3, 10, 17, 45, 59, 999),
+       At(2021, 3, 10, 8, 30, 0, 0), At(2021, 3, 10, 17, 45, 59, 999), false},
+      {"installed without times: their first instants", DTU_DAY, At(2021, 3, 10), At(2021, 3, 30), dayStart,
+       At(2021, 3, 30, 0, 0, 0, 0), false},
+      {"installed with a part of the time", DTU_DAY, At(2021, 3, 10, 8, 30), At(2021, 3, 30, 17),
+       At(2021, 3, 10, 8, 30, 0, 0), At(2021, 3, 30, 17, 0, 0, 0), false},
+      {"days, the range inside", DTU_DAY, dayStart, dayEnd, At(2021, 3, 12, 0, 0, 0, 0),
+       At(2021, 3, 20, 23, 59, 59, 999), true},
+      {"days, the end earlier in the last day", DTU_DAY, dayStart, dayEnd, dayStart, At(2021, 3, 30, 12, 0, 0, 0), true},
+      {"months, the end later in the last month", DTU_MONTH, At(2020, 1, 15, 0, 0, 0, 0), At(2021, 6, 20, 23, 59, 59, 999),
+       At(2020, 1, 15, 0, 0, 0, 0), At(2021, 6, 28, 23, 59, 59, 999), true},
+      {"days, the end past the axis", DTU_DAY, dayStart, dayEnd, dayStart, At(2021, 4, 2, 23, 59, 59, 999), true},
+      {"years, the start before the axis", DTU_YEAR, At(2001, 1, 1, 0, 0, 0, 0), At(2009, 12, 31, 23, 59, 59, 999),
+       At(1999, 1, 1, 0, 0, 0, 0), At(2009, 12, 31, 23, 59, 59, 999), true},
+      {"days, the start later on its day", DTU_DAY, dayStart, dayEnd, At(2021, 3, 10, 8, 30, 0, 0), dayEnd, true},
+  };
+  for (const Case& c : cases) {
+    CDeviceAxis axis;
+    axis.SetUnits(c.unit, DTU_NONE, &c.installedStart, &c.installedEnd, 1, 0);
+    axis.SetNumTics(4);
+    EXPECT_EQ(axis.ShouldRebuildAxis(c.start, c.end), c.rebuild) << c.what;
+  }
+
+  CDeviceAxis chosen;
+  chosen = CTRect<double>(0, 0, 8, 1);
+  chosen.ApproximateDateScale(&dayStart, &dayEnd, DTU_SECOND, DTU_YEAR);
+  EXPECT_FALSE(chosen.ShouldRebuildAxis(dayStart, dayEnd)) << "a scale chosen for the range";
+
+  CDeviceAxis withoutEnd;
+  withoutEnd.SetUnits(DTU_DAY, DTU_NONE, &dayStart, nullptr, 1, 0);
+  EXPECT_TRUE(withoutEnd.ShouldRebuildAxis(dayStart, dayEnd)) << "no true end";
 }
 
 TEST_F(Axis, ACopyTakesLookScaleAndPlaceAndAClearedAxisKeepsItsPlace) {

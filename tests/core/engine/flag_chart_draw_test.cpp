@@ -1,17 +1,21 @@
 // The flag chart drawn: a small chart of three flags placed by hand over a day axis, against its stored
 // picture and at the pixels its geometry names (connectors under the flags, the shadow beside its flag);
 // a faded drawing that dims the flags and leaves every colour and fill as it found them; and twenty flags
-// laid out by the chart, on screen and printed, where the placement put them.
+// laid out by the chart, on screen and printed, where the placement put them, over an axis whose label row
+// shows the fill its look gives it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/devices/convert_pix.h"
 #include "core/styles/shadow.h"
+#include "core/styles/style_pool.h"
+#include "tests/core/axis/axis_samples.h"
 #include "tests/core/engine/flag_chart_sample.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/log_font.h"
@@ -234,6 +238,43 @@ TEST_F(FlagChartLayoutDrawing, TwentyFlagsLaidOutByTheChartStandClearOfEachOther
   ASSERT_TRUE(printed);
   ExpectFlagsAtTheirPlaces(*printed, chart, "printed");
   EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, "twenty_flags.png", "engine/flag_chart"), 0.01);
+}
+
+// The chart's layout keeps the axis's look: the label row shows the fill of a shaped label node, the
+// axis's own or, where its own look is incomplete, the one the theme's axis style brings.
+TEST_F(FlagChartLayoutDrawing, TheLaidOutAxisShowsTheFillItsLookGivesItsLabelRow) {
+  struct Case {
+    const char* what;
+    void (*prepare)(FlagChartOverEvents&);
+    COLORREF fill;
+  };
+  const Case cases[] = {
+      {"the axis's own fill",
+       [](FlagChartOverEvents& data) { data.chart.Axis().GetLabelNode().SetNodeType(NODE_RECTANGLE); }, kAxisFill},
+      {"the theme's axis style",
+       [](FlagChartOverEvents& data) {
+         CDeviceAxis dressed;
+         axis_samples::Dress(dressed);
+         const std::unique_ptr<CGBaseObjectStyle> look(dressed.GetStyle());
+         CStylePool& pool = data.chart.GetTheme().Pool(CTheme::kAxisStyles);
+         pool.Add(*look);
+         pool.SetDefault(pool.GetDefaultStyle(nullptr));
+       },
+       axis_samples::kFillColor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gditest::Canvas canvas(kPageWidth, kPageHeight);
+    FlagChartOverEvents data;
+    c.prepare(data);
+    Build(data, &canvas.dc);
+    CRect view(0, 0, kPageWidth, kPageHeight);
+    data.chart.DrawAll(&canvas.dc, &view, &view);
+    const CTRect<double> row = data.chart.Axis().GetZones().main;
+    ASSERT_GT(row.Height(), 0);
+    // Above the labels' text, midway along the row.
+    EXPECT_TRUE(Near(canvas.target->Pixel(Px((row.left + row.right) / 2), Px(row.top) + 3), c.fill));
+  }
 }
 
 }  // namespace

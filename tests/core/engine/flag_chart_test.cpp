@@ -1,11 +1,13 @@
 // The flag chart: a refused lengthening changes and journals nothing while an accepted one is one
 // undoable step; the axis shows its bands on the sides where flags stand; a hidden axis leaves every
-// flag an empty connector; and the chart lists each flag's connector after its other objects.
+// flag an empty connector; the chart lists each flag's connector after its other objects; and a laid-out
+// chart's time line ends at its axis's units.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
+#include "tests/core/axis/axis_samples.h"
 #include "tests/core/engine/flag_chart_sample.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/started_journal.h"
@@ -168,6 +170,28 @@ TEST_F(FlagChartLayout, ALayoutPutsTheTitleOnTopTheAxisAcrossTheMiddleAndTheFoot
 }  // namespace
 
 namespace {
+
+// Once the layout has chosen the axis's scale for the data, the time line runs between the axis's own first
+// and last units, and asking again for the same data keeps that scale.
+TEST_F(FlagChartLayout, TheTimeLineEndsAtTheUnitsOfTheScaleChosenForTheData) {
+  FlagChartOverEvents data;
+  data.Add(L"Filing", L"3/2/2021");
+  data.Add(L"Hearing", L"3/9/2021");
+  data.ShowAll();
+  FlagChart& chart = data.chart;
+  axis_samples::Dress(chart.Axis());
+  chart.ChartRect() = CTRect<double>(0, 0, 10, 6);
+  chart.Create(&m_Canvas.dc);
+
+  const CDeviceAxis& axis = chart.Axis();
+  tagBIGDATETIME first, last, start, end;
+  ASSERT_TRUE(axis.GetStartUnit(&first) && axis.GetEndUnit(&last));
+  ASSERT_TRUE(chart.GetVuvazova(start, end)) << "the ends come from the axis";
+  EXPECT_EQ(start, first);
+  EXPECT_EQ(end, last);
+  EXPECT_FALSE(axis.ShouldRebuildAxis(chart.GetMinDataDate().Expand().GetEarliest(),
+                                       chart.GetMaxDataDate().Expand().GetLatest()));
+}
 
 TEST_F(FlagChartLayout, AChartWithoutEventsLaysOutItsFrameAlone) {
   FlagChartOverEvents data;
