@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "bench/sample_axis.h"
+#include "bench/started_library.h"
 #include "core/axis/device_axis.h"
-#include "core/docio/library_entry.h"
 #include "core/foundations/date_settings.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
@@ -43,7 +43,7 @@ struct Window {
 };
 
 void FirstDraw(benchmark::State& state) {
-  StartUp(nullptr);
+  bench_support::StartedLibrary library;
   ApplyDllDateFormat(L"dd/MM/yyyy");
   {
     Window window;
@@ -58,11 +58,10 @@ void FirstDraw(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  ShutDown();
 }
 
 void RepeatWithNothingChanged(benchmark::State& state) {
-  StartUp(nullptr);
+  bench_support::StartedLibrary library;
   ApplyDllDateFormat(L"dd/MM/yyyy");
   {
     Window window;
@@ -71,7 +70,6 @@ void RepeatWithNothingChanged(benchmark::State& state) {
     axis.Draw(&window.dc, &window.page, &window.clip);
     for (auto _ : state) axis.Draw(&window.dc, &window.page, &window.clip);
   }
-  ShutDown();
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/sample_axis.h"
+#include "bench/started_library.h"
 #include "core/axis/device_axis.h"
-#include "core/docio/library_entry.h"
 #include "core/foundations/date_settings.h"
 
 namespace {
@@ -14,7 +14,7 @@ void PrepareAxis(CDeviceAxis& axis) {
 }
 
 void FirstBuild(benchmark::State& state) {
-  StartUp(nullptr);
+  bench_support::StartedLibrary library;
   ApplyDllDateFormat(L"dd/MM/yyyy");
   for (auto _ : state) {
     state.PauseTiming();
@@ -23,11 +23,10 @@ void FirstBuild(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(axis.RebuildTicAndLabelInformation(nullptr));
   }
-  ShutDown();
 }
 
 void RepeatWithNothingChanged(benchmark::State& state) {
-  StartUp(nullptr);
+  bench_support::StartedLibrary library;
   ApplyDllDateFormat(L"dd/MM/yyyy");
   {
     CDeviceAxis axis;
@@ -35,7 +34,6 @@ void RepeatWithNothingChanged(benchmark::State& state) {
     axis.RebuildTicAndLabelInformation(nullptr);
     for (auto _ : state) benchmark::DoNotOptimize(axis.RebuildTicAndLabelInformation(nullptr));
   }
-  ShutDown();
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/docio/library_entry.h"
+#include "bench/started_library.h"
 #include "platform/text/encoding.h"
 #include "tests/core/engine/sample_chart.h"
 
 namespace {
 
 void BM_ShowBorder(benchmark::State& state) {
-  StartUp(nullptr);
+  bench_support::StartedLibrary library;
   const std::string journalPath = (std::filesystem::temp_directory_path() / "vz-bench-chart.jnl").string();
   std::filesystem::remove(journalPath);
   cKCXobject::SetMaxUndoDepth(UINT32_MAX);
@@ -34,7 +34,6 @@ void BM_ShowBorder(benchmark::State& state) {
   }
   cKCXobject::jclose();
   std::filesystem::remove(journalPath);
-  ShutDown();
 }
 BENCHMARK(BM_ShowBorder)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/docio/library_entry.h"
+#include "bench/started_library.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/graphic_event.h"
 #include "core/engine/report_engine.h"
@@ -41,33 +41,27 @@ struct SampleTimeLine {
 };
 
 void RebuildByStart(benchmark::State& state) {
-  StartUp(nullptr);
-  {
-    SampleTimeLine timeLine(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) {
-      timeLine.chart.ResetBrosList();
-      benchmark::DoNotOptimize(timeLine.chart.BrosLength());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+  bench_support::StartedLibrary library;
+  SampleTimeLine timeLine(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) {
+    timeLine.chart.ResetBrosList();
+    benchmark::DoNotOptimize(timeLine.chart.BrosLength());
   }
-  ShutDown();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(RebuildByStart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void GroupByCategory(benchmark::State& state) {
-  StartUp(nullptr);
-  {
-    SampleTimeLine timeLine(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) {
-      state.PauseTiming();
-      timeLine.chart.ResetBrosList();
-      state.ResumeTiming();
-      timeLine.chart.ResetBrosOrder(1);
-      benchmark::DoNotOptimize(timeLine.chart.BrosLength());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+  bench_support::StartedLibrary library;
+  SampleTimeLine timeLine(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    timeLine.chart.ResetBrosList();
+    state.ResumeTiming();
+    timeLine.chart.ResetBrosOrder(1);
+    benchmark::DoNotOptimize(timeLine.chart.BrosLength());
   }
-  ShutDown();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(GroupByCategory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/docio/library_entry.h"
+#include "bench/started_library.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/flag_chart.h"
 #include "core/engine/graphic_event_flag.h"
@@ -110,42 +110,33 @@ struct SampleChart {
 };
 
 void PrepareFlags(benchmark::State& state) {
-  StartUp(nullptr);
-  {
-    SampleChart sample(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) sample.Prepare();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-  }
-  ShutDown();
+  bench_support::StartedLibrary library;
+  SampleChart sample(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) sample.Prepare();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(PrepareFlags)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void PlaceFlags(benchmark::State& state) {
-  StartUp(nullptr);
-  {
-    SampleChart sample(static_cast<int32_t>(state.range(0)));
-    sample.Prepare();
-    for (auto _ : state) {
-      state.PauseTiming();
-      sample.Unplace();
-      state.ResumeTiming();
-      benchmark::DoNotOptimize(sample.chart.PlaceFlags(sample.flags));
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+  bench_support::StartedLibrary library;
+  SampleChart sample(static_cast<int32_t>(state.range(0)));
+  sample.Prepare();
+  for (auto _ : state) {
+    state.PauseTiming();
+    sample.Unplace();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(sample.chart.PlaceFlags(sample.flags));
   }
-  ShutDown();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(PlaceFlags)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The whole layout, which prepares and places in its passes.
 void Reshuffle(benchmark::State& state) {
-  StartUp(nullptr);
-  {
-    SampleChart sample(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) sample.chart.Reshuffle(&sample.dc);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-  }
-  ShutDown();
+  bench_support::StartedLibrary library;
+  SampleChart sample(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) sample.chart.Reshuffle(&sample.dc);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Reshuffle)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

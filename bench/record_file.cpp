@@ -4,7 +4,6 @@
 // engine's atomic save syncs, so the plain write is synced too. On a shared machine the wall clock
 // also counts the time others hold the processor, so "cpu_ratio" gives the same ratio in the
 // thread's own processor time (which leaves out waiting for the disk).
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/process_measures.h"
 #include "core/schema/data_pool.h"
 #include "core/schema/date_field.h"
 #include "core/schema/date_time_field.h"
@@ -37,20 +37,14 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-double ThreadSeconds() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Wall and processor seconds of one run of a function that gives its wall seconds.
 struct Timing {
   double wall = 0, cpu = 0;
   template <typename F>
   void Add(F&& run) {
-    const double start = ThreadSeconds();
+    const double start = bench_support::ThreadSeconds();
     wall += run();
-    cpu += ThreadSeconds() - start;
+    cpu += bench_support::ThreadSeconds() - start;
   }
 };
 

@@ -3,11 +3,8 @@
 // counters are milliseconds of this thread's processor time and the process's peak resident size.
 // The million-event case takes minutes and some 13 GB of memory, so it runs only on purpose:
 //   bench_time_line_layout --million
-#include <sys/resource.h>
-
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <cwchar>
 #include <memory>
 #include <random>
@@ -15,7 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/docio/library_entry.h"
+#include "bench/process_measures.h"
+#include "bench/started_library.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/time_line_chart.h"
 #include "core/engine/time_line_event.h"
@@ -72,52 +70,34 @@ struct SampleChart {
   CDC dc;
 };
 
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double PeakMebibytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 void LayOutAndDraw(benchmark::State& state) {
-  StartUp(nullptr);
-  {
-    SampleChart sample(static_cast<int32_t>(state.range(0)));
-    CRect view(0, 0, kWidth, kHeight);
-    double layout = 0, drawing = 0;
-    for (auto _ : state) {
-      const double start = ThreadSeconds();
-      sample.LayOutAgain();
-      const double laidOut = ThreadSeconds();
-      sample.chart.DrawAll(&sample.dc, &view, &view);
-      drawing += ThreadSeconds() - laidOut;
-      layout += laidOut - start;
-    }
-    state.counters["layout_ms"] = benchmark::Counter(layout * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["draw_ms"] = benchmark::Counter(drawing * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["peak_MiB"] = PeakMebibytes();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+  bench_support::StartedLibrary library;
+  SampleChart sample(static_cast<int32_t>(state.range(0)));
+  CRect view(0, 0, kWidth, kHeight);
+  double layout = 0, drawing = 0;
+  for (auto _ : state) {
+    const double start = bench_support::ThreadSeconds();
+    sample.LayOutAgain();
+    const double laidOut = bench_support::ThreadSeconds();
+    sample.chart.DrawAll(&sample.dc, &view, &view);
+    drawing += bench_support::ThreadSeconds() - laidOut;
+    layout += laidOut - start;
   }
-  ShutDown();
+  state.counters["layout_ms"] = benchmark::Counter(layout * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["draw_ms"] = benchmark::Counter(drawing * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["peak_MiB"] = bench_support::PeakMebibytes();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(LayOutAndDraw)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void Redraw(benchmark::State& state) {
-  StartUp(nullptr);
-  {
-    SampleChart sample(static_cast<int32_t>(state.range(0)));
-    sample.LayOutAgain();
-    CRect view(0, 0, kWidth, kHeight);
-    for (auto _ : state) sample.chart.DrawAll(&sample.dc, &view, &view);
-    state.counters["peak_MiB"] = PeakMebibytes();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-  }
-  ShutDown();
+  bench_support::StartedLibrary library;
+  SampleChart sample(static_cast<int32_t>(state.range(0)));
+  sample.LayOutAgain();
+  CRect view(0, 0, kWidth, kHeight);
+  for (auto _ : state) sample.chart.DrawAll(&sample.dc, &view, &view);
+  state.counters["peak_MiB"] = bench_support::PeakMebibytes();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(Redraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -84,13 +84,8 @@ class TimeLineLayoutDrawing : public testing_support::StartedLibrary {
       bar.GetText().SetColor(&kInk);
       bar.SetCaptionOptions(KcxTypes::CP_NAME);
     }
-    CGVuvaZovaOptions options;
-    options.SetPositioning(POSITION_STAIRCASE, true);
-    options.SetInterspersed(interspersed, true);
-    chart.QueueOptions(options);
-    CTSize<double> page(kWidth / 96.0, kHeight / 96.0);
-    chart.Init(nullptr, page);
-    chart.Create(dc);
+    testing_support::LayOutOnPage(chart, dc, POSITION_STAIRCASE, interspersed,
+                                  CTSize<double>(kWidth / 96.0, kHeight / 96.0));
   }
 
   static const Sample& SampleOf(const CGEVENT& bar) {

@@ -27,15 +27,7 @@ class TimeLineLayout : public testing_support::StartedLibrary {
  protected:
   // Every event captioned by its name.
   void LayOut(TimeLineOverEvents& data, POSITION_EVENT_TYPE positioning, bool interspersed = true) {
-    data.ShowAll();
-    for (int i = 0; i < data.chart.BrosLength(); ++i) data.chart.Bros(i).SetCaptionOptions(KcxTypes::CP_NAME);
-    CGVuvaZovaOptions options;
-    options.SetPositioning(positioning, true);
-    options.SetInterspersed(interspersed, true);
-    data.chart.QueueOptions(options);
-    CTSize<double> page(11, 8.5);
-    data.chart.Init(nullptr, page);
-    data.chart.Create(&canvas.dc);
+    testing_support::LayOutCaptionedByName(data, &canvas.dc, positioning, interspersed);
   }
   gditest::Canvas canvas{200, 200};
 };

@@ -63,15 +63,7 @@ class PlacementEquivalence : public testing_support::StartedLibrary {
       cEVENT& added = data.Add(e.name.c_str(), e.start.c_str(), e.end.c_str());
       ASSERT_TRUE(data.events.SetCategory(added, e.category));
     }
-    data.ShowAll();
-    for (int i = 0; i < data.chart.BrosLength(); ++i) data.chart.Bros(i).SetCaptionOptions(KcxTypes::CP_NAME);
-    CGVuvaZovaOptions options;
-    options.SetPositioning(positioning, true);
-    options.SetInterspersed(interspersed, true);
-    data.chart.QueueOptions(options);
-    CTSize<double> page(11, 8.5);
-    data.chart.Init(nullptr, page);
-    data.chart.Create(&canvas.dc);
+    testing_support::LayOutCaptionedByName(data, &canvas.dc, positioning, interspersed);
   }
   gditest::Canvas canvas{200, 200};
 };

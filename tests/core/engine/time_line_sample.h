@@ -30,4 +30,23 @@ class TimeLineOverEvents : public EventsWithChart<TimeLineChart> {
   TimeLineOverEvents() : EventsWithChart(KcxTypes::KCX_TIMELINE) {}
 };
 
+// Lays the chart out on a page of the given size with the given positioning and grouping.
+inline void LayOutOnPage(CGVuvaZova& chart, CDC* dc, POSITION_EVENT_TYPE positioning, bool interspersed,
+                         CTSize<double> page) {
+  CGVuvaZovaOptions options;
+  options.SetPositioning(positioning, true);
+  options.SetInterspersed(interspersed, true);
+  chart.QueueOptions(options);
+  chart.Init(nullptr, page);
+  chart.Create(dc);
+}
+
+// Every event shown and captioned by its name, then laid out on a letter page across.
+template <class Data>
+void LayOutCaptionedByName(Data& data, CDC* dc, POSITION_EVENT_TYPE positioning, bool interspersed) {
+  data.ShowAll();
+  for (int i = 0; i < data.chart.BrosLength(); ++i) data.chart.Bros(i).SetCaptionOptions(KcxTypes::CP_NAME);
+  LayOutOnPage(data.chart, dc, positioning, interspersed, CTSize<double>(11, 8.5));
+}
+
 }  // namespace testing_support

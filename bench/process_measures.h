@@ -1,0 +1,22 @@
+// What a benchmark reports beside Google Benchmark's own wall time: this thread's processor time and the
+// process's peak memory.
+#pragma once
+
+#include <sys/resource.h>
+#include <time.h>
+
+namespace bench_support {
+
+inline double ThreadSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+inline double PeakMebibytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace bench_support
