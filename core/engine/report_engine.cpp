@@ -84,8 +84,8 @@ CReportEngine& CReportEngine::operator=(const CReportEngine& other) {
 void CReportEngine::CarryOverGraphicEvents(const CReportEngine& other) {
   for (int32_t i = 0; i < m_pEventArray->Length(); ++i) {
     const cEVENT& event = (*m_pEventArray)[i];
-    const std::shared_ptr<CGraphicEvs> mine = event.GetGraphicEventSet(GetViewIndex());
-    const std::shared_ptr<CGraphicEvs> theirs = event.GetGraphicEventSet(other.GetViewIndex());
+    CGraphicEvs* const mine = event.GetGraphicEventSet(GetViewIndex());
+    CGraphicEvs* const theirs = event.GetGraphicEventSet(other.GetViewIndex());
     if (!mine || !theirs) continue;
     if (m_nReportType == other.m_nReportType) {
       *mine = *theirs;

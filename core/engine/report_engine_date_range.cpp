@@ -22,51 +22,79 @@ bool IsChartable(const CReportEngine& chart, const cEVENT& event) {
   return (chart.GetUseable(event) & 1) && event.HasDate() && chart.FindGraphicEvent(event);
 }
 
-}  // namespace
+// The lowest and the highest of the chart's events, found in one walk of the list; null without one.
+struct ExtremeEvents {
+  const cEVENT* low = nullptr;
+  const cEVENT* high = nullptr;
+};
 
-CFuzzyDateTime CReportEngine::FindLowDate() const {
-  const cEVENT* best = nullptr;
-  for (long i = 0; i < GevLength(); ++i) {
-    const cEVENT& event = (*m_pEventArray)[i];
-    if (IsChartable(*this, event) && (!best || event.IsLesserDate(*best))) best = &event;
+ExtremeEvents FindExtremeEvents(const CReportEngine& chart) {
+  ExtremeEvents found;
+  const EVENT_ARRAY* events = chart.GetEventArray();
+  for (long i = 0; i < chart.GevLength(); ++i) {
+    const cEVENT& event = (*events)[i];
+    if (!IsChartable(chart, event)) continue;
+    if (!found.low || event.IsLesserDate(*found.low)) found.low = &event;
+    if (!found.high || event.IsGreaterDate(*found.high)) found.high = &event;
   }
-  return best ? best->GetStartDate() : CFuzzyDateTime();
+  return found;
 }
 
-CFuzzyDateTime CReportEngine::FindHighDate() const {
-  const cEVENT* best = nullptr;
-  for (long i = 0; i < GevLength(); ++i) {
-    const cEVENT& event = (*m_pEventArray)[i];
-    if (IsChartable(*this, event) && (!best || event.IsGreaterDate(*best))) best = &event;
+// The data's two ends before either is made to follow the other: a requested end, or the outermost
+// event's date. The list is walked only when an end is not requested.
+struct DataEnds {
+  CFuzzyDateTime min;
+  CFuzzyDateTime max;
+};
+
+DataEnds RawDataEnds(const CReportEngine& chart) {
+  DataEnds ends;
+  const bool walk = (!chart.IsUserStartDate() || !chart.IsUserEndDate()) && chart.GevLength() > 0;
+  const ExtremeEvents extremes = walk ? FindExtremeEvents(chart) : ExtremeEvents();
+  if (chart.IsUserStartDate()) {
+    ends.min = OnePoint(chart.GetReqStartDate());
+  } else if (extremes.low) {
+    ends.min = extremes.low->GetStartDate();
   }
-  return best ? best->GetEndDate() : CFuzzyDateTime();
-}
-
-CFuzzyDateTime CReportEngine::PrivateGetMinDataDate() const {
-  if (m_bUserStartDate) return OnePoint(m_ReqStartDate);
-  return GevLength() > 0 ? FindLowDate() : CFuzzyDateTime();
-}
-
-CFuzzyDateTime CReportEngine::PrivateGetMaxDataDate() const {
-  if (m_bUserEndDate) return OnePoint(m_ReqEndDate);
-  return GevLength() > 0 ? FindHighDate() : CFuzzyDateTime();
+  if (chart.IsUserEndDate()) {
+    ends.max = OnePoint(chart.GetReqEndDate());
+  } else if (extremes.high) {
+    ends.max = extremes.high->GetEndDate();
+  }
+  return ends;
 }
 
 // A requested end stays where it was asked; otherwise an end that does not lie after the start follows
 // the start, so the range never runs backwards.
-CFuzzyDateTime CReportEngine::GetMaxDataDate() const {
-  const CFuzzyDateTime max = PrivateGetMaxDataDate();
-  const CFuzzyDateTime min = PrivateGetMinDataDate();
-  if (!m_bUserEndDate && min.Expand().GetEarliest() >= max.Expand().GetLatest()) return min;
-  return max;
+CFuzzyDateTime MinOf(const CReportEngine& chart, const DataEnds& ends) {
+  if (!chart.IsUserStartDate() && ends.max.Expand().GetLatest() <= ends.min.Expand().GetEarliest()) return ends.max;
+  return ends.min;
 }
 
-CFuzzyDateTime CReportEngine::GetMinDataDate() const {
-  const CFuzzyDateTime max = PrivateGetMaxDataDate();
-  const CFuzzyDateTime min = PrivateGetMinDataDate();
-  if (!m_bUserStartDate && max.Expand().GetLatest() <= min.Expand().GetEarliest()) return max;
-  return min;
+CFuzzyDateTime MaxOf(const CReportEngine& chart, const DataEnds& ends) {
+  if (!chart.IsUserEndDate() && ends.min.Expand().GetEarliest() >= ends.max.Expand().GetLatest()) return ends.min;
+  return ends.max;
 }
+
+}  // namespace
+
+CFuzzyDateTime CReportEngine::FindLowDate() const {
+  const cEVENT* low = FindExtremeEvents(*this).low;
+  return low ? low->GetStartDate() : CFuzzyDateTime();
+}
+
+CFuzzyDateTime CReportEngine::FindHighDate() const {
+  const cEVENT* high = FindExtremeEvents(*this).high;
+  return high ? high->GetEndDate() : CFuzzyDateTime();
+}
+
+CFuzzyDateTime CReportEngine::PrivateGetMinDataDate() const { return RawDataEnds(*this).min; }
+
+CFuzzyDateTime CReportEngine::PrivateGetMaxDataDate() const { return RawDataEnds(*this).max; }
+
+CFuzzyDateTime CReportEngine::GetMaxDataDate() const { return MaxOf(*this, RawDataEnds(*this)); }
+
+CFuzzyDateTime CReportEngine::GetMinDataDate() const { return MinOf(*this, RawDataEnds(*this)); }
 
 unsigned long CReportEngine::FindMaxPrecision() const {
   unsigned long precision = 0;
@@ -93,8 +121,9 @@ unsigned long CReportEngine::GetMinPrecision() const {
 }
 
 bool CReportEngine::GetVuvazova(tagBIGDATETIME& start, tagBIGDATETIME& end) const {
-  const tagBIGDATETIME dataStart = GetMinDataDate().Expand().GetEarliest();
-  const tagBIGDATETIME dataEnd = GetMaxDataDate().Expand().GetLatest();
+  const DataEnds ends = RawDataEnds(*this);
+  const tagBIGDATETIME dataStart = MinOf(*this, ends).Expand().GetEarliest();
+  const tagBIGDATETIME dataEnd = MaxOf(*this, ends).Expand().GetLatest();
   const std::unique_ptr<CGBaseObjectStyle> style(m_Axis.GetStyle());
   bool fromAxis = false;
   if (style && style->IsComplete()) {

@@ -43,7 +43,7 @@ CGBaseEvent& CReportEngine::GraphicEvent(CGraphicEvs& set) const {
 }
 
 CGBaseEvent* CReportEngine::FindGraphicEvent(const cEVENT& event, int view) const {
-  const std::shared_ptr<CGraphicEvs> set = event.GetGraphicEventSet(view);
+  CGraphicEvs* const set = event.GetGraphicEventSet(view);
   return set ? GraphicEventOfKind(*set, m_nReportType) : nullptr;
 }
 
@@ -56,7 +56,7 @@ CGBaseEvent& CReportEngine::GraphicEvent(cEVENT& event) {
 const CGBaseEvent& CReportEngine::GraphicEvent(const cEVENT* event) const { return GraphicEvent(*event); }
 
 const CGBaseEvent& CReportEngine::GraphicEvent(const cEVENT& event) const {
-  const std::shared_ptr<CGraphicEvs> set = event.GetGraphicEventSet(GetViewIndex());
+  CGraphicEvs* const set = event.GetGraphicEventSet(GetViewIndex());
   if (!set) throw std::logic_error("the event has no graphic set for the chart's view");
   return GraphicEvent(*set);
 }
@@ -64,14 +64,14 @@ const CGBaseEvent& CReportEngine::GraphicEvent(const cEVENT& event) const {
 EV_USEABLE CReportEngine::GetUseable(const cEVENT* event) const { return GetUseable(*event); }
 
 EV_USEABLE CReportEngine::GetUseable(const cEVENT& event) const {
-  const std::shared_ptr<CGraphicEvs> set = event.GetGraphicEventSet(GetViewIndex());
+  CGraphicEvs* const set = event.GetGraphicEventSet(GetViewIndex());
   return set ? set->GetUseable() : 0;
 }
 
 EV_USEABLE CReportEngine::SetUseable(cEVENT* event, EV_USEABLE useable) { return SetUseable(*event, useable); }
 
 EV_USEABLE CReportEngine::SetUseable(cEVENT& event, EV_USEABLE useable) {
-  const std::shared_ptr<CGraphicEvs> set = event.GetGraphicEventSet(GetViewIndex());
+  CGraphicEvs* const set = event.GetGraphicEventSet(GetViewIndex());
   if (!set) return 0;
   const EV_USEABLE previous = set->GetUseable();
   set->SetUseable(useable);

@@ -30,7 +30,11 @@ CGEVENT::CGEVENT(cEVENT* parent) : CGBaseEvent(CO_BAR_EVENT, KcxTypes::KCX_CGEVE
   if (parent) SetParent(parent);
 }
 
-CGEVENT::CGEVENT(const CGEVENT& other) : CGBaseEvent(other), CGEventProperties(other) { *this = other; }
+CGEVENT::CGEVENT(const CGEVENT& other)
+    : CGBaseEvent(other), CGEventProperties(other), m_nOverRightDays(other.m_nOverRightDays),
+      m_nOverLeftDays(other.m_nOverLeftDays), m_nOverRightTime(other.m_nOverRightTime),
+      m_nOverLeftTime(other.m_nOverLeftTime), m_TextPos(other.m_TextPos), m_Caption(other.m_Caption),
+      m_Node(other.m_Node, KcxTypes::KCX_CDeviceNode), m_CaptionOptions(other.m_CaptionOptions) {}
 
 CGEVENT& CGEVENT::operator=(const CGEVENT& other) {
   if (this == &other) return *this;

@@ -107,9 +107,9 @@ int cEVENT::RemoveGraphicEventSet(int index) {
   return index;
 }
 
-std::shared_ptr<CGraphicEvs> cEVENT::GetGraphicEventSet(int index) const {
+CGraphicEvs* cEVENT::GetGraphicEventSet(int index) const {
   if (index < 0 || index >= GetGraphicEventSetCount()) return nullptr;
-  return m_GraphicSets[static_cast<size_t>(index)];
+  return m_GraphicSets[static_cast<size_t>(index)].get();
 }
 
 void cEVENT::ClearGraphicEventSets() {

@@ -90,7 +90,8 @@ class cEVENT : public cKCXobject, public cEventFormats {
   int RemoveGraphicEventSet(int index);
   void DropGraphicEventSets() { m_GraphicSets.clear(); }
   int GetGraphicEventSetCount() const { return static_cast<int>(m_GraphicSets.size()); }
-  std::shared_ptr<CGraphicEvs> GetGraphicEventSet(int index) const;
+  // The set stays owned by this event; null for an index outside the sets.
+  CGraphicEvs* GetGraphicEventSet(int index) const;
   void ClearGraphicEventSets();
   EV_USEABLE GetUseable(int index) const;
   bool IsUseable(int index) const;
