@@ -14,24 +14,43 @@ bool IsList(VKEP_EventProperty::SUBTYPE kind) {
   return kind == VKEP_EventProperty::ST_SIMPLE_LIST || kind == VKEP_EventProperty::ST_LINK_LIST;
 }
 
+// Values lent out to read kept texts: one per kind and thread, and one more for each loan that a loan
+// of the same kind encloses (a comparison reading two events' values).
+struct IdleValue {
+  std::shared_ptr<VKEP_EventProperty> value;
+  bool lent = false;
+};
+thread_local std::vector<IdleValue> t_idleValues;
+
+VKEP_EventProperty& Borrow(VKEP_EventProperty::SUBTYPE kind) {
+  for (IdleValue& idle : t_idleValues) {
+    if (!idle.lent && idle.value->Type() == kind) {
+      idle.lent = true;
+      return *idle.value;
+    }
+  }
+  t_idleValues.push_back({VKEP_EventProperty::CreateEventProperty(kind), true});
+  return *t_idleValues.back().value;
+}
+
+void GiveBack(const VKEP_EventProperty& value) {
+  for (IdleValue& idle : t_idleValues) {
+    if (idle.value.get() == &value) idle.lent = false;
+  }
+}
+
 }  // namespace
 
 EventPropertiesCollection::Lent::Lent(const EventPropertiesCollection& owner, const Slot& slot)
-    : value(*[&] {
-        // One idle value per kind and thread; a loan ends before the next can start.
-        thread_local std::vector<std::shared_ptr<VKEP_EventProperty>> idle;
-        for (const auto& held : idle) {
-          if (held->m_type == slot.kind) return held.get();
-        }
-        idle.push_back(VKEP_EventProperty::CreateEventProperty(slot.kind));
-        return idle.back().get();
-      }()),
+    : value(Borrow(slot.kind)),
       single(IsList(slot.kind) ? nullptr : static_cast<VKEP_EventPropertyString*>(&value)),
       kept(owner.Kept(slot)) {
   // The idle value's text keeps its room from loan to loan, so a loan seldom allocates.
   if (single) single->m_text.assign(kept);
   else value.SetText(std::wstring(kept));
 }
+
+EventPropertiesCollection::Lent::~Lent() { GiveBack(value); }
 
 std::shared_ptr<VKEP_EventProperty> EventPropertiesCollection::MadeFrom(const Slot& slot) const {
   if (IsList(slot.kind)) return VKEP_EventProperty::CreateEventProperty(slot.kind, std::wstring(Kept(slot)));

@@ -125,6 +125,7 @@ class EventPropertiesCollection {
   // show and normalise it as they would their own. Changes to the value are not kept.
   struct Lent {
     Lent(const EventPropertiesCollection& owner, const Slot& slot);
+    ~Lent();
     Lent(const Lent&) = delete;
     Lent& operator=(const Lent&) = delete;
     VKEP_EventProperty& value;

@@ -213,6 +213,23 @@ TEST_F(CollectionTest, ValuesSetFromTextsBehaveAsHandedOutOnes) {
   ExpectSameValues(handedOut, kept);
 }
 
+// A read of one event's kept text inside a read of another's of the same kind, as a comparison of two
+// events does, sees each event's own text.
+TEST_F(CollectionTest, ReadsOfKeptTextsNestWithoutSharingAValue) {
+  EventPropertiesCollection first, second;
+  first.Set(EP_NAME, L"Filing");
+  second.Set(EP_NAME, L"Hearing");
+  std::wstring outer, inner, outerAfter;
+  first.ReadValue(EP_NAME, [&](const V* a) {
+    outer = a->GetDisplayText();
+    second.ReadValue(EP_NAME, [&](const V* b) { inner = b->GetDisplayText(); });
+    outerAfter = a->GetDisplayText();
+  });
+  EXPECT_EQ(outer, L"Filing");
+  EXPECT_EQ(inner, L"Hearing");
+  EXPECT_EQ(outerAfter, L"Filing") << "the inner read took the outer one's value";
+}
+
 // Once handed out, the value object is the value: changes through it show, and later texts reach it.
 TEST_F(CollectionTest, AHandedOutValueIsTheValueFromThenOn) {
   EventPropertiesCollection collection;
