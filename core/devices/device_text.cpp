@@ -175,7 +175,10 @@ void CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* line
       TextWrapCache::Wrapped wrapped{{}, size};
       wrapped.lines.reserve(static_cast<size_t>(laidOut.Length()));
       for (int32_t i = 0; i < laidOut.Length(); ++i) wrapped.lines.push_back(laidOut[i]);
-      cache->Store(std::move(wrapped));
+      // One line running to the text's end that needed no widening is what any wider box gets too.
+      const bool sameWhenWider = laidOut.Length() == 1 && laidOut[0].m_nLast == GetExpandedText().GetLength() - 1 &&
+                                 size.cx - SlantAllowance(font, laidOut) <= pixels.Width();
+      cache->Store(std::move(wrapped), sameWhenWider);
     }
   }
   rect.bottom = rect.top + ConvertPix::PixToInch(double(size.cy), dc, ConvertPix::AXIS_Y);

@@ -51,7 +51,19 @@ const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, const CS
   m_Sought.width = width;
   m_Sought.text.assign(text.GetString(), static_cast<size_t>(text.GetLength()));
   const auto found = m_Wraps.find(m_Sought);
-  return found == m_Wraps.end() ? nullptr : &found->second;
+  if (found != m_Wraps.end()) return &found->second;
+  m_Sought.width = 0;
+  const auto widening = m_Widening.find(m_Sought);
+  m_Sought.width = width;
+  return widening != m_Widening.end() && width >= widening->second.first ? &widening->second.second : nullptr;
 }
 
-void TextWrapCache::Store(Wrapped wrapped) { m_Wraps.insert_or_assign(m_Sought, std::move(wrapped)); }
+void TextWrapCache::Store(Wrapped wrapped, bool sameWhenWider) {
+  if (sameWhenWider) {
+    Key anyWidth = m_Sought;
+    anyWidth.width = 0;
+    auto [known, added] = m_Widening.try_emplace(std::move(anyWidth), m_Sought.width, wrapped);
+    if (!added && m_Sought.width < known->second.first) known->second = {m_Sought.width, wrapped};
+  }
+  m_Wraps.insert_or_assign(m_Sought, std::move(wrapped));
+}

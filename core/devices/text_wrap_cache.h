@@ -39,10 +39,12 @@ class TextWrapCache {
   // The cache bound to dc, or null.
   static TextWrapCache* For(const CDC* dc);
 
-  // The wrap of text in font into width pixels, when one was stored.
+  // The wrap of text in font into width pixels, when one was stored for that width or, being the same
+  // at every greater width, for a narrower one.
   const Wrapped* Find(const LOGFONTW& font, const CString& text, int width);
-  // Files the wrap under the last Find's font, text and width.
-  void Store(Wrapped wrapped);
+  // Files the wrap under the last Find's font, text and width; sameWhenWider: every greater width
+  // wraps the text exactly so (a single line that needed no more than the width).
+  void Store(Wrapped wrapped, bool sameWhenWider);
 
  private:
   struct Key {
@@ -60,4 +62,6 @@ class TextWrapCache {
   std::vector<LOGFONTW> m_Fonts;  // few in a chart: a linear search numbers them
   Key m_Sought;                   // the last Find's key, which Store files under
   std::unordered_map<Key, Wrapped, KeyHash> m_Wraps;
+  // Under width 0: the narrowest width known to give the wrap, which every greater width shares.
+  std::unordered_map<Key, std::pair<int, Wrapped>, KeyHash> m_Widening;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,28 @@ TEST_F(WrapCache, ServesEachWrapAsItMeasuresAfresh) {
       const Wrap fresh = WrapOf(box, &canvas.dc, c.width);
       const TextWrapCache::Scope scope(cache, &canvas.dc);
       ExpectSame(WrapOf(box, &canvas.dc, c.width), fresh, std::string(c.what) + ", pass " + std::to_string(pass));
+    }
+  }
+}
+
+// A one-line wrap is handed to wider boxes as well, so each text goes through widths that grow and
+// then shrink: trailing blanks, a word wider than the box and line breaks each change what a wider box
+// gets, and a shortcut that overlooked one of them would hand out the narrower box's wrap.
+TEST_F(WrapCache, ServesWiderBoxesAsTheyMeasureAfresh) {
+  const wchar_t* const texts[] = {L"Event 12", L"Filing     ", L"  Event 12", L"Filing of the complaint",
+                                  L"Supercalifragilistic", L"Event\n12", L"Event 12\n"};
+  const double widths[] = {0.2, 0.45, 0.6, 0.8, 1.2, 3.0, 0.45, 0.2};
+  const LOGFONTW font = LogFont(FontFields{.face = L"Arial", .height = 12, .weight = 400});
+  for (const wchar_t* text : texts) {
+    TextWrapCache cache;
+    for (const double width : widths) {
+      CDeviceText box(false, false);
+      box.SetFont(&font);
+      box.SetText(text);
+      const Wrap fresh = WrapOf(box, &canvas.dc, width);
+      const TextWrapCache::Scope scope(cache, &canvas.dc);
+      const std::string what(text, text + std::wcslen(text));
+      ExpectSame(WrapOf(box, &canvas.dc, width), fresh, what + " at " + std::to_string(width));
     }
   }
 }
