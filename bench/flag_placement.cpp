@@ -9,15 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/started_library.h"
-#include "core/engine/chart_stack.h"
 #include "core/engine/flag_chart.h"
 #include "core/engine/graphic_event_flag.h"
-#include "core/events/event_array.h"
 #include "core/events/event_property_names.h"
 #include "core/styles/connector_shape.h"
 #include "core/styles/pen_style.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
+#include "tests/core/engine/sample_chart.h"
 
 namespace {
 
@@ -40,25 +39,17 @@ LOGFONTW Font() {
 
 // count one-day events over forty years, each flag headed by its event's name, on a chart a full 240
 // inches long (the longest axis a flag chart keeps), so that flags stack some tens deep.
-struct SampleChart {
-  explicit SampleChart(int32_t count) : target(std::make_shared<gdi::ImageTarget>(64, 64, RGB(255, 255, 255))) {
+struct SampleChart : testing_support::EventsWithChart<MeasuredChart> {
+  explicit SampleChart(int32_t count) : EventsWithChart(KCX_FLAGCHART), target(std::make_shared<gdi::ImageTarget>(64, 64, RGB(255, 255, 255))) {
     dc.CreateOnTarget(target);
-    events.m_ChartStack->Add(KCX_FLAGCHART, -1);
-    chart.SetChartView(&(*events.m_ChartStack)[0]);
-    chart.SetEventArray(&events, false);
     std::mt19937 random(10);
     for (int32_t i = 0; i < count; ++i) {
-      cEVENT event;
-      wchar_t text[48];
-      std::swprintf(text, 48, L"%u/%u/%u", random() % 12 + 1, random() % 28 + 1, 1980 + random() % 40);
-      event.Set(EP_START_DATE, text);
-      std::swprintf(text, 48, L"Event %d", i);
-      event.Set(EP_NAME, text);
-      cEVENT& added = events[events.Insert(event)];
-      chart.SetUseable(added, 1);
-      chart.GraphicEvent(added).Show(true);
+      wchar_t start[24], name[24];
+      std::swprintf(start, 24, L"%u/%u/%u", random() % 12 + 1, random() % 28 + 1, 1980 + random() % 40);
+      std::swprintf(name, 24, L"Event %d", i);
+      Add(name, start);
     }
-    chart.ResetBrosList();
+    ShowAll();
     const LOGFONTW font = Font();
     const CFlagEventShape shape(FLAG_SHAPE_RECT);
     const CPenStyle pen(0, 1.0 / 72);
@@ -101,8 +92,6 @@ struct SampleChart {
     }
   }
 
-  EVENT_ARRAY events;
-  MeasuredChart chart;
   std::shared_ptr<gdi::ImageTarget> target;
   CDC dc;
   ARRAY<CGFlagEvent*> flags;

@@ -14,13 +14,12 @@
 
 #include "bench/process_measures.h"
 #include "bench/started_library.h"
-#include "core/engine/chart_stack.h"
 #include "core/engine/time_line_chart.h"
 #include "core/engine/time_line_event.h"
-#include "core/events/event_array.h"
 #include "core/events/event_property_names.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
+#include "tests/core/engine/sample_chart.h"
 
 namespace {
 
@@ -29,30 +28,21 @@ using namespace KcxTypes;
 constexpr int kWidth = 1920, kHeight = 1080;
 
 // count events over ten years, a third of them spanning up to two months, each captioned by its name.
-struct SampleChart {
-  explicit SampleChart(int32_t count) : chart(&events, nullptr), target(std::make_shared<gdi::ImageTarget>(kWidth, kHeight, RGB(255, 255, 255))) {
+struct SampleChart : testing_support::EventsWithChart<CGVuvaZova> {
+  explicit SampleChart(int32_t count)
+      : EventsWithChart(KCX_TIMELINE, nullptr, nullptr),
+        target(std::make_shared<gdi::ImageTarget>(kWidth, kHeight, RGB(255, 255, 255))) {
     dc.CreateOnTarget(target);
-    events.m_ChartStack->Add(KCX_TIMELINE, -1);
-    chart.SetChartView(&(*events.m_ChartStack)[0]);
-    chart.SetEventArray(&events, false);
     std::mt19937 random(10);
     for (int32_t i = 0; i < count; ++i) {
-      cEVENT event;
-      wchar_t text[48];
+      wchar_t start[24], end[24] = L"", name[24];
       const unsigned year = 2000 + random() % 10, month = random() % 12 + 1, day = random() % 28 + 1;
-      std::swprintf(text, 48, L"%u/%u/%u", month, day, year);
-      event.Set(EP_START_DATE, text);
-      if (random() % 3 == 0) {
-        std::swprintf(text, 48, L"%u/%u/%u", month % 12 + 1, day, month == 12 ? year + 1 : year);
-        event.Set(EP_END_DATE, text);
-      }
-      std::swprintf(text, 48, L"Event %d", i);
-      event.Set(EP_NAME, text);
-      cEVENT& added = events[events.Insert(event)];
-      chart.SetUseable(added, 1);
-      chart.GraphicEvent(added).Show(true);
+      std::swprintf(start, 24, L"%u/%u/%u", month, day, year);
+      if (random() % 3 == 0) std::swprintf(end, 24, L"%u/%u/%u", month % 12 + 1, day, month == 12 ? year + 1 : year);
+      std::swprintf(name, 24, L"Event %d", i);
+      Add(name, start, end);
     }
-    chart.ResetBrosList();
+    ShowAll();
     for (long i = 0; i < chart.BrosLength(); ++i) chart.Bros(i).SetCaptionOptions(CP_NAME);
     CTSize<double> page(kWidth / 96.0, kHeight / 96.0);
     chart.Init(nullptr, page);
@@ -64,8 +54,6 @@ struct SampleChart {
     chart.Create(&dc);
   }
 
-  EVENT_ARRAY events;
-  CGVuvaZova chart;
   std::shared_ptr<gdi::ImageTarget> target;
   CDC dc;
 };
