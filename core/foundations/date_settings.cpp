@@ -43,7 +43,7 @@ int ApplyDllDateFormat(const wchar_t* format) {
   return firstDay == std::wstring::npos ? -1 : static_cast<int>(firstDay);
 }
 
-CString GetDLLDateFormat() { return State().dateFormat; }
+const CString& GetDLLDateFormat() { return State().dateFormat; }
 
 void SetDateOrder(int32_t order) { State().dateOrder = order; }
 int32_t GetDateOrder() { return State().dateOrder; }

@@ -27,7 +27,7 @@ const CalendarLengths& GetCalendarLengths();
 // before the first "m" or there is no "d", else month first (letters in either case). Returns the
 // position of the first "d", or -1 when there is none.
 int ApplyDllDateFormat(const wchar_t* format);
-CString GetDLLDateFormat();
+const CString& GetDLLDateFormat();
 
 void SetDateOrder(int32_t order);
 int32_t GetDateOrder();

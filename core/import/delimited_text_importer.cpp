@@ -134,14 +134,21 @@ bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* 
 
   ARRAY<KcxTypes::EVENT_PROPERTY> columnList;
   for (int i = 0; columns && i < count; ++i) columnList.Insert(columns[i]);
-  const int64_t lines = records.LineFeeds() + 1;
-  const int64_t spare = events->MemAllocated() - events->Length();
-  if (lines > spare && lines < ARRAY<cEVENT>::kMaxCapacity) events->Resize(static_cast<int32_t>(lines - spare));
+  // Room is made a slice at a time, each slice just before its records are read: its new events are still
+  // in the cache when they are filled, where room for the whole file at once is built and then read again.
+  // The slices grow with the list, so that the list's slot table is moved a bounded number of times.
+  constexpr int64_t kSlice = 4096;
+  int64_t linesLeft = records.LineFeeds() + 1;
 
   const EventDelParser parser(L"\t", true);
   std::wstring record;
   EventDelParser::RecordSpan span{};
   while (records.Next(parser, span)) {
+    if (events->Length() == events->MemAllocated()) {
+      const int64_t slice = std::max<int64_t>(kSlice, events->Length() / 16);
+      events->Resize(static_cast<int32_t>(std::clamp<int64_t>(linesLeft, 1, slice)));
+    }
+    --linesLeft;
     // Each record is read straight into the list's next spare event; a refused one is emptied and handed
     // back, so the next record finds it as fresh as the others.
     const int32_t index = events->InsertNULL(-1);
