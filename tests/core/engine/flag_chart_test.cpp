@@ -129,10 +129,6 @@ TEST_F(FlagCharts, TheChartListsEachFlagsConnectorAfterItsOtherObjects) {
   EXPECT_EQ(objects[n - 1], static_cast<CChartObject*>(&second.GetConnector()));
 }
 
-}  // namespace
-
-namespace {
-
 class FlagChartLayout : public testing_support::StartedLibrary {
  protected:
   gditest::Canvas m_Canvas{64, 64};
@@ -166,10 +162,6 @@ TEST_F(FlagChartLayout, ALayoutPutsTheTitleOnTopTheAxisAcrossTheMiddleAndTheFoot
   chart.Create(&m_Canvas.dc);
   EXPECT_NEAR(chart.Axis().top, axisTop + 0.5, 1e-9);
 }
-
-}  // namespace
-
-namespace {
 
 // Once the layout has chosen the axis's scale for the data, the time line runs between the axis's own first
 // and last units, and asking again for the same data keeps that scale.
