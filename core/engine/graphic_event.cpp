@@ -3,13 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "core/devices/convert_pix.h"
 #include "core/events/event.h"
 #include "core/styles/fill_style.h"
+#include "platform/io/wide_file.h"
 
 namespace {
+
+bool CanRead(const CString& path) {
+  if (path.IsEmpty()) return false;
+  FILE* file = _wfopen(path.GetString(), L"rb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
 
 // The side of a square icon of each size, in pixels.
 double IconPixels(ICON_SIZE size) {
@@ -86,6 +96,19 @@ void CGBaseEvent::LoadEventIcon() {
   fill.m_TileMode = TILE_SHRINK_ASPECT;
   fill.m_Picture.m_Path = m_IconFile;
   m_Icon.GetNode().SetFill(&fill, true);
+}
+
+bool CGBaseEvent::LoadReadableIcon() {
+  CGImage& icon = GetIcon();
+  const CFillStyle* fill = icon.GetNode().GetFill();
+  if (GetIconFileName().IsEmpty() && fill) SetIconFileName(fill->m_Picture.m_Path.GetString());
+  if (CanRead(GetIconFileName()) && icon.IsVisible()) {
+    CGBaseEvent::LoadEventIcon();
+    return true;
+  }
+  icon.SetRect(icon.left, icon.top, icon.left, icon.top);
+  icon.Show(false);
+  return false;
 }
 
 void CGBaseEvent::LoadEventAttachmentIcons() {

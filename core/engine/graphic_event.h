@@ -86,6 +86,10 @@ class CGBaseEvent : public CChartObject, public cKCXobject {
 
   CString BuildCaption(const wchar_t* format, const wchar_t* dateFormat, const wchar_t* timeFormat) const;
   CString BuildCaptionEventPostfix(const wchar_t* text) const;
+  // Takes the icon file from the icon's fill when no file is named, and loads it when the file can be
+  // read and the icon is shown; otherwise hides the icon, collapsed to its top-left corner. True when
+  // the icon was loaded.
+  bool LoadReadableIcon();
 
  private:
   cEVENT* m_pParent = nullptr;  // not owned

@@ -1,20 +1,9 @@
 // CGFlagEvent: construction, copying, style, captions, shape, visibility, bounds, moving, icon and colours.
 #include "core/engine/graphic_event_flag.h"
 
-#include <cstdio>
-
 #include "core/styles/object_styles.h"
-#include "platform/io/wide_file.h"
 
 namespace {
-
-bool CanOpen(const CString& path) {
-  if (path.IsEmpty()) return false;
-  FILE* file = _wfopen(path.GetString(), L"rb");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
 
 void SetCaptionID(CLongID& id, const KcxTypes::CAPTION_PARTS* parts) {
   if (!parts) {
@@ -175,19 +164,10 @@ bool CGFlagEvent::PreProcessDeltaSize(CTPoint<double>& delta) {
 }
 
 void CGFlagEvent::LoadEventIcon() {
-  CGImage& icon = GetIcon();
-  const CFillStyle* fill = icon.GetNode().GetFill();
-  if (GetIconFileName().IsEmpty() && fill) SetIconFileName(fill->m_Picture.m_Path.GetString());
-  if (CanOpen(GetIconFileName()) && icon.IsVisible()) {
-    CGBaseEvent::LoadEventIcon();
-    if (icon.Width() < kIconGap) {
-      const ICON_SIZE medium = ICON_MEDIUM;
-      SetIconSize(&medium);
-    }
-    return;
+  if (LoadReadableIcon() && GetIcon().Width() < kIconGap) {
+    const ICON_SIZE medium = ICON_MEDIUM;
+    SetIconSize(&medium);
   }
-  icon.SetRect(icon.left, icon.top, icon.left, icon.top);
-  icon.Show(false);
 }
 
 void CGFlagEvent::GetColors(ARRAY<unsigned long>& colors) const {

@@ -1,20 +1,9 @@
 // CGEVENT: construction, copying, style, visibility, icon, head fill, caption options and colours.
 #include "core/engine/time_line_event.h"
 
-#include <cstdio>
-
 #include "core/styles/object_styles.h"
-#include "platform/io/wide_file.h"
 
 namespace {
-
-bool CanRead(const CString& path) {
-  if (path.IsEmpty()) return false;
-  FILE* file = _wfopen(path.GetString(), L"rb");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
 
 // The caption takes one colour and the node three.
 constexpr int32_t kColorCount = 4;
@@ -121,21 +110,14 @@ void CGEVENT::SetAutoArrange(bool autoArrange) {
 }
 
 void CGEVENT::LoadEventIcon() {
+  if (!LoadReadableIcon()) return;
   CGImage& icon = GetIcon();
-  const CFillStyle* fill = icon.GetNode().GetFill();
-  if (GetIconFileName().IsEmpty() && fill) SetIconFileName(fill->m_Picture.m_Path.GetString());
-  if (CanRead(GetIconFileName()) && icon.IsVisible()) {
-    CGBaseEvent::LoadEventIcon();
-    icon.GetNode().SetNodeType(NODE_RECTANGLE);
-    if (icon.Width() < 0.1) {
-      const ICON_SIZE medium = ICON_MEDIUM;
-      SetIconSize(&medium);
-    }
-    icon.Show(true);
-    return;
+  icon.GetNode().SetNodeType(NODE_RECTANGLE);
+  if (icon.Width() < 0.1) {
+    const ICON_SIZE medium = ICON_MEDIUM;
+    SetIconSize(&medium);
   }
-  icon.SetRect(icon.left, icon.top, icon.left, icon.top);
-  icon.Show(false);
+  icon.Show(true);
 }
 
 void CGEVENT::SetHeadFill(const CFillStyle* fill) { m_Node.SetFill(fill, false); }
