@@ -19,12 +19,15 @@
 #include "platform/gdi/image_target.h"
 #include "tests/core/axis/axis_samples.h"
 #include "tests/support/pdf_raster.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reference.h"
 #include "tests/support/test_output.h"
 
 namespace {
 
 using axis_samples::At;
+using testing_support::Inch;
+using testing_support::Px;
 
 constexpr int kWidth = 560, kHeight = 470;
 constexpr COLORREF kFill = RGB(255, 236, 160), kOutline = RGB(0, 0, 140), kMajor = RGB(200, 0, 0),
@@ -49,9 +52,6 @@ const UnitSample kSamples[] = {
 
 // The break hides the dates from the first tic to the third: tic 2, whole range 1.5 to 2.5.
 constexpr double kBreakFrom = 1, kBreakTo = 3;
-
-double Inch(int pixels) { return pixels / 96.0; }
-int Px(double inches) { return static_cast<int>(ConvertPix::InchToPix(inches, nullptr, ConvertPix::AXIS_X)); }
 
 // Needs the started library: a look with colours that tell every part apart, and the standard shadow.
 void Dress(CDeviceAxis& axis) {

@@ -5,14 +5,12 @@
 // shows the fill its look gives it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/devices/convert_pix.h"
 #include "core/styles/shadow.h"
 #include "core/styles/style_pool.h"
 #include "tests/core/axis/axis_samples.h"
@@ -20,6 +18,7 @@
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/log_font.h"
 #include "tests/support/pdf_raster.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reference.h"
 #include "tests/support/started_library.h"
 
@@ -27,20 +26,18 @@ namespace {
 
 using testing_support::Fill;
 using testing_support::FlagChartOverEvents;
+using testing_support::Inch;
+using testing_support::Near;
+using testing_support::Px;
 
 constexpr int kWidth = 400, kHeight = 240;
 constexpr COLORREF kPaper = RGB(250, 250, 236), kAxisFill = RGB(255, 222, 150), kBodyPaper = RGB(255, 255, 240);
 constexpr COLORREF kHeads[] = {RGB(40, 90, 200), RGB(30, 150, 60), RGB(200, 60, 40)};
+constexpr int kInkLevels = 8;  // anti-aliased edges
 
-double Inch(int pixels) { return pixels / 96.0; }
-int Px(double inches) { return static_cast<int>(ConvertPix::InchToPix(inches, nullptr, ConvertPix::AXIS_X)); }
 CTRect<double> Inches(const CRect& p) { return CTRect<double>(Inch(p.left), Inch(p.top), Inch(p.right), Inch(p.bottom)); }
 
-bool Near(COLORREF a, COLORREF b) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= 8;
-}
-bool IsConnector(COLORREF c) { return Near(c, RGB(0, 0, 255)) || Near(c, RGB(255, 200, 0)); }
+bool IsConnector(COLORREF c) { return Near(c, RGB(0, 0, 255), kInkLevels) || Near(c, RGB(255, 200, 0), kInkLevels); }
 
 class FlagChartDrawing : public testing_support::StartedLibrary {
  protected:
@@ -73,28 +70,28 @@ TEST_F(FlagChartDrawing, ASmallChartShowsItsFlagsOverTheirConnectorsWhereItsGeom
   EXPECT_LT(testing_support::DifferenceFromReference(picture, "small_chart.png", "engine/flag_chart"), 0.01);
 
   const CDeviceAxis& axis = data.chart.Axis();
-  EXPECT_TRUE(Near(picture.Pixel(Px(axis.GetZones().main.left) + 3, Px(axis.GetZones().main.top) + 3), kAxisFill));
-  EXPECT_TRUE(Near(picture.Pixel(200, 90), kPaper)) << "the background between flags and axis";
+  EXPECT_TRUE(Near(picture.Pixel(Px(axis.GetZones().main.left) + 3, Px(axis.GetZones().main.top) + 3), kAxisFill, kInkLevels));
+  EXPECT_TRUE(Near(picture.Pixel(200, 90), kPaper, kInkLevels)) << "the background between flags and axis";
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     CGFlagEvent& flag = data.chart.Bros(i);
     const CTRect<double> head = flag.Head().m_Node, body = flag.Body().m_Node;
-    EXPECT_TRUE(Near(picture.Pixel(Px(head.left) + 3, Px(head.top) + 3), kHeads[i])) << "head";
+    EXPECT_TRUE(Near(picture.Pixel(Px(head.left) + 3, Px(head.top) + 3), kHeads[i], kInkLevels)) << "head";
     // The stem runs from the flag to the bracket: hidden under the flag, shown between flag and bracket.
     const std::optional<CTPoint<double>>& bracket = flag.GetConnector().GetBracketCentre();
     ASSERT_TRUE(bracket.has_value());
     const int x = Px(bracket->x);
     if (flag.GetConnector().IsAbove()) {
-      EXPECT_TRUE(Near(picture.Pixel(x, Px(body.bottom) - 3), kBodyPaper)) << "the body over the stem";
+      EXPECT_TRUE(Near(picture.Pixel(x, Px(body.bottom) - 3), kBodyPaper, kInkLevels)) << "the body over the stem";
       EXPECT_TRUE(IsConnector(picture.Pixel(x, Px(body.bottom) + 4))) << "the stem";
     } else {
-      EXPECT_TRUE(Near(picture.Pixel(x, Px(head.top) + 3), kHeads[i])) << "the head over the stem";
+      EXPECT_TRUE(Near(picture.Pixel(x, Px(head.top) + 3), kHeads[i], kInkLevels)) << "the head over the stem";
       EXPECT_TRUE(IsConnector(picture.Pixel(x, Px(head.top) - 4))) << "the stem";
     }
   }
   const CTRect<double> shadowed = data.chart.Bros(2).GetBoundingRect();
   EXPECT_LT(GetRValue(picture.Pixel(Px(shadowed.right) + 2, Px(shadowed.bottom) + 2)), 235) << "the shadow";
-  EXPECT_TRUE(Near(picture.Pixel(Px(shadowed.left) - 3, Px(shadowed.top) + 10), kPaper)) << "no shadow on the left";
+  EXPECT_TRUE(Near(picture.Pixel(Px(shadowed.left) - 3, Px(shadowed.top) + 10), kPaper, kInkLevels)) << "no shadow on the left";
 }
 
 struct Look {
@@ -197,8 +194,8 @@ class FlagChartLayoutDrawing : public testing_support::StartedLibrary {
       CGFlagEvent& flag = chart.Bros(i);
       const CTRect<double> head = flag.Head().m_Node, body = flag.Body().m_Node;
       const COLORREF colour = kHeads[IndexOf(flag) % 3];
-      EXPECT_TRUE(Near(picture.Pixel(Px(head.left) + 3, Px(head.top) + 3), colour)) << "head";
-      EXPECT_TRUE(Near(picture.Pixel(Px(body.right) - 3, Px(body.bottom) - 3), kBodyPaper)) << "body";
+      EXPECT_TRUE(Near(picture.Pixel(Px(head.left) + 3, Px(head.top) + 3), colour, kInkLevels)) << "head";
+      EXPECT_TRUE(Near(picture.Pixel(Px(body.right) - 3, Px(body.bottom) - 3), kBodyPaper, kInkLevels)) << "body";
       const std::optional<CTPoint<double>>& bracket = flag.GetConnector().GetBracketCentre();
       if (!bracket) continue;
       const int x = Px(bracket->x);
@@ -273,7 +270,7 @@ TEST_F(FlagChartLayoutDrawing, TheLaidOutAxisShowsTheFillItsLookGivesItsLabelRow
     const CTRect<double> row = data.chart.Axis().GetZones().main;
     ASSERT_GT(row.Height(), 0);
     // Above the labels' text, midway along the row.
-    EXPECT_TRUE(Near(canvas.target->Pixel(Px((row.left + row.right) / 2), Px(row.top) + 3), c.fill));
+    EXPECT_TRUE(Near(canvas.target->Pixel(Px((row.left + row.right) / 2), Px(row.top) + 3), c.fill, kInkLevels));
   }
 }
 

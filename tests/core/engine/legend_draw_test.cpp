@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -13,14 +12,17 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
 #include "tests/support/log_font.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reference.h"
 #include "tests/support/started_library.h"
 
 namespace {
 
 using testing_support::Fill;
+using testing_support::kPixel;
+using testing_support::Near;
+using testing_support::Px;
 
-constexpr double kPixel = 1.0 / 96;
 constexpr int kWidth = 370, kHeight = 175;
 constexpr double kInner = CGLegend::kInnerPadding, kPad = CGLegend::kSwatchPadding;
 constexpr double kRowGap = 12 * kPixel;  // the vertical item padding the legend's height leaves
@@ -30,12 +32,6 @@ const std::vector<COLORREF> kSwatches = {RGB(200, 30, 30), RGB(30, 150, 60), RGB
                                          RGB(30, 60, 200), RGB(0, 150, 150)};
 const LOGFONTW kFont = testing_support::LogFont({.face = L"Arial", .height = 10});
 
-bool Near(COLORREF a, COLORREF b, int tolerance = 2) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
-
-int Px(double inches) { return int(std::lround(inches * 96)); }
 
 CGLegendItem Item(const wchar_t* text, std::vector<COLORREF> swatches) {
   CGLegendItem item;
@@ -132,12 +128,12 @@ TEST_F(LegendDrawing, MatchesItsReferenceAndItsGeometry) {
   // Cap columns are the cap's text plus padding wide; a divider closes each.
   const double column = kInner + m_Legend->GetCapWidth();
   const int leftDivider = Px(m_Legend->left + column), rightDivider = Px(m_Legend->right - column);
-  EXPECT_TRUE(Near(picture.Pixel(left + 3, bottom - 4), kLeftCap)) << "left cap column";
-  EXPECT_TRUE(Near(picture.Pixel(leftDivider - 2, bottom - 4), kLeftCap)) << "left cap column, right edge";
-  EXPECT_TRUE(Near(picture.Pixel(right - 3, bottom - 4), kRightCap)) << "right cap column";
-  EXPECT_TRUE(Near(picture.Pixel(rightDivider + 2, bottom - 4), kRightCap)) << "right cap column, left edge";
-  EXPECT_TRUE(Near(picture.Pixel(leftDivider + 2, bottom - 4), kBody)) << "body right of the left divider";
-  EXPECT_TRUE(Near(picture.Pixel(rightDivider - 2, bottom - 4), kBody)) << "body left of the right divider";
+  EXPECT_TRUE(Near(picture.Pixel(left + 3, bottom - 4), kLeftCap, 2)) << "left cap column";
+  EXPECT_TRUE(Near(picture.Pixel(leftDivider - 2, bottom - 4), kLeftCap, 2)) << "left cap column, right edge";
+  EXPECT_TRUE(Near(picture.Pixel(right - 3, bottom - 4), kRightCap, 2)) << "right cap column";
+  EXPECT_TRUE(Near(picture.Pixel(rightDivider + 2, bottom - 4), kRightCap, 2)) << "right cap column, left edge";
+  EXPECT_TRUE(Near(picture.Pixel(leftDivider + 2, bottom - 4), kBody, 2)) << "body right of the left divider";
+  EXPECT_TRUE(Near(picture.Pixel(rightDivider - 2, bottom - 4), kBody, 2)) << "body left of the right divider";
   const bool leftLine = Near(picture.Pixel(leftDivider, middle), kOutline, 60) ||
                         Near(picture.Pixel(leftDivider - 1, middle), kOutline, 60);
   const bool rightLine = Near(picture.Pixel(rightDivider, middle), kOutline, 60) ||
@@ -161,7 +157,7 @@ TEST_F(LegendDrawing, MatchesItsReferenceAndItsGeometry) {
     const COLORREF first = kSwatches[colour];
     for (int s = 0; s < item.GetSwatchCount(); ++s, ++colour) {
       const int cx = Px(x + (s + 0.5) * side), cy = Px(y + side / 2);
-      EXPECT_TRUE(Near(picture.Pixel(cx, cy), kSwatches[colour])) << "swatch " << colour << " at " << cx << "," << cy;
+      EXPECT_TRUE(Near(picture.Pixel(cx, cy), kSwatches[colour], 2)) << "swatch " << colour << " at " << cx << "," << cy;
     }
     // The swatch's top edge, found from its centre upwards.
     int edge = Px(y + side / 2);
@@ -192,8 +188,8 @@ TEST_F(LegendDrawing, RowsStartingAtTheBottomEdgeAreLeftOut) {
   bool first = false, last = false;
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
-      first = first || Near(picture.Pixel(x, y), kSwatches[0]);
-      last = last || Near(picture.Pixel(x, y), kSwatches[5]);
+      first = first || Near(picture.Pixel(x, y), kSwatches[0], 2);
+      last = last || Near(picture.Pixel(x, y), kSwatches[5], 2);
     }
   EXPECT_TRUE(first);
   EXPECT_FALSE(last);
@@ -211,14 +207,14 @@ TEST_F(LegendDrawing, HiddenCapsGiveTheirColumnsToTheBody) {
     gdi::ImageTarget picture(kWidth, kHeight);
     Draw(picture);
     const int left = Px(m_Legend->left), right = Px(m_Legend->right), low = Px(m_Legend->bottom) - 4;
-    EXPECT_TRUE(Near(picture.Pixel(left + 3, low), c.left ? kLeftCap : kBody));
-    EXPECT_TRUE(Near(picture.Pixel(right - 3, low), c.right ? kRightCap : kBody));
+    EXPECT_TRUE(Near(picture.Pixel(left + 3, low), c.left ? kLeftCap : kBody, 2));
+    EXPECT_TRUE(Near(picture.Pixel(right - 3, low), c.right ? kRightCap : kBody, 2));
     const double column = kInner + m_Legend->GetCapWidth();
     if (!c.left) {
-      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->left + column), low), kBody)) << "no left divider";
+      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->left + column), low), kBody, 2)) << "no left divider";
     }
     if (!c.right) {
-      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->right - column), low), kBody)) << "no right divider";
+      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->right - column), low), kBody, 2)) << "no right divider";
     }
   }
 }
@@ -230,7 +226,7 @@ TEST_F(LegendDrawing, ACapWithoutABackgroundShowsItsCaptionOnTheBody) {
   Draw(picture);
   const int left = Px(m_Legend->left), top = Px(m_Legend->top), bottom = Px(m_Legend->bottom);
   const int column = Px(m_Legend->left + kInner + m_Legend->GetCapWidth()) - left;
-  EXPECT_TRUE(Near(picture.Pixel(left + 3, bottom - 4), kBody));
+  EXPECT_TRUE(Near(picture.Pixel(left + 3, bottom - 4), kBody, 2));
   bool ink = false;
   for (int x = left + 2; x < left + column - 2; ++x)
     for (int y = top + 2; y < bottom - 2; ++y) ink = ink || GetRValue(picture.Pixel(x, y)) < 80;
@@ -246,9 +242,9 @@ TEST_F(LegendDrawing, AnItemAloneDrawsItsSwatchesSideBySide) {
     dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
     item.Draw(&dc, CRect(0, 0, 60, 20), CRect(5, 5, 50, 15));
   }
-  for (int x : {7, 19}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[0])) << x;
-  for (int x : {22, 34}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[1])) << x;
-  for (int x : {37, 48}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[2])) << x;
+  for (int x : {7, 19}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[0], 2)) << x;
+  for (int x : {22, 34}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[1], 2)) << x;
+  for (int x : {37, 48}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[2], 2)) << x;
   for (const CPoint p : {CPoint(3, 10), CPoint(52, 10), CPoint(30, 3), CPoint(30, 17)})
     EXPECT_EQ(picture.Pixel(p.x, p.y), RGB(255, 255, 255)) << p.x << "," << p.y;
 }

@@ -3,7 +3,6 @@
 // checked where the geometry puts each part.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
 #include "tests/support/picture_bytes.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reference.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/started_library.h"
@@ -21,8 +21,9 @@
 namespace {
 
 using testing_support::Encoded;
+using testing_support::kPixel;
+using testing_support::Near;
 
-constexpr double kPixel = 1.0 / 96;
 constexpr int kWidth = 360, kHeight = 170;
 constexpr COLORREF kPaleBlue = RGB(210, 225, 250), kPalePink = RGB(250, 215, 225);
 constexpr COLORREF kRed = RGB(220, 30, 30), kGreen = RGB(30, 160, 60), kOrange = RGB(240, 150, 20);
@@ -112,11 +113,6 @@ class PictureSheet : public testing_support::StartedLibrary {
   testing_support::ScratchFolder m_Folder;
 };
 
-bool Near(COLORREF a, COLORREF b, int tolerance = 2) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
-
 TEST_F(PictureSheet, MatchesItsReferenceAndItsGeometry) {
   gdi::ImageTarget picture(kWidth, kHeight);
   {
@@ -125,29 +121,29 @@ TEST_F(PictureSheet, MatchesItsReferenceAndItsGeometry) {
     DrawSheet(&dc);
   }
   // The background picture stretched over the sheet: blue left of the middle, pink right of it.
-  EXPECT_TRUE(Near(picture.Pixel(5, 5), kPaleBlue)) << "background, left";
-  EXPECT_TRUE(Near(picture.Pixel(kWidth - 5, 5), kPalePink)) << "background, right";
-  EXPECT_TRUE(Near(picture.Pixel(kWidth - 5, kHeight - 5), kPalePink)) << "background, bottom right";
+  EXPECT_TRUE(Near(picture.Pixel(5, 5), kPaleBlue, 2)) << "background, left";
+  EXPECT_TRUE(Near(picture.Pixel(kWidth - 5, 5), kPalePink, 2)) << "background, right";
+  EXPECT_TRUE(Near(picture.Pixel(kWidth - 5, kHeight - 5), kPalePink, 2)) << "background, bottom right";
 
   // The box's picture fill: red over its top half, green over its bottom half, inside the outline.
-  EXPECT_TRUE(Near(picture.Pixel(80, 35), kRed)) << "fill, top half";
-  EXPECT_TRUE(Near(picture.Pixel(80, 68), kGreen)) << "fill, bottom half";
-  EXPECT_TRUE(Near(picture.Pixel(21, 21), kPaleBlue)) << "outside the rounded corner";
+  EXPECT_TRUE(Near(picture.Pixel(80, 35), kRed, 2)) << "fill, top half";
+  EXPECT_TRUE(Near(picture.Pixel(80, 68), kGreen, 2)) << "fill, bottom half";
+  EXPECT_TRUE(Near(picture.Pixel(21, 21), kPaleBlue, 2)) << "outside the rounded corner";
   EXPECT_TRUE(Near(picture.Pixel(21, 50), kOutline, 30)) << "outline";
   EXPECT_LT(GetBValue(picture.Pixel(80, 83)), GetBValue(kPaleBlue) - 40) << "box shadow below";
 
   // The placed picture covers its rectangle; its shadow darkens below and to the right, never on it.
-  EXPECT_TRUE(Near(picture.Pixel(kPlaced.left, kPlaced.top), kOrange)) << "placed, first pixel";
-  EXPECT_TRUE(Near(picture.Pixel(kPlaced.right - 1, kPlaced.bottom - 1), kOrange)) << "placed, last pixel";
-  EXPECT_TRUE(Near(picture.Pixel(228, kPlaced.top - 3), kPalePink)) << "above the placed picture";
+  EXPECT_TRUE(Near(picture.Pixel(kPlaced.left, kPlaced.top), kOrange, 2)) << "placed, first pixel";
+  EXPECT_TRUE(Near(picture.Pixel(kPlaced.right - 1, kPlaced.bottom - 1), kOrange, 2)) << "placed, last pixel";
+  EXPECT_TRUE(Near(picture.Pixel(228, kPlaced.top - 3), kPalePink, 2)) << "above the placed picture";
   EXPECT_LT(GetBValue(picture.Pixel(228, kPlaced.bottom + 3)), GetBValue(kPalePink) - 40) << "picture shadow";
   EXPECT_LT(GetRValue(picture.Pixel(kPlaced.right + 3, 44)), GetRValue(kPalePink) - 40) << "picture shadow, right";
 
   // The watermark sits at the left inside the 2-pixel pen, centred upright in the 46 pixels of room:
   // the 40 x 40 picture spans (22, 105) to (62, 145); its black squares are faded to 223.
   EXPECT_TRUE(Near(picture.Pixel(27, 108), RGB(0xF0, 0xF0, 0xF0), 3)) << "grey square, faded";
-  EXPECT_TRUE(Near(picture.Pixel(37, 108), RGB(223, 223, 223))) << "black square, faded";
-  EXPECT_TRUE(Near(picture.Pixel(200, 125), RGB(255, 255, 255))) << "the box's white fill";
+  EXPECT_TRUE(Near(picture.Pixel(37, 108), RGB(223, 223, 223), 2)) << "black square, faded";
+  EXPECT_TRUE(Near(picture.Pixel(200, 125), RGB(255, 255, 255), 2)) << "the box's white fill";
 
   EXPECT_LT(testing_support::DifferenceFromReference(picture, "picture_sheet.png"), 0.002);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,12 +16,14 @@
 #include "platform/gdi/image_target.h"
 #include "platform/proc/beside_program.h"
 #include "tests/support/log_font.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reference.h"
 #include "tests/support/started_library.h"
 
 namespace {
 
 using testing_support::Fill;
+using testing_support::Near;
 
 constexpr int kWidth = 160, kHeight = 60;
 constexpr COLORREF kWhite = RGB(255, 255, 255), kInk = RGB(0, 0, 0), kOutline = RGB(0, 0, 120);
@@ -31,11 +32,6 @@ constexpr COLORREF kBar = RGB(60, 160, 90), kFrame = RGB(250, 230, 210), kCap = 
                    kPaper = RGB(230, 220, 250), kFlagHead = RGB(120, 170, 240), kFlagBody = RGB(255, 245, 190);
 const CShadow kBelowRight = CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT);
 const CShadow kAboveLeft = CShadow::GetStandardShadow(DIR_TOP_LEFT);
-
-bool Near(COLORREF a, COLORREF b, int tolerance) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
 
 void TextLook(CDeviceTextProperties& text, LONG points) {
   const LOGFONTW font = testing_support::LogFont({.face = L"Arial", .height = points});

@@ -18,6 +18,7 @@
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/pdf_raster.h"
 #include "tests/support/picture_bytes.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reference.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/started_library.h"
@@ -26,18 +27,19 @@ namespace {
 
 using axis_samples::At;
 using testing_support::Fill;
+using testing_support::Inch;
+using testing_support::kPixel;
+using testing_support::Near;
+using testing_support::Px;
 using testing_support::TimeLineOverEvents;
 
 constexpr int kWidth = 400, kHeight = 200;
-constexpr double kPixel = 1.0 / 96;
 constexpr COLORREF kPaper = RGB(250, 250, 236), kAxisFill = RGB(255, 222, 150), kMajor = RGB(200, 0, 0),
                    kMinor = RGB(0, 140, 0);
 constexpr COLORREF kBars[] = {RGB(40, 90, 200), RGB(30, 150, 60), RGB(230, 120, 20)};
 // The bars by hand, pixels: left, top, right, bottom.
 const CRect kBarPlaces[] = {CRect(60, 70, 160, 84), CRect(130, 96, 250, 110), CRect(270, 82, 350, 96)};
-
-double Inch(int pixels) { return pixels * kPixel; }
-int Px(double inches) { return static_cast<int>(ConvertPix::InchToPix(inches, nullptr, ConvertPix::AXIS_X)); }
+constexpr int kInkLevels = 8;  // anti-aliased edges
 
 bool IsGridGrey(COLORREF c) {
   const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
@@ -61,10 +63,6 @@ std::vector<double> TicXs(const CDeviceAxis& axis, bool minor) {
 }
 
 // A printed page's raster shifts colours by a few levels.
-bool Near(COLORREF a, COLORREF b) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= 8;
-}
 
 // The pixels where the chart's geometry puts each part.
 void ExpectSmallChart(const gdi::ImageTarget& picture, testing_support::TimeLineChart& chart, const std::string& what) {
@@ -72,11 +70,11 @@ void ExpectSmallChart(const gdi::ImageTarget& picture, testing_support::TimeLine
   const CDeviceAxis& bottom = chart.BottomAxis();
   const int bandTop = Px(top.bottom), bandBottom = Px(bottom.top);
   ASSERT_LT(bandTop + 20, bandBottom) << what << ": the axes grew across their zones and left a band";
-  EXPECT_TRUE(Near(picture.Pixel(Px(top.GetZones().main.left) + 3, Px(top.GetZones().main.top) + 3), kAxisFill))
+  EXPECT_TRUE(Near(picture.Pixel(Px(top.GetZones().main.left) + 3, Px(top.GetZones().main.top) + 3), kAxisFill, kInkLevels))
       << what << ": top box";
-  EXPECT_TRUE(Near(picture.Pixel(Px(bottom.GetZones().main.left) + 3, Px(bottom.GetZones().main.top) + 3), kAxisFill))
+  EXPECT_TRUE(Near(picture.Pixel(Px(bottom.GetZones().main.left) + 3, Px(bottom.GetZones().main.top) + 3), kAxisFill, kInkLevels))
       << what << ": bottom box";
-  EXPECT_TRUE(Near(picture.Pixel(200, 4), kPaper)) << what << ": the background above the axes";
+  EXPECT_TRUE(Near(picture.Pixel(200, 4), kPaper, kInkLevels)) << what << ": the background above the axes";
 
   // Day 1's line runs through the empty band left of the first bar.
   const std::vector<double> majors = TicXs(top, false), minors = TicXs(top, true);
@@ -89,9 +87,9 @@ void ExpectSmallChart(const gdi::ImageTarget& picture, testing_support::TimeLine
 
   for (int i = 0; i < 3; ++i) {
     const CRect& p = kBarPlaces[i];
-    EXPECT_TRUE(Near(picture.Pixel((p.left + p.right) / 2, (p.top + p.bottom) / 2), kBars[i])) << what << ": bar " << i;
+    EXPECT_TRUE(Near(picture.Pixel((p.left + p.right) / 2, (p.top + p.bottom) / 2), kBars[i], kInkLevels)) << what << ": bar " << i;
   }
-  EXPECT_TRUE(Near(picture.Pixel(gridX, kBarPlaces[0].top + 5), kBars[0])) << what << ": the bar over the grid line";
+  EXPECT_TRUE(Near(picture.Pixel(gridX, kBarPlaces[0].top + 5), kBars[0], kInkLevels)) << what << ": the bar over the grid line";
   const COLORREF shadow = picture.Pixel(kBarPlaces[2].right + 2, kBarPlaces[2].bottom + 3);
   EXPECT_LT(GetRValue(shadow), 235) << what << ": the third bar's shadow";
 }

@@ -8,8 +8,11 @@
 #include "core/styles/gradient.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
+#include "tests/support/pixels.h"
 
 namespace {
+
+using testing_support::Near;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kFirst = RGB(200, 40, 10), kSecond = RGB(20, 90, 230);
@@ -20,11 +23,6 @@ struct Surface {
   std::shared_ptr<gdi::ImageTarget> target;
   CDC dc;
 };
-
-bool Near(COLORREF a, COLORREF b, int levels = 2) {
-  auto close = [levels](int x, int y) { return x - y <= levels && y - x <= levels; };
-  return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) && close(GetBValue(a), GetBValue(b));
-}
 
 // How a box builds its gradient from its fill.
 CGradient GradientOf(const CFillStyle& fill, const CRect& rect) {
@@ -55,15 +53,15 @@ TEST(GradientFill, FillRectRunsFromTheFirstColourToTheSecond) {
   GradientOf(fill, area).FillRect(&surface.dc, area, area);
   for (int y : {0, 25, 49}) {
     SCOPED_TRACE(y);
-    EXPECT_TRUE(Near(surface.target->Pixel(0, y), first)) << std::hex << surface.target->Pixel(0, y);
-    EXPECT_TRUE(Near(surface.target->Pixel(99, y), second)) << std::hex << surface.target->Pixel(99, y);
+    EXPECT_TRUE(Near(surface.target->Pixel(0, y), first, 2)) << std::hex << surface.target->Pixel(0, y);
+    EXPECT_TRUE(Near(surface.target->Pixel(99, y), second, 2)) << std::hex << surface.target->Pixel(99, y);
   }
 
   fill.m_Direction = DIR_RIGHT;  // the mirror: the first colour on the right
   Surface mirrored;
   GradientOf(fill, area).FillRect(&mirrored.dc, area, area);
-  EXPECT_TRUE(Near(mirrored.target->Pixel(0, 25), second));
-  EXPECT_TRUE(Near(mirrored.target->Pixel(99, 25), first));
+  EXPECT_TRUE(Near(mirrored.target->Pixel(0, 25), second, 2));
+  EXPECT_TRUE(Near(mirrored.target->Pixel(99, 25), first, 2));
 }
 
 TEST(GradientFill, EveryColumnFollowsTheLengthenedLine) {
