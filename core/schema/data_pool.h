@@ -104,6 +104,9 @@ class CDataPool {
   // its next link.
   int ReadField(__CField& slot, const __CField& prototype, std::span<const uint8_t> field, uint32_t at,
                 uint32_t version, uint32_t& next);
+  // The same for a field whose head is known to be sound: its id the slot's, its data inside field.
+  int DecodeField(__CField& slot, const __CField& prototype, std::span<const uint8_t> field, uint32_t at,
+                  uint32_t version);
   // A value that reads only through a stream, from a fresh null value.
   int ReadThroughStream(__CField& slot, const __CField& prototype, uint32_t dataStart, uint32_t size, uint32_t recordEnd);
   static void ResetSlot(CDataRecord& record, int position);

@@ -36,9 +36,10 @@ int CMemoField::Read(SeekableStream* stream, int64_t size, uint32_t) {
 
 int CMemoField::ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t) {
   if (size > bytes.size()) return -1;
-  // Bytes in memory cannot fail once they are known to be there, so the text's own storage is reused.
+  // Bytes in memory cannot fail once they are known to be there, so the text's own storage is reused;
+  // a text as long as the one before, as in a chain of like records, keeps its length as it is.
   std::wstring& text = m_Text.str();
-  text.resize(size);
+  if (text.size() != size) text.resize(size);
   Widen(bytes.data(), size, text.data());
   return 0;
 }
