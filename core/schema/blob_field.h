@@ -37,8 +37,14 @@ class CBlobField : public CFieldData {
     StreamWrite(m_Data, 1, N, stream);
     return 0;
   }
+  int WriteInPlace(std::span<uint8_t> bytes, uint32_t) override {
+    if (bytes.size() != N) return -1;
+    std::memcpy(bytes.data(), m_Data, N);
+    return 0;
+  }
   int64_t Size(uint32_t) override { return N; }
   CFieldData* NewCopy() override { return new CBlobField(*this); }
+  bool CopyFrom(const CFieldData& other) override { return AssignIfSame(*this, other); }
 
   const T* GetValue() const { return m_Data; }
 

@@ -31,3 +31,17 @@ __CField& __CField::operator=(const __CField& other) {
 }
 
 void __CField::ResetValue(const __CField& prototype) { m_pValue = CopyOf(prototype.m_pValue.get()); }
+
+void __CField::CopyFrom(const __CField& other) {
+  if (this == &other) return;
+  m_nPrevious = other.m_nPrevious;
+  m_nNext = other.m_nNext;
+  m_nPosition = 0;
+  m_nFlags = other.m_nFlags;
+  m_nId = other.m_nId;
+  m_nFirstVersion = other.m_nFirstVersion;
+  m_nLastVersion = other.m_nLastVersion;
+  const CFieldData* value = other.m_pValue.get();
+  if (!value) m_pValue.reset();
+  else if (!m_pValue || !m_pValue->CopyFrom(*value)) m_pValue = CopyOf(value);
+}

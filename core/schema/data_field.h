@@ -31,6 +31,9 @@ class __CField {
   // holds none.
   virtual __CField& operator=(const __CField& other);
   __CField& operator=(__CField&& other) noexcept = default;
+  // Becomes what a fresh copy of other is (everything but the position, which becomes 0), keeping its
+  // own value object where that takes other's value in place.
+  void CopyFrom(const __CField& other);
 
   // The first version not above it and the last not below it: an empty range carries no version.
   bool Carries(uint32_t version) const { return m_nFirstVersion <= version && version <= m_nLastVersion; }

@@ -104,6 +104,9 @@ class CDataPool {
   // its next link.
   int ReadField(__CField& slot, const __CField& prototype, std::span<const uint8_t> field, uint32_t at,
                 uint32_t version, uint32_t& next);
+  // The same for a field whose head is known to be sound: its id the slot's, its data inside field.
+  int DecodeField(__CField& slot, const __CField& prototype, std::span<const uint8_t> field, uint32_t at,
+                  uint32_t version);
   // A value that reads only through a stream, from a fresh null value.
   int ReadThroughStream(__CField& slot, const __CField& prototype, uint32_t dataStart, uint32_t size, uint32_t recordEnd);
   static void ResetSlot(CDataRecord& record, int position);
@@ -116,6 +119,10 @@ class CDataPool {
   int WriteChained(CDataRecord& record, bool first, uint32_t* offset);
   // Writes the record at the end of the file, first linking the record at previous (0: none) to it.
   int WriteRecord(CDataRecord& record, uint32_t previous);
+  // The value's data, of the size given, at the end of the record being composed; one larger than
+  // kComposedValueBytes, or one that writes only through a stream, goes through a window on the file
+  // after what was composed before it. 0, or -1 when the value fails or writes other than size bytes.
+  int WriteValue(CFieldData& value, uint32_t dataStart, uint32_t size);
   int64_t SizeOf(CDataRecord& record);
 
   CDataHeader m_Header;
@@ -134,6 +141,11 @@ class CDataPool {
   bool m_bPositionKnown = false;
   bool m_bWriteFailed = false;
   std::vector<int64_t> m_Sizes;  // per slot of the record being written, -1 for a slot out of range
+  // The record being written, composed before it goes to the stream; a large value goes to the stream
+  // straight, so that the composed bytes stay small.
+  static constexpr uint32_t kComposedValueBytes = 0x10000;
+  std::vector<uint8_t> m_Out;
+  size_t m_nComposed = 0;  // the bytes of m_Out composed so far
   // The fields of the record being read, from file offset m_nBodyStart: in the stream's buffer, or
   // copied into m_Body when the buffer does not hold them all.
   const uint8_t* m_pBody = nullptr;

@@ -129,33 +129,50 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
   return ReadFields(record, fieldsStart, recordEnd);
 }
 
-// Defined before its one caller, and inline, so that the field loop carries it without a call.
-inline int CDataPool::ReadField(__CField& slot, const __CField& prototype, std::span<const uint8_t> field, uint32_t at,
-                                uint32_t version, uint32_t& next) {
-  // The one check of the head, millions of times: all of it lies inside the record; its words are
-  // then taken from the record's bytes directly.
-  if (field.size() < __CField::kHeadBytes) [[unlikely]] bytes::ThrowEnded();
+namespace {
+
+// The slot's value, made from the prototype's when the slot holds none; null when that has none either.
+CFieldData* ValueOf(__CField& slot, const __CField& prototype) {
+  if (!slot.GetValue()) [[unlikely]] slot.ResetValue(prototype);
+  return slot.GetValue();
+}
+
+}  // namespace
+
+// Defined before its callers, and inline, so that the field loops carry it without a call.
+inline int CDataPool::DecodeField(__CField& slot, const __CField& prototype, std::span<const uint8_t> field,
+                                  uint32_t at, uint32_t version) {
+  CFieldData* value = ValueOf(slot, prototype);
+  if (!value) [[unlikely]] return -1;
   const uint8_t* head = field.data();
-  if (field_bytes::Get32(head + 8) != slot.GetId()) [[unlikely]] return -1;
-  CFieldData* value = slot.GetValue();
-  if (!value) [[unlikely]] {
-    slot.ResetValue(prototype);
-    value = slot.GetValue();
-    if (!value) return -1;
-  }
-  next = field_bytes::Get32(head + 4);
   slot.m_nPrevious = field_bytes::Get32(head);
-  slot.m_nNext = next;
+  slot.m_nNext = field_bytes::Get32(head + 4);
   slot.m_nPosition = at;
   slot.m_nFlags = field_bytes::Get32(head + 12);
   const uint32_t size = field_bytes::Get32(head + 16);
   // The value sees its data and the rest of its record, nothing beyond.
   const std::span<const uint8_t> data = field.subspan(__CField::kHeadBytes);
-  if (size > data.size()) [[unlikely]] data_pool::ThrowDamaged();
   const int result = value->ReadInPlace(data, size, version);
   if (result != CFieldData::kThroughStream) [[likely]] return result;
   const uint32_t dataStart = at + __CField::kHeadBytes;
   return ReadThroughStream(slot, prototype, dataStart, size, dataStart + static_cast<uint32_t>(data.size()));
+}
+
+inline int CDataPool::ReadField(__CField& slot, const __CField& prototype, std::span<const uint8_t> field, uint32_t at,
+                                uint32_t version, uint32_t& next) {
+  if (field.size() < __CField::kHeadBytes) [[unlikely]] bytes::ThrowEnded();
+  const uint8_t* head = field.data();
+  if (field_bytes::Get32(head + 8) != slot.GetId()) [[unlikely]] return -1;
+  if (!ValueOf(slot, prototype)) return -1;
+  next = field_bytes::Get32(head + 4);
+  if (field_bytes::Get32(head + 16) > field.size() - __CField::kHeadBytes) [[unlikely]] {
+    slot.m_nPrevious = field_bytes::Get32(head);
+    slot.m_nNext = next;
+    slot.m_nPosition = at;
+    slot.m_nFlags = field_bytes::Get32(head + 12);
+    data_pool::ThrowDamaged();
+  }
+  return DecodeField(slot, prototype, field, at, version);
 }
 
 int CDataPool::ReadThroughStream(__CField& slot, const __CField& prototype, uint32_t dataStart, uint32_t size,
@@ -180,6 +197,8 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
   size_t i = 0;
   int result = 0;
   try {
+    // Sound heads are read with the few checks they need; the first head that fails one of them is
+    // read again below, field by field with every check, and fails or throws there.
     for (; i < count; ++i) {
       const size_t position = static_cast<size_t>(positions[i]);
       __CField& slot = slots[position];
@@ -187,13 +206,32 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
         slot.ResetValue(prototypes[position]);
         continue;
       }
-      if (next == 0) [[unlikely]] {
+      if (next <= at || next >= recordEnd) [[unlikely]] break;
+      const uint32_t room = recordEnd - next;
+      const uint8_t* head = m_pBody + (next - fieldsStart);
+      if (room < __CField::kHeadBytes || field_bytes::Get32(head + 8) != slot.GetId() || !slot.GetValue() ||
+          field_bytes::Get32(head + 16) > room - __CField::kHeadBytes) [[unlikely]] {
+        break;
+      }
+      at = next;
+      next = field_bytes::Get32(head + 4);
+      result = DecodeField(slot, prototypes[position], std::span(head, room), at, version);
+      if (result != 0) [[unlikely]] break;
+    }
+    for (; result == 0 && i < count; ++i) {
+      const size_t position = static_cast<size_t>(positions[i]);
+      __CField& slot = slots[position];
+      if (slot.GetFirstVersion() > version) {
+        slot.ResetValue(prototypes[position]);
+        continue;
+      }
+      if (next == 0) {
         result = -1;  // the field chain ended early
         break;
       }
       at = FollowField(next, at, recordEnd);
       result = ReadField(slot, prototypes[position], body.subspan(at - fieldsStart), at, version, next);
-      if (result != 0) [[unlikely]] break;
+      if (result != 0) break;
     }
   } catch (CReadWriteException*) {
     ResetFrom(record, i);

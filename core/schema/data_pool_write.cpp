@@ -1,5 +1,6 @@
 // Writing records: each at the end of the file, its fields linked in ascending id, chained to the
 // record written before it for the same template.
+#include <algorithm>
 #include <cerrno>
 
 #include "core/foundations/buff_file_stream.h"
@@ -31,8 +32,10 @@ int CDataPool::WriteChained(CDataRecord& given, bool first, uint32_t* offset) {
   CDataRecord& record = *m_Records[static_cast<size_t>(found)];
   if (given.m_WorkingSet.m_Fields.size() != record.m_WorkingSet.m_Fields.size()) return -1;
   if (&record != &given) {
-    // Built afresh: a slot's copy assignment would keep the values the pool's record holds.
-    record.m_WorkingSet.m_Fields = std::vector<__CField>(given.m_WorkingSet.m_Fields);
+    // Each slot as a fresh copy: a slot's copy assignment would keep the values the pool's record holds.
+    // The values take the given ones in place, so a chain of records allocates nothing here.
+    std::vector<__CField>& slots = record.m_WorkingSet.m_Fields;
+    for (size_t i = 0; i < slots.size(); ++i) slots[i].CopyFrom(given.m_WorkingSet.m_Fields[i]);
     record.m_WorkingSet.m_Index = given.m_WorkingSet.m_Index;
   }
   m_pWorking = &record;
@@ -83,22 +86,29 @@ int CDataPool::WriteRecord(CDataRecord& record, uint32_t previous) {
     Emit(link, sizeof link);
     MoveTo(position);
   }
-  uint8_t head[18] = {};
-  field_bytes::Put(head, previous, 4);
-  field_bytes::Put(head + 12, static_cast<uint32_t>(total), 4);
-  field_bytes::Put(head + 16, static_cast<uint16_t>(record.GetTemplateId()), 2);
-  Emit(head, CDataRecord::HeadBytes(m_nVersion));
+  std::vector<__CField>& fields = record.m_WorkingSet.m_Fields;
+  const uint32_t headBytes = CDataRecord::HeadBytes(m_nVersion);
+  // The record is composed in memory and given to the stream in one piece; room for all of it but the
+  // large values is made first.
+  size_t lastInRange = 0, composed = headBytes;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (m_Sizes[i] < 0) continue;
+    lastInRange = i;
+    composed += __CField::kHeadBytes + (m_Sizes[i] <= kComposedValueBytes ? static_cast<size_t>(m_Sizes[i]) : 0);
+  }
+  if (m_Out.size() < composed) m_Out.resize(composed);
+  uint8_t* const out = m_Out.data();
+  std::fill_n(out, headBytes, uint8_t{0});
+  field_bytes::Put(out, previous, 4);
+  field_bytes::Put(out + 12, static_cast<uint32_t>(total), 4);
+  if (headBytes > 16) field_bytes::Put(out + 16, static_cast<uint16_t>(record.GetTemplateId()), 2);
+  m_nComposed = headBytes;
   record.m_nPrevious = previous;
   record.m_nNext = 0;
   record.m_nPosition = position;
   record.m_nReserved = 0;
 
-  std::vector<__CField>& fields = record.m_WorkingSet.m_Fields;
-  size_t lastInRange = 0;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (m_Sizes[i] >= 0) lastInRange = i;
-  }
-  uint32_t at = m_nPosition, before = 0;
+  uint32_t at = position + headBytes, before = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
     if (m_Sizes[i] < 0) continue;
     __CField& slot = fields[i];
@@ -106,25 +116,42 @@ int CDataPool::WriteRecord(CDataRecord& record, uint32_t previous) {
     const uint32_t dataStart = at + __CField::kHeadBytes, dataEnd = dataStart + size;
     // The sizes are known before anything is written, so each next link is written once, not patched.
     const uint32_t next = i == lastInRange ? 0 : dataEnd;
-    uint8_t fieldHead[__CField::kHeadBytes] = {};
+    uint8_t* const fieldHead = out + m_nComposed;
     field_bytes::Put(fieldHead, before, 4);
     field_bytes::Put(fieldHead + 4, next, 4);
     field_bytes::Put(fieldHead + 8, slot.GetId(), 4);
+    field_bytes::Put(fieldHead + 12, 0, 4);
     field_bytes::Put(fieldHead + 16, size, 4);
-    Emit(fieldHead, sizeof fieldHead);
+    m_nComposed += __CField::kHeadBytes;
     slot.m_nPrevious = before;
     slot.m_nNext = next;
     slot.m_nPosition = at;
-    FieldWindow window(m_pStream.get(), dataStart, dataEnd);
-    const int result = slot.GetValue()->Write(&window, m_nVersion);
-    m_nPosition = window.Position();
-    // A value that writes other than its Size would shift every link after it.
-    if (result != 0 || m_nPosition != dataEnd) {
+    if (WriteValue(*slot.GetValue(), dataStart, size) != 0) {
       m_bPositionKnown = false;
       return -1;
     }
     before = at;
     at = dataEnd;
   }
+  Emit(out, m_nComposed);
   return 0;
+}
+
+int CDataPool::WriteValue(CFieldData& value, uint32_t dataStart, uint32_t size) {
+  if (size <= kComposedValueBytes) {
+    const int result = value.WriteInPlace(std::span(m_Out.data() + m_nComposed, size), m_nVersion);
+    if (result != CFieldData::kThroughStream) {
+      m_nComposed += size;
+      return result;
+    }
+  }
+  // What was composed before the value goes first, so that the value's window starts at its data; the
+  // room the value leaves unused in the composed bytes is taken by the fields after it.
+  Emit(m_Out.data(), m_nComposed);
+  m_nComposed = 0;
+  FieldWindow window(m_pStream.get(), dataStart, dataStart + size);
+  const int result = value.Write(&window, m_nVersion);
+  m_nPosition = window.Position();
+  // A value that writes other than its Size would shift every link after it.
+  return result == 0 && m_nPosition == dataStart + size ? 0 : -1;
 }

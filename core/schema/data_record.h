@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "core/schema/data_field.h"
@@ -65,7 +66,10 @@ class CDataRecord {
   // The value of the working set's slot with the id, or null when there is none or it is not a T.
   template <typename T>
   T* GetFieldData(uint32_t id) {
-    return dynamic_cast<T*>(GetField(id)->GetValue());
+    CFieldData* value = GetField(id)->GetValue();
+    // A value of the very class asked for, as nearly every one is, needs no search of its bases.
+    if (value && typeid(*value) == typeid(T)) return static_cast<T*>(value);
+    return dynamic_cast<T*>(value);
   }
   int GetTemplateId() const { return m_Template.m_nTemplateId; }
 

@@ -39,25 +39,30 @@ int CDateField::Decode(std::span<const uint8_t> bytes, uint32_t version) {
 int CDateField::Write(Stream* stream, uint32_t version) {
   try {
     uint8_t bytes[2 * field_bytes::kDateBytes + 4];
-    size_t n = 0;
-    if (version >= kFirstRangeVersion) {
-      field_bytes::PutDate(bytes, m_Date.earliest);
-      field_bytes::PutDate(bytes + field_bytes::kDateBytes, m_Date.latest);
-      n = 2 * field_bytes::kDateBytes;
-    } else {
-      field_bytes::Put(bytes, static_cast<uint32_t>(m_nDate), 4);
-      n = 4;
-    }
-    if (version >= kFirstExtraVersion) {
-      field_bytes::Put(bytes + n, static_cast<uint32_t>(m_nExtra), 4);
-      n += 4;
-    }
+    const size_t n = static_cast<size_t>(CDateField::Size(version));
+    CDateField::WriteInPlace(std::span<uint8_t>(bytes, n), version);
     StreamWrite(bytes, 1, n, stream);
     return 0;
   } catch (CReadWriteException* e) {
     e->Delete();
     return -1;
   }
+}
+
+int CDateField::WriteInPlace(std::span<uint8_t> bytes, uint32_t version) {
+  if (bytes.size() != static_cast<size_t>(CDateField::Size(version))) return -1;
+  uint8_t* stored = bytes.data();
+  size_t at = 0;
+  if (version >= kFirstRangeVersion) {
+    field_bytes::PutDate(stored, m_Date.earliest);
+    field_bytes::PutDate(stored + field_bytes::kDateBytes, m_Date.latest);
+    at = 2 * field_bytes::kDateBytes;
+  } else {
+    field_bytes::Put(stored, static_cast<uint32_t>(m_nDate), 4);
+    at = 4;
+  }
+  if (version >= kFirstExtraVersion) field_bytes::Put(stored + at, static_cast<uint32_t>(m_nExtra), 4);
+  return 0;
 }
 
 int64_t CDateField::Size(uint32_t version) {

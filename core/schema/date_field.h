@@ -29,8 +29,10 @@ class CDateField : public CFieldData {
   int Read(SeekableStream* stream, int64_t size, uint32_t version) override;
   int ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t version) override;
   int Write(Stream* stream, uint32_t version) override;
+  int WriteInPlace(std::span<uint8_t> bytes, uint32_t version) override;
   int64_t Size(uint32_t version) override;
   CFieldData* NewCopy() override { return new CDateField(*this); }
+  bool CopyFrom(const CFieldData& other) override { return AssignIfSame(*this, other); }
 
   const CFuzzyDate& GetValue() const { return m_Date; }
   int32_t GetLegacyDate() const { return m_nDate; }

@@ -26,8 +26,10 @@ class CDateTimeField : public CFieldData {
   int Read(SeekableStream* stream, int64_t size, uint32_t version) override;
   int ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t version) override;
   int Write(Stream* stream, uint32_t version) override;
+  int WriteInPlace(std::span<uint8_t> bytes, uint32_t version) override;
   int64_t Size(uint32_t) override { return kBytes; }
   CFieldData* NewCopy() override { return new CDateTimeField(*this); }
+  bool CopyFrom(const CFieldData& other) override;
 
   // The earliest date with the earliest time.
   tagBIGDATETIME GetValue() const { return m_Value.GetEarliest(); }

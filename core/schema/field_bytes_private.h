@@ -21,8 +21,14 @@ namespace field_bytes {
 inline constexpr size_t kDateBytes = 10;  // day u8, month u8, year i64
 inline constexpr size_t kTimeBytes = 9;   // the u64 word of bit fields, then one byte
 
+// The low width bytes of value at at, little-endian: one store where the machine is little-endian
+// and the width is known where it is called.
 inline void Put(uint8_t* at, uint64_t value, size_t width) {
-  for (size_t i = 0; i < width; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(at, &value, width);
+  } else {
+    for (size_t i = 0; i < width; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+  }
 }
 
 // The four bytes at at as a little-endian number: one load where the machine is little-endian.

@@ -36,20 +36,32 @@ int CMemoField::Read(SeekableStream* stream, int64_t size, uint32_t) {
 
 int CMemoField::ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t) {
   if (size > bytes.size()) return -1;
-  // Bytes in memory cannot fail once they are known to be there, so the text's own storage is reused.
+  // Bytes in memory cannot fail once they are known to be there, so the text's own storage is reused;
+  // a text as long as the one before, as in a chain of like records, keeps its length as it is.
   std::wstring& text = m_Text.str();
-  text.resize(size);
+  if (text.size() != size) text.resize(size);
   Widen(bytes.data(), size, text.data());
   return 0;
 }
 
-int CMemoField::Write(Stream* stream, uint32_t) {
+int CMemoField::Write(Stream* stream, uint32_t version) {
   try {
-    const std::string ansi = text::ToAnsi(m_Text.str());
+    std::string ansi(m_Text.str().size(), '\0');
+    CMemoField::WriteInPlace(std::span(reinterpret_cast<uint8_t*>(ansi.data()), ansi.size()), version);
     StreamWrite(ansi.data(), 1, ansi.size(), stream);
     return 0;
   } catch (CReadWriteException* e) {
     e->Delete();
     return -1;
   }
+}
+
+int CMemoField::WriteInPlace(std::span<uint8_t> bytes, uint32_t) {
+  const std::wstring& text = m_Text.str();
+  if (bytes.size() != text.size()) return -1;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    bytes[i] = static_cast<uint8_t>(c >= 0 && c < 0x80 ? static_cast<char>(c) : text::ToAnsiChar(c));
+  }
+  return 0;
 }

@@ -19,9 +19,11 @@ class CMemoField : public CFieldData {
   int Read(SeekableStream* stream, int64_t size, uint32_t version) override;
   int ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t version) override;
   int Write(Stream* stream, uint32_t version) override;
+  int WriteInPlace(std::span<uint8_t> bytes, uint32_t version) override;
   // Windows-1252 is a single-byte code page: a character it lacks is stored as one '?'.
   int64_t Size(uint32_t) override { return m_Text.GetLength(); }
   CFieldData* NewCopy() override { return new CMemoField(*this); }
+  bool CopyFrom(const CFieldData& other) override { return AssignIfSame(*this, other); }
 
   const CString& GetValue() const { return m_Text; }
 

@@ -37,14 +37,20 @@ class CNumberField : public CFieldData {
     m_Value = FromBits(Bits(bytes::Holding(bytes, kWidth)));
     return 0;
   }
-  int Write(Stream* stream, uint32_t) override {
+  int Write(Stream* stream, uint32_t version) override {
     uint8_t raw[kWidth];
-    field_bytes::Put(raw, ToBits(m_Value), kWidth);
+    CNumberField::WriteInPlace(raw, version);
     field_bytes::WriteBytes(raw, stream);
+    return 0;
+  }
+  int WriteInPlace(std::span<uint8_t> bytes, uint32_t) override {
+    if (bytes.size() != kWidth) return -1;
+    field_bytes::Put(bytes.data(), ToBits(m_Value), kWidth);
     return 0;
   }
   int64_t Size(uint32_t) override { return kWidth; }
   CFieldData* NewCopy() override { return new CNumberField(*this); }
+  bool CopyFrom(const CFieldData& other) override { return AssignIfSame(*this, other); }
 
   T GetValue() const { return m_Value; }
 

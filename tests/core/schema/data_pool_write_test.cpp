@@ -141,6 +141,34 @@ TEST_F(DataPoolWriteTest, SeparateChainsAndANextRecordWithoutAFirst) {
   }
 }
 
+// A text too large to be composed with the record goes to the file between the values around it,
+// and the record after it starts where it ends.
+TEST_F(DataPoolWriteTest, ALargeTextLiesBetweenTheValuesAroundIt) {
+  // Version 300: fields 3, 9 and 12.
+  auto pool = Writing(300);
+  const std::wstring large(70000, L'x');
+  CDataRecord a = Seven(0x0102, large.c_str()), b = Seven(0xBEEF, L"");
+  uint32_t head = 0;
+  ASSERT_EQ(pool->WriteFirstRecord(a, &head), 0);
+  ASSERT_EQ(pool->WriteNextRecord(b), 0);
+  ASSERT_EQ(pool->Close(), 0);
+  const auto u32 = [](uint32_t value) {
+    std::string bytes(4, '\0');
+    record_test::PutU32(bytes, 0, value);
+    return bytes;
+  };
+  const uint32_t n = 70000, memo = head + 40, last = memo + 20 + n, second = head + 84 + n;
+  const std::string first = u32(0) + u32(second) + u32(0) + u32(84 + n) + Hex("0700") +
+                            u32(0) + u32(memo) + u32(3) + u32(0) + u32(2) + Hex("0201") +
+                            u32(head + 18) + u32(last) + u32(9) + u32(0) + u32(n) + std::string(n, 'x') +
+                            u32(memo) + u32(0) + u32(12) + u32(0) + u32(4) + Hex("F9FFFFFF");
+  const std::string after = u32(head) + u32(0) + u32(0) + u32(84) + Hex("0700") +
+                            u32(0) + u32(second + 40) + u32(3) + u32(0) + u32(2) + Hex("EFBE") +
+                            u32(second + 18) + u32(second + 60) + u32(9) + u32(0) + u32(0) +
+                            u32(second + 40) + u32(0) + u32(12) + u32(0) + u32(4) + Hex("F9FFFFFF");
+  EXPECT_EQ(Written().substr(head), first + after);
+}
+
 class ShortValue : public CFieldData {
  public:
   int Read(SeekableStream*, int64_t, uint32_t) override { return 0; }

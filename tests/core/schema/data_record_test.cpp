@@ -72,4 +72,40 @@ TEST(DataRecord, ASlotsCopyAssignmentKeepsTheValueItHolds) {
   EXPECT_FALSE(Slot<Byte>(297, 295, 5).Carries(296));
 }
 
+// Copying the given record into the pool's before a write: each slot becomes the other's fresh copy,
+// keeping its value object where the classes match.
+TEST(DataRecord, ASlotCopiedFromAnotherKeepsItsValueObjectOnlyForTheSameClass) {
+  __CField other = Slot<CMemoField>(260, 300, 4);
+  CMemoField text(L"text");
+  other.SetValue(text);
+  other.m_nPrevious = 1;
+  other.m_nNext = 2;
+  other.m_nPosition = 3;
+  other.m_nFlags = 6;
+
+  __CField same = Slot<CMemoField>(258, 768, 3);
+  const CFieldData* kept = same.GetValue();
+  same.CopyFrom(other);
+  EXPECT_EQ(same.GetValue(), kept);
+  EXPECT_NE(same.GetValue(), other.GetValue());
+  EXPECT_EQ(static_cast<CMemoField*>(same.GetValue())->GetValue(), L"text");
+  EXPECT_EQ(same.GetId(), 4u);
+  EXPECT_EQ(same.GetFirstVersion(), 260u);
+  EXPECT_EQ(same.GetLastVersion(), 300u);
+  EXPECT_EQ(same.m_nPrevious, 1u);
+  EXPECT_EQ(same.m_nNext, 2u);
+  EXPECT_EQ(same.m_nPosition, 0u);  // as in a fresh copy
+  EXPECT_EQ(same.m_nFlags, 6u);
+
+  __CField another = Slot<UShort>(258, 768, 3);
+  another.CopyFrom(other);
+  ASSERT_NE(dynamic_cast<CMemoField*>(another.GetValue()), nullptr);
+  EXPECT_EQ(static_cast<CMemoField*>(another.GetValue())->GetValue(), L"text");
+
+  __CField emptied = Slot<UShort>(258, 768, 3);
+  emptied.CopyFrom(__CField(258, 768, 5));
+  EXPECT_EQ(emptied.GetValue(), nullptr);
+  EXPECT_EQ(emptied.GetId(), 5u);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -163,6 +165,54 @@ TEST(ValueFields, InPlaceReadsTakeTheirLayoutFromMemoryAndNothingPastIt) {
       EXPECT_EQ(Written(*value, c.version), expected) << c.what << " cut at " << cut;
     }
   }
+}
+
+// The engine's write into the record's bytes in memory gives the bytes Write gives, into room of
+// exactly the value's size and nothing else.
+TEST(ValueFields, InPlaceWritesGiveTheBytesOfTheFormatIntoRoomOfTheirSize) {
+  for (const Golden& c : GoldenCases()) {
+    std::unique_ptr<CFieldData> value(c.make());
+    std::vector<uint8_t> room(c.bytes.size() + 1, 0xEE);
+    const int written = value->WriteInPlace(std::span(room.data(), c.bytes.size()), c.version);
+    if (written == CFieldData::kThroughStream) continue;  // a layout only Write writes
+    ASSERT_EQ(written, 0) << c.what;
+    EXPECT_EQ(std::string(room.begin(), room.end() - 1), c.bytes) << c.what;
+    EXPECT_EQ(room.back(), 0xEE) << c.what;
+    std::vector<size_t> wrongSizes = {c.bytes.size() + 1};
+    if (!c.bytes.empty()) wrongSizes.push_back(c.bytes.size() - 1);
+    for (size_t wrong : wrongSizes) {
+      std::vector<uint8_t> other(wrong, 0xEE);
+      EXPECT_EQ(value->WriteInPlace(other, c.version), -1) << c.what << " into " << wrong;
+      EXPECT_EQ(other, std::vector<uint8_t>(wrong, 0xEE)) << c.what << " into " << wrong;
+    }
+  }
+}
+
+// A value of the very same class is taken in place; one of another class, or of a class derived
+// from it, is refused and changes nothing.
+TEST(ValueFields, CopyFromTakesOnlyAValueOfTheSameClass) {
+  struct DerivedInt : CNumberField<int> {
+    DerivedInt() : CNumberField<int>(99) {}
+  };
+  const std::vector<Golden> cases = GoldenCases();
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const Golden& c = cases[k];
+    std::unique_ptr<CFieldData> from(c.make()), into(c.null());
+    const std::string before = Written(*into, c.version);
+    if (into->CopyFrom(*from)) {
+      EXPECT_EQ(Written(*into, c.version), c.bytes) << c.what;
+    } else {
+      EXPECT_EQ(Written(*into, c.version), before) << c.what << ": a class that copies only through NewCopy";
+    }
+    std::unique_ptr<CFieldData> fresh(c.null()), other(cases[(k + 5) % cases.size()].make());
+    const CFieldData &freshValue = *fresh, &otherValue = *other;
+    if (typeid(otherValue) == typeid(freshValue)) continue;
+    EXPECT_FALSE(fresh->CopyFrom(otherValue)) << c.what;
+    EXPECT_EQ(Written(*fresh, c.version), before) << c.what;
+  }
+  CNumberField<int> plain(1);
+  EXPECT_FALSE(plain.CopyFrom(DerivedInt()));
+  EXPECT_EQ(plain.GetValue(), 1);
 }
 
 TEST(ValueFields, NullValuesAreTheAllOnesPattern) {
