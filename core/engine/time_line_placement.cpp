@@ -2,6 +2,7 @@
 // runs into another, with each caption inside its node or beside or above it.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/devices/convert_pix.h"
@@ -127,17 +128,13 @@ void CGVuvaZova::ResetEventPosition(CGEVENT& event) {
 }
 
 void CGVuvaZova::ShuffleEvents(CDC* dc) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) {
-    if (all[i]->CanAutoArrange()) ResetEventPosition(*all[i]);
+  for (CGEVENT* event : AllBarEvents()) {
+    if (event->CanAutoArrange()) ResetEventPosition(*event);
   }
   AdjustEventsToTime(dc, true);
   AdjustTextsToEvents(dc);
-  ARRAY<CGEVENT*> visible;
-  GetGraphicEvents(visible);
-  for (int32_t i = 0; i < visible.Length(); ++i) {
-    CGEVENT& event = *visible[i];
+  for (CGEVENT* shown : ShownBarEvents()) {
+    CGEVENT& event = *shown;
     if (!event.CanAutoArrange()) continue;
     AdjustEventHeightToText(dc, event);
     if (event.TextCanFitInNode(dc, false, false)) {
@@ -155,9 +152,7 @@ void CGVuvaZova::ShuffleEvents(CDC* dc) {
 void CGVuvaZova::AdjustEventsToTime(CDC* dc, bool move) {
   CFuzzyDateTime start, end;
   GetVuvazova(start, end);
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) AdjustEventToTime(dc, *all[i], move, false, start, end);
+  for (CGEVENT* event : AllBarEvents()) AdjustEventToTime(dc, *event, move, false, start, end);
 }
 
 void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText) {
@@ -185,12 +180,24 @@ void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitT
 
   const CTRect<double> areaBefore = node.GetInnerTextArea();
   const CTRect<double> captionBefore = event.GetText();
-  CGEVENT trial(event);
-  if (fitText || event.TextIsInNode()) AdjustTextToEvent(dc, trial);
-  AdjustEventHeightToText(dc, trial);
-  if (trial.TextCanFitInNode(dc, true, true)) {
+  // The fitting is tried on the event itself: it changes no more than the node's rectangle and, when
+  // the caption is wrapped first, the caption. Unless that trial is the outcome, they are put back.
+  const CTRect<double> nodeBefore = node;
+  const bool captionFirst = fitText || event.TextIsInNode();
+  std::optional<CDeviceText> textBefore;
+  if (captionFirst) {
+    textBefore.emplace(event.GetText());
     AdjustTextToEvent(dc, event);
-    AdjustEventHeightToText(dc, event);
+  }
+  AdjustEventHeightToText(dc, event);
+  const bool fits = event.TextCanFitInNode(dc, true, true);
+  if (!captionFirst || !fits) node.SetRect(nodeBefore.left, nodeBefore.top, nodeBefore.right, nodeBefore.bottom);
+  if (captionFirst && !fits) event.GetText() = *textBefore;
+  if (fits) {
+    if (!captionFirst) {
+      AdjustTextToEvent(dc, event);
+      AdjustEventHeightToText(dc, event);
+    }
     const int32_t flags = event.GetText().GetAlignment() ? *event.GetText().GetAlignment() : 0;
     const int32_t direction = flags == 0 || (flags & 0x10) ? kCentre : (flags & 0x8) ? kRight : kLeft;
     event.AlignCaption(DIRECTION(direction));
@@ -207,10 +214,8 @@ void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitT
 }
 
 void CGVuvaZova::AdjustTextsToEvents(CDC* dc) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) {
-    if (all[i]->CanAutoArrange()) AdjustTextToEvent(dc, *all[i]);
+  for (CGEVENT* event : AllBarEvents()) {
+    if (event->CanAutoArrange()) AdjustTextToEvent(dc, *event);
   }
 }
 
@@ -258,10 +263,9 @@ bool CGVuvaZova::IsClipped(CDC* dc, const CGEVENT& event, double& x1) {
 }
 
 bool CGVuvaZova::PrepareNodePosition(CDC* dc, long index) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  if (index < 0 || index >= all.Length()) return false;
-  return PrepareNodePosition(dc, *all[static_cast<int32_t>(index)]);
+  const std::vector<CGEVENT*> all = AllBarEvents();
+  if (index < 0 || index >= static_cast<long>(all.size())) return false;
+  return PrepareNodePosition(dc, *all[static_cast<size_t>(index)]);
 }
 
 bool CGVuvaZova::PrepareNodePosition(CDC* dc, CGEVENT& event) {
@@ -281,19 +285,15 @@ bool CGVuvaZova::PrepareNodePosition(CDC* dc, CGEVENT& event) {
 }
 
 void CGVuvaZova::HideClippedEvents(CDC* dc) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) {
+  for (CGEVENT* event : AllBarEvents()) {
     double x1 = 0;
-    if (all[i]->CanAutoArrange() && IsClipped(dc, *all[i], x1)) all[i]->Show(false);
+    if (event->CanAutoArrange() && IsClipped(dc, *event, x1)) event->Show(false);
   }
 }
 
 void CGVuvaZova::PositionEvents(CDC* dc) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) {
-    if (all[i]->CanAutoArrange()) PrepareNodePosition(dc, *all[i]);
+  for (CGEVENT* event : AllBarEvents()) {
+    if (event->CanAutoArrange()) PrepareNodePosition(dc, *event);
   }
   ARRAY<ARRAY<CGEVENT*>> groups;
   GetGroupedEvents(groups);
