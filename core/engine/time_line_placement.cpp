@@ -103,6 +103,32 @@ CTRect<double> EverythingOf(const CGEVENT& event) {
   return all;
 }
 
+// A place tried for a caption beside or above its node, on copies of the node and the caption alone:
+// the box it would stand in, the caption wrapped there, and the caption's bounds with the document
+// icons after it and the event icon before it, as PrepareTextAndIcons would leave the event.
+struct CaptionTrial {
+  explicit CaptionTrial(const CGEVENT& event) : box(event.GetNode()), caption(event.GetText()) {}
+
+  void WrapInBox(CDC* dc, const CGEVENT& event) {
+    const CGDocList& docs = event.GetDocList();
+    const CGImage& icon = event.GetIcon();
+    CTRect<double> room = box.GetInnerTextArea();
+    room.left += icon.Width();
+    room.right -= docs.Width();
+    caption.PrepareRect(dc, &room, 0);
+    CTRect<double> docsRect = docs, iconRect = icon;
+    docsRect.OffsetRect(caption.right - docsRect.left, 0);
+    iconRect.OffsetRect(caption.left - iconRect.right, 0);
+    bounds = caption;
+    if (!docsRect.IsRectEmpty()) bounds = bounds.Union(docsRect);
+    if (icon.IsVisible() && !iconRect.IsRectEmpty()) bounds = bounds.Union(iconRect);
+  }
+
+  CDeviceNode box;
+  CDeviceText caption;
+  CTRect<double> bounds{0, 0, 0, 0};
+};
+
 template <class Less>
 void StableSortGroup(ARRAY<CGEVENT*>& group, Less less) {
   std::vector<CGEVENT*> sorted;
@@ -409,13 +435,13 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
   const int lines = CaptionLineEstimate(event.GetText().GetExpandedText());
 
   // One trial per side and one above, each built on first use.
-  std::optional<CGEVENT> trials[3];
-  auto trialFor = [&](int place) -> CGEVENT& {
+  std::optional<CaptionTrial> trials[3];
+  auto trialFor = [&](int place) -> CaptionTrial& {
     const int slot = place == 4 ? 2 : (place == 0 || place == 2 || (place == 5 && !roomierLeft)) ? 0 : 1;
-    std::optional<CGEVENT>& trial = trials[slot];
+    std::optional<CaptionTrial>& trial = trials[slot];
     if (trial) return *trial;
     trial.emplace(event);
-    CDeviceNode& box = trial->GetNode();
+    CDeviceNode& box = trial->box;
     if (slot == 2) {
       box.left = band.left;
       box.right = band.right;
@@ -431,13 +457,13 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
         box.left = band.left;
       }
     }
-    trial->PrepareTextAndIcons(dc, box.GetInnerTextArea());
+    trial->WrapInBox(dc, event);
     return *trial;
   };
   auto fits = [&](int place) {
-    CGEVENT& trial = trialFor(place);
-    if (!trial.GetNode().CanFitInNode(trial.GetTextAndIconBounds())) return false;
-    return place > 1 || trial.GetText().GetLines().Length() <= lines;
+    const CaptionTrial& trial = trialFor(place);
+    if (!trial.box.CanFitInNode(trial.bounds)) return false;
+    return place > 1 || trial.caption.GetLines().Length() <= lines;
   };
   int chosen = candidates.back();
   for (int place : candidates) {
@@ -446,8 +472,7 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
       break;
     }
   }
-  CGEVENT& trial = trialFor(chosen);
-  static_cast<BINDING_OBJ&>(event.GetText()) = static_cast<const CTRect<double>&>(trial.GetNode());
+  static_cast<BINDING_OBJ&>(event.GetText()) = static_cast<const CTRect<double>&>(trialFor(chosen).box);
   if (chosen == 4) {
     event.PrepareTextAndIcons(dc, event.GetText());
     AdjustEventHeightToText(dc, event);
