@@ -153,7 +153,7 @@ CSize CDeviceText::BreakIntoLines(CDC* dc, CRect pixels, ARRAY<CLineDesc>& lines
   return CSize(pixels.Width() + SlantAllowance(GetFont(), lines), pixels.Height());
 }
 
-void CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* lines) const {
+int CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* lines) const {
   const CTRect<double> given = rect;
   const CRect pixels = ConvertPix::InchToPix(rect, dc);
   // The allowance is judged on the lines just laid out, so a caller's own array gets it right too.
@@ -163,12 +163,18 @@ void CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* line
   TextWrapCache* cache = TextWrapCache::For(dc);
   const std::optional<LOGFONTW> measuring = cache ? MeasuringFont(font, dc) : std::nullopt;
   if (!measuring) cache = nullptr;
+  const CString& text = GetExpandedText();
   CSize size;
-  if (const TextWrapCache::Wrapped* known = cache ? cache->Find(*measuring, GetExpandedText(), pixels.Width()) : nullptr) {
+  int count = 0;
+  if (const TextWrapCache::Wrapped* known =
+          cache ? cache->Find(*measuring, std::wstring_view(text.GetString(), static_cast<size_t>(text.GetLength())),
+                              pixels.Width())
+                : nullptr) {
     laidOut.Clear();
     if (lines)
       for (const CLineDesc& line : known->lines) laidOut.Insert(line);
     size = known->size;
+    count = static_cast<int>(known->lines.size());
   } else {
     size = BreakIntoLines(dc, pixels, laidOut);
     if (cache) {
@@ -176,10 +182,11 @@ void CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* line
       wrapped.lines.reserve(static_cast<size_t>(laidOut.Length()));
       for (int32_t i = 0; i < laidOut.Length(); ++i) wrapped.lines.push_back(laidOut[i]);
       // One line running to the text's end that needed no widening is what any wider box gets too.
-      const bool sameWhenWider = laidOut.Length() == 1 && laidOut[0].m_nLast == GetExpandedText().GetLength() - 1 &&
+      const bool sameWhenWider = laidOut.Length() == 1 && laidOut[0].m_nLast == text.GetLength() - 1 &&
                                  size.cx - SlantAllowance(font, laidOut) <= pixels.Width();
       cache->Store(std::move(wrapped), sameWhenWider);
     }
+    count = laidOut.Length();
   }
   rect.bottom = rect.top + ConvertPix::PixToInch(double(size.cy), dc, ConvertPix::AXIS_Y);
   rect.right = rect.left + ConvertPix::PixToInch(double(size.cx), dc, ConvertPix::AXIS_X);
@@ -187,6 +194,7 @@ void CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* line
   // font height only chooses cell or character height; the size is its magnitude.
   const double snap = ConvertPix::PointToInch(font ? std::abs(double(font->lfHeight)) : 8.0) * 0.25;
   if (std::abs(rect.Width() - given.Width()) < snap) rect.right = given.right;
+  return count;
 }
 
 void CDeviceText::PrepareRect(CDC* dc, const CTRect<double>* rect, int maxLines) {
@@ -216,8 +224,13 @@ CTRect<double> CDeviceText::GetTextRect() const {
 }
 
 CTSize<double> CDeviceText::SpaceSize(CDC* dc) const {
-  const PreparedDC<CDeviceText> prepared(*this, dc);
-  const CSize blank = dc->GetTextExtent(L" ", 1);
+  auto measure = [&] {
+    const PreparedDC<CDeviceText> prepared(*this, dc);
+    return dc->GetTextExtent(L" ", 1);
+  };
+  TextWrapCache* cache = TextWrapCache::For(dc);
+  const std::optional<LOGFONTW> measuring = cache ? MeasuringFont(GetFont(), dc) : std::nullopt;
+  const CSize blank = measuring ? cache->Blank(*measuring, measure) : measure();
   return CTSize<double>(ConvertPix::PixToInch(double(blank.cx), dc, ConvertPix::AXIS_X),
                         ConvertPix::PixToInch(double(blank.cy), dc, ConvertPix::AXIS_Y));
 }

@@ -57,8 +57,9 @@ class CDeviceText : public CDeviceTextProperties, public BINDING_OBJ, public cKC
 
   // Lays the expanded text out in rect's width. Afterwards rect's right and bottom describe the text,
   // widened by the slant of an italic or the weight of a bold font, except that a width within a
-  // quarter of the font size of the given one keeps the given right edge. lines receives the layout.
-  void WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<TEXTOUT::CLineDesc>* lines) const;
+  // quarter of the font size of the given one keeps the given right edge. lines receives the layout;
+  // answers the number of lines, so that a caller who needs no more than that passes none.
+  int WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<TEXTOUT::CLineDesc>* lines) const;
   // Wraps into the own lines (from a zero rectangle when rect is null) and makes the result the box.
   // With maxLines above 1 and more lines than that, the width is multiplied by the line count and the
   // text wrapped once more.
@@ -86,5 +87,6 @@ class CDeviceText : public CDeviceTextProperties, public BINDING_OBJ, public cKC
   std::optional<CString> m_Expanded;  // only when the expansion differs from the raw text
   bool m_bExpandFunctions;
   bool m_bJournalText;
-  ARRAY<TEXTOUT::CLineDesc> m_Lines{10};
+  // Most texts take a line or two; longer ones double the room as they grow.
+  ARRAY<TEXTOUT::CLineDesc> m_Lines{nullptr, 0, 2, true};
 };

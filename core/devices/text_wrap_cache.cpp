@@ -34,11 +34,6 @@ TextWrapCache::Scope::~Scope() {
 
 TextWrapCache* TextWrapCache::For(const CDC* dc) { return dc && dc == t_BoundDC ? t_Bound : nullptr; }
 
-size_t TextWrapCache::KeyHash::operator()(const Key& key) const {
-  const size_t text = std::hash<std::wstring>()(key.text);
-  return text ^ (std::hash<int>()(key.width) * 31 + static_cast<size_t>(key.font)) * 0x9E3779B97F4A7C15ull;
-}
-
 int TextWrapCache::FontNumber(const LOGFONTW& font) {
   const auto found = std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const LOGFONTW& f) { return SameFont(f, font); });
   if (found != m_Fonts.end()) return static_cast<int>(found - m_Fonts.begin());
@@ -46,24 +41,19 @@ int TextWrapCache::FontNumber(const LOGFONTW& font) {
   return static_cast<int>(m_Fonts.size()) - 1;
 }
 
-const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, const CString& text, int width) {
-  m_Sought.font = FontNumber(font);
-  m_Sought.width = width;
-  m_Sought.text.assign(text.GetString(), static_cast<size_t>(text.GetLength()));
+const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, std::wstring_view text, int width) {
+  m_Sought = {FontNumber(font), width, std::hash<std::wstring_view>()(text), text};
   const auto found = m_Wraps.find(m_Sought);
   if (found != m_Wraps.end()) return &found->second;
-  m_Sought.width = 0;
-  const auto widening = m_Widening.find(m_Sought);
-  m_Sought.width = width;
+  const auto widening = m_Widening.find(SoughtKey{m_Sought.font, 0, m_Sought.hash, text});
   return widening != m_Widening.end() && width >= widening->second.first ? &widening->second.second : nullptr;
 }
 
 void TextWrapCache::Store(Wrapped wrapped, bool sameWhenWider) {
+  const std::wstring text(m_Sought.text);
   if (sameWhenWider) {
-    Key anyWidth = m_Sought;
-    anyWidth.width = 0;
-    auto [known, added] = m_Widening.try_emplace(std::move(anyWidth), m_Sought.width, wrapped);
+    auto [known, added] = m_Widening.try_emplace(Key{m_Sought.font, 0, m_Sought.hash, text}, m_Sought.width, wrapped);
     if (!added && m_Sought.width < known->second.first) known->second = {m_Sought.width, wrapped};
   }
-  m_Wraps.insert_or_assign(m_Sought, std::move(wrapped));
+  m_Wraps.insert_or_assign(Key{m_Sought.font, m_Sought.width, m_Sought.hash, text}, std::move(wrapped));
 }

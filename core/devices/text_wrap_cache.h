@@ -2,7 +2,9 @@
 // that a caption wrapped again into a box as wide costs a look-up instead of a measurement.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,28 +42,58 @@ class TextWrapCache {
   static TextWrapCache* For(const CDC* dc);
 
   // The wrap of text in font into width pixels, when one was stored for that width or, being the same
-  // at every greater width, for a narrower one.
-  const Wrapped* Find(const LOGFONTW& font, const CString& text, int width);
-  // Files the wrap under the last Find's font, text and width; sameWhenWider: every greater width
-  // wraps the text exactly so (a single line that needed no more than the width).
+  // at every greater width, for a narrower one. Looking up copies nothing.
+  const Wrapped* Find(const LOGFONTW& font, std::wstring_view text, int width);
+  // Files the wrap under the last Find's font, text and width; the text that Find was given must still
+  // be alive. sameWhenWider: every greater width wraps the text exactly so (a single line that needed
+  // no more than the width).
   void Store(Wrapped wrapped, bool sameWhenWider);
 
+  // One blank's extent in font (logical units), measured by measure() the first time only.
+  template <class Measure>
+  CSize Blank(const LOGFONTW& font, Measure measure) {
+    const size_t number = static_cast<size_t>(FontNumber(font));
+    if (number >= m_Blanks.size()) m_Blanks.resize(number + 1);
+    if (!m_Blanks[number]) m_Blanks[number] = measure();
+    return *m_Blanks[number];
+  }
+
  private:
-  struct Key {
+  // The owning key, and the view a look-up is made with. The hash is the text's, taken once: the map
+  // asks for it again on every step along a bucket and on every rehash.
+  template <class Text>
+  struct BasicKey {
     int font = 0;
     int width = 0;
-    std::wstring text;
-    bool operator==(const Key&) const = default;
+    size_t hash = 0;
+    Text text;
   };
+  using Key = BasicKey<std::wstring>;
+  using SoughtKey = BasicKey<std::wstring_view>;
   struct KeyHash {
-    size_t operator()(const Key& key) const;
+    using is_transparent = void;
+    template <class K>
+    size_t operator()(const K& key) const {
+      return key.hash ^ (std::hash<int>()(key.width) * 31 + static_cast<size_t>(key.font)) * 0x9E3779B97F4A7C15ull;
+    }
   };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.hash == b.hash && a.font == b.font && a.width == b.width &&
+             std::wstring_view(a.text) == std::wstring_view(b.text);
+    }
+  };
+  template <class Value>
+  using Map = std::unordered_map<Key, Value, KeyHash, KeyEqual>;
 
   int FontNumber(const LOGFONTW& font);
 
   std::vector<LOGFONTW> m_Fonts;  // few in a chart: a linear search numbers them
-  Key m_Sought;                   // the last Find's key, which Store files under
-  std::unordered_map<Key, Wrapped, KeyHash> m_Wraps;
+  std::vector<std::optional<CSize>> m_Blanks;  // by font number
+  SoughtKey m_Sought;             // the last Find's key, which Store files under
+  Map<Wrapped> m_Wraps;
   // Under width 0: the narrowest width known to give the wrap, which every greater width shares.
-  std::unordered_map<Key, std::pair<int, Wrapped>, KeyHash> m_Widening;
+  Map<std::pair<int, Wrapped>> m_Widening;
 };

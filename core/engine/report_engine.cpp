@@ -57,6 +57,7 @@ CReportEngine& CReportEngine::operator=(const CReportEngine& other) {
   m_Annotations = other.m_Annotations;
   m_pEventArray = other.m_pEventArray;
   m_BrosList = other.m_BrosList;
+  if (m_HeldEvents) m_HeldEvents->orderCurrent = false;
   m_Title = other.m_Title;
   m_Footer = other.m_Footer;
   m_Legend = other.m_Legend;
@@ -109,6 +110,7 @@ void CReportEngine::Clear() {
   m_pOptions = nullptr;
   m_pEventArray = nullptr;
   m_BrosList.clear();
+  m_HeldEvents.reset();
   m_Images.destroy();
   m_Annotations.destroy();
   ClearHeaders();

@@ -55,6 +55,13 @@ class cEVENT;
 struct ObjectChartSpan;
 struct ObjectTimeSpan;
 
+// Room for count entries in one step: an array grows one entry at a time otherwise, an allocation each.
+template <class T>
+void ReserveEntries(ARRAY<T>& array, long count) {
+  const long missing = count - array.MemAllocated();
+  if (missing > 0) array.Resize(static_cast<int32_t>(missing));
+}
+
 class CReportEngine : public cKCXobject {
  public:
   // journalType: the derived chart's code (10 time line, 13 chronology, 29 flag chart); the options are
@@ -409,6 +416,29 @@ class CReportEngine : public cKCXobject {
   CFuzzyDateTime PrivateGetMaxDataDate() const;
   void GetAllGraphicEvents(ARRAY<CGBaseEvent*>* events);
   void GetGraphicEvents(ARRAY<CGBaseEvent*>* events);
+  // The view's graphic events of the chart's kind in event-array order; those of the order, in its
+  // order; and of these the shown ones.
+  void GatherAllGraphicEvents(std::vector<CGBaseEvent*>& events);
+  void GatherOrderedGraphicEvents(std::vector<CGBaseEvent*>& events);
+  void GatherShownGraphicEvents(std::vector<CGBaseEvent*>& events);
+
+  // While a layout runs no event comes or goes and no graphic event is replaced, so the walks over the
+  // events read lists gathered once (the order's again after the order is rebuilt) instead of looking
+  // every event's graphic event up at every pass. Holds nest: the outermost one lets go.
+  class LayoutHold {
+   public:
+    explicit LayoutHold(CReportEngine& chart);
+    ~LayoutHold();
+    LayoutHold(const LayoutHold&) = delete;
+    LayoutHold& operator=(const LayoutHold&) = delete;
+    // From here until the hold ends the axis keeps its scale, so the time line's ends are worked out
+    // once, now.
+    void HoldTimeLineEnds();
+
+   private:
+    CReportEngine& m_Chart;
+    bool m_bOutermost;
+  };
   // Runs of the order that compare equal, from a copy of it sorted (stably) by compare; the whole order
   // as one group without a compare function. Always true.
   bool GetGroupedEvents(ARRAY<ARRAY<cEVENT*>>& groups, ARRAY<cEVENT*>::CompareFunction compare);
@@ -438,6 +468,17 @@ class CReportEngine : public cKCXobject {
     uint32_t id = 0;  // the event's object id, which tells a reused slot from the event that was there
   };
   std::vector<BrosEntry> m_BrosList;     // the events the chart shows, in display order
+  struct HeldEvents {
+    std::vector<CGBaseEvent*> all;
+    std::vector<CGBaseEvent*> ordered;  // valid while orderCurrent
+    bool orderCurrent = false;
+    struct Ends {
+      tagBIGDATETIME start, end;
+      bool fromAxis;
+    };
+    std::optional<Ends> timeLineEnds;
+  };
+  std::optional<HeldEvents> m_HeldEvents;  // while a LayoutHold lasts
   EVENT_ARRAY* m_pEventArray = nullptr;  // borrowed
   std::optional<bool> m_Border;
   std::optional<bool> m_Gridlines = true;

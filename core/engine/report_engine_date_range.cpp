@@ -121,6 +121,11 @@ unsigned long CReportEngine::GetMinPrecision() const {
 }
 
 bool CReportEngine::GetVuvazova(tagBIGDATETIME& start, tagBIGDATETIME& end) const {
+  if (m_HeldEvents && m_HeldEvents->timeLineEnds) {
+    start = m_HeldEvents->timeLineEnds->start;
+    end = m_HeldEvents->timeLineEnds->end;
+    return m_HeldEvents->timeLineEnds->fromAxis;
+  }
   const DataEnds ends = RawDataEnds(*this);
   const tagBIGDATETIME dataStart = MinOf(*this, ends).Expand().GetEarliest();
   const tagBIGDATETIME dataEnd = MaxOf(*this, ends).Expand().GetLatest();

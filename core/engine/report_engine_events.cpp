@@ -2,6 +2,8 @@
 #include "core/engine/report_engine.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/engine/graphic_evs.h"
 #include "core/events/event.h"
@@ -19,6 +21,7 @@ CGBaseEvent* GraphicEventOfKind(CGraphicEvs& set, unsigned int reportType) {
 template <class Event>
 void Narrow(const ARRAY<CGBaseEvent*>& from, ARRAY<Event*>& to) {
   to.Clear();
+  ReserveEntries(to, from.Length());
   for (int32_t i = 0; i < from.Length(); ++i) to.Insert(static_cast<Event*>(from[i]));
 }
 
@@ -94,11 +97,64 @@ long CReportEngine::GetPotentialUseableCount() const {
   return count;
 }
 
-void CReportEngine::GetAllGraphicEvents(ARRAY<CGBaseEvent*>* events) {
-  events->Clear();
-  for (long i = 0; i < GevLength(); ++i) {
-    if (CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[i])) events->Insert(event);
+void CReportEngine::GatherAllGraphicEvents(std::vector<CGBaseEvent*>& events) {
+  if (m_HeldEvents) {
+    events = m_HeldEvents->all;
+    return;
   }
+  events.clear();
+  events.reserve(static_cast<size_t>(GevLength()));
+  for (long i = 0; i < GevLength(); ++i) {
+    if (CGBaseEvent* event = FindGraphicEvent((*m_pEventArray)[i])) events.push_back(event);
+  }
+}
+
+void CReportEngine::GatherOrderedGraphicEvents(std::vector<CGBaseEvent*>& events) {
+  if (m_HeldEvents && m_HeldEvents->orderCurrent) {
+    events = m_HeldEvents->ordered;
+    return;
+  }
+  events.clear();
+  events.reserve(m_BrosList.size());
+  for (long i = 0; i < BrosLength(); ++i) {
+    if (CGBaseEvent* event = GetBros(i)) events.push_back(event);
+  }
+  if (!m_HeldEvents) return;
+  m_HeldEvents->ordered = events;
+  m_HeldEvents->orderCurrent = true;
+}
+
+void CReportEngine::GatherShownGraphicEvents(std::vector<CGBaseEvent*>& events) {
+  GatherOrderedGraphicEvents(events);
+  std::erase_if(events, [](const CGBaseEvent* event) { return !event->IsVisible(); });
+}
+
+CReportEngine::LayoutHold::LayoutHold(CReportEngine& chart) : m_Chart(chart), m_bOutermost(!chart.m_HeldEvents) {
+  if (!m_bOutermost) return;
+  std::vector<CGBaseEvent*> all;
+  chart.GatherAllGraphicEvents(all);
+  chart.m_HeldEvents.emplace();
+  chart.m_HeldEvents->all = std::move(all);
+}
+
+CReportEngine::LayoutHold::~LayoutHold() {
+  if (m_bOutermost) m_Chart.m_HeldEvents.reset();
+}
+
+void CReportEngine::LayoutHold::HoldTimeLineEnds() {
+  if (!m_Chart.m_HeldEvents) return;
+  m_Chart.m_HeldEvents->timeLineEnds.reset();
+  HeldEvents::Ends ends{};
+  ends.fromAxis = m_Chart.GetVuvazova(ends.start, ends.end);
+  m_Chart.m_HeldEvents->timeLineEnds = ends;
+}
+
+void CReportEngine::GetAllGraphicEvents(ARRAY<CGBaseEvent*>* events) {
+  std::vector<CGBaseEvent*> all;
+  GatherAllGraphicEvents(all);
+  events->Clear();
+  ReserveEntries(*events, static_cast<long>(all.size()));
+  for (CGBaseEvent* event : all) events->Insert(event);
 }
 
 void CReportEngine::GetAllGraphicEvents(ARRAY<CGEVENT*>& events) {
@@ -114,11 +170,11 @@ void CReportEngine::GetAllGraphicEvents(ARRAY<CGFlagEvent*>& events) {
 }
 
 void CReportEngine::GetGraphicEvents(ARRAY<CGBaseEvent*>* events) {
+  std::vector<CGBaseEvent*> shown;
+  GatherShownGraphicEvents(shown);
   events->Clear();
-  for (long i = 0; i < BrosLength(); ++i) {
-    CGBaseEvent* event = GetBros(i);
-    if (event && event->IsVisible()) events->Insert(event);
-  }
+  ReserveEntries(*events, static_cast<long>(shown.size()));
+  for (CGBaseEvent* event : shown) events->Insert(event);
 }
 
 void CReportEngine::GetGraphicEvents(ARRAY<CGEVENT*>& events) {

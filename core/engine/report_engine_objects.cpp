@@ -2,6 +2,7 @@
 #include "core/engine/report_engine.h"
 
 #include <limits>
+#include <vector>
 
 #include "core/engine/graphic_event.h"
 #include "core/engine/graphic_event_flag.h"
@@ -17,10 +18,10 @@ void CReportEngine::GetMoveableObjects(ARRAY<CChartObject*>& objects) {
     if (m_Images[i].IsVisible()) objects.Insert(&m_Images[i]);
   }
   if (m_Legend.IsVisible()) objects.Insert(&m_Legend);
-  for (long i = 0; i < BrosLength(); ++i) {
-    CGBaseEvent* event = GetBros(i);
-    if (event && event->IsVisible()) objects.Insert(event);
-  }
+  std::vector<CGBaseEvent*> shown;
+  GatherShownGraphicEvents(shown);
+  ReserveEntries(objects, objects.Length() + static_cast<long>(shown.size()) + 2);
+  for (CGBaseEvent* event : shown) objects.Insert(event);
   if (m_Axis.IsVisible()) objects.Insert(&m_Axis);
 }
 
@@ -31,9 +32,10 @@ void CReportEngine::GetChartObjects(ARRAY<CChartObject*>& objects) {
 }
 
 void CReportEngine::GetEvents(ARRAY<CChartObject*>& objects) {
-  for (long i = 0; i < BrosLength(); ++i) {
-    if (CGBaseEvent* event = GetBros(i)) objects.Insert(event);
-  }
+  std::vector<CGBaseEvent*> ordered;
+  GatherOrderedGraphicEvents(ordered);
+  ReserveEntries(objects, objects.Length() + static_cast<long>(ordered.size()));
+  for (CGBaseEvent* event : ordered) objects.Insert(event);
 }
 
 void CReportEngine::GetAnnotations(ARRAY<CChartObject*>& objects) {
@@ -133,8 +135,8 @@ CTRect<double> CReportEngine::GetBoundingRect(CChartObject** excluded, int count
 
 CTRect<double> CReportEngine::GetEventBoundingRect() {
   CTRect<double> bounds = Inverted();
-  for (long i = 0; i < BrosLength(); ++i) {
-    if (const CGBaseEvent* event = GetBros(i)) Accumulate(bounds, static_cast<CTRect<double>>(*event));
-  }
+  std::vector<CGBaseEvent*> ordered;
+  GatherOrderedGraphicEvents(ordered);
+  for (const CGBaseEvent* event : ordered) Accumulate(bounds, static_cast<CTRect<double>>(*event));
   return NothingCounted(bounds);
 }

@@ -136,6 +136,7 @@ void CReportEngine::ResetBrosOrder(int mode) {
   }
   m_BrosList.clear();
   for (const SortedEvent& event : events) m_BrosList.push_back({event.event, event.position, event.event->getId()});
+  if (m_HeldEvents) m_HeldEvents->orderCurrent = false;
 }
 
 bool CReportEngine::GetGroupedEvents(ARRAY<ARRAY<cEVENT*>>& groups, ARRAY<cEVENT*>::CompareFunction compare) {

@@ -29,6 +29,7 @@ void CReportEngine::SetVisibleEvents(const CFuzzyDateTime& from, const CFuzzyDat
 void CReportEngine::RefreshVisibleEvents() {
   if (!m_pEventArray) return;
   ARRAY<long> checked;
+  ReserveEntries(checked, GevLength());
   const long count = m_pEventArray->GetChecked(checked, GetViewIndex());
   CFuzzyDateTime from;
   CFuzzyDateTime to;

@@ -10,6 +10,14 @@ constexpr double kInnerMargin = 1.0 / 24;
 constexpr double kCompressedGap = 0.075;
 constexpr const wchar_t* kStandardTimeFormat = L"b yyyy mmm dd";
 
+// The chart's graphic events are bar events.
+std::vector<CGEVENT*> AsBarEvents(const std::vector<CGBaseEvent*>& events) {
+  std::vector<CGEVENT*> bars;
+  bars.reserve(events.size());
+  for (CGBaseEvent* event : events) bars.push_back(static_cast<CGEVENT*>(event));
+  return bars;
+}
+
 }  // namespace
 
 CGVuvaZova::CGVuvaZova(EVENT_ARRAY*, CKcxOptions*)
@@ -125,6 +133,18 @@ void CGVuvaZova::ResetAllDirty(bool dirty) {
   m_Title.SetDirty(dirty);
   m_Footer.SetDirty(dirty);
   m_Theme.SetDirty(dirty);
+}
+
+std::vector<CGEVENT*> CGVuvaZova::AllBarEvents() {
+  std::vector<CGBaseEvent*> all;
+  GatherAllGraphicEvents(all);
+  return AsBarEvents(all);
+}
+
+std::vector<CGEVENT*> CGVuvaZova::ShownBarEvents() {
+  std::vector<CGBaseEvent*> shown;
+  GatherShownGraphicEvents(shown);
+  return AsBarEvents(shown);
 }
 
 CGEVENT& CGVuvaZova::Bros(long index) { return dynamic_cast<CGEVENT&>(CReportEngine::Bros(index)); }

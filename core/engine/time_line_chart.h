@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_interval_index.h"
@@ -140,6 +141,9 @@ class CGVuvaZova : public CReportEngine {
   std::pair<tagBIGDATETIME, tagBIGDATETIME> DataDates() const;
 
   // ---- Event placement ----
+  // The view's bar events in event-array order, and the order's shown ones in its order.
+  std::vector<CGEVENT*> AllBarEvents();
+  std::vector<CGEVENT*> ShownBarEvents();
   void ShuffleEvents(CDC* dc);
   void PositionEvents(CDC* dc);
   bool PrepareNodePosition(CDC* dc, long index);

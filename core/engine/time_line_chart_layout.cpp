@@ -38,11 +38,11 @@ void CGVuvaZova::SizeAll(CDC* dc) {
     ~DatesHeld() { chart.m_LayoutDataDates.reset(); }
     CGVuvaZova& chart;
   } const datesHeld(*this);
+  LayoutHold eventsHeld(*this);
   if (m_pOptions) SetDefaults(m_Theme);
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) ReloadEventIcons(*all[i]);
+  for (CGEVENT* event : AllBarEvents()) ReloadEventIcons(*event);
   PrepareTimescales();
+  eventsHeld.HoldTimeLineEnds();
   RefreshVisibleEvents();
   // The captions are placed with the events, so they must hold their texts before placement: generated
   // only afterwards, a first layout would stack events by empty captions that then overlap.
@@ -64,6 +64,7 @@ void CGVuvaZova::SizeAll(CDC* dc) {
 }
 
 void CGVuvaZova::SizeEventsAndAnnotations(CDC* dc) {
+  const LayoutHold eventsHeld(*this);
   RefreshVisibleEvents();
   HideClippedEvents(dc);
   RefreshEventTexts();
@@ -254,10 +255,8 @@ void CGVuvaZova::ShuffleLegend(CDC* dc) {
 }
 
 void CGVuvaZova::RefreshEventTexts() {
-  ARRAY<CGEVENT*> visible;
-  GetGraphicEvents(visible);
-  for (int32_t i = 0; i < visible.Length(); ++i) {
-    CGEVENT& event = *visible[i];
+  for (CGEVENT* shown : ShownBarEvents()) {
+    CGEVENT& event = *shown;
     const LONG* options = event.GetCaptionOptions();
     if (!options) continue;
     CString caption;
@@ -278,9 +277,7 @@ void CGVuvaZova::FitAnnotationsToBindingObj(CDC* dc) {
 void CGVuvaZova::SetAutoArrangeFlags() {
   for (int32_t i = 0; i < m_Annotations.Length(); ++i) m_Annotations[i].SetAutoArrange(!m_Annotations[i].IsVisible());
   for (int32_t i = 0; i < m_Images.Length(); ++i) m_Images[i].SetAutoArrange(!m_Images[i].IsVisible());
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) all[i]->SetAutoArrange(!all[i]->IsVisible());
+  for (CGEVENT* event : AllBarEvents()) event->SetAutoArrange(!event->IsVisible());
   m_Title.SetAutoArrange(!m_Title.IsVisible());
   m_Footer.SetAutoArrange(!m_Footer.IsVisible());
   m_Legend.SetAutoArrange(!m_Legend.IsVisible());
@@ -300,10 +297,8 @@ void CGVuvaZova::SetDefaults(CTheme& theme) {
 }
 
 void CGVuvaZova::SetEventDefaults(CTheme&) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) {
-    CGEVENT& event = *all[i];
+  for (CGEVENT* each : AllBarEvents()) {
+    CGEVENT& event = *each;
     const std::unique_ptr<CGBaseObjectStyle> look(event.GetStyle());
     if (!look || !look->IsComplete()) {
       if (const CGBaseObjectStyle* style = GetDefaultStyle(event.GetCategory())) event.SetStyle(style);

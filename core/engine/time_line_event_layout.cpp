@@ -137,21 +137,23 @@ bool CGEVENT::TextCanFitInNode(CDC* dc, bool tight, bool rewrap) const {
     default:
       break;
   }
-  CDeviceText measured(m_Caption);
+  // Rewrapping answers what the caption would measure in the node without touching the caption itself.
+  CTRect<double> measured = m_Caption;
+  int lines = m_Caption.GetLines().Length();
   if (rewrap) {
-    CTRect<double> area = m_Node.GetInnerTextArea();
-    measured.PrepareRect(dc, &area, 0);
+    measured = m_Node.GetInnerTextArea();
+    lines = m_Caption.WordWrap(dc, measured, nullptr);
     const NODE_TYPE* type = m_Node.GetNodeType();
     if (type && *type != NODE_RECTANGLE) {
       const CTRect<double> padding = m_Node.GetInnerTextPadding();
       CDeviceNode room(m_Node);
       room.top = measured.top - padding.top;
       room.bottom = room.top + 2 * measured.Height() + padding.bottom;
-      area = room.GetInnerTextArea();
-      measured.PrepareRect(dc, &area, 0);
+      measured = room.GetInnerTextArea();
+      lines = m_Caption.WordWrap(dc, measured, nullptr);
     }
   }
-  if (m_Node.DotOverride() || measured.GetLines().Length() > 2) return false;
+  if (m_Node.DotOverride() || lines > 2) return false;
   if (!m_Node.CanFitInNode(measured)) return false;
   if (!tight || rewrap) return true;
   const double shortfall = measured.Height() - m_Node.GetInnerTextArea().Height();

@@ -88,18 +88,20 @@ std::vector<double> StackedOffsets(std::vector<GroupZone>& zones) {
 
 void CGVuvaZova::GetGroupedEvents(ARRAY<ARRAY<CGEVENT*>>& groups) {
   groups.Clear();
-  ARRAY<CGEVENT*> visible;
-  GetGraphicEvents(visible);
-  std::vector<CGEVENT*> list;
-  for (int32_t i = 0; i < visible.Length(); ++i) list.push_back(visible[i]);
+  std::vector<CGEVENT*> list = ShownBarEvents();
   const bool byCategory = !m_bCustomLayout && !m_AppliedOptions.GetInterspersed();
   if (byCategory) {
     std::stable_sort(list.begin(), list.end(),
                      [](const CGEVENT* a, const CGEVENT* b) { return CompareCategories(*a, *b) < 0; });
   }
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (i == 0 || (byCategory && CompareCategories(*list[i - 1], *list[i]) != 0)) groups.Insert(ARRAY<CGEVENT*>());
-    groups[groups.Length() - 1].Insert(list[i]);
+  // Each group is sized before it is filled, so that it takes its room in one step.
+  for (size_t first = 0; first < list.size();) {
+    size_t end = first + 1;
+    while (end < list.size() && (!byCategory || CompareCategories(*list[end - 1], *list[end]) == 0)) ++end;
+    ARRAY<CGEVENT*>& group = groups[groups.Insert(ARRAY<CGEVENT*>())];
+    ReserveEntries(group, static_cast<long>(end - first));
+    for (size_t i = first; i < end; ++i) group.Insert(list[i]);
+    first = end;
   }
 }
 

@@ -37,8 +37,13 @@ class PlacedExtentIndex final : public PlacedEvents {
       m_Spread.push_back(entry);
       return;
     }
-    for (int64_t x = cells.left; x <= cells.right; ++x)
-      for (int64_t y = cells.top; y <= cells.bottom; ++y) m_Cells[Key(x, y)].push_back(entry);
+    for (int64_t x = cells.left; x <= cells.right; ++x) {
+      for (int64_t y = cells.top; y <= cells.bottom; ++y) {
+        size_t& newest = m_Cells[Key(x, y)];
+        m_Links.push_back({entry, newest});
+        newest = m_Links.size();
+      }
+    }
   }
 
   // Exactly the positions whose extent meets rect (edges included).
@@ -59,7 +64,7 @@ class PlacedExtentIndex final : public PlacedEvents {
       for (int64_t y = cells.top; y <= cells.bottom; ++y) {
         const auto found = m_Cells.find(Key(x, y));
         if (found == m_Cells.end()) continue;
-        for (size_t entry : found->second) consider(entry);
+        for (size_t link = found->second; link != 0; link = m_Links[link - 1].next) consider(m_Links[link - 1].entry);
       }
     }
     std::sort(positions.begin(), positions.end());
@@ -88,9 +93,16 @@ class PlacedExtentIndex final : public PlacedEvents {
   }
   static uint64_t Key(int64_t x, int64_t y) { return (static_cast<uint64_t>(x) << 32) ^ static_cast<uint32_t>(y); }
 
+  // A cell's entries are a chain through m_Links, newest first, so that a cell costs no list of its own.
+  struct Link {
+    size_t entry;
+    size_t next;  // the next older link of the cell, plus one; 0 ends the chain
+  };
+
   double m_CellSize;
   std::vector<CTRect<double>> m_Extents;
   std::vector<long> m_Positions;
   std::vector<size_t> m_Spread;
-  std::unordered_map<uint64_t, std::vector<size_t>> m_Cells;
+  std::vector<Link> m_Links;
+  std::unordered_map<uint64_t, size_t> m_Cells;  // each cell's newest link, plus one
 };

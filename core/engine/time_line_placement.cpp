@@ -2,6 +2,7 @@
 // runs into another, with each caption inside its node or beside or above it.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/devices/convert_pix.h"
@@ -102,6 +103,32 @@ CTRect<double> EverythingOf(const CGEVENT& event) {
   return all;
 }
 
+// A place tried for a caption beside or above its node, on copies of the node and the caption alone:
+// the box it would stand in, the caption wrapped there, and the caption's bounds with the document
+// icons after it and the event icon before it, as PrepareTextAndIcons would leave the event.
+struct CaptionTrial {
+  explicit CaptionTrial(const CGEVENT& event) : box(event.GetNode()), caption(event.GetText()) {}
+
+  void WrapInBox(CDC* dc, const CGEVENT& event) {
+    const CGDocList& docs = event.GetDocList();
+    const CGImage& icon = event.GetIcon();
+    CTRect<double> room = box.GetInnerTextArea();
+    room.left += icon.Width();
+    room.right -= docs.Width();
+    caption.PrepareRect(dc, &room, 0);
+    CTRect<double> docsRect = docs, iconRect = icon;
+    docsRect.OffsetRect(caption.right - docsRect.left, 0);
+    iconRect.OffsetRect(caption.left - iconRect.right, 0);
+    bounds = caption;
+    if (!docsRect.IsRectEmpty()) bounds = bounds.Union(docsRect);
+    if (icon.IsVisible() && !iconRect.IsRectEmpty()) bounds = bounds.Union(iconRect);
+  }
+
+  CDeviceNode box;
+  CDeviceText caption;
+  CTRect<double> bounds{0, 0, 0, 0};
+};
+
 template <class Less>
 void StableSortGroup(ARRAY<CGEVENT*>& group, Less less) {
   std::vector<CGEVENT*> sorted;
@@ -127,17 +154,13 @@ void CGVuvaZova::ResetEventPosition(CGEVENT& event) {
 }
 
 void CGVuvaZova::ShuffleEvents(CDC* dc) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) {
-    if (all[i]->CanAutoArrange()) ResetEventPosition(*all[i]);
+  for (CGEVENT* event : AllBarEvents()) {
+    if (event->CanAutoArrange()) ResetEventPosition(*event);
   }
   AdjustEventsToTime(dc, true);
   AdjustTextsToEvents(dc);
-  ARRAY<CGEVENT*> visible;
-  GetGraphicEvents(visible);
-  for (int32_t i = 0; i < visible.Length(); ++i) {
-    CGEVENT& event = *visible[i];
+  for (CGEVENT* shown : ShownBarEvents()) {
+    CGEVENT& event = *shown;
     if (!event.CanAutoArrange()) continue;
     AdjustEventHeightToText(dc, event);
     if (event.TextCanFitInNode(dc, false, false)) {
@@ -155,9 +178,7 @@ void CGVuvaZova::ShuffleEvents(CDC* dc) {
 void CGVuvaZova::AdjustEventsToTime(CDC* dc, bool move) {
   CFuzzyDateTime start, end;
   GetVuvazova(start, end);
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) AdjustEventToTime(dc, *all[i], move, false, start, end);
+  for (CGEVENT* event : AllBarEvents()) AdjustEventToTime(dc, *event, move, false, start, end);
 }
 
 void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText) {
@@ -185,12 +206,24 @@ void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitT
 
   const CTRect<double> areaBefore = node.GetInnerTextArea();
   const CTRect<double> captionBefore = event.GetText();
-  CGEVENT trial(event);
-  if (fitText || event.TextIsInNode()) AdjustTextToEvent(dc, trial);
-  AdjustEventHeightToText(dc, trial);
-  if (trial.TextCanFitInNode(dc, true, true)) {
+  // The fitting is tried on the event itself: it changes no more than the node's rectangle and, when
+  // the caption is wrapped first, the caption. Unless that trial is the outcome, they are put back.
+  const CTRect<double> nodeBefore = node;
+  const bool captionFirst = fitText || event.TextIsInNode();
+  std::optional<CDeviceText> textBefore;
+  if (captionFirst) {
+    textBefore.emplace(event.GetText());
     AdjustTextToEvent(dc, event);
-    AdjustEventHeightToText(dc, event);
+  }
+  AdjustEventHeightToText(dc, event);
+  const bool fits = event.TextCanFitInNode(dc, true, true);
+  if (!captionFirst || !fits) node.SetRect(nodeBefore.left, nodeBefore.top, nodeBefore.right, nodeBefore.bottom);
+  if (captionFirst && !fits) event.GetText() = *textBefore;
+  if (fits) {
+    if (!captionFirst) {
+      AdjustTextToEvent(dc, event);
+      AdjustEventHeightToText(dc, event);
+    }
     const int32_t flags = event.GetText().GetAlignment() ? *event.GetText().GetAlignment() : 0;
     const int32_t direction = flags == 0 || (flags & 0x10) ? kCentre : (flags & 0x8) ? kRight : kLeft;
     event.AlignCaption(DIRECTION(direction));
@@ -207,10 +240,8 @@ void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitT
 }
 
 void CGVuvaZova::AdjustTextsToEvents(CDC* dc) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) {
-    if (all[i]->CanAutoArrange()) AdjustTextToEvent(dc, *all[i]);
+  for (CGEVENT* event : AllBarEvents()) {
+    if (event->CanAutoArrange()) AdjustTextToEvent(dc, *event);
   }
 }
 
@@ -258,10 +289,9 @@ bool CGVuvaZova::IsClipped(CDC* dc, const CGEVENT& event, double& x1) {
 }
 
 bool CGVuvaZova::PrepareNodePosition(CDC* dc, long index) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  if (index < 0 || index >= all.Length()) return false;
-  return PrepareNodePosition(dc, *all[static_cast<int32_t>(index)]);
+  const std::vector<CGEVENT*> all = AllBarEvents();
+  if (index < 0 || index >= static_cast<long>(all.size())) return false;
+  return PrepareNodePosition(dc, *all[static_cast<size_t>(index)]);
 }
 
 bool CGVuvaZova::PrepareNodePosition(CDC* dc, CGEVENT& event) {
@@ -281,19 +311,15 @@ bool CGVuvaZova::PrepareNodePosition(CDC* dc, CGEVENT& event) {
 }
 
 void CGVuvaZova::HideClippedEvents(CDC* dc) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) {
+  for (CGEVENT* event : AllBarEvents()) {
     double x1 = 0;
-    if (all[i]->CanAutoArrange() && IsClipped(dc, *all[i], x1)) all[i]->Show(false);
+    if (event->CanAutoArrange() && IsClipped(dc, *event, x1)) event->Show(false);
   }
 }
 
 void CGVuvaZova::PositionEvents(CDC* dc) {
-  ARRAY<CGEVENT*> all;
-  GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) {
-    if (all[i]->CanAutoArrange()) PrepareNodePosition(dc, *all[i]);
+  for (CGEVENT* event : AllBarEvents()) {
+    if (event->CanAutoArrange()) PrepareNodePosition(dc, *event);
   }
   ARRAY<ARRAY<CGEVENT*>> groups;
   GetGroupedEvents(groups);
@@ -409,13 +435,13 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
   const int lines = CaptionLineEstimate(event.GetText().GetExpandedText());
 
   // One trial per side and one above, each built on first use.
-  std::optional<CGEVENT> trials[3];
-  auto trialFor = [&](int place) -> CGEVENT& {
+  std::optional<CaptionTrial> trials[3];
+  auto trialFor = [&](int place) -> CaptionTrial& {
     const int slot = place == 4 ? 2 : (place == 0 || place == 2 || (place == 5 && !roomierLeft)) ? 0 : 1;
-    std::optional<CGEVENT>& trial = trials[slot];
+    std::optional<CaptionTrial>& trial = trials[slot];
     if (trial) return *trial;
     trial.emplace(event);
-    CDeviceNode& box = trial->GetNode();
+    CDeviceNode& box = trial->box;
     if (slot == 2) {
       box.left = band.left;
       box.right = band.right;
@@ -431,13 +457,13 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
         box.left = band.left;
       }
     }
-    trial->PrepareTextAndIcons(dc, box.GetInnerTextArea());
+    trial->WrapInBox(dc, event);
     return *trial;
   };
   auto fits = [&](int place) {
-    CGEVENT& trial = trialFor(place);
-    if (!trial.GetNode().CanFitInNode(trial.GetTextAndIconBounds())) return false;
-    return place > 1 || trial.GetText().GetLines().Length() <= lines;
+    const CaptionTrial& trial = trialFor(place);
+    if (!trial.box.CanFitInNode(trial.bounds)) return false;
+    return place > 1 || trial.caption.GetLines().Length() <= lines;
   };
   int chosen = candidates.back();
   for (int place : candidates) {
@@ -446,8 +472,7 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
       break;
     }
   }
-  CGEVENT& trial = trialFor(chosen);
-  static_cast<BINDING_OBJ&>(event.GetText()) = static_cast<const CTRect<double>&>(trial.GetNode());
+  static_cast<BINDING_OBJ&>(event.GetText()) = static_cast<const CTRect<double>&>(trialFor(chosen).box);
   if (chosen == 4) {
     event.PrepareTextAndIcons(dc, event.GetText());
     AdjustEventHeightToText(dc, event);

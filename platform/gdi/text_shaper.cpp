@@ -26,29 +26,103 @@ std::vector<int> CharOfByte(const std::string& utf8) {
 
 thread_local std::string g_utf8;
 
-// Fonts live for the process, so a font's address names it. Emptied whole when full: a layout measures
-// each text many times in a row, so a recent window serves it.
-class ShapedTexts {
+// The layout's advances of the text's characters, from the layout's own runs or from items shaped
+// alone; at is the character index of each byte of the UTF-8 text.
+void AddRunWidths(const RealizedFont& font, PangoGlyphItem* run, const std::string& utf8, const std::vector<int>& at,
+                  ShapedText& shaped) {
+  const int first = at[static_cast<size_t>(run->item->offset)];
+  std::vector<int> widths(static_cast<size_t>(run->item->num_chars), 0);
+  pango_glyph_item_get_logical_widths(run, utf8.data(), widths.data());
+  for (int i = 0; i < run->item->num_chars; ++i) {
+    const size_t c = static_cast<size_t>(first + i);
+    if (c < shaped.advances.size()) shaped.advances[c] = widths[static_cast<size_t>(i)] / double(PANGO_SCALE) * font.xScale;
+  }
+}
+
+// Measuring needs no lines, so the text is itemized and each item shaped as the layout would, without
+// the layout's line breaking: the same advances at about half the cost. A tab (which the layout widens
+// to the next tab stop) or text that pango would first have to repair goes through the layout instead.
+class ItemShaper {
  public:
-  const ShapedText& Find(const RealizedFont& font, std::wstring_view text) {
-    m_Key.first = &font;
-    m_Key.second.assign(text);
-    const auto found = m_Texts.find(m_Key);
-    if (found != m_Texts.end()) return found->second;
-    if (m_Texts.size() >= kLimit) m_Texts.clear();
-    return m_Texts.emplace(m_Key, Shape(font, text)).first->second;
+  ~ItemShaper() {
+    for (auto& [font, attributes] : m_Attributes) pango_attr_list_unref(attributes);
+  }
+
+  ShapedText Measure(const RealizedFont& font, std::wstring_view text) {
+    if (text.empty() || text.find(L'\t') != std::wstring_view::npos) return Shape(font, text);
+    const std::string utf8 = text::ToUtf8(text);
+    if (!g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) return Shape(font, text);
+    ShapedText shaped;
+    shaped.advances.assign(text.size(), 0.0);
+    const std::vector<int> charOf = CharOfByte(utf8);
+    GList* items = pango_itemize(TextContext(), utf8.data(), 0, static_cast<int>(utf8.size()), AttributesOf(font), nullptr);
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    for (GList* l = items; l; l = l->next) {
+      PangoItem* item = static_cast<PangoItem*>(l->data);
+      pango_shape_item(item, utf8.data(), static_cast<int>(utf8.size()), nullptr, glyphs, PANGO_SHAPE_NONE);
+      PangoGlyphItem run{item, glyphs, 0, 0, 0};
+      AddRunWidths(font, &run, utf8, charOf, shaped);
+      pango_item_free(item);
+    }
+    pango_glyph_string_free(glyphs);
+    g_list_free(items);
+    for (double a : shaped.advances) shaped.width += a;
+    return shaped;
   }
 
  private:
-  using Key = std::pair<const RealizedFont*, std::wstring>;
+  // The font's description over the whole text: the base the layout itemizes with.
+  PangoAttrList* AttributesOf(const RealizedFont& font) {
+    PangoAttrList*& attributes = m_Attributes[&font];
+    if (!attributes) {
+      attributes = pango_attr_list_new();
+      pango_attr_list_insert(attributes, pango_attr_font_desc_new(font.description));
+    }
+    return attributes;
+  }
+
+  std::unordered_map<const RealizedFont*, PangoAttrList*> m_Attributes;
+};
+
+// Fonts live for the process, so a font's address names it. Emptied whole when full: a layout measures
+// each text many times in a row, so a recent window serves it. A look-up copies no text, and the text's
+// hash is taken once: the map asks for it again on every step along a bucket and on every rehash.
+class ShapedTexts {
+ public:
+  const ShapedText& Find(const RealizedFont& font, std::wstring_view text) {
+    const size_t hash = std::hash<std::wstring_view>()(text);
+    const auto found = m_Texts.find(SoughtKey{&font, hash, text});
+    if (found != m_Texts.end()) return found->second;
+    if (m_Texts.size() >= kLimit) m_Texts.clear();
+    return m_Texts.emplace(Key{&font, hash, std::wstring(text)}, m_Shaper.Measure(font, text)).first->second;
+  }
+
+ private:
+  template <class Text>
+  struct BasicKey {
+    const RealizedFont* font;
+    size_t hash;
+    Text text;
+  };
+  using Key = BasicKey<std::wstring>;
+  using SoughtKey = BasicKey<std::wstring_view>;
   struct KeyHash {
-    size_t operator()(const Key& key) const {
-      return std::hash<std::wstring>()(key.second) ^ std::hash<const void*>()(key.first);
+    using is_transparent = void;
+    template <class K>
+    size_t operator()(const K& key) const {
+      return key.hash ^ std::hash<const void*>()(key.font);
+    }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.hash == b.hash && a.font == b.font && std::wstring_view(a.text) == std::wstring_view(b.text);
     }
   };
   static constexpr size_t kLimit = 1 << 16;
-  Key m_Key;
-  std::unordered_map<Key, ShapedText, KeyHash> m_Texts;
+  ItemShaper m_Shaper;
+  std::unordered_map<Key, ShapedText, KeyHash, KeyEqual> m_Texts;
 };
 
 }  // namespace
@@ -66,17 +140,8 @@ ShapedText Shape(const RealizedFont& font, std::wstring_view text) {
   if (text.empty()) return shaped;
   const std::vector<int> charOf = CharOfByte(g_utf8);
   PangoLayoutLine* line = pango_layout_get_line_readonly(font.layout, 0);
-  std::vector<int> widths;
-  for (GSList* l = line ? line->runs : nullptr; l; l = l->next) {
-    PangoGlyphItem* run = static_cast<PangoGlyphItem*>(l->data);
-    const int first = charOf[static_cast<size_t>(run->item->offset)];
-    widths.assign(static_cast<size_t>(run->item->num_chars), 0);
-    pango_glyph_item_get_logical_widths(run, g_utf8.data(), widths.data());
-    for (int i = 0; i < run->item->num_chars; ++i) {
-      const size_t at = static_cast<size_t>(first + i);
-      if (at < shaped.advances.size()) shaped.advances[at] = widths[static_cast<size_t>(i)] / double(PANGO_SCALE) * font.xScale;
-    }
-  }
+  for (GSList* l = line ? line->runs : nullptr; l; l = l->next)
+    AddRunWidths(font, static_cast<PangoGlyphItem*>(l->data), g_utf8, charOf, shaped);
   for (double a : shaped.advances) shaped.width += a;
   return shaped;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ using testing_support::LogFont;
 using TEXTOUT::CLineDesc;
 
 struct Wrap {
+  int count = 0;  // the lines WordWrap answers it laid out
   CTRect<double> rect;
   std::vector<std::pair<int, int>> lines;  // first and last character
   std::vector<int> widths;
@@ -29,7 +31,11 @@ Wrap WrapOf(const CDeviceText& box, CDC* dc, double width) {
   Wrap wrap;
   ARRAY<CLineDesc> lines;
   wrap.rect = CTRect<double>(0.5, 0.25, 0.5 + width, 1);
-  box.WordWrap(dc, wrap.rect, &lines);
+  wrap.count = box.WordWrap(dc, wrap.rect, &lines);
+  EXPECT_EQ(wrap.count, lines.Length());
+  CTRect<double> without = CTRect<double>(0.5, 0.25, 0.5 + width, 1);
+  EXPECT_EQ(box.WordWrap(dc, without, nullptr), wrap.count) << "the count without an array of lines";
+  EXPECT_TRUE(without.EqualRect(&wrap.rect));
   for (int32_t i = 0; i < lines.Length(); ++i) {
     wrap.lines.emplace_back(lines[i].m_nFirst, lines[i].m_nLast);
     wrap.widths.insert(wrap.widths.end(), lines[i].m_Widths.begin(), lines[i].m_Widths.end());
@@ -38,6 +44,7 @@ Wrap WrapOf(const CDeviceText& box, CDC* dc, double width) {
 }
 
 void ExpectSame(const Wrap& a, const Wrap& b, const std::string& what) {
+  EXPECT_EQ(a.count, b.count) << what;
   EXPECT_TRUE(a.rect.EqualRect(&b.rect)) << what;
   EXPECT_EQ(a.lines, b.lines) << what;
   EXPECT_EQ(a.widths, b.widths) << what;
@@ -102,6 +109,25 @@ TEST_F(WrapCache, ServesWiderBoxesAsTheyMeasureAfresh) {
       const TextWrapCache::Scope scope(cache, &canvas.dc);
       const std::string what(text, text + std::wcslen(text));
       ExpectSame(WrapOf(box, &canvas.dc, width), fresh, what + " at " + std::to_string(width));
+    }
+  }
+}
+
+// A blank is measured once per font: each font, the context's own included, must get its own.
+TEST_F(WrapCache, ServesEachFontsBlankAsItMeasuresAfresh) {
+  const LOGFONTW fonts[] = {LogFont(FontFields{.face = L"Arial", .height = 12, .weight = 400}),
+                            LogFont(FontFields{.face = L"Arial", .height = 30, .weight = 400}),
+                            LogFont(FontFields{.face = L"Courier New", .height = 30, .weight = 700})};
+  TextWrapCache cache;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t f = 0; f <= std::size(fonts); ++f) {
+      CDeviceText box(false, false);
+      if (f < std::size(fonts)) box.SetFont(&fonts[f]);  // past the list: the context's font
+      const CTSize<double> fresh = box.SpaceSize(&canvas.dc);
+      const TextWrapCache::Scope scope(cache, &canvas.dc);
+      const CTSize<double> served = box.SpaceSize(&canvas.dc);
+      EXPECT_EQ(served.cx, fresh.cx) << "font " << f << ", pass " << pass;
+      EXPECT_EQ(served.cy, fresh.cy) << "font " << f << ", pass " << pass;
     }
   }
 }

@@ -2,7 +2,9 @@
 // the ends of the time line, which are shown, and the unit conversions.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "tests/core/engine/sample_chart.h"
 #include "tests/support/started_library.h"
@@ -110,6 +112,42 @@ TEST_F(ChartEvents, GraphicEventListsFollowTheArrayOrTheShownOrder) {
   ASSERT_EQ(events.Length(), 2);
   EXPECT_EQ(static_cast<CGBaseEvent*>(events[0]), &chart.Gev(1));
   EXPECT_EQ(static_cast<CGBaseEvent*>(events[1]), &chart.Gev(0));
+}
+
+// A layout holds the lists of events, yet what it reads must stay current: an event hidden or an order
+// rebuilt shows at once, and once the hold ends the chart walks its events afresh.
+TEST_F(ChartEvents, ALayoutHoldKeepsItsListsCurrentAndLetsGoAtItsEnd) {
+  ChartOverEvents fixture;
+  fixture.Add(L"Late", L"5/1/2020");
+  fixture.Add(L"Early", L"1/1/2020");
+  fixture.Add(L"Middle", L"3/1/2020");
+  SampleChart& chart = fixture.chart;
+  fixture.ShowAll();
+  const auto shown = [&chart] {
+    ARRAY<CGBaseEvent*> events;
+    chart.GetGraphicEvents(&events);
+    std::vector<CGBaseEvent*> list;
+    for (int32_t i = 0; i < events.Length(); ++i) list.push_back(events[i]);
+    return list;
+  };
+  std::optional<SampleChart::LayoutHold> hold(std::in_place, chart);
+  EXPECT_EQ(shown(), (std::vector<CGBaseEvent*>{&chart.Gev(1), &chart.Gev(2), &chart.Gev(0)}));
+
+  chart.Gev(2).Show(false);
+  EXPECT_EQ(shown(), (std::vector<CGBaseEvent*>{&chart.Gev(1), &chart.Gev(0)}));
+  chart.Gev(2).Show(true);
+
+  chart.BrosList().erase(chart.BrosList().begin());  // "Early" leaves the order
+  chart.ResetBrosOrder(0);
+  EXPECT_EQ(shown(), (std::vector<CGBaseEvent*>{&chart.Gev(2), &chart.Gev(0)}));
+
+  ARRAY<CGBaseEvent*> all;
+  chart.GetAllGraphicEvents(&all);
+  EXPECT_EQ(all.Length(), 3);
+
+  hold.reset();
+  chart.BrosList().pop_back();
+  EXPECT_EQ(shown(), (std::vector<CGBaseEvent*>{&chart.Gev(2)}));
 }
 
 TEST_F(ChartEvents, EnumerateEventsAppendsTheEventsOfOneCategory) {

@@ -34,6 +34,7 @@ class SampleChart : public CReportEngine {
   using CReportEngine::GetAllGraphicEvents;
   using CReportEngine::GetGraphicEvents;
   using CReportEngine::GetGroupedEvents;
+  using CReportEngine::LayoutHold;
   using CReportEngine::PrivateGetMaxDataDate;
   using CReportEngine::PrivateGetMinDataDate;
   using CReportEngine::RedistributeChartObjects;

@@ -7,6 +7,7 @@
 
 #include "core/devices/convert_pix.h"
 #include "core/engine/time_line_event.h"
+#include "core/events/attachment.h"
 #include "core/events/event_property_names.h"
 #include "tests/core/engine/time_line_sample.h"
 #include "tests/platform/gdi/canvas.h"
@@ -251,6 +252,35 @@ TEST_F(TimeLineEdges, ACaptionHeldToTheRightStaysThereWithoutRoom) {
       EXPECT_GT(bar.GetText().right, band.right) << c.position;
     } else {
       EXPECT_LT(bar.GetText().right, bar.GetNode().left) << c.position;
+    }
+  }
+}
+
+// A caption goes beside its bar only where it fits there with its document icons after it: the same
+// caption that fits on the right of a bar near the axis end goes to the left once icons follow it.
+TEST_F(TimeLineEdges, DocumentIconsBesideACaptionDecideItsSide) {
+  for (int documents : {0, 6}) {
+    TimeLineOverEvents data;
+    data.Add(L"Filing", L"1/1/2001", L"3/1/2001");
+    cEVENT& late = data.Add(L"Closing", L"10/10/2001", L"10/14/2001");
+    data.Add(L"Appeal", L"12/20/2001", L"12/31/2001");
+    for (int d = 0; d < documents; ++d) {
+      CAttachment attachment;
+      attachment.m_DocType = static_cast<uint32_t>(d);
+      late.Attachments().Insert(attachment);
+    }
+    LayOut(data);
+    const CGEVENT& bar = Bar(data, late);
+    const CTRect<double> band = data.chart.GetInnermostRect();
+    const double besideWidth = bar.GetText().Width() + bar.GetDocList().Width();
+    ASSERT_FALSE(bar.TextIsInNode()) << documents;
+    if (documents == 0) {
+      ASSERT_GT(band.right - bar.GetNode().right, besideWidth + kGap) << "room for the caption on the right";
+      EXPECT_GT(bar.GetText().left, bar.GetNode().right);
+    } else {
+      ASSERT_LT(band.right - bar.GetNode().right, besideWidth + kGap) << "no room for caption and icons on the right";
+      EXPECT_LE(bar.GetDocList().right, bar.GetNode().left + kTolerance);
+      EXPECT_LT(bar.GetText().right, bar.GetDocList().left + kTolerance);
     }
   }
 }
