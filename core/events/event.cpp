@@ -43,7 +43,12 @@ cEVENT& cEVENT::operator=(const cEVENT& other) {
   return *this;
 }
 
-cEVENT::~cEVENT() { destroy(); }
+// The category and the graphic sets go in the reset's order; the values go with their collection,
+// since emptying them one by one first, as the reset does, is wasted on an event that is going.
+cEVENT::~cEVENT() {
+  m_Category.Release(false);
+  m_GraphicSets.clear();
+}
 
 void cEVENT::destroy() {
   // A value the event does not hold is empty already; a new event then needs no allocation, and a
