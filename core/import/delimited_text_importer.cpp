@@ -67,22 +67,10 @@ class RecordReader {
     m_next = span.next;
     return true;
   }
-  // The record of the span Next gave last, decoded into the room the last record took. Both byte
-  // encodings read ASCII bytes as themselves, and a byte below 0x80 never continues a sequence, so the
-  // ASCII run that most records are is widened in place and only the rest goes through the decoder.
+  // The record of the span Next gave last, decoded.
   void Decode(const EventDelParser::RecordSpan& span, std::wstring& record) const {
-    if (m_wide) {
-      record.assign(m_text, m_at, span.end - m_at);
-      return;
-    }
-    const std::string_view bytes = m_bytes.substr(m_at, span.end - m_at);
-    record.resize(bytes.size());
-    size_t ascii = 0;
-    for (; ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80; ++ascii)
-      record[ascii] = static_cast<wchar_t>(bytes[ascii]);
-    if (ascii == bytes.size()) return;
-    record.resize(ascii);
-    record += text::DecodeText(bytes.substr(ascii), m_encoding);
+    if (m_wide) record.assign(m_text, m_at, span.end - m_at);
+    else record = text::DecodeText(m_bytes.substr(m_at, span.end - m_at), m_encoding);
   }
 
  private:
