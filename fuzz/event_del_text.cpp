@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     event.GetDelStr(L'\t', columns, 5, written);
     cEVENT back;
     back.SetDelStr(columns, 5, written);
-    if (back.m_szUser1 != event.m_szUser1 && !event.m_szUser1.empty() && event.m_szUser1.find(L'\t') == std::wstring::npos)
-      std::abort();
+    const std::wstring& user1 = event.Extras().m_szUser1;
+    if (back.Extras().m_szUser1 != user1 && !user1.empty() && user1.find(L'\t') == std::wstring::npos) std::abort();
   }
   std::fclose(file);
   return 0;

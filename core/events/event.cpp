@@ -24,20 +24,10 @@ cEVENT& cEVENT::operator=(const cEVENT& other) {
   if (this == &other) return *this;
   cKCXobject::operator=(other);
   m_Properties = other.m_Properties;
-  m_szText17 = other.m_szText17;
-  m_szText18 = other.m_szText18;
   m_szCategory = other.m_szCategory;
   m_crRow = other.m_crRow;
-  m_nRecurrence = other.m_nRecurrence;
-  std::copy(std::begin(other.m_RecurrencePattern), std::end(other.m_RecurrencePattern), m_RecurrencePattern);
-  m_nSeries = other.m_nSeries;
-  m_dtRecurrence[0] = other.m_dtRecurrence[0];
-  m_nRecurrenceTimeMode = other.m_nRecurrenceTimeMode;
-  m_dtRecurrence[1] = other.m_dtRecurrence[1];
-  m_dtRecurrence[2] = other.m_dtRecurrence[2];
-  m_szUser1 = other.m_szUser1;
-  m_szUser2 = other.m_szUser2;
-  m_szUser3 = other.m_szUser3;
+  if (other.m_Extras) ChangeExtras() = *other.m_Extras;
+  else m_Extras.reset();
   m_dwState = other.m_dwState;
   m_nMarker = other.m_nMarker;
   if (m_Attachments) m_Attachments->Clear();
@@ -53,7 +43,12 @@ cEVENT& cEVENT::operator=(const cEVENT& other) {
   return *this;
 }
 
-cEVENT::~cEVENT() { destroy(); }
+// The category and the graphic sets go in the reset's order; the values go with their collection,
+// since emptying them one by one first, as the reset does, is wasted on an event that is going.
+cEVENT::~cEVENT() {
+  m_Category.Release(false);
+  m_GraphicSets.clear();
+}
 
 void cEVENT::destroy() {
   // A value the event does not hold is empty already; a new event then needs no allocation, and a
@@ -66,17 +61,11 @@ void cEVENT::destroy() {
       if (m_Properties.HaveProperty(property)) m_Properties.Set(property, std::wstring());
     }
   }
-  m_szText17.clear();
-  m_szText18.clear();
+  if (m_Extras) m_Extras->Reset();
   m_szCategory.clear();
   m_dwState = 0;
   m_nMarker = kResetMarker;
   m_crRow = 0;
-  m_nRecurrence = 0;
-  m_nSeries = 0;
-  std::fill(std::begin(m_RecurrencePattern), std::end(m_RecurrencePattern), 0);
-  m_nRecurrenceTimeMode = 0;
-  for (CFuzzyDateTime& value : m_dtRecurrence) value.Clear();
   m_Category.Release(false);
   m_GraphicSets.clear();
   DropParsedDates();
@@ -163,8 +152,8 @@ void cEVENT::SetSelected(bool selected) { m_dwState = selected ? (m_dwState | kS
 void cEVENT::SetImported(bool imported) { m_dwState = imported ? (m_dwState | kImported) : (m_dwState & ~kImported); }
 
 bool cEVENT::IsNotRecurringInstance() const {
-  const int32_t count = m_RecurrencePattern[0];
-  return !(m_nSeries != 0 && count <= 0 && count != -1);
+  const int32_t count = Extras().m_RecurrencePattern[0];
+  return !(Extras().m_nSeries != 0 && count <= 0 && count != -1);
 }
 
 const CCategory* cEVENT::GetCategory() const { return AnyCategoryPool().Get(m_Category); }
@@ -184,6 +173,16 @@ ARRAY<CAttachment>& cEVENT::Attachments() {
 const ARRAY<CAttachment>& cEVENT::Attachments() const {
   static const ARRAY<CAttachment> none;
   return m_Attachments ? *m_Attachments : none;
+}
+
+const EventExtras& cEVENT::Extras() const {
+  static const EventExtras none;
+  return m_Extras ? *m_Extras : none;
+}
+
+EventExtras& cEVENT::ChangeExtras() {
+  if (!m_Extras) m_Extras = std::make_unique<EventExtras>();
+  return *m_Extras;
 }
 
 EventPropertiesCollection& cEVENT::Properties() {

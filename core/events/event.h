@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/events/attachment.h"
+#include "core/events/event_extras.h"
 #include "core/events/event_formats.h"
 #include "core/events/event_properties_collection.h"
 #include "core/events/event_property_names.h"
@@ -207,20 +208,15 @@ class cEVENT : public cKCXobject, public cEventFormats {
   EventPropertiesCollection& Properties();  // drops the parsed dates: the caller may change values
   const EventPropertiesCollection& Properties() const { return m_Properties; }
 
+  // The user texts, texts 17 and 18 and the recurrence data. Most events hold none of them: the first
+  // call of ChangeExtras makes the part, and an event without one reads default values.
+  const EventExtras& Extras() const;
+  EventExtras& ChangeExtras();
+
   uint32_t m_dwState = 0;
-  std::wstring m_szText17;
-  std::wstring m_szText18;
-  std::wstring m_szCategory;
-  int32_t m_nRecurrence = 0;
-  int32_t m_nSeries = 0;
-  int32_t m_RecurrencePattern[20] = {};
-  int32_t m_nRecurrenceTimeMode = 0;
-  CFuzzyDateTime m_dtRecurrence[3];
-  std::wstring m_szUser1;
-  std::wstring m_szUser2;
-  std::wstring m_szUser3;
   int32_t m_nMarker = kResetMarker;
   uint32_t m_crRow = 0;
+  std::wstring m_szCategory;
 
  protected:
   std::wstring ToString(EVENT_PROPERTY property, bool unused = false) const;
@@ -231,6 +227,7 @@ class cEVENT : public cKCXobject, public cEventFormats {
   bool AddLinkTo(EVENT_PROPERTY property, const std::wstring& display, const std::wstring& link,
                  const std::wstring& qlyLink);
   bool RemoveLinks(EVENT_PROPERTY property);
+  void SetExtraText(std::wstring EventExtras::*member, std::wstring&& text);
   std::wstring AttachmentsAsText() const;
   void DropParsedDates() const {
     m_parsed.epoch = 0;
@@ -242,6 +239,7 @@ class cEVENT : public cKCXobject, public cEventFormats {
   EventPropertiesCollection m_Properties;
   CCategoryID m_Category;
   std::unique_ptr<ARRAY<CAttachment>> m_Attachments;  // null for none
+  std::unique_ptr<EventExtras> m_Extras;              // null while every extra has its default
   std::vector<std::shared_ptr<CGraphicEvs>> m_GraphicSets;
   int32_t m_nJournalCategory = -1;  // the position the last journal read carried
 

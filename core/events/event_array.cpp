@@ -213,9 +213,9 @@ void EVENT_ARRAY::SetCheckedBySelection(EV_USEABLE useable) {
     cEVENT& event = (*this)[i];
     if (!event.IsSelected()) continue;
     event.SetUseable(0, useable);
-    if (event.m_RecurrencePattern[0] <= 0) continue;
+    if (event.Extras().m_RecurrencePattern[0] <= 0) continue;
     for (int32_t k = 0; k < Length(); ++k) {
-      if ((*this)[k].m_nSeries == event.m_nSeries) (*this)[k].SetUseable(0, useable);
+      if ((*this)[k].Extras().m_nSeries == event.Extras().m_nSeries) (*this)[k].SetUseable(0, useable);
     }
   }
 }

@@ -111,8 +111,10 @@ int cEVENT::Compare(const cEVENT& other, EVENT_PROPERTY property) const {
       return CompareEarliest(ComparedDate(property), other.ComparedDate(property), ComparesWithDate(property));
     case KcxTypes::EP_CATEGORY: return text::CompareNoCase(ComparedCategory(), other.ComparedCategory());
     case KcxTypes::EP_ATTACHMENT: return Attachments().Length() - other.Attachments().Length();
-    case KcxTypes::EP_RECURRING:
-      return m_nRecurrence == other.m_nRecurrence ? 0 : (m_nRecurrence < other.m_nRecurrence ? -1 : 1);
+    case KcxTypes::EP_RECURRING: {
+      const int32_t mine = Extras().m_nRecurrence, theirs = other.Extras().m_nRecurrence;
+      return mine == theirs ? 0 : (mine < theirs ? -1 : 1);
+    }
     default: break;
   }
   const VKEP_EventProperty::SUBTYPE kind = RequestConformance()->Type(property);

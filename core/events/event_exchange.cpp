@@ -162,8 +162,10 @@ IMPORT_CODE cEVENT::Import(FILE* file, const EVENT_PROPERTY* columns, int count,
   for (EVENT_PROPERTY property :
        {KcxTypes::EP_START_DATE, KcxTypes::EP_START_TIME, KcxTypes::EP_END_DATE, KcxTypes::EP_END_TIME})
     Properties().Set(property, L"");
-  m_szText17.clear();
-  m_szText18.clear();
+  if (m_Extras) {
+    m_Extras->m_szText17.clear();
+    m_Extras->m_szText18.clear();
+  }
   m_szCategory.clear();
   std::string record;
   if (!EventDelParser(L"\t", true).ReadRecord(file, record)) {

@@ -2,6 +2,7 @@
 #include "core/events/event.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/engine/graphic_evs.h"
 #include "core/foundations/journal_guard.h"
@@ -44,14 +45,16 @@ bool cEVENT::WriteBody(JOURNAL_OPERATIONS op) {
   Put(m_dwState);
   Put(m_nMarker);
   Put(m_crRow);
-  for (const std::wstring* text : {&m_szUser1, &m_szUser2, &m_szUser3, &m_szText17, &m_szText18}) {
+  const EventExtras& extras = Extras();
+  for (const std::wstring* text :
+       {&extras.m_szUser1, &extras.m_szUser2, &extras.m_szUser3, &extras.m_szText17, &extras.m_szText18}) {
     if (!writeString(text->c_str())) return false;
   }
-  Put(m_nRecurrence);
-  Put(m_nSeries);
-  for (int32_t word : m_RecurrencePattern) Put(word);
-  Put(m_nRecurrenceTimeMode);
-  for (const CFuzzyDateTime& value : m_dtRecurrence) PutDateTime(value);
+  Put(extras.m_nRecurrence);
+  Put(extras.m_nSeries);
+  for (int32_t word : extras.m_RecurrencePattern) Put(word);
+  Put(extras.m_nRecurrenceTimeMode);
+  for (const CFuzzyDateTime& value : extras.m_dtRecurrence) PutDateTime(value);
 
   ARRAY<CAttachment> none;  // an event without links writes them without making a list
   ARRAY<CAttachment>& links = m_Attachments ? *m_Attachments : none;
@@ -107,15 +110,20 @@ bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
   Take(m_dwState);
   Take(m_nMarker);
   Take(m_crRow);
-  for (std::wstring* target : {&m_szUser1, &m_szUser2, &m_szUser3, &m_szText17, &m_szText18}) {
+  // Read aside, so that a record of default extras makes no part for the event.
+  EventExtras extras;
+  for (std::wstring* target :
+       {&extras.m_szUser1, &extras.m_szUser2, &extras.m_szUser3, &extras.m_szText17, &extras.m_szText18}) {
     if (!readCString(text)) return false;
     *target = text.str();
   }
-  Take(m_nRecurrence);
-  Take(m_nSeries);
-  for (int32_t& word : m_RecurrencePattern) Take(word);
-  Take(m_nRecurrenceTimeMode);
-  for (CFuzzyDateTime& value : m_dtRecurrence) TakeDateTime(value);
+  Take(extras.m_nRecurrence);
+  Take(extras.m_nSeries);
+  for (int32_t& word : extras.m_RecurrencePattern) Take(word);
+  Take(extras.m_nRecurrenceTimeMode);
+  for (CFuzzyDateTime& value : extras.m_dtRecurrence) TakeDateTime(value);
+  if (extras.IsDefault()) m_Extras.reset();
+  else ChangeExtras() = std::move(extras);
 
   uint32_t count = 0;
   Take(count);

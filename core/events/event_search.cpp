@@ -81,9 +81,9 @@ struct Prepared {
       : name(Words(c.Extractor(KcxTypes::EP_NAME), kMaxSearchWords)),
         place(Words(c.Extractor(KcxTypes::EP_PLACE), kMaxSearchWords)),
         notes(Words(c.Extractor(KcxTypes::EP_NOTES), kMaxSearchWords)),
-        user1(Words(c.m_szUser1, kMaxSearchWords)),
-        user2(Words(c.m_szUser2, kMaxSearchWords)),
-        user3(Words(c.m_szUser3, kMaxSearchWords)),
+        user1(Words(c.Extras().m_szUser1, kMaxSearchWords)),
+        user2(Words(c.Extras().m_szUser2, kMaxSearchWords)),
+        user3(Words(c.Extras().m_szUser3, kMaxSearchWords)),
         category(Words(c.m_szCategoryText, kMaxSearchWords)),
         any(Words(c.m_szAnyText, kMaxSearchWords)),
         start(F_fuzzyform(c, KcxTypes::EP_START_DATE, KcxTypes::EP_START_TIME)),
@@ -105,8 +105,9 @@ bool Passes(const cEVENT& event, const CCriterion& c, const Prepared& p) {
     for (const std::wstring& text : ValueTexts(event, KcxTypes::EP_SOURCES)) found = found || MatchFolded(p.source, text);
     if (!found) return false;
   }
-  if (!MatchFolded(p.user1, event.m_szUser1) || !MatchFolded(p.user2, event.m_szUser2) ||
-      !MatchFolded(p.user3, event.m_szUser3))
+  const EventExtras& extras = event.Extras();
+  if (!MatchFolded(p.user1, extras.m_szUser1) || !MatchFolded(p.user2, extras.m_szUser2) ||
+      !MatchFolded(p.user3, extras.m_szUser3))
     return false;
   if (!p.start.earliest.IsEmpty() || !p.end.earliest.IsEmpty()) {
     const CFuzzyDateTime es = F_fuzzyform(event, KcxTypes::EP_START_DATE, KcxTypes::EP_START_TIME);
@@ -117,9 +118,10 @@ bool Passes(const cEVENT& event, const CCriterion& c, const Prepared& p) {
   }
   if (!MatchFolded(p.category, event.GetCategoryDesc())) return false;
   if (!p.any.empty()) {
+    const EventExtras& extras = event.Extras();
     for (const std::wstring& text : {event.Extractor(KcxTypes::EP_NAME), event.Extractor(KcxTypes::EP_PLACE),
-                                     event.Extractor(KcxTypes::EP_NOTES), event.m_szUser1, event.m_szUser2,
-                                     event.m_szUser3, std::wstring(event.GetCategoryDesc())}) {
+                                     event.Extractor(KcxTypes::EP_NOTES), extras.m_szUser1, extras.m_szUser2,
+                                     extras.m_szUser3, std::wstring(event.GetCategoryDesc())}) {
       if (!text.empty() && MatchFolded(p.any, text)) return true;
     }
     for (const std::wstring& text : ValueTexts(event, KcxTypes::EP_SOURCES)) {

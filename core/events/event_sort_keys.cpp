@@ -73,7 +73,7 @@ cEVENT::OrderKey cEVENT::GetOrderKey(EVENT_PROPERTY property, VKEP_EventProperty
     case KcxTypes::EP_END_TIME: return DateKey(ComparedDate(property), ComparesWithDate(property));
     case KcxTypes::EP_CATEGORY: return TextKey(text::FoldCase(ComparedCategory()), part);
     case KcxTypes::EP_ATTACHMENT: return {{static_cast<uint64_t>(Attachments().Length()), 0, 0}};
-    case KcxTypes::EP_RECURRING: return {{static_cast<uint32_t>(m_nRecurrence) ^ 0x80000000u, 0, 0}};
+    case KcxTypes::EP_RECURRING: return {{static_cast<uint32_t>(Extras().m_nRecurrence) ^ 0x80000000u, 0, 0}};
     default: break;
   }
   switch (kind) {

@@ -37,14 +37,16 @@ std::wstring cEVENT::ToString(EVENT_PROPERTY property, bool) const {
   switch (property) {
     case KcxTypes::EP_IS_VISIBLE: return IsUseable(0) ? L"1" : L"0";
     case KcxTypes::EP_CATEGORY: return GetCategoryDesc();
-    case KcxTypes::EP_USER1: return m_szUser1;
-    case KcxTypes::EP_USER2: return m_szUser2;
-    case KcxTypes::EP_USER3: return m_szUser3;
-    case KcxTypes::EP_SPARE_TEXT_17: return m_szText17;
-    case KcxTypes::EP_SPARE_TEXT_18: return m_szText18;
+    case KcxTypes::EP_USER1: return Extras().m_szUser1;
+    case KcxTypes::EP_USER2: return Extras().m_szUser2;
+    case KcxTypes::EP_USER3: return Extras().m_szUser3;
+    case KcxTypes::EP_SPARE_TEXT_17: return Extras().m_szText17;
+    case KcxTypes::EP_SPARE_TEXT_18: return Extras().m_szText18;
     case KcxTypes::EP_ATTACHMENT: return Attachments().Length() > 0 ? L"1" : L"0";
-    case KcxTypes::EP_RECURRING:
-      return m_nRecurrence >= 1 && m_nRecurrence <= 4 ? kRecurrenceNames[m_nRecurrence - 1] : L"";
+    case KcxTypes::EP_RECURRING: {
+      const int32_t kind = Extras().m_nRecurrence;
+      return kind >= 1 && kind <= 4 ? kRecurrenceNames[kind - 1] : L"";
+    }
     default: return m_Properties.Get(property);
   }
 }
@@ -103,22 +105,29 @@ bool cEVENT::Set(EVENT_PROPERTY property, std::wstring&& text) {
       SetUseable(0, text.empty() || text == L"0" ? 0u : 1u);
       return true;
     case KcxTypes::EP_CATEGORY: m_szCategory = std::move(text); return true;
-    case KcxTypes::EP_USER1: m_szUser1 = std::move(text); return true;
-    case KcxTypes::EP_USER2: m_szUser2 = std::move(text); return true;
-    case KcxTypes::EP_USER3: m_szUser3 = std::move(text); return true;
-    case KcxTypes::EP_SPARE_TEXT_17: m_szText17 = std::move(text); return true;
-    case KcxTypes::EP_SPARE_TEXT_18: m_szText18 = std::move(text); return true;
+    case KcxTypes::EP_USER1: SetExtraText(&EventExtras::m_szUser1, std::move(text)); return true;
+    case KcxTypes::EP_USER2: SetExtraText(&EventExtras::m_szUser2, std::move(text)); return true;
+    case KcxTypes::EP_USER3: SetExtraText(&EventExtras::m_szUser3, std::move(text)); return true;
+    case KcxTypes::EP_SPARE_TEXT_17: SetExtraText(&EventExtras::m_szText17, std::move(text)); return true;
+    case KcxTypes::EP_SPARE_TEXT_18: SetExtraText(&EventExtras::m_szText18, std::move(text)); return true;
     case KcxTypes::EP_ATTACHMENT:
       if (m_Attachments) m_Attachments->Clear();
       AddXmlAttachment(text);
       return true;
-    case KcxTypes::EP_RECURRING:
-      m_nRecurrence = static_cast<int32_t>(std::wcstol(text.c_str(), nullptr, 10));
+    case KcxTypes::EP_RECURRING: {
+      const auto kind = static_cast<int32_t>(std::wcstol(text.c_str(), nullptr, 10));
+      if (kind != Extras().m_nRecurrence) ChangeExtras().m_nRecurrence = kind;
       return true;
+    }
     default:
       DropParsedDates();
       return m_Properties.Set(property, std::move(text));
   }
+}
+
+void cEVENT::SetExtraText(std::wstring EventExtras::*member, std::wstring&& text) {
+  // An empty column of an import makes no part for the event.
+  if (!text.empty() || !(Extras().*member).empty()) ChangeExtras().*member = std::move(text);
 }
 
 bool cEVENT::Set(cEVENT& event, const ARRAY<EVENT_PROPERTY>& properties, const ARRAY<std::wstring>& texts) {
@@ -135,7 +144,7 @@ std::wstring F_fuzzyDateToday(const cEVENT& event, EVENT_PROPERTY property) {
 }
 
 bool cEVENT::IsEmpty() const {
-  return m_Properties.Empty() && m_szText17.empty() && m_szText18.empty() && m_szCategory.empty() &&
+  return m_Properties.Empty() && Extras().m_szText17.empty() && Extras().m_szText18.empty() && m_szCategory.empty() &&
          *GetCategoryDesc() == L'\0' && Attachments().Length() == 0;
 }
 

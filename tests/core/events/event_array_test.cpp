@@ -74,8 +74,8 @@ TEST_F(EventList, CheckedStateAndSeries) {
   list.m_ChartStack->Add(KCX_TIMELINE, -1);
   for (int i = 0; i < 4; ++i) {
     cEVENT e = Dated(L"e", i == 3 ? L"1/1/1990" : L"1/1/2000");
-    e.m_nSeries = i < 3 ? 7 : 0;
-    e.m_RecurrencePattern[0] = i == 0 ? 3 : 0;
+    e.ChangeExtras().m_nSeries = i < 3 ? 7 : 0;
+    e.ChangeExtras().m_RecurrencePattern[0] = i == 0 ? 3 : 0;
     list.Insert(e);
   }
   list[0].SetSelected(true);
@@ -184,7 +184,7 @@ TEST_F(EventList, SortByColumnGivesTheComparatorsOrder) {
     void (*change)(cEVENT&);
   } changes[] = {{EP_NAME, [](cEVENT& e) { e.Set(EP_NAME, L"changed"); }},
                  {EP_START_DATE, [](cEVENT& e) { e.Set(EP_START_DATE, L"5/5/1999"); }},
-                 {EP_USER1, [](cEVENT& e) { e.m_szUser1 = L"changed"; }}};
+                 {EP_USER1, [](cEVENT& e) { e.ChangeExtras().m_szUser1 = L"changed"; }}};
   for (const auto& [column, change] : changes) {
     bySort(column);
     for (int32_t i = 0; i < list.Length(); i += 4) change(list[i]);

@@ -40,15 +40,15 @@ TEST(EventExchange, DelimitedTextRoundTripsTheQuotingCornerCases) {
   for (const Case& c : cases) {
     cEVENT e;
     e.Set(EP_NAME, L"N");
-    e.m_szUser1 = c.user1;
-    e.m_szUser3 = L"last";
+    e.ChangeExtras().m_szUser1 = c.user1;
+    e.ChangeExtras().m_szUser3 = L"last";
     std::wstring line;
     e.GetDelStr(L'\t', columns, 5, line);
     cEVENT back;
     EXPECT_EQ(back.SetDelStr(columns, 5, line), IMPORT_OK) << c.what;
-    EXPECT_EQ(back.m_szUser1, c.back) << c.what;
-    EXPECT_EQ(back.m_szUser2, L"") << c.what;
-    EXPECT_EQ(back.m_szUser3, L"last") << c.what;
+    EXPECT_EQ(back.Extras().m_szUser1, c.back) << c.what;
+    EXPECT_EQ(back.Extras().m_szUser2, L"") << c.what;
+    EXPECT_EQ(back.Extras().m_szUser3, L"last") << c.what;
   }
 }
 
@@ -63,7 +63,7 @@ TEST(EventExchange, ImportReadsWholeRecordsOfAnyLength) {
   EXPECT_EQ(e.Import(in, columns, 3, unused, line), IMPORT_OK);
   EXPECT_EQ(e.Extractor(EP_NAME).size(), 20000u);
   EXPECT_EQ(e.Extractor(EP_NOTES), L"first\r\nsecond\r\nthird");
-  EXPECT_EQ(e.m_szUser1, L"u");
+  EXPECT_EQ(e.Extras().m_szUser1, L"u");
   cEVENT second;
   EXPECT_EQ(second.Import(in, columns, 3, unused, line), IMPORT_OK);
   EXPECT_EQ(second.Extractor(EP_NAME), L"next");

@@ -28,11 +28,12 @@ class EventJournal : public testing_support::StartedJournalTest {
       e.Set(EP_NAME, std::wstring(L"Event ") + tag);
       e.Set(EP_START_DATE, L"1/2/2020");
       e.Properties().Set(static_cast<EVENT_PROPERTY>(EP_CUSTOM), std::wstring(L"custom ") + tag);
-      e.m_szUser1 = std::wstring(L"user1 ") + tag;
-      e.m_szUser3 = std::wstring(L"user3 ") + tag;
-      e.m_szText18 = std::wstring(L"t18 ") + tag;
-      e.m_nRecurrence = tag[0] - L'a' + 1;
-      e.m_RecurrencePattern[3] = tag[0];
+      EventExtras& extras = e.ChangeExtras();
+      extras.m_szUser1 = std::wstring(L"user1 ") + tag;
+      extras.m_szUser3 = std::wstring(L"user3 ") + tag;
+      extras.m_szText18 = std::wstring(L"t18 ") + tag;
+      extras.m_nRecurrence = tag[0] - L'a' + 1;
+      extras.m_RecurrencePattern[3] = tag[0];
       e.m_szCategory = std::wstring(L"Category ") + tag;
       CAttachment attachment;
       attachment.m_szPath = std::wstring(L"/cases/") + tag + L".pdf";
@@ -65,9 +66,10 @@ class EventJournal : public testing_support::StartedJournalTest {
   };
   Snapshot Take(int32_t i) {
     const cEVENT& e = list[i];
-    return {e.Extractor(EP_NAME), e.Extractor(static_cast<EVENT_PROPERTY>(EP_CUSTOM)), e.m_szUser1, e.m_szUser3,
-            e.m_szText18, e.GetCategoryDesc(), e.Attachments().Length() ? e.Attachments()[0].m_szPath : L"",
-            e.m_nRecurrence, e.m_RecurrencePattern[3], e.GetUseable(0)};
+    const EventExtras& x = e.Extras();
+    return {e.Extractor(EP_NAME), e.Extractor(static_cast<EVENT_PROPERTY>(EP_CUSTOM)), x.m_szUser1, x.m_szUser3,
+            x.m_szText18, e.GetCategoryDesc(), e.Attachments().Length() ? e.Attachments()[0].m_szPath : L"",
+            x.m_nRecurrence, x.m_RecurrencePattern[3], e.GetUseable(0)};
   }
 
   std::vector<std::wstring> Names() {
@@ -86,7 +88,7 @@ TEST_F(EventJournal, TwoEventDeletionUndoneRestoresEachEventExactly) {
   ASSERT_EQ(list.Length(), 1);
   // Something else reuses the parked objects before the undo.
   cEVENT other;
-  other.m_szUser1 = L"stranger";
+  other.ChangeExtras().m_szUser1 = L"stranger";
   list.Insert(other, 0);
   list.Remove(0);
 
@@ -203,6 +205,46 @@ TEST_F(EventJournal, AnEventRecordWithFewerSetsDropsTheExtraOnes) {
   ASSERT_EQ(list[0].GetGraphicEventSetCount(), 1);
   EXPECT_EQ(list[0].GetGraphicEventSet(0)->GetReportType(), KCX_FLAGCHART);
   EXPECT_EQ(list[0].GetGraphicEventSet(0)->GetParent(), &list[0]);
+}
+
+// The seldom used fields are read from an event's record as it holds them, each on its own: a record
+// with none clears those of the event it is read into, and one with a single field brings that back.
+TEST_F(EventJournal, AnEventRecordBringsBackTheSeldomUsedFieldsItHolds) {
+  const struct Case {
+    const char* what;
+    void (*set)(EventExtras&);
+  } cases[] = {
+      {"none", [](EventExtras&) {}},
+      {"user text 2", [](EventExtras& x) { x.m_szUser2 = L"second"; }},
+      {"text 17", [](EventExtras& x) { x.m_szText17 = L"seventeen"; }},
+      {"recurrence kind", [](EventExtras& x) { x.m_nRecurrence = 2; }},
+      {"series", [](EventExtras& x) { x.m_nSeries = -4; }},
+      {"last pattern word", [](EventExtras& x) { x.m_RecurrencePattern[19] = 7; }},
+      {"time mode", [](EventExtras& x) { x.m_nRecurrenceTimeMode = 1; }},
+      {"recurrence time", [](EventExtras& x) { x.m_dtRecurrence[1].latestTime.bits = 5; }},
+  };
+  for (const Case& c : cases) {
+    cEVENT single;
+    c.set(single.ChangeExtras());
+    single.jstartTransaction();
+    ASSERT_TRUE(single.jwrite(JOURNAL_AFTER)) << c.what;
+    journal_test::JournalWalker events;
+    events.On(KCX_cEVENT, [this](const cKCXobject&) { return &list[0]; });
+    ASSERT_TRUE(events.Redo() || events.Undo()) << c.what;
+    const EventExtras &read = list[0].Extras(), &written = single.Extras();
+    EXPECT_EQ(read.m_szUser1, written.m_szUser1) << c.what;
+    EXPECT_EQ(read.m_szUser2, written.m_szUser2) << c.what;
+    EXPECT_EQ(read.m_szUser3, written.m_szUser3) << c.what;
+    EXPECT_EQ(read.m_szText17, written.m_szText17) << c.what;
+    EXPECT_EQ(read.m_szText18, written.m_szText18) << c.what;
+    EXPECT_EQ(read.m_nRecurrence, written.m_nRecurrence) << c.what;
+    EXPECT_EQ(read.m_nSeries, written.m_nSeries) << c.what;
+    EXPECT_EQ(read.m_RecurrencePattern[3], written.m_RecurrencePattern[3]) << c.what;
+    EXPECT_EQ(read.m_RecurrencePattern[19], written.m_RecurrencePattern[19]) << c.what;
+    EXPECT_EQ(read.m_nRecurrenceTimeMode, written.m_nRecurrenceTimeMode) << c.what;
+    const uint64_t readBits = read.m_dtRecurrence[1].latestTime.bits;  // a packed field: copied, not bound
+    EXPECT_EQ(readBits, uint64_t{written.m_dtRecurrence[1].latestTime.bits}) << c.what;
+  }
 }
 
 }  // namespace

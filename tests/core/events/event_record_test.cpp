@@ -28,17 +28,18 @@ cEVENT FullEvent(const std::wstring& tag) {
   e.Set(EP_NOTES, L"Notes " + tag);
   e.Set(EP_START_DATE, L"1/2/2020");
   e.Set(EP_END_TIME, L"10:30");
-  e.m_szUser1 = L"u1 " + tag;
-  e.m_szUser2 = L"u2 " + tag;
-  e.m_szUser3 = L"u3 " + tag;
-  e.m_szText17 = L"t17 " + tag;
-  e.m_szText18 = L"t18 " + tag;
+  EventExtras& extras = e.ChangeExtras();
+  extras.m_szUser1 = L"u1 " + tag;
+  extras.m_szUser2 = L"u2 " + tag;
+  extras.m_szUser3 = L"u3 " + tag;
+  extras.m_szText17 = L"t17 " + tag;
+  extras.m_szText18 = L"t18 " + tag;
   e.m_szCategory = L"cat " + tag;
-  e.m_nRecurrence = 3;
-  e.m_nSeries = 9;
-  for (int i = 0; i < 20; ++i) e.m_RecurrencePattern[i] = i * 7 + static_cast<int>(tag.size());
-  e.m_nRecurrenceTimeMode = 1;
-  e.m_dtRecurrence[2].Parse(L"3/4/2021", L"", nullptr, nullptr);
+  extras.m_nRecurrence = 3;
+  extras.m_nSeries = 9;
+  for (int i = 0; i < 20; ++i) extras.m_RecurrencePattern[i] = i * 7 + static_cast<int>(tag.size());
+  extras.m_nRecurrenceTimeMode = 1;
+  extras.m_dtRecurrence[2].Parse(L"3/4/2021", L"", nullptr, nullptr);
   e.m_nMarker = 42;
   e.m_crRow = 0x123456;
   e.SetState(cEVENT::kSelected | 0x100);
@@ -55,16 +56,17 @@ void ExpectSameFields(const cEVENT& a, const cEVENT& b) {
     if (p == EP_IS_VISIBLE || p == EP_CATEGORY) continue;  // the list's own
     EXPECT_EQ(a.Extractor(static_cast<EVENT_PROPERTY>(p)), b.Extractor(static_cast<EVENT_PROPERTY>(p))) << p;
   }
-  EXPECT_EQ(a.m_szUser1, b.m_szUser1);
-  EXPECT_EQ(a.m_szUser2, b.m_szUser2);
-  EXPECT_EQ(a.m_szUser3, b.m_szUser3);
-  EXPECT_EQ(a.m_szText17, b.m_szText17);
-  EXPECT_EQ(a.m_szText18, b.m_szText18);
-  EXPECT_EQ(a.m_nRecurrence, b.m_nRecurrence);
-  EXPECT_EQ(a.m_nSeries, b.m_nSeries);
-  EXPECT_TRUE(std::equal(std::begin(a.m_RecurrencePattern), std::end(a.m_RecurrencePattern), b.m_RecurrencePattern));
-  EXPECT_EQ(a.m_nRecurrenceTimeMode, b.m_nRecurrenceTimeMode);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(a.m_dtRecurrence[i] == b.m_dtRecurrence[i]) << i;
+  const EventExtras &x = a.Extras(), &y = b.Extras();
+  EXPECT_EQ(x.m_szUser1, y.m_szUser1);
+  EXPECT_EQ(x.m_szUser2, y.m_szUser2);
+  EXPECT_EQ(x.m_szUser3, y.m_szUser3);
+  EXPECT_EQ(x.m_szText17, y.m_szText17);
+  EXPECT_EQ(x.m_szText18, y.m_szText18);
+  EXPECT_EQ(x.m_nRecurrence, y.m_nRecurrence);
+  EXPECT_EQ(x.m_nSeries, y.m_nSeries);
+  EXPECT_TRUE(std::equal(std::begin(x.m_RecurrencePattern), std::end(x.m_RecurrencePattern), y.m_RecurrencePattern));
+  EXPECT_EQ(x.m_nRecurrenceTimeMode, y.m_nRecurrenceTimeMode);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(x.m_dtRecurrence[i] == y.m_dtRecurrence[i]) << i;
   EXPECT_EQ(a.m_nMarker, b.m_nMarker);
   EXPECT_EQ(a.m_crRow, b.m_crRow);
   EXPECT_EQ(a.GetState(), b.GetState());
@@ -87,6 +89,18 @@ TEST_F(EventRecord, CopyIntoAListAndBackKeepsEveryField) {
   ExpectSameFields(original, cEVENT(original));
 }
 
+TEST_F(EventRecord, AssignmentReplacesTheSeldomUsedFields) {
+  cEVENT plain;
+  plain.Set(EP_NAME, L"plain");
+  for (bool targetHasThem : {false, true}) {
+    cEVENT target = targetHasThem ? FullEvent(L"old") : cEVENT();
+    target = FullEvent(L"new");
+    ExpectSameFields(FullEvent(L"new"), target);
+    target = plain;
+    ExpectSameFields(plain, target);
+  }
+}
+
 TEST_F(EventRecord, InsertingAfterADeletionKeepsTheNewEventsOwnFields) {
   EVENT_ARRAY list;
   list.Insert(FullEvent(L"old"));
@@ -99,13 +113,13 @@ TEST_F(EventRecord, InsertingAfterADeletionKeepsTheNewEventsOwnFields) {
 TEST_F(EventRecord, ResetKeepsLinkedFilesAndUserTexts) {
   cEVENT e = FullEvent(L"r");
   e.destroy();
-  EXPECT_EQ(e.m_szUser2, L"u2 r");
+  EXPECT_EQ(e.Extras().m_szUser2, L"u2 r");
   EXPECT_EQ(e.Attachments().Length(), 1);
   EXPECT_EQ(e.Extractor(EP_NAME), L"");
   EXPECT_EQ(e.Extractor(EP_START_DATE), L"");
   EXPECT_EQ(e.m_szCategory, L"");
   EXPECT_EQ(e.m_nMarker, cEVENT::kResetMarker);
-  EXPECT_EQ(e.m_RecurrencePattern[5], 0);
+  EXPECT_EQ(e.Extras().m_RecurrencePattern[5], 0);
 }
 
 TEST_F(EventRecord, RecurringInstances) {
@@ -115,8 +129,8 @@ TEST_F(EventRecord, RecurringInstances) {
   } cases[] = {{5, 0, false}, {5, -3, false}, {5, -1, true}, {5, 4, true}, {0, 0, true}, {0, -3, true}};
   for (const Case& c : cases) {
     cEVENT e;
-    e.m_nSeries = c.series;
-    e.m_RecurrencePattern[0] = c.count;
+    e.ChangeExtras().m_nSeries = c.series;
+    e.ChangeExtras().m_RecurrencePattern[0] = c.count;
     EXPECT_EQ(e.IsNotRecurringInstance(), c.notInstance) << c.series << " " << c.count;
   }
 }
@@ -325,10 +339,10 @@ TEST(EventValues, ComparisonFollowsChangedValues) {
   a.Set(EP_START_DATE, L"1/1/2002");
   EXPECT_GT(a.Compare(b, EP_NAME), 0);
   EXPECT_GT(a.Compare(b, EP_START_DATE), 0);
-  a.m_szUser1 = L"z";
+  a.ChangeExtras().m_szUser1 = L"z";
   EXPECT_GT(a.Compare(b, EP_USER1), 0);
-  a.m_szUser1 = L"";
-  b.m_szUser1 = L"z";
+  a.ChangeExtras().m_szUser1 = L"";
+  b.ChangeExtras().m_szUser1 = L"z";
   EXPECT_LT(a.Compare(b, EP_USER1), 0);
 }
 

@@ -30,7 +30,7 @@ class EventSearch : public testing::Test {
       e.Set(EP_NAME, row.name);
       e.Set(EP_START_DATE, row.start);
       e.Set(EP_END_DATE, row.end);
-      e.m_szUser2 = row.user2;
+      e.ChangeExtras().m_szUser2 = row.user2;
       e.SetSelected(row.selected);
       events.Insert(e);
     }

@@ -199,6 +199,28 @@ TEST(DelimitedTextImporter, EncodingIsDecidedPerFile) {
   }
 }
 
+// Records are decoded one at a time into the same room: a short record after a long one, or one that
+// opens with a character outside ASCII, keeps nothing of the record before it.
+TEST(DelimitedTextImporter, EachRecordIsDecodedAlone) {
+  const auto folder = import_test::TestFolder();
+  const std::wstring names[] = {L"A long plain name", L"\u00E9t\u00E9", L"ab", L"x \u00E9"};
+  const struct {
+    const char* label;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-8", "A long plain name\t2001\n\xC3\xA9t\xC3\xA9\t2002\nab\t2003\nx \xC3\xA9\t2004\n"},
+      {"Windows-1252", "A long plain name\t2001\n\xE9t\xE9\t2002\nab\t2003\nx \xE9\t2004\n"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(folder / "in.txt", c.bytes);
+    import::DelimitedTextImporter importer(Wide(folder / "in.txt"), L"");
+    EVENT_ARRAY events;
+    EXPECT_TRUE(importer.import(kTextColumns, 9, &events)) << c.label;
+    ASSERT_EQ(events.Length(), 4) << c.label;
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(events[i].Extractor(EP_NAME), names[i]) << c.label << " " << i;
+  }
+}
+
 // A file past a MiB is decoded a stretch at a time: a quoted field whose line break falls where the
 // first MiB ends still belongs to its record, a stray quote past it costs no other line, and one byte
 // that is not UTF-8 at the very end still makes the whole file Windows-1252.
