@@ -58,15 +58,50 @@ void Exchange(int64_t& a, int& aPos, int64_t& b, int& bPos) {
   std::swap(aPos, bPos);
 }
 
-}  // namespace
+// The last two texts one reader read, with the settings they were read under and what they read as.
+// A value's text is read when it is checked, again when it is shown and again when its event is placed;
+// kept readings make that one reading.
+class RecentReadings {
+ public:
+  struct Reading {
+    bool ok = false;
+    int64_t fields[3] = {};
+  };
 
-bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yearOut) {
+  // The text's reading under the settings, from `read` when no kept reading is of them.
+  template <class Read>
+  const Reading& Of(std::wstring_view text, int64_t firstSetting, int64_t secondSetting, Read read) {
+    for (const Entry& entry : entries_) {
+      if (entry.held && entry.settings[0] == firstSetting && entry.settings[1] == secondSetting && entry.text == text)
+        return entry.reading;
+    }
+    Entry& entry = entries_[older_];
+    older_ ^= 1;
+    entry.held = false;  // until read: a reader that throws leaves no half-made reading behind
+    entry.text.assign(text);
+    entry.settings[0] = firstSetting;
+    entry.settings[1] = secondSetting;
+    entry.reading = Reading();
+    entry.reading.ok = read(entry.reading.fields);
+    entry.held = true;
+    return entry.reading;
+  }
+
+ private:
+  struct Entry {
+    bool held = false;
+    std::wstring text;
+    int64_t settings[2] = {};
+    Reading reading;
+  };
+  Entry entries_[2];
+  int older_ = 0;
+};
+
+// The fields of a date text within the length limit, as ParseDateText gives them.
+bool ReadDateText(std::wstring_view s, int& dayOut, int& monthOut, int64_t& yearOut) {
   dayOut = monthOut = 0;
   yearOut = 0;
-  if (!text) return false;
-  int length = BoundedDateTextLength(text);
-  if (length < 0) return false;
-  std::wstring_view s(text, static_cast<size_t>(length));
 
   bool negative = CutEra(s, kBeforeEra);
   bool era = negative || CutEra(s, kEra);
@@ -164,11 +199,9 @@ bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yea
   return true;
 }
 
-bool ParseTimeText(const wchar_t* text, int& secondOut, int& minuteOut, int& hourOut) {
+// The fields of the first `length` characters of a time text, as ParseTimeText gives them.
+bool ReadTimeText(const wchar_t* text, int length, int& secondOut, int& minuteOut, int& hourOut) {
   secondOut = minuteOut = hourOut = 0;
-  if (!text) return false;
-  int length = BoundedDateTextLength(text);
-  if (length < 0) return false;
   static const std::wstring am = text::UpperCase(AmDesignator().substr(0, 9));
   static const std::wstring pm = text::UpperCase(PmDesignator().substr(0, 9));
 
@@ -245,6 +278,53 @@ bool ParseTimeText(const wchar_t* text, int& secondOut, int& minuteOut, int& hou
   minuteOut = minute >= 0 ? minute + 1 : 0;
   secondOut = second >= 0 ? second + 1 : 0;
   return true;
+}
+
+}  // namespace
+
+bool ParseDateText(const wchar_t* text, int& day, int& month, int64_t& year) {
+  day = month = 0;
+  year = 0;
+  if (!text) return false;
+  const int length = BoundedDateTextLength(text);
+  if (length < 0) return false;
+  // A reading depends on the text, the date order and the two-digit-year window alone: the locale's
+  // names and separators never change.
+  thread_local RecentReadings t_recent;
+  const std::wstring_view s(text, static_cast<size_t>(length));
+  const RecentReadings::Reading& reading = t_recent.Of(s, GetDateOrder(), GetTwoDigitYearMax(), [s](int64_t* fields) {
+    int d = 0, m = 0;
+    const bool ok = ReadDateText(s, d, m, fields[2]);
+    fields[0] = d;
+    fields[1] = m;
+    return ok;
+  });
+  day = static_cast<int>(reading.fields[0]);
+  month = static_cast<int>(reading.fields[1]);
+  year = reading.fields[2];
+  return reading.ok;
+}
+
+bool ParseTimeText(const wchar_t* text, int& second, int& minute, int& hour) {
+  second = minute = hour = 0;
+  if (!text) return false;
+  const int length = BoundedDateTextLength(text);
+  if (length < 0) return false;
+  // A time reads the same under every setting: the designators and separators are the locale's.
+  thread_local RecentReadings t_recent;
+  const std::wstring_view s(text, static_cast<size_t>(length));
+  const RecentReadings::Reading& reading = t_recent.Of(s, 0, 0, [text, length](int64_t* fields) {
+    int sec = 0, min = 0, h = 0;
+    const bool ok = ReadTimeText(text, length, sec, min, h);
+    fields[0] = sec;
+    fields[1] = min;
+    fields[2] = h;
+    return ok;
+  });
+  second = static_cast<int>(reading.fields[0]);
+  minute = static_cast<int>(reading.fields[1]);
+  hour = static_cast<int>(reading.fields[2]);
+  return reading.ok;
 }
 
 int BoundedDateTextLength(const wchar_t* text) {
