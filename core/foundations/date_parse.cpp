@@ -23,8 +23,8 @@ bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 template <size_t N>
 bool CutEra(std::wstring_view& s, const std::wstring_view (&words)[N]) {
-  if (s.empty()) return false;
-  const wchar_t last = text::FoldCase(s.back());  // most texts end in a digit, which ends no era word
+  if (s.empty() || IsDigit(s.back())) return false;  // most texts end in a digit, which ends no era word
+  const wchar_t last = text::FoldCase(s.back());
   for (std::wstring_view word : words) {
     if (word.size() < s.size() && text::FoldCase(word.back()) == last &&
         text::EqualsNoCase(s.substr(s.size() - word.size()), word)) {
