@@ -1,6 +1,7 @@
 // The date and time text parsers.
 #include "core/foundations/date_parse.h"
 
+#include <array>
 #include <cwchar>
 #include <string>
 #include <string_view>
@@ -20,6 +21,20 @@ constexpr std::wstring_view kEra[] = {L"AD", L"A.D.", L"A.D", L"AD.", L"CE", L"C
 constexpr const wchar_t* kBlanks = L" \t\r\n\u00A0";
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// Whether the character ends date tokens: one of the locale's separator set, looked up in a table for
+// the ASCII characters that nearly every date text is made of.
+bool IsDateSeparator(wchar_t c) {
+  static const std::array<bool, 128> kAscii = [] {
+    std::array<bool, 128> table{};
+    for (wchar_t separator : DateSeparatorSet()) {
+      if (static_cast<uint32_t>(separator) < table.size()) table[static_cast<size_t>(separator)] = true;
+    }
+    return table;
+  }();
+  const auto code = static_cast<uint32_t>(c);
+  return code < kAscii.size() ? kAscii[code] : DateSeparatorSet().find(c) != std::wstring::npos;
+}
 
 template <size_t N>
 bool CutEra(std::wstring_view& s, const std::wstring_view (&words)[N]) {
@@ -107,12 +122,13 @@ bool ReadDateText(std::wstring_view s, int& dayOut, int& monthOut, int64_t& year
   bool era = negative || CutEra(s, kEra);
 
   Slot a, b, y;
-  const std::wstring& separators = DateSeparatorSet();
   int position = 0;
-  for (size_t at = s.find_first_not_of(separators); at != std::wstring::npos;
-       at = s.find_first_not_of(separators, at)) {
-    size_t end = s.find_first_of(separators, at);
-    const std::wstring_view token = s.substr(at, end == std::wstring_view::npos ? std::wstring_view::npos : end - at);
+  for (size_t at = 0;;) {
+    while (at < s.size() && IsDateSeparator(s[at])) ++at;
+    if (at == s.size()) break;
+    size_t end = at;
+    while (end < s.size() && !IsDateSeparator(s[end])) ++end;
+    const std::wstring_view token = s.substr(at, end - at);
     at = end;
     ++position;
     bool allDigits = true, anyDigit = false;
