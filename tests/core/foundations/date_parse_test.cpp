@@ -207,6 +207,8 @@ TEST(Validation, DateTimeTextsGiveTheirCodes) {
       {L"", L"10:00", L"5 March 2001", L"9:00", false, 12},
       {L"5 March 2001", L"9:00", L"", L"10:00", false, 0},
       {L"5 March 2001", L"10:00", L"", L"10:00", false, 0},
+      {L"5 March 2001", L"", L"5 March 2001", L"", false, 0},
+      {L"March 2001", L"", L"5 March 2001", L"", false, 0},
       {L"March", L"", L"", L"", false, 1},
       {L"30/2/2001", L"", L"", L"", false, 1},
       {L"3001", L"", L"", L"", false, 1},
