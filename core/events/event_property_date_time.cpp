@@ -7,7 +7,7 @@
 
 namespace {
 
-// Room for any text of the date library, which are at most 1023 characters.
+// Room for any text the date library makes: at most 1023 characters and the terminating zero.
 constexpr int kShownCapacity = 1024;
 
 // The date library reads texts up to their first zero character; such a text is never a date or a time.
