@@ -7,6 +7,9 @@
 
 namespace {
 
+// Room for any text the date library makes: at most 1023 characters and the terminating zero.
+constexpr int kShownCapacity = 1024;
+
 // The date library reads texts up to their first zero character; such a text is never a date or a time.
 bool HasZero(const std::wstring& text) { return text.find(L'\0') != std::wstring::npos; }
 
@@ -32,7 +35,9 @@ bool VKEP_EventPropertyDate::DisplayTextAndDate(std::wstring& display, CFuzzyDat
     display = m_text;
     return false;
   }
-  display = read.FormatDate(GetDLLDateFormat().GetString(), false).GetString();
+  wchar_t shown[kShownCapacity];  // made on the stack: the caller's string keeps the room it has
+  read.FormatDate(GetDLLDateFormat().GetString(), shown, kShownCapacity, false);
+  display.assign(shown);
   date = read;
   return display == m_text;
 }

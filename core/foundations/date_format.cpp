@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "core/foundations/big_date.h"
 #include "core/foundations/big_time.h"
@@ -19,20 +20,33 @@ constexpr const wchar_t* kTrimmed = L" \t\r\n\u00A0";
 
 wchar_t Lower(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 32) : c; }
 
-void AppendNumber(std::wstring& out, uint64_t value, int minDigits) {
-  wchar_t digits[24];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<wchar_t>(L'0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  for (int i = n; i < minDigits; ++i) out += L'0';
-  while (n > 0) out += digits[--n];
-}
+// A token's text: a view of a name, or the digits of a number kept in the token itself, so that no
+// token takes a string of its own.
+class Token {
+ public:
+  Token() = default;
+  Token(const Token&) = delete;
+  Token& operator=(const Token&) = delete;
 
-void AppendName(std::wstring& out, const wchar_t* name) {
-  if (name) out += name;
-}
+  void Number(uint64_t value, int minDigits) {
+    wchar_t* end = digits_ + kRoom;
+    wchar_t* at = end;
+    do {
+      *--at = static_cast<wchar_t>(L'0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    while (at > digits_ && end - at < minDigits) *--at = L'0';
+    text_ = std::wstring_view(at, static_cast<size_t>(end - at));
+  }
+  void Name(const wchar_t* name) { text_ = name ? name : L""; }
+  void Text(std::wstring_view text) { text_ = text; }
+  std::wstring_view View() const { return text_; }
+
+ private:
+  static constexpr int kRoom = 32;  // 20 digits of a 64-bit number, and zeros to the widest token
+  wchar_t digits_[kRoom];
+  std::wstring_view text_;
+};
 
 struct DateFields {
   int day;
@@ -46,11 +60,16 @@ struct TimeFields {
   int hour;
 };
 
-// Walks a picture; Tokens::Match reads a token at a position and reports whether its fields are known.
+// Walks a picture into a caller's buffer; Tokens::Match reads a token at a position and reports whether
+// its fields are known. Characters past the buffer's room are dropped as they come, which is what cutting
+// the whole text afterwards would leave.
 class Renderer {
  public:
+  Renderer(wchar_t* output, int capacity) : out_(output), room_(static_cast<size_t>(capacity - 1)) {}
+
+  // The text's length in the buffer, not yet terminated.
   template <typename Tokens>
-  std::wstring Render(const wchar_t* picture, const Tokens& tokens) {
+  size_t Render(const wchar_t* picture, const Tokens& tokens) {
     std::wstring_view pic(picture ? picture : L"");
     size_t i = 0;
     while (i < pic.size()) {
@@ -64,7 +83,7 @@ class Renderer {
         i = Group(pic, i);
         continue;
       }
-      std::wstring text;
+      Token text;
       bool known = false;
       size_t length = tokens.Match(pic, i, text, known);
       if (length == 0) {
@@ -72,47 +91,55 @@ class Renderer {
         ++i;
         continue;
       }
-      if (known) Emit(text);
+      if (known) Emit(text.View());
       i += length;
     }
-    return out_;
+    return used_;
   }
 
  private:
   void AddLiteral(wchar_t c) {
-    pending_.resize(pendingAt_);
-    if (pending_.size() < kPendingLimit) pending_ += c;
-    pendingAt_ = pending_.size();
+    pending_ = pendingAt_;
+    if (pending_ < kPendingLimit) pendingText_[pending_++] = c;
+    pendingAt_ = pending_;
     conditional_ = false;
   }
 
   // A group runs to the first ")" not preceded by "%", or to the end of the picture when none closes it.
   size_t Group(std::wstring_view pic, size_t open) {
-    std::wstring text;
     size_t i = open + 1;
-    while (i < pic.size() && pic[i] != L')') {
-      if (pic[i] == L'%' && i + 1 < pic.size()) ++i;
-      text += pic[i++];
-    }
+    while (i < pic.size() && pic[i] != L')') i += pic[i] == L'%' && i + 1 < pic.size() ? 2 : 1;
     size_t next = i < pic.size() ? i + 1 : i;
     if (emitted_ || next >= pic.size()) {
-      pending_.resize(pendingAt_);
-      pending_ += text.substr(0, kPendingLimit - std::min(kPendingLimit, pending_.size()));
+      pending_ = pendingAt_;
+      for (size_t at = open + 1; at < i && pending_ < kPendingLimit; ++at) {
+        if (pic[at] == L'%' && at + 1 < pic.size()) ++at;
+        pendingText_[pending_++] = pic[at];
+      }
       conditional_ = true;
     }
     return next;
   }
 
-  void Emit(const std::wstring& text) {
-    if (!pending_.empty() && !(conditional_ && text.empty())) out_ += pending_;
-    pending_.clear();
+  void Emit(std::wstring_view text) {
+    if (pending_ != 0 && !(conditional_ && text.empty())) Put(std::wstring_view(pendingText_, pending_));
+    pending_ = 0;
     pendingAt_ = 0;
-    out_ += text;
+    Put(text);
     emitted_ = true;
   }
 
-  std::wstring out_;
-  std::wstring pending_;
+  void Put(std::wstring_view text) {
+    const size_t n = std::min(text.size(), room_ - std::min(room_, used_));
+    std::wmemcpy(out_ + used_, text.data(), n);
+    used_ += n;
+  }
+
+  wchar_t* const out_;
+  const size_t room_;
+  size_t used_ = 0;
+  wchar_t pendingText_[kPendingLimit];
+  size_t pending_ = 0;
   size_t pendingAt_ = 0;
   bool conditional_ = false;
   bool emitted_ = false;
@@ -128,7 +155,7 @@ size_t Run(std::wstring_view pic, size_t i, wchar_t letter, size_t max, bool cas
 struct DateTokens {
   DateFields f;
 
-  size_t Match(std::wstring_view pic, size_t i, std::wstring& text, bool& known) const {
+  size_t Match(std::wstring_view pic, size_t i, Token& text, bool& known) const {
     static constexpr struct {
       wchar_t letter;
       size_t max;
@@ -143,58 +170,58 @@ struct DateTokens {
     return 0;
   }
 
-  bool Produce(wchar_t letter, int n, std::wstring& text) const {
+  bool Produce(wchar_t letter, int n, Token& text) const {
     uint64_t years = date_math::Magnitude(f.year);
     bool partKnown = f.month != 0 || f.day != 0;
     switch (letter) {
       case L'g':
         if (f.year == 0) return false;
-        AppendNumber(text, years / 1000000 + (partKnown ? 1 : 0), n);
+        text.Number(years / 1000000 + (partKnown ? 1 : 0), n);
         return true;
       case L'c':
         if (f.year == 0) return false;
-        AppendNumber(text, years / 1000 + (partKnown ? 1 : 0), n);
+        text.Number(years / 1000 + (partKnown ? 1 : 0), n);
         return true;
       case L'd':
         if (n >= 3) {
           if (f.day == 0 || f.month == 0 || f.year == 0) return false;
           int weekday = DayOfWeek(f.day, f.month, f.year);
-          AppendName(text, n == 5 ? DayInitial(weekday) : n == 4 ? DayName(weekday) : DayAbbreviation(weekday));
+          text.Name(n == 5 ? DayInitial(weekday) : n == 4 ? DayName(weekday) : DayAbbreviation(weekday));
           return true;
         }
         if (f.day == 0) return false;
-        AppendNumber(text, static_cast<uint64_t>(f.day), n);
+        text.Number(static_cast<uint64_t>(f.day), n);
         return true;
       case L'm':
         if (f.month == 0) return false;
         if (n >= 3) {
-          AppendName(text, n == 5 ? MonthInitial(f.month) : n == 4 ? MonthName(f.month) : MonthAbbreviation(f.month));
+          text.Name(n == 5 ? MonthInitial(f.month) : n == 4 ? MonthName(f.month) : MonthAbbreviation(f.month));
         } else {
-          AppendNumber(text, static_cast<uint64_t>(f.month), n);
+          text.Number(static_cast<uint64_t>(f.month), n);
         }
         return true;
       case L'y':
         if (f.year == 0) return false;
-        AppendNumber(text, years, n);
+        text.Number(years, n);
         return true;
       case L'b':
         if (n == 1 && f.year >= 0) return false;
-        text += f.year < 0 ? (GetUseBCE() ? L"BCE" : L"BC") : (GetUseBCE() ? L"CE" : L"AD");
+        text.Name(f.year < 0 ? (GetUseBCE() ? L"BCE" : L"BC") : (GetUseBCE() ? L"CE" : L"AD"));
         return true;
       case L'q':
         if (f.month == 0) return false;
-        AppendNumber(text, static_cast<uint64_t>(QuarterOfMonth(f.month)), n);
+        text.Number(static_cast<uint64_t>(QuarterOfMonth(f.month)), n);
         return true;
       case L'h':
         if (f.month == 0) return false;
-        AppendNumber(text, static_cast<uint64_t>(HalfOfMonth(f.month)), n);
+        text.Number(static_cast<uint64_t>(HalfOfMonth(f.month)), n);
         return true;
       default:  // w
         if (f.month == 0) return false;
         if (n >= 3) {
-          AppendNumber(text, static_cast<uint64_t>(std::max(0, WeekOfYear(f.day, f.month, f.year))), n == 4 ? 2 : 1);
+          text.Number(static_cast<uint64_t>(std::max(0, WeekOfYear(f.day, f.month, f.year))), n == 4 ? 2 : 1);
         } else {
-          AppendNumber(text, static_cast<uint64_t>(std::max(0, WeekOfMonth(f.day, f.month, f.year))), n);
+          text.Number(static_cast<uint64_t>(std::max(0, WeekOfMonth(f.day, f.month, f.year))), n);
         }
         return true;
     }
@@ -204,7 +231,7 @@ struct DateTokens {
 struct TimeTokens {
   TimeFields f;
 
-  size_t Match(std::wstring_view pic, size_t i, std::wstring& text, bool& known) const {
+  size_t Match(std::wstring_view pic, size_t i, Token& text, bool& known) const {
     wchar_t c = pic[i];
     size_t n = 0;
     if (Lower(c) == L's') {
@@ -221,46 +248,46 @@ struct TimeTokens {
       known = f.hour != 0;
       if (known) {
         int twelve = (f.hour - 1) % 12;
-        AppendNumber(text, static_cast<uint64_t>(twelve == 0 ? 12 : twelve), static_cast<int>(n));
+        text.Number(static_cast<uint64_t>(twelve == 0 ? 12 : twelve), static_cast<int>(n));
       }
     } else if (Lower(c) == L't') {
       n = Run(pic, i, L't', 2, true);
       const std::wstring& designator = f.hour == 0 || f.hour - 1 < 12 ? AmDesignator() : PmDesignator();
-      text = n == 2 ? designator : designator.substr(0, 1);
+      text.Text(std::wstring_view(designator).substr(0, n == 2 ? std::wstring_view::npos : 1));
       known = true;
     }
     return n;
   }
 
-  static bool Number(int stored, size_t digits, std::wstring& text) {
+  static bool Number(int stored, size_t digits, Token& text) {
     if (stored <= 0) return false;
-    AppendNumber(text, static_cast<uint64_t>(stored - 1), static_cast<int>(digits));
+    text.Number(static_cast<uint64_t>(stored - 1), static_cast<int>(digits));
     return true;
   }
 };
 
-bool CopyOut(std::wstring text, wchar_t* output, int capacity) {
+// Renders the picture into the buffer, then trims the blanks off both ends of what it holds.
+template <typename Tokens>
+bool Format(const wchar_t* picture, const Tokens& tokens, bool any, wchar_t* output, int capacity) {
   if (!output || capacity < 1) return false;
-  text.resize(std::min(text.size(), static_cast<size_t>(capacity - 1)));
-  size_t first = text.find_first_not_of(kTrimmed);
-  size_t last = text.find_last_not_of(kTrimmed);
-  std::wstring_view trimmed =
-      first == std::wstring::npos ? std::wstring_view() : std::wstring_view(text).substr(first, last - first + 1);
-  std::wmemcpy(output, trimmed.data(), trimmed.size());
-  output[trimmed.size()] = L'\0';
+  const std::wstring_view text(output, any ? Renderer(output, capacity).Render(picture, tokens) : 0);
+  const size_t first = text.find_first_not_of(kTrimmed);
+  const size_t length = first == std::wstring_view::npos ? 0 : text.find_last_not_of(kTrimmed) - first + 1;
+  std::wmemmove(output, output + (length ? first : 0), length);
+  output[length] = L'\0';
   return true;
 }
 
 }  // namespace
 
 bool FormatDateFields(int day, int month, int64_t year, const wchar_t* picture, wchar_t* output, int capacity) {
-  if (day == 0 && month == 0 && year == 0) return CopyOut(std::wstring(), output, capacity);
-  return CopyOut(Renderer().Render(picture, DateTokens{{day, month, year}}), output, capacity);
+  const bool any = day != 0 || month != 0 || year != 0;
+  return Format(picture, DateTokens{{day, month, year}}, any, output, capacity);
 }
 
 bool FormatTimeFields(int second, int minute, int hour, const wchar_t* picture, wchar_t* output, int capacity) {
-  if (second == 0 && minute == 0 && hour == 0) return CopyOut(std::wstring(), output, capacity);
-  return CopyOut(Renderer().Render(picture, TimeTokens{{second, minute, hour}}), output, capacity);
+  const bool any = second != 0 || minute != 0 || hour != 0;
+  return Format(picture, TimeTokens{{second, minute, hour}}, any, output, capacity);
 }
 
 CString FormatDateText(int day, int month, int64_t year, const wchar_t* picture) {

@@ -1,6 +1,7 @@
 // The date and time text parsers.
 #include "core/foundations/date_parse.h"
 
+#include <array>
 #include <cwchar>
 #include <string>
 #include <string_view>
@@ -21,10 +22,24 @@ constexpr const wchar_t* kBlanks = L" \t\r\n\u00A0";
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
+// Whether the character ends date tokens: one of the locale's separator set, looked up in a table for
+// the ASCII characters that nearly every date text is made of.
+bool IsDateSeparator(wchar_t c) {
+  static const std::array<bool, 128> kAscii = [] {
+    std::array<bool, 128> table{};
+    for (wchar_t separator : DateSeparatorSet()) {
+      if (static_cast<uint32_t>(separator) < table.size()) table[static_cast<size_t>(separator)] = true;
+    }
+    return table;
+  }();
+  const auto code = static_cast<uint32_t>(c);
+  return code < kAscii.size() ? kAscii[code] : DateSeparatorSet().find(c) != std::wstring::npos;
+}
+
 template <size_t N>
 bool CutEra(std::wstring_view& s, const std::wstring_view (&words)[N]) {
-  if (s.empty()) return false;
-  const wchar_t last = text::FoldCase(s.back());  // most texts end in a digit, which ends no era word
+  if (s.empty() || IsDigit(s.back())) return false;  // most texts end in a digit, which ends no era word
+  const wchar_t last = text::FoldCase(s.back());
   for (std::wstring_view word : words) {
     if (word.size() < s.size() && text::FoldCase(word.back()) == last &&
         text::EqualsNoCase(s.substr(s.size() - word.size()), word)) {
@@ -58,26 +73,62 @@ void Exchange(int64_t& a, int& aPos, int64_t& b, int& bPos) {
   std::swap(aPos, bPos);
 }
 
-}  // namespace
+// The last two texts one reader read, with the settings they were read under and what they read as.
+// A value's text is read when it is checked, again when it is shown and again when its event is placed;
+// kept readings make that one reading.
+class RecentReadings {
+ public:
+  struct Reading {
+    bool ok = false;
+    int64_t fields[3] = {};
+  };
 
-bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yearOut) {
+  // The text's reading under the settings, from `read` when no kept reading is of them.
+  template <class Read>
+  const Reading& Of(std::wstring_view text, int64_t firstSetting, int64_t secondSetting, Read read) {
+    for (const Entry& entry : entries_) {
+      if (entry.held && entry.settings[0] == firstSetting && entry.settings[1] == secondSetting && entry.text == text)
+        return entry.reading;
+    }
+    Entry& entry = entries_[older_];
+    older_ ^= 1;
+    entry.held = false;  // until read: a reader that throws leaves no half-made reading behind
+    entry.text.assign(text);
+    entry.settings[0] = firstSetting;
+    entry.settings[1] = secondSetting;
+    entry.reading = Reading();
+    entry.reading.ok = read(entry.reading.fields);
+    entry.held = true;
+    return entry.reading;
+  }
+
+ private:
+  struct Entry {
+    bool held = false;
+    std::wstring text;
+    int64_t settings[2] = {};
+    Reading reading;
+  };
+  Entry entries_[2];
+  int older_ = 0;
+};
+
+// The fields of a date text within the length limit, as ParseDateText gives them.
+bool ReadDateText(std::wstring_view s, int& dayOut, int& monthOut, int64_t& yearOut) {
   dayOut = monthOut = 0;
   yearOut = 0;
-  if (!text) return false;
-  int length = BoundedDateTextLength(text);
-  if (length < 0) return false;
-  std::wstring_view s(text, static_cast<size_t>(length));
 
   bool negative = CutEra(s, kBeforeEra);
   bool era = negative || CutEra(s, kEra);
 
   Slot a, b, y;
-  const std::wstring& separators = DateSeparatorSet();
   int position = 0;
-  for (size_t at = s.find_first_not_of(separators); at != std::wstring::npos;
-       at = s.find_first_not_of(separators, at)) {
-    size_t end = s.find_first_of(separators, at);
-    const std::wstring_view token = s.substr(at, end == std::wstring_view::npos ? std::wstring_view::npos : end - at);
+  for (size_t at = 0;;) {
+    while (at < s.size() && IsDateSeparator(s[at])) ++at;
+    if (at == s.size()) break;
+    size_t end = at;
+    while (end < s.size() && !IsDateSeparator(s[end])) ++end;
+    const std::wstring_view token = s.substr(at, end - at);
     at = end;
     ++position;
     bool allDigits = true, anyDigit = false;
@@ -164,11 +215,9 @@ bool ParseDateText(const wchar_t* text, int& dayOut, int& monthOut, int64_t& yea
   return true;
 }
 
-bool ParseTimeText(const wchar_t* text, int& secondOut, int& minuteOut, int& hourOut) {
+// The fields of the first `length` characters of a time text, as ParseTimeText gives them.
+bool ReadTimeText(const wchar_t* text, int length, int& secondOut, int& minuteOut, int& hourOut) {
   secondOut = minuteOut = hourOut = 0;
-  if (!text) return false;
-  int length = BoundedDateTextLength(text);
-  if (length < 0) return false;
   static const std::wstring am = text::UpperCase(AmDesignator().substr(0, 9));
   static const std::wstring pm = text::UpperCase(PmDesignator().substr(0, 9));
 
@@ -245,6 +294,53 @@ bool ParseTimeText(const wchar_t* text, int& secondOut, int& minuteOut, int& hou
   minuteOut = minute >= 0 ? minute + 1 : 0;
   secondOut = second >= 0 ? second + 1 : 0;
   return true;
+}
+
+}  // namespace
+
+bool ParseDateText(const wchar_t* text, int& day, int& month, int64_t& year) {
+  day = month = 0;
+  year = 0;
+  if (!text) return false;
+  const int length = BoundedDateTextLength(text);
+  if (length < 0) return false;
+  // A reading depends on the text, the date order and the two-digit-year window alone: the locale's
+  // names and separators never change.
+  thread_local RecentReadings t_recent;
+  const std::wstring_view s(text, static_cast<size_t>(length));
+  const RecentReadings::Reading& reading = t_recent.Of(s, GetDateOrder(), GetTwoDigitYearMax(), [s](int64_t* fields) {
+    int d = 0, m = 0;
+    const bool ok = ReadDateText(s, d, m, fields[2]);
+    fields[0] = d;
+    fields[1] = m;
+    return ok;
+  });
+  day = static_cast<int>(reading.fields[0]);
+  month = static_cast<int>(reading.fields[1]);
+  year = reading.fields[2];
+  return reading.ok;
+}
+
+bool ParseTimeText(const wchar_t* text, int& second, int& minute, int& hour) {
+  second = minute = hour = 0;
+  if (!text) return false;
+  const int length = BoundedDateTextLength(text);
+  if (length < 0) return false;
+  // A time reads the same under every setting: the designators and separators are the locale's.
+  thread_local RecentReadings t_recent;
+  const std::wstring_view s(text, static_cast<size_t>(length));
+  const RecentReadings::Reading& reading = t_recent.Of(s, 0, 0, [text, length](int64_t* fields) {
+    int sec = 0, min = 0, h = 0;
+    const bool ok = ReadTimeText(text, length, sec, min, h);
+    fields[0] = sec;
+    fields[1] = min;
+    fields[2] = h;
+    return ok;
+  });
+  second = static_cast<int>(reading.fields[0]);
+  minute = static_cast<int>(reading.fields[1]);
+  hour = static_cast<int>(reading.fields[2]);
+  return reading.ok;
 }
 
 int BoundedDateTextLength(const wchar_t* text) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "platform/win/cstring.h"
 
@@ -11,7 +12,7 @@ namespace date_text {
 
 constexpr int kTextCapacity = 1024;
 
-inline bool CopyOut(const std::wstring& text, wchar_t* output, int capacity) {
+inline bool CopyOut(std::wstring_view text, wchar_t* output, int capacity) {
   if (!output || capacity < 1) return false;
   size_t n = std::min(text.size(), static_cast<size_t>(capacity - 1));
   std::wmemcpy(output, text.data(), n);

@@ -6,6 +6,9 @@ int32_t CFuzzyDateTime::Validate(const CFuzzyDateTime& start, const CFuzzyDateTi
   if (int32_t code = ValidateRange(start, end, false)) return code;
   if (timesRequired && start.IsTimeEmpty()) return DATE_ERROR_START_TIME_MISSING;
   if (timesRequired && end.IsTimeEmpty()) return DATE_ERROR_END_TIME_MISSING;
+  // With no time on either side the start begins at midnight and the end runs to its day's last moment,
+  // so no time check can fail.
+  if (start.IsTimeEmpty() && end.IsTimeEmpty()) return DATE_ERROR_NONE;
 
   // A side without dates is taken to lie on the other side's days.
   CFuzzyDateTime startRange, endRange;

@@ -67,10 +67,10 @@ class RecordReader {
     m_next = span.next;
     return true;
   }
-  // The record of the span Next gave last, decoded.
+  // The record of the span Next gave last, decoded into `record`, whose room serves record after record.
   void Decode(const EventDelParser::RecordSpan& span, std::wstring& record) const {
     if (m_wide) record.assign(m_text, m_at, span.end - m_at);
-    else record = text::DecodeText(m_bytes.substr(m_at, span.end - m_at), m_encoding);
+    else text::DecodeText(m_bytes.substr(m_at, span.end - m_at), m_encoding, record);
   }
 
  private:

@@ -37,18 +37,30 @@ std::u16string ToUtf16(std::wstring_view wide) {
   return out;
 }
 
-std::wstring FromUtf16(std::u16string_view units) {
-  std::wstring out;
-  out.reserve(units.size());
-  for (size_t i = 0; i < units.size(); ++i) {
-    char32_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      char32_t low = units[++i];
+namespace {
+
+// Appends the characters of `count` UTF-16 units, the i-th given by unit(i); an unpaired surrogate
+// becomes U+FFFD.
+template <class Unit>
+void AppendUtf16(size_t count, Unit unit, std::wstring& out) {
+  for (size_t i = 0; i < count; ++i) {
+    const char32_t u = unit(i);
+    const char32_t low = i + 1 < count ? unit(i + 1) : 0;
+    if (u >= 0xD800 && u <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
       out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00)));
+      ++i;
     } else {
       out.push_back(static_cast<wchar_t>(IsSurrogate(u) ? kReplacement : u));
     }
   }
+}
+
+}  // namespace
+
+std::wstring FromUtf16(std::u16string_view units) {
+  std::wstring out;
+  out.reserve(units.size());
+  AppendUtf16(units.size(), [units](size_t i) { return units[i]; }, out);
   return out;
 }
 
@@ -97,9 +109,19 @@ std::string ToAnsi(std::wstring_view wide, bool* lossy) {
   return out;
 }
 
+namespace {
+
+void AppendAnsi(std::string_view ansi, std::wstring& out) {
+  const size_t at = out.size();
+  out.resize(at + ansi.size());
+  for (size_t i = 0; i < ansi.size(); ++i) out[at + i] = FromAnsiChar(ansi[i]);
+}
+
+}  // namespace
+
 std::wstring FromAnsi(std::string_view ansi) {
-  std::wstring out(ansi.size(), L'\0');
-  for (size_t i = 0; i < ansi.size(); ++i) out[i] = FromAnsiChar(ansi[i]);
+  std::wstring out;
+  AppendAnsi(ansi, out);
   return out;
 }
 
@@ -147,23 +169,30 @@ size_t DecodeUtf8At(std::string_view utf8, size_t i, char32_t& c) {
   return static_cast<size_t>(extra) + 1;
 }
 
-}  // namespace
-
-std::wstring FromUtf8(std::string_view utf8) {
-  std::wstring out;
-  out.reserve(utf8.size());
-  size_t i = 0;
-  while (i < utf8.size()) {
+// Appends the characters of the bytes; invalid bytes become U+FFFD.
+void AppendUtf8(std::string_view utf8, std::wstring& out) {
+  const size_t at = out.size();
+  out.resize(at + utf8.size());  // never more characters than bytes
+  wchar_t* next = out.data() + at;
+  for (size_t i = 0; i < utf8.size();) {
     // Most text is plain ASCII, a byte that is its own character.
     if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      out.push_back(static_cast<wchar_t>(utf8[i++]));
+      *next++ = static_cast<wchar_t>(utf8[i++]);
       continue;
     }
     char32_t c = 0;
     const size_t length = DecodeUtf8At(utf8, i, c);
-    out.push_back(static_cast<wchar_t>(length ? c : kReplacement));
+    *next++ = static_cast<wchar_t>(length ? c : kReplacement);
     i += length ? length : 1;
   }
+  out.resize(static_cast<size_t>(next - out.data()));
+}
+
+}  // namespace
+
+std::wstring FromUtf8(std::string_view utf8) {
+  std::wstring out;
+  AppendUtf8(utf8, out);
   return out;
 }
 
@@ -195,23 +224,30 @@ TextFileEncoding FindTextFileEncoding(std::string_view bytes, size_t& markSize) 
   return IsValidUtf8(bytes) ? TextFileEncoding::kUtf8 : TextFileEncoding::kWindows1252;
 }
 
-std::wstring DecodeText(std::string_view bytes, TextFileEncoding encoding) {
+void DecodeText(std::string_view bytes, TextFileEncoding encoding, std::wstring& text) {
+  text.clear();
   switch (encoding) {
-    case TextFileEncoding::kUtf8: return FromUtf8(bytes);
-    case TextFileEncoding::kWindows1252: return FromAnsi(bytes);
+    case TextFileEncoding::kUtf8: AppendUtf8(bytes, text); return;
+    case TextFileEncoding::kWindows1252: AppendAnsi(bytes, text); return;
     case TextFileEncoding::kUtf16Le:
     case TextFileEncoding::kUtf16Be: {
       const bool little = encoding == TextFileEncoding::kUtf16Le;
       const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-      std::u16string units(bytes.size() / 2, u'\0');
-      for (size_t i = 0; i < units.size(); ++i) {
+      text.reserve(bytes.size() / 2);
+      AppendUtf16(bytes.size() / 2, [p, little](size_t i) {
         const unsigned a = p[2 * i], b = p[2 * i + 1];
-        units[i] = static_cast<char16_t>(little ? (a | (b << 8)) : ((a << 8) | b));
-      }
-      return FromUtf16(units);
+        return static_cast<char16_t>(little ? (a | (b << 8)) : ((a << 8) | b));
+      }, text);
+      return;
     }
   }
-  return FromAnsi(bytes);
+  AppendAnsi(bytes, text);
+}
+
+std::wstring DecodeText(std::string_view bytes, TextFileEncoding encoding) {
+  std::wstring text;
+  DecodeText(bytes, encoding, text);
+  return text;
 }
 
 std::wstring DecodeTextFile(std::string_view bytes, TextFileEncoding* found) {

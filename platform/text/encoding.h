@@ -41,5 +41,7 @@ std::wstring DecodeTextFile(std::string_view bytes, TextFileEncoding* found = nu
 // whole lines of an 8-bit encoding reads as it does within the whole file.
 TextFileEncoding FindTextFileEncoding(std::string_view bytes, size_t& markSize);
 std::wstring DecodeText(std::string_view bytes, TextFileEncoding encoding);
+// The same into `text`, which it replaces, keeping the room the string has.
+void DecodeText(std::string_view bytes, TextFileEncoding encoding, std::wstring& text);
 
 }  // namespace text

@@ -84,6 +84,47 @@ TEST_F(DateTimeTest, TypingAndShowing) {
   }
 }
 
+// The display text is made from one reading of the stored text, and says whether it is that text; the
+// date is what the stored text reads as, even where the display text would read otherwise.
+TEST_F(DateTimeTest, DisplayTextAndDateOfAwkwardTexts) {
+  SetTwoDigitYearMax(2029);
+  const struct {
+    const wchar_t* stored;
+    const wchar_t* shown;
+    BIGDATE earliest;
+    bool same;
+  } cases[] = {
+      {L"13/01/2020", L"13/01/2020", BIGDATE(2020, 1, 13), true},
+      {L"1/2/2020", L"01/02/2020", BIGDATE(2020, 2, 1), false},
+      {L"29/02/00", L"29/02/2000", BIGDATE(2000, 2, 29), false},
+      {L"March 2001", L"/03/2001", BIGDATE(2001, 3, 0), false},  // a literal before a shown field stays
+      {L"Sept 2001", L"/09/2001", BIGDATE(2001, 9, 0), false},
+      {L"2001", L"//2001", BIGDATE(2001, 0, 0), false},
+      {L"  2001 ", L"//2001", BIGDATE(2001, 0, 0), false},
+      {L"44 BC", L"//0044", BIGDATE(-44, 0, 0), false},  // the picture has no era
+      {L"5 3 7 2001", L"5 3 7 2001", BIGDATE(), false},
+      {L"", L"", BIGDATE(), true},
+  };
+  for (const auto& c : cases) {
+    VKEP_EventPropertyDate value;
+    value.AssignText(c.stored);
+    std::wstring shown = L"what the string held before";
+    CFuzzyDate date;
+    EXPECT_EQ(value.DisplayTextAndDate(shown, date), c.same) << c.stored;
+    EXPECT_EQ(shown, c.shown) << c.stored;
+    EXPECT_TRUE(date.earliest == c.earliest && date.latest == BIGDATE()) << c.stored;
+  }
+}
+
+// A text checked under one date order and shown under another is read again for showing.
+TEST_F(DateTimeTest, ShownUnderTheDateOrderInForceThen) {
+  std::shared_ptr<V> date = V::CreateEventProperty(V::ST_DATE);
+  ASSERT_TRUE(date->SetText(L"5/3/2020"));
+  EXPECT_EQ(date->GetDisplayText(), L"05/03/2020");
+  SetDateOrder(DATE_ORDER_MDY);
+  EXPECT_EQ(date->GetDisplayText(), L"03/05/2020");
+}
+
 // Empty dates and times are shown without being read, on the strength of this: the library reads the
 // empty text as the empty value and shows that as the empty text under any picture, literals and all.
 TEST_F(DateTimeTest, EmptyTextsReadAndShowAsTheEmptyText) {

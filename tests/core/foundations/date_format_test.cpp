@@ -81,6 +81,8 @@ TEST(DatePictures, OutputIsCutToTheBuffer) {
   wchar_t buffer[5];
   EXPECT_TRUE(FormatDateFields(5, 3, 2001, L"dd( )mmm( )yyyy", buffer, 5));
   EXPECT_STREQ(buffer, L"05 M");
+  EXPECT_TRUE(FormatDateFields(5, 3, 2001, L"  yyyy", buffer, 4));
+  EXPECT_STREQ(buffer, L"2");  // cut to the room first, then trimmed
   EXPECT_TRUE(FormatDateFields(5, 3, 2001, L"yyyy", buffer, 1));
   EXPECT_STREQ(buffer, L"");
   EXPECT_FALSE(FormatDateFields(5, 3, 2001, L"yyyy", nullptr, 5));

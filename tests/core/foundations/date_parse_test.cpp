@@ -93,6 +93,34 @@ TEST(ParseDateText, TextsOverTheLimitFail) {
   EXPECT_EQ(Parse(nullptr), kFails);
 }
 
+// A text read again reads as it would afresh: after other texts, after the date order or the two-digit-
+// year window changed in between, and from a buffer whose characters changed.
+TEST(ParseDateText, ReadingAgainFollowsTheTextAndTheSettings) {
+  ScopedDateSettings restore;
+  const struct {
+    const wchar_t* text;
+    int32_t order;
+    int64_t window;
+    Fields fields;
+  } steps[] = {
+      {L"5/3/01", DATE_ORDER_DMY, 2029, {5, 3, 2001}},     {L"5/3/01", DATE_ORDER_MDY, 2029, {3, 5, 2001}},
+      {L"5/3/01", DATE_ORDER_MDY, 1999, {3, 5, 1901}},     {L"2001", DATE_ORDER_MDY, 1999, {0, 0, 2001}},
+      {L"5/3/01", DATE_ORDER_MDY, 1999, {3, 5, 1901}},     {L"March 2001", DATE_ORDER_MDY, 1999, {0, 3, 2001}},
+      {L"5th March 2001", DATE_ORDER_MDY, 1999, kFails},   {L"5/3/01", DATE_ORDER_DMY, 1999, {5, 3, 1901}},
+      {L"5th March 2001", DATE_ORDER_DMY, 1999, kFails},   {L"March 2001", DATE_ORDER_DMY, 2029, {0, 3, 2001}},
+      {L"5/3/01", DATE_ORDER_DMY, 2029, {5, 3, 2001}},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SetDateOrder(steps[i].order);
+    SetTwoDigitYearMax(steps[i].window);
+    EXPECT_EQ(Parse(steps[i].text), steps[i].fields) << i << " " << steps[i].text;
+  }
+  wchar_t date[] = L"5/3/2001";
+  EXPECT_EQ(Parse(date), (Fields{5, 3, 2001}));
+  date[0] = L'6';
+  EXPECT_EQ(Parse(date), (Fields{6, 3, 2001}));
+}
+
 struct Time {
   int hour, minute, second;  // stored
   bool operator==(const Time&) const = default;
@@ -121,6 +149,10 @@ TEST(ParseTimeText, ClockFormsAndDesignators) {
       {L"   ", kTimeFails},       {L":30", kTimeFails},       {L"9 apm", kTimeFails},    {L"1234567", kTimeFails},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseTime(c.text), c.time) << c.text;
+  wchar_t time[] = L"9:30";
+  EXPECT_EQ(ParseTime(time), (Time{10, 31, 0}));
+  time[0] = L'8';  // the same buffer holding another time
+  EXPECT_EQ(ParseTime(time), (Time{9, 31, 0}));
 }
 
 TEST(FuzzyParse, TodayBlanksAndRanges) {
@@ -175,6 +207,8 @@ TEST(Validation, DateTimeTextsGiveTheirCodes) {
       {L"", L"10:00", L"5 March 2001", L"9:00", false, 12},
       {L"5 March 2001", L"9:00", L"", L"10:00", false, 0},
       {L"5 March 2001", L"10:00", L"", L"10:00", false, 0},
+      {L"5 March 2001", L"", L"5 March 2001", L"", false, 0},
+      {L"March 2001", L"", L"5 March 2001", L"", false, 0},
       {L"March", L"", L"", L"", false, 1},
       {L"30/2/2001", L"", L"", L"", false, 1},
       {L"3001", L"", L"", L"", false, 1},

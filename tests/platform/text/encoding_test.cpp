@@ -66,4 +66,26 @@ TEST(CaseFold, AsciiAndWindows1252Letters) {
   EXPECT_LT(text::CompareNoCase(L"ab", L"ABC"), 0);
 }
 
+// Decoding into a string replaces what it held, in every encoding, as decoding into a new one does.
+TEST(DecodeText, IntoAStringThatHeldAnotherText) {
+  const struct {
+    text::TextFileEncoding encoding;
+    std::string bytes;
+    std::wstring wide;
+  } cases[] = {
+      {text::TextFileEncoding::kUtf8, "a\xC3\xA9\xF0\x9F\x98\x80z", L"a\u00E9\U0001F600z"},
+      {text::TextFileEncoding::kUtf8, "a\xC0\x80" "b\xE2\x82", L"a\uFFFD\uFFFDb\uFFFD\uFFFD"},
+      {text::TextFileEncoding::kWindows1252, "a\x80\xE9\x81", L"a\u20AC\u00E9\u0081"},
+      {text::TextFileEncoding::kUtf16Le, std::string("a\0\x3D\xD8\x00\xDE\x00\xD8z\0", 10), L"a\U0001F600\uFFFDz"},
+      {text::TextFileEncoding::kUtf16Be, std::string("\0a\xD8\x3D\xDE\x00\xDC\x00\0z\0", 11), L"a\U0001F600\uFFFDz"},
+      {text::TextFileEncoding::kUtf8, "", L""},
+  };
+  std::wstring into = L"a longer text decoded before, whose room is used again";
+  for (const auto& c : cases) {
+    text::DecodeText(c.bytes, c.encoding, into);
+    EXPECT_EQ(into, c.wide) << c.bytes;
+    EXPECT_EQ(text::DecodeText(c.bytes, c.encoding), c.wide) << c.bytes;
+  }
+}
+
 }  // namespace
