@@ -179,6 +179,30 @@ TEST_F(DataPoolReadTest, ARecordBeforeVersion259IsTemplateOne) {
   EXPECT_EQ(record->GetFieldData<record_test::Byte>(4)->GetValue(), 0x2A);
 }
 
+// A field that first comes in a later version than the file's keeps its null value, each time the
+// layout is used, and the fields before it still read.
+TEST_F(DataPoolReadTest, AFieldOfALaterVersionThanTheFileStaysNull) {
+  CDataRecordTemplate one(1);
+  one.AddField(record_test::Slot<record_test::Byte>(258, 768, 3));
+  one.AddField(record_test::Slot<record_test::Byte>(259, 768, 4));
+  const std::vector<const CDataRecordTemplate*> list = {&schema_.seven, &one};
+  CDataPool pool(&schema_.header, list);
+  folder_.Put("in", record_test::TypeIdAbc() +
+                        Hex("02010000 | 00000000 00000000 00000000 24000000"
+                            "00000000 00000000 07000000 00000000 00000000"
+                            "50000000 00000000"
+                            /* 0x50 */ "00000000 00000000 00000000 3A000000"
+                            /* 0x60 */ "00000000 75000000 03000000 00000000 01000000 | 2A"
+                            /* 0x75 */ "60000000 00000000 04000000 00000000 01000000 | 2B"));
+  ASSERT_EQ(pool.Open(folder_.Wide("in").c_str(), L"ABC", 768, CDataPool::kModeRead), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    CDataRecord* record = pool.ReadRecordAt(0x50);
+    ASSERT_NE(record, nullptr) << pass;
+    EXPECT_EQ(record->GetFieldData<record_test::Byte>(3)->GetValue(), 0x2A) << pass;
+    EXPECT_EQ(record->GetFieldData<record_test::Byte>(4)->GetValue(), record_test::Byte().GetValue()) << pass;
+  }
+}
+
 // A number reads its own width whatever the data size says; the next field is found by its link.
 TEST_F(DataPoolReadTest, AFieldLongerThanItsValueDoesNotShiftTheNext) {
   std::string bytes = record_test::GoldenFile();
