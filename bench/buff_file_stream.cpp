@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/scratch_files.h"
 #include "core/foundations/buff_file_stream.h"
 #include "platform/text/encoding.h"
 
@@ -17,7 +18,7 @@ constexpr size_t kBytes = 100u * 1024 * 1024;
 constexpr size_t kItems = kBytes / 4;
 constexpr uint32_t kBufferBytes = 0x200000;
 
-std::string BenchPath() { return (std::filesystem::temp_directory_path() / "vz-bench-buff-file.bin").string(); }
+std::string BenchPath() { return bench_support::ScratchFile("buff-file.bin").string(); }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/scratch_files.h"
 #include "bench/started_library.h"
 #include "platform/text/encoding.h"
 #include "tests/core/engine/sample_chart.h"
@@ -14,7 +15,7 @@ namespace {
 
 void BM_ShowBorder(benchmark::State& state) {
   bench_support::StartedLibrary library;
-  const std::string journalPath = (std::filesystem::temp_directory_path() / "vz-bench-chart.jnl").string();
+  const std::string journalPath = bench_support::ScratchFile("chart.jnl").string();
   std::filesystem::remove(journalPath);
   cKCXobject::SetMaxUndoDepth(UINT32_MAX);
   cKCXobject::jopen(text::FromUtf8(journalPath).c_str());

@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/scratch_files.h"
 #include "core/events/event_array.h"
 #include "core/import/delimited_text_importer.h"
 #include "platform/text/encoding.h"
@@ -30,7 +31,7 @@ const std::string& File(int64_t lines) {
   static std::map<int64_t, std::string> files;
   std::string& path = files[lines];
   if (!path.empty()) return path;
-  path = (std::filesystem::temp_directory_path() / ("vz_bench_import_" + std::to_string(lines) + ".txt")).string();
+  path = bench_support::ScratchFile("import-" + std::to_string(lines) + ".txt").string();
   std::mt19937 random(5);
   const char* months[] = {"January", "February", "March", "April", "May", "June", "July",
                           "August", "September", "October", "November", "December"};

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/scratch_files.h"
 #include "core/devices/device_image.h"
 #include "core/devices/free_image.h"
 #include "platform/gdi/dc.h"
@@ -19,7 +20,7 @@ constexpr double kChartWidth = 25, kChartHeight = 18.75;  // inches
 
 // A picture of the size with a colour gradient, written to the temporary folder in the format.
 std::wstring PictureFile(int width, int height, FREE_IMAGE_FORMAT format, const char* name) {
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  const std::string path = bench_support::ScratchFile(name).string();
   FIBITMAP* dib = FreeImage_Allocate(width, height, 24);
   for (int y = 0; y < height; ++y) {
     BYTE* row = FreeImage_GetScanLine(dib, y);

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/process_measures.h"
+#include "bench/scratch_files.h"
 #include "core/schema/data_pool.h"
 #include "core/schema/date_field.h"
 #include "core/schema/date_time_field.h"
@@ -29,9 +30,8 @@ namespace {
 constexpr int kRecords = 1000000;
 constexpr uint32_t kHead = 21;
 
-std::filesystem::path Folder() { return std::filesystem::temp_directory_path(); }
-std::string EnginePath() { return (Folder() / "vz-bench-records.kcx").string(); }
-std::string PlainPath() { return (Folder() / "vz-bench-records.bin").string(); }
+std::string EnginePath() { return bench_support::ScratchFile("records.kcx").string(); }
+std::string PlainPath() { return bench_support::ScratchFile("records.bin").string(); }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();

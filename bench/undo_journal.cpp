@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/scratch_files.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/text/encoding.h"
 #include "tests/core/foundations/journal_walker.h"
@@ -37,9 +38,8 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 void BM_UndoJournalRecords(benchmark::State& state) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path();
-  std::string journalPath = (folder / "vz-bench-undo.jnl").string();
-  std::string plainPath = (folder / "vz-bench-undo.bin").string();
+  std::string journalPath = bench_support::ScratchFile("undo.jnl").string();
+  std::string plainPath = bench_support::ScratchFile("undo.bin").string();
   Payload payload;
   journal_test::JournalWalker walker;
   walker.On(KcxTypes::KCX_cEVENT, [&](const cKCXobject&) { return &payload; });

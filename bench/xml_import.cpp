@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/scratch_files.h"
 #include "core/events/event_array.h"
 #include "core/import/xml_importer.h"
 #include "platform/text/encoding.h"
@@ -19,7 +20,7 @@ const std::string& File(int64_t events) {
   static std::map<int64_t, std::string> files;
   std::string& path = files[events];
   if (!path.empty()) return path;
-  path = (std::filesystem::temp_directory_path() / ("vz_bench_xml_" + std::to_string(events) + ".xml")).string();
+  path = bench_support::ScratchFile("xml-" + std::to_string(events) + ".xml").string();
   FILE* file = std::fopen(path.c_str(), "wb");
   std::string element = "<?xml version=\"1.0\"?>\n<events>\n";
   for (int64_t i = 0; i < events; ++i) {
