@@ -42,18 +42,26 @@ int TextWrapCache::FontNumber(const LOGFONTW& font) {
 }
 
 const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, std::wstring_view text, int width) {
-  m_Sought = {FontNumber(font), width, std::hash<std::wstring_view>()(text), text};
-  const auto found = m_Wraps.find(m_Sought);
-  if (found != m_Wraps.end()) return &found->second;
-  const auto widening = m_Widening.find(SoughtKey{m_Sought.font, 0, m_Sought.hash, text});
-  return widening != m_Widening.end() && width >= widening->second.first ? &widening->second.second : nullptr;
+  const int number = FontNumber(font);
+  const size_t hash = std::hash<std::wstring_view>()(text);
+  auto found = m_Texts.find(SoughtKey{number, hash, text});
+  if (found == m_Texts.end()) found = m_Texts.try_emplace(Key{number, hash, std::wstring(text)}).first;
+  m_Sought = &found->second;
+  m_SoughtWidth = width;
+  const std::vector<std::pair<int, Wrapped>>& wraps = m_Sought->wraps;
+  for (const auto& [known, wrapped] : wraps)
+    if (known == width) return &wrapped;
+  if (m_Sought->widening < 0) return nullptr;
+  const auto& [from, wrapped] = wraps[static_cast<size_t>(m_Sought->widening)];
+  return width >= from ? &wrapped : nullptr;
 }
 
 void TextWrapCache::Store(Wrapped wrapped, bool sameWhenWider) {
-  const std::wstring text(m_Sought.text);
-  if (sameWhenWider) {
-    auto [known, added] = m_Widening.try_emplace(Key{m_Sought.font, 0, m_Sought.hash, text}, m_Sought.width, wrapped);
-    if (!added && m_Sought.width < known->second.first) known->second = {m_Sought.width, wrapped};
-  }
-  m_Wraps.insert_or_assign(Key{m_Sought.font, m_Sought.width, m_Sought.hash, text}, std::move(wrapped));
+  if (!m_Sought) return;
+  std::vector<std::pair<int, Wrapped>>& wraps = m_Sought->wraps;
+  wraps.emplace_back(m_SoughtWidth, std::move(wrapped));
+  const int added = static_cast<int>(wraps.size()) - 1;
+  const int widening = m_Sought->widening;
+  if (sameWhenWider && (widening < 0 || m_SoughtWidth < wraps[static_cast<size_t>(widening)].first))
+    m_Sought->widening = added;
 }

@@ -42,11 +42,10 @@ class TextWrapCache {
   static TextWrapCache* For(const CDC* dc);
 
   // The wrap of text in font into width pixels, when one was stored for that width or, being the same
-  // at every greater width, for a narrower one. Looking up copies nothing.
+  // at every greater width, for a narrower one; valid until the next Store. Looking up copies nothing.
   const Wrapped* Find(const LOGFONTW& font, std::wstring_view text, int width);
-  // Files the wrap under the last Find's font, text and width; the text that Find was given must still
-  // be alive. sameWhenWider: every greater width wraps the text exactly so (a single line that needed
-  // no more than the width).
+  // Files the wrap under the last Find's font, text and width. sameWhenWider: every greater width
+  // wraps the text exactly so (a single line that needed no more than the width).
   void Store(Wrapped wrapped, bool sameWhenWider);
 
   // One blank's extent in font (logical units), measured by measure() the first time only.
@@ -64,7 +63,6 @@ class TextWrapCache {
   template <class Text>
   struct BasicKey {
     int font = 0;
-    int width = 0;
     size_t hash = 0;
     Text text;
   };
@@ -74,26 +72,27 @@ class TextWrapCache {
     using is_transparent = void;
     template <class K>
     size_t operator()(const K& key) const {
-      return key.hash ^ (std::hash<int>()(key.width) * 31 + static_cast<size_t>(key.font)) * 0x9E3779B97F4A7C15ull;
+      return key.hash ^ static_cast<size_t>(key.font) * 0x9E3779B97F4A7C15ull;
     }
   };
   struct KeyEqual {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return a.hash == b.hash && a.font == b.font && a.width == b.width &&
-             std::wstring_view(a.text) == std::wstring_view(b.text);
+      return a.hash == b.hash && a.font == b.font && std::wstring_view(a.text) == std::wstring_view(b.text);
     }
   };
-  template <class Value>
-  using Map = std::unordered_map<Key, Value, KeyHash, KeyEqual>;
+  // The few widths one text was wrapped at, in the order they came.
+  struct Widths {
+    std::vector<std::pair<int, Wrapped>> wraps;
+    int widening = -1;  // the wrap at the narrowest width known to give every greater width the same
+  };
 
   int FontNumber(const LOGFONTW& font);
 
   std::vector<LOGFONTW> m_Fonts;  // few in a chart: a linear search numbers them
   std::vector<std::optional<CSize>> m_Blanks;  // by font number
-  SoughtKey m_Sought;             // the last Find's key, which Store files under
-  Map<Wrapped> m_Wraps;
-  // Under width 0: the narrowest width known to give the wrap, which every greater width shares.
-  Map<std::pair<int, Wrapped>> m_Widening;
+  std::unordered_map<Key, Widths, KeyHash, KeyEqual> m_Texts;
+  Widths* m_Sought = nullptr;  // the last Find's text, which Store files under
+  int m_SoughtWidth = 0;
 };
