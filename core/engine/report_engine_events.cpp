@@ -25,6 +25,12 @@ void Narrow(const ARRAY<CGBaseEvent*>& from, ARRAY<Event*>& to) {
   for (int32_t i = 0; i < from.Length(); ++i) to.Insert(static_cast<Event*>(from[i]));
 }
 
+void Fill(ARRAY<CGBaseEvent*>& to, const std::vector<CGBaseEvent*>& from) {
+  to.Clear();
+  ReserveEntries(to, static_cast<long>(from.size()));
+  for (CGBaseEvent* event : from) to.Insert(event);
+}
+
 }  // namespace
 
 long CReportEngine::GevLength() const { return m_pEventArray ? m_pEventArray->Length() : 0; }
@@ -152,9 +158,7 @@ void CReportEngine::LayoutHold::HoldTimeLineEnds() {
 void CReportEngine::GetAllGraphicEvents(ARRAY<CGBaseEvent*>* events) {
   std::vector<CGBaseEvent*> all;
   GatherAllGraphicEvents(all);
-  events->Clear();
-  ReserveEntries(*events, static_cast<long>(all.size()));
-  for (CGBaseEvent* event : all) events->Insert(event);
+  Fill(*events, all);
 }
 
 void CReportEngine::GetAllGraphicEvents(ARRAY<CGEVENT*>& events) {
@@ -172,9 +176,7 @@ void CReportEngine::GetAllGraphicEvents(ARRAY<CGFlagEvent*>& events) {
 void CReportEngine::GetGraphicEvents(ARRAY<CGBaseEvent*>* events) {
   std::vector<CGBaseEvent*> shown;
   GatherShownGraphicEvents(shown);
-  events->Clear();
-  ReserveEntries(*events, static_cast<long>(shown.size()));
-  for (CGBaseEvent* event : shown) events->Insert(event);
+  Fill(*events, shown);
 }
 
 void CReportEngine::GetGraphicEvents(ARRAY<CGEVENT*>& events) {

@@ -15,6 +15,16 @@ using namespace KcxTypes;
 using testing_support::ChartOverEvents;
 using testing_support::SampleChart;
 
+// Three shown events, added out of date order.
+struct ThreeShownEvents : ChartOverEvents {
+  ThreeShownEvents() {
+    Add(L"Late", L"5/1/2020");
+    Add(L"Early", L"1/1/2020");
+    Add(L"Middle", L"3/1/2020");
+    ShowAll();
+  }
+};
+
 // A date, or a date and an hour with the finer fields unset.
 tagBIGDATETIME At(int64_t year, int month, int day, int hour = -1) {
   BIGTIME time;
@@ -94,12 +104,8 @@ TEST_F(ChartEvents, CountsTellCheckedEventsFromDatedOnes) {
 }
 
 TEST_F(ChartEvents, GraphicEventListsFollowTheArrayOrTheShownOrder) {
-  ChartOverEvents fixture;
-  fixture.Add(L"Late", L"5/1/2020");
-  fixture.Add(L"Early", L"1/1/2020");
-  fixture.Add(L"Middle", L"3/1/2020");
+  ThreeShownEvents fixture;
   SampleChart& chart = fixture.chart;
-  fixture.ShowAll();
   chart.Gev(2).Show(false);
 
   ARRAY<CGEVENT*> events;
@@ -117,12 +123,8 @@ TEST_F(ChartEvents, GraphicEventListsFollowTheArrayOrTheShownOrder) {
 // A layout holds the lists of events, yet what it reads must stay current: an event hidden or an order
 // rebuilt shows at once, and once the hold ends the chart walks its events afresh.
 TEST_F(ChartEvents, ALayoutHoldKeepsItsListsCurrentAndLetsGoAtItsEnd) {
-  ChartOverEvents fixture;
-  fixture.Add(L"Late", L"5/1/2020");
-  fixture.Add(L"Early", L"1/1/2020");
-  fixture.Add(L"Middle", L"3/1/2020");
+  ThreeShownEvents fixture;
   SampleChart& chart = fixture.chart;
-  fixture.ShowAll();
   const auto shown = [&chart] {
     ARRAY<CGBaseEvent*> events;
     chart.GetGraphicEvents(&events);
