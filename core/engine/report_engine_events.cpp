@@ -139,8 +139,9 @@ CReportEngine::LayoutHold::LayoutHold(CReportEngine& chart) : m_Chart(chart), m_
   if (!m_bOutermost) return;
   std::vector<CGBaseEvent*> all;
   chart.GatherAllGraphicEvents(all);
-  chart.m_HeldEvents.emplace();
-  chart.m_HeldEvents->all = std::move(all);
+  HeldEvents held;
+  held.all = std::move(all);
+  chart.m_HeldEvents = std::move(held);
 }
 
 CReportEngine::LayoutHold::~LayoutHold() {
