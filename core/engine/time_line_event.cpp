@@ -86,10 +86,14 @@ void CGEVENT::Clear() {
 }
 
 CTRect<double> CGEVENT::WithIcons(const CTRect<double>& bounds) const {
+  return Joined(bounds, GetDocList(), GetIcon(), GetIcon().IsVisible());
+}
+
+CTRect<double> CGEVENT::Joined(const CTRect<double>& bounds, const CTRect<double>& docs, const CTRect<double>& icon,
+                               bool iconShown) {
   CTRect<double> joined = bounds;
-  if (!GetDocList().IsRectEmpty()) joined = joined.Union(GetDocList());
-  const CTRect<double>& icon = GetIcon();
-  if (GetIcon().IsVisible() && !icon.IsRectEmpty()) joined = joined.Union(icon);
+  if (!docs.IsRectEmpty()) joined = joined.Union(docs);
+  if (iconShown && !icon.IsRectEmpty()) joined = joined.Union(icon);
   return joined;
 }
 

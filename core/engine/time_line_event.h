@@ -81,6 +81,9 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   void PrepareRectWidth(CDC* dc, double width, const CTRect<double>* rect);
   // The caption between the icon on its left and the attachment icons on its right, all in rect.
   void PrepareTextAndIcons(CDC* dc, const CTRect<double>& rect);
+  // A copy of the caption wrapped as PrepareTextAndIcons would wrap the event's own in rect, leaving the
+  // event as it is; answers the copy's bounds with the icons where they would stand beside it.
+  CTRect<double> WrapWithIcons(CDC* dc, CDeviceText& caption, const CTRect<double>& rect) const;
   void AlignCaption(DIRECTION direction);
   void AlignNode(DIRECTION direction);
   void MoveCaption(DIRECTION direction);
@@ -132,6 +135,10 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   // The rectangle joined with the attachment icons and the icon where they take room: an icon that is
   // hidden or has no size, or an empty icon row, would otherwise pull the bounds to where it lies.
   CTRect<double> WithIcons(const CTRect<double>& bounds) const;
+  static CTRect<double> Joined(const CTRect<double>& bounds, const CTRect<double>& docs, const CTRect<double>& icon,
+                               bool iconShown);
+  // Where a caption wraps inside rect: the event icon before it, the document icons after it.
+  CTRect<double> CaptionRoom(const CTRect<double>& rect) const;
   // The space between the node and a triangle: twice the outline pen's width, or two pixels.
   double TriangleGap() const;
   void DrawTris(CRect* origin, CDC* dc) const;

@@ -79,15 +79,27 @@ void CGEVENT::PrepareRectWidth(CDC* dc, double width, const CTRect<double>* rect
   m_Node.SetRectWidth(dc, width, GetOverLeft(nullptr, nullptr), GetOverRight(nullptr, nullptr), rect);
 }
 
-void CGEVENT::PrepareTextAndIcons(CDC* dc, const CTRect<double>& rect) {
-  CGImage& icon = GetIcon();
-  CGDocList& docs = GetDocList();
+CTRect<double> CGEVENT::CaptionRoom(const CTRect<double>& rect) const {
   CTRect<double> room = rect;
-  room.left += icon.Width();
-  room.right -= docs.Width();
+  room.left += GetIcon().Width();
+  room.right -= GetDocList().Width();
+  return room;
+}
+
+void CGEVENT::PrepareTextAndIcons(CDC* dc, const CTRect<double>& rect) {
+  CTRect<double> room = CaptionRoom(rect);
   m_Caption.PrepareRect(dc, &room, 0);
-  docs.OffsetRect(m_Caption.right - docs.left, 0);
-  icon.OffsetRect(m_Caption.left - icon.right, 0);
+  GetDocList().OffsetRect(m_Caption.right - GetDocList().left, 0);
+  GetIcon().OffsetRect(m_Caption.left - GetIcon().right, 0);
+}
+
+CTRect<double> CGEVENT::WrapWithIcons(CDC* dc, CDeviceText& caption, const CTRect<double>& rect) const {
+  CTRect<double> room = CaptionRoom(rect);
+  caption.PrepareRect(dc, &room, 0);
+  CTRect<double> docs = GetDocList(), icon = GetIcon();
+  docs.OffsetRect(caption.right - docs.left, 0);
+  icon.OffsetRect(caption.left - icon.right, 0);
+  return Joined(caption, docs, icon, GetIcon().IsVisible());
 }
 
 void CGEVENT::AlignCaption(DIRECTION direction) { m_Caption.Align(m_Node.GetInnerTextArea(), direction); }

@@ -103,30 +103,13 @@ CTRect<double> EverythingOf(const CGEVENT& event) {
   return all;
 }
 
-// A place tried for a caption beside or above its node, on copies of the node and the caption alone:
-// the box it would stand in, the caption wrapped there, and the caption's bounds with the document
-// icons after it and the event icon before it, as PrepareTextAndIcons would leave the event.
+// A place tried for a caption beside or above its node, on copies of the node and the caption alone.
 struct CaptionTrial {
   explicit CaptionTrial(const CGEVENT& event) : box(event.GetNode()), caption(event.GetText()) {}
 
-  void WrapInBox(CDC* dc, const CGEVENT& event) {
-    const CGDocList& docs = event.GetDocList();
-    const CGImage& icon = event.GetIcon();
-    CTRect<double> room = box.GetInnerTextArea();
-    room.left += icon.Width();
-    room.right -= docs.Width();
-    caption.PrepareRect(dc, &room, 0);
-    CTRect<double> docsRect = docs, iconRect = icon;
-    docsRect.OffsetRect(caption.right - docsRect.left, 0);
-    iconRect.OffsetRect(caption.left - iconRect.right, 0);
-    bounds = caption;
-    if (!docsRect.IsRectEmpty()) bounds = bounds.Union(docsRect);
-    if (icon.IsVisible() && !iconRect.IsRectEmpty()) bounds = bounds.Union(iconRect);
-  }
-
   CDeviceNode box;
   CDeviceText caption;
-  CTRect<double> bounds{0, 0, 0, 0};
+  CTRect<double> bounds{0, 0, 0, 0};  // the caption's with the icons beside it
 };
 
 template <class Less>
@@ -457,7 +440,7 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
         box.left = band.left;
       }
     }
-    trial->WrapInBox(dc, event);
+    trial->bounds = event.WrapWithIcons(dc, trial->caption, box.GetInnerTextArea());
     return *trial;
   };
   auto fits = [&](int place) {
