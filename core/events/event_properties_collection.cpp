@@ -245,11 +245,15 @@ bool EventPropertiesCollection::Empty() const {
 template <class Archive>
 void EventPropertiesCollection::save(Archive& archive, std::uint32_t) const {
   archive(cereal::make_size_tag(static_cast<cereal::size_type>(m_slots.size())));
+  // A kept text is written as the value object it stands for. cereal knows a polymorphic value by its
+  // address alone and keeps none alive, so the made objects live until every entry is written: a freed
+  // one's address taken by the next would be written as a repeat of the first.
+  std::vector<std::shared_ptr<VKEP_EventProperty>> made;
+  made.reserve(m_slots.size());
   for (const Slot& slot : m_slots) {
     archive(static_cast<std::int32_t>(slot.entry.first));
-    // A kept text is written as the value object it stands for; the archive holds on to that object
-    // until it is done, so no later value can take its address and be written as a repeat of it.
-    archive(slot.entry.second ? slot.entry.second : MadeFrom(slot));
+    if (!slot.entry.second) made.push_back(MadeFrom(slot));
+    archive(slot.entry.second ? slot.entry.second : made.back());
   }
 }
 

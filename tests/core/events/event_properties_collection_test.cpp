@@ -221,8 +221,12 @@ TEST_F(CollectionTest, ReadsOfKeptTextsNestWithoutSharingAValue) {
   second.Set(EP_NAME, L"Hearing");
   std::wstring outer, inner, outerAfter;
   first.ReadValue(EP_NAME, [&](const V* a) {
+    ASSERT_NE(a, nullptr);
     outer = a->GetDisplayText();
-    second.ReadValue(EP_NAME, [&](const V* b) { inner = b->GetDisplayText(); });
+    second.ReadValue(EP_NAME, [&](const V* b) {
+      ASSERT_NE(b, nullptr);
+      inner = b->GetDisplayText();
+    });
     outerAfter = a->GetDisplayText();
   });
   EXPECT_EQ(outer, L"Filing");

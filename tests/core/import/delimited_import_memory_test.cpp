@@ -14,6 +14,9 @@ namespace {
 size_t g_failingSize = 0;
 }  // namespace
 
+// gcc pairs the inlined malloc of these replacements with the array's own new and warns; the pair is ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t n) {
   if (g_failingSize != 0 && n == g_failingSize) {
     g_failingSize = 0;
@@ -26,6 +29,7 @@ void* operator new(size_t n, const std::nothrow_t&) noexcept { return std::mallo
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
