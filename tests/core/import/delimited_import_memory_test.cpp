@@ -1,37 +1,22 @@
 // A delimited import that finds no memory for one line: the line counts as read, and the rest imports.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <new>
 #include <string>
 
 #include "core/events/event_array.h"
 #include "core/import/delimited_text_importer.h"
 #include "tests/core/import/import_test_files.h"
+#include "tests/support/watched_allocation.h"
 
 namespace {
 // While armed, the one allocation of exactly this many bytes fails (and disarms).
 size_t g_failingSize = 0;
-}  // namespace
-
-// gcc pairs the inlined malloc of these replacements with the array's own new and warns; the pair is ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t n) {
-  if (g_failingSize != 0 && n == g_failingSize) {
-    g_failingSize = 0;
-    throw std::bad_alloc();
-  }
-  if (void* p = std::malloc(n > 0 ? n : 1)) return p;
+void FailArmedSize(size_t bytes) {
+  if (g_failingSize == 0 || bytes != g_failingSize) return;
+  g_failingSize = 0;
   throw std::bad_alloc();
 }
-void* operator new(size_t n, const std::nothrow_t&) noexcept { return std::malloc(n > 0 ? n : 1); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-namespace {
 
 using namespace KcxTypes;
 
@@ -45,7 +30,9 @@ TEST(DelimitedImportMemory, LineWithoutMemoryIsReadAndReported) {
   const EVENT_PROPERTY columns[] = {EP_NAME, EP_START_DATE};
   EVENT_ARRAY events;
   g_failingSize = (longLine.size() + 1) * sizeof(wchar_t);
+  testing_support::WatchAllocations(FailArmedSize);
   const bool result = importer.import(columns, 2, &events);
+  testing_support::WatchAllocations(nullptr);
   const bool failed = g_failingSize == 0;
   g_failingSize = 0;
   ASSERT_TRUE(failed) << "the line's copy was never allocated";

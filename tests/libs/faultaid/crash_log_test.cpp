@@ -48,8 +48,12 @@ size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-void WriteTo0x10() { *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(0x10)) = 1; }
-void ReadFrom0x20() { (void)*reinterpret_cast<volatile int*>(static_cast<uintptr_t>(0x20)); }
+// Read through a volatile so that an optimised build neither proves the fault nor warns of it.
+volatile uintptr_t g_unmapped = 0;
+volatile int* Unmapped(uintptr_t offset) { return reinterpret_cast<volatile int*>(g_unmapped + offset); }
+
+void WriteTo0x10() { *Unmapped(0x10) = 1; }
+void ReadFrom0x20() { (void)*Unmapped(0x20); }
 void IllegalInstruction() { __builtin_trap(); }
 void Abort() { std::abort(); }
 volatile bool g_deeper = true;
@@ -207,7 +211,7 @@ void ParkOrEnd(int, siginfo_t*, void*) {
 
 void* CrashSecond(void*) {
   while (!g_secondMayCrash) usleep(1000);
-  *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(0x20)) = 2;
+  *Unmapped(0x20) = 2;
   return nullptr;
 }
 

@@ -5,33 +5,24 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <functional>
 #include <limits>
-#include <new>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "tests/support/read_write_error.h"
+#include "tests/support/watched_allocation.h"
 
 // The largest single allocation, so a test can show that a hostile count was never allocated.
 namespace {
 size_t g_largestAllocation = 0;
+void NoteLargest(size_t bytes) { g_largestAllocation = std::max(g_largestAllocation, bytes); }
+void NoteLargestFromHere() {
+  g_largestAllocation = 0;
+  testing_support::WatchAllocations(NoteLargest);
+}
 }  // namespace
-
-void* operator new(size_t n) {
-  g_largestAllocation = std::max(g_largestAllocation, n);
-  if (void* p = std::malloc(n > 0 ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-  g_largestAllocation = std::max(g_largestAllocation, n);
-  return std::malloc(n > 0 ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -175,7 +166,7 @@ TEST(ByteReader, HostileCountFailsWithoutAllocatingIt) {
     for (Form form : kForms) {
       Feed feed;
       ByteReader reader = ReaderOver(form, stored, feed);
-      g_largestAllocation = 0;
+      NoteLargestFromHere();
       EXPECT_EQ(ErrorOf([&] { c.read(reader); }), ENODATA) << c.name << ", " << FormName(form);
       EXPECT_LT(g_largestAllocation, 128u * 1024) << c.name << ", " << FormName(form);
       // With the remainder known the count fails before the source is asked for a byte of it.
@@ -191,7 +182,7 @@ TEST(ByteReader, AClaimedRemainderIsNoLicenceToAllocate) {
   Feed feed;
   feed.bytes = Le32(0x70000000) + std::string(100, 'x');
   ByteReader reader(feed.Source(), uint64_t{0x7FFFFFFF});
-  g_largestAllocation = 0;
+  NoteLargestFromHere();
   EXPECT_EQ(ErrorOf([&] { reader.CountedAnsiBody(); }), ENODATA);
   EXPECT_LT(g_largestAllocation, 128u * 1024);
 }

@@ -33,14 +33,15 @@ TEST(Resources, FoundByNumberOrNameInTheirOwnModuleOnly) {
 }
 
 TEST(Resources, AModuleGoneTakesItsResourcesWithIt) {
-  HMODULE module;
+  // Kept where the optimizer cannot follow it: the gone module's handle is only looked up, never read through.
+  volatile uintptr_t module = 0;
   {
     res::ScriptedResources gone;
     gone.Add(RT_RCDATA, 1u, {9});
-    module = gone.Module();
-    EXPECT_EQ(res::FindResourceData(module, MAKEINTRESOURCEW(1), RT_RCDATA).size(), 1u);
+    module = reinterpret_cast<uintptr_t>(gone.Module());
+    EXPECT_EQ(res::FindResourceData(gone.Module(), MAKEINTRESOURCEW(1), RT_RCDATA).size(), 1u);
   }
-  EXPECT_TRUE(res::FindResourceData(module, MAKEINTRESOURCEW(1), RT_RCDATA).empty());
+  EXPECT_TRUE(res::FindResourceData(reinterpret_cast<HMODULE>(module), MAKEINTRESOURCEW(1), RT_RCDATA).empty());
 }
 
 }  // namespace
