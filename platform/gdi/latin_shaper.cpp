@@ -20,7 +20,7 @@ bool MayBePlain(char32_t c) {
 
 // pango's items for a text in the given attributes; the caller frees them.
 struct Items {
-  Items(const std::u32string& text, PangoAttrList* attributes) : utf8(text::ToUtf8(std::wstring(text.begin(), text.end()))) {
+  Items(std::wstring_view text, PangoAttrList* attributes) : utf8(text::ToUtf8(text)) {
     list = pango_itemize(TextContext(), utf8.data(), 0, static_cast<int>(utf8.size()), attributes, nullptr);
   }
   ~Items() {
@@ -58,7 +58,6 @@ LatinShaper::LatinShaper() : m_Buffer(hb_buffer_create()) {}
 LatinShaper::~LatinShaper() {
   for (auto& [font, face] : m_Faces) {
     if (face.font) g_object_unref(face.font);
-    pango_attr_list_unref(face.attributes);
   }
   hb_buffer_destroy(m_Buffer);
 }
@@ -70,10 +69,8 @@ LatinShaper::Face& LatinShaper::FaceOf(const RealizedFont& font) {
   m_LastFont = &font;
   m_LastFace = &face;
   if (!added) return face;
-  face.attributes = pango_attr_list_new();
-  pango_attr_list_insert(face.attributes, pango_attr_font_desc_new(font.description));
   // A capital A tells which face pango gives the font's Latin text, in which language.
-  const Items probe(U"A", face.attributes);
+  const Items probe(L"A", font.attributes);
   const PangoAnalysis* a = probe.Single();
   if (!a || !a->font || a->script != PANGO_SCRIPT_LATIN) return face;
   face.font = PANGO_FONT(g_object_ref(a->font));
@@ -91,14 +88,15 @@ LatinShaper::Face& LatinShaper::FaceOf(const RealizedFont& font) {
 // one) and pango keeps it in one item of the face both amid Latin letters and alone; alone it shows
 // whether it makes its text Latin or leaves the script open. Whatever sends pango to another face,
 // another direction or another script (a split item) refuses the character.
-LatinShaper::Kind LatinShaper::Learn(Face& face, char32_t c) {
+LatinShaper::Kind LatinShaper::Learn(const RealizedFont& font, Face& face, char32_t c) {
   hb_codepoint_t glyph = 0;
   if (!MayBePlain(c) || !hb_font_get_nominal_glyph(face.hb, c, &glyph)) return Kind::kRefused;
-  const Items amid(std::u32string{U'A', c, U'A'}, face.attributes);
+  const wchar_t w = static_cast<wchar_t>(c);
+  const Items amid(std::wstring{L'A', w, L'A'}, font.attributes);
   const PangoAnalysis* a = amid.Single();
   if (!a || a->font != face.font || ScriptOf(*a) != face.latinScript || LanguageOf(*a) != face.latinLanguage)
     return Kind::kRefused;
-  const Items alone(std::u32string(1, c), face.attributes);
+  const Items alone(std::wstring_view(&w, 1), font.attributes);
   a = alone.Single();
   if (!a || a->font != face.font) return Kind::kRefused;
   const hb_script_t script = ScriptOf(*a);
@@ -112,10 +110,10 @@ LatinShaper::Kind LatinShaper::Learn(Face& face, char32_t c) {
   return language == face.neutralLanguage ? Kind::kNeutral : Kind::kRefused;
 }
 
-LatinShaper::Kind LatinShaper::KindOf(Face& face, char32_t c) {
+LatinShaper::Kind LatinShaper::KindOf(const RealizedFont& font, Face& face, char32_t c) {
   if (c >= kTableEnd) return Kind::kRefused;
   Kind& kind = face.kinds[c];
-  if (kind == Kind::kUnknown) kind = Learn(face, c);
+  if (kind == Kind::kUnknown) kind = Learn(font, face, c);
   return kind;
 }
 
@@ -127,7 +125,7 @@ bool LatinShaper::Measure(const RealizedFont& font, std::wstring_view text, std:
   m_Codes.clear();
   for (const wchar_t w : text) {
     const char32_t c = static_cast<char32_t>(w);
-    const Kind kind = KindOf(face, c);
+    const Kind kind = KindOf(font, face, c);
     if (kind == Kind::kRefused) return false;
     latin = latin || kind == Kind::kLatin;
     m_Codes.push_back(c);

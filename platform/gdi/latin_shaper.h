@@ -37,7 +37,6 @@ class LatinShaper {
   struct Face {
     PangoFont* font = nullptr;  // owned reference; null when the font's plain text cannot be shaped here
     hb_font_t* hb = nullptr;
-    PangoAttrList* attributes = nullptr;  // the font's description, as pango's own measuring sets it
     hb_script_t latinScript = HB_SCRIPT_INVALID, neutralScript = HB_SCRIPT_INVALID;
     hb_language_t latinLanguage = nullptr, neutralLanguage = nullptr;
     std::vector<hb_feature_t> features;
@@ -45,8 +44,8 @@ class LatinShaper {
   };
 
   Face& FaceOf(const RealizedFont& font);
-  Kind KindOf(Face& face, char32_t c);
-  Kind Learn(Face& face, char32_t c);
+  Kind KindOf(const RealizedFont& font, Face& face, char32_t c);
+  Kind Learn(const RealizedFont& font, Face& face, char32_t c);
 
   std::unordered_map<const RealizedFont*, Face> m_Faces;
   const RealizedFont* m_LastFont = nullptr;

@@ -46,10 +46,6 @@ void AddRunWidths(const RealizedFont& font, PangoGlyphItem* run, const std::stri
 // Plain Latin text, most captions, skips even the itemizing.
 class ItemShaper {
  public:
-  ~ItemShaper() {
-    for (auto& [font, attributes] : m_Attributes) pango_attr_list_unref(attributes);
-  }
-
   ShapedText Measure(const RealizedFont& font, std::wstring_view text) {
     if (text.empty() || text.find(L'\t') != std::wstring_view::npos) return Shape(font, text);
     ShapedText shaped;
@@ -61,7 +57,7 @@ class ItemShaper {
     if (!g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) return Shape(font, text);
     shaped.advances.assign(text.size(), 0.0);
     const std::vector<int> charOf = CharOfByte(utf8);
-    GList* items = pango_itemize(TextContext(), utf8.data(), 0, static_cast<int>(utf8.size()), AttributesOf(font), nullptr);
+    GList* items = pango_itemize(TextContext(), utf8.data(), 0, static_cast<int>(utf8.size()), font.attributes, nullptr);
     PangoGlyphString* glyphs = pango_glyph_string_new();
     for (GList* l = items; l; l = l->next) {
       PangoItem* item = static_cast<PangoItem*>(l->data);
@@ -77,17 +73,6 @@ class ItemShaper {
   }
 
  private:
-  // The font's description over the whole text: the base the layout itemizes with.
-  PangoAttrList* AttributesOf(const RealizedFont& font) {
-    PangoAttrList*& attributes = m_Attributes[&font];
-    if (!attributes) {
-      attributes = pango_attr_list_new();
-      pango_attr_list_insert(attributes, pango_attr_font_desc_new(font.description));
-    }
-    return attributes;
-  }
-
-  std::unordered_map<const RealizedFont*, PangoAttrList*> m_Attributes;
   LatinShaper m_Latin;
 };
 
