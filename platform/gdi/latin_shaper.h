@@ -24,7 +24,7 @@ class LatinShaper {
   LatinShaper(const LatinShaper&) = delete;
   LatinShaper& operator=(const LatinShaper&) = delete;
 
-  // Fills advances (one per character, logical units, summing a ligature's width over its characters)
+  // Fills advances (one per character, logical units, a ligature's width shared among its characters)
   // and answers true, or answers false when the text is not one this shaper can take.
   bool Measure(const RealizedFont& font, std::wstring_view text, std::vector<double>& advances);
 
