@@ -121,6 +121,8 @@ std::unique_ptr<RealizedFont> Realize(const LOGFONTW& f) {
   r->layout = pango_layout_new(TextContext());
   pango_layout_set_font_description(r->layout, r->description);
   pango_layout_set_single_paragraph_mode(r->layout, TRUE);
+  r->attributes = pango_attr_list_new();
+  pango_attr_list_insert(r->attributes, pango_attr_font_desc_new(r->description));
 
   const double scale = em / t.upem;
   TEXTMETRICW& m = r->metrics;
@@ -168,6 +170,7 @@ struct TextState {
   ~TextState() {
     for (auto& [key, font] : fonts) {
       g_object_unref(font->layout);
+      pango_attr_list_unref(font->attributes);
       pango_font_description_free(font->description);
     }
     fonts.clear();

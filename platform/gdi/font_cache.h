@@ -20,6 +20,7 @@ struct RealizedFont {
   LOGFONTW font;
   PangoFontDescription* description;
   PangoLayout* layout;       // reused for shaping; one text at a time
+  PangoAttrList* attributes; // the description over a whole text, for itemizing without the layout
   double em;                 // character height, logical units
   double xScale;             // lfWidth against the face's average width; 1 when lfWidth is 0
   double ascent;             // exact baseline offset below the cell top, logical units

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/gdi/latin_shaper.h"
 #include "platform/text/encoding.h"
 
 namespace gdi {
@@ -42,20 +43,21 @@ void AddRunWidths(const RealizedFont& font, PangoGlyphItem* run, const std::stri
 // Measuring needs no lines, so the text is itemized and each item shaped as the layout would, without
 // the layout's line breaking: the same advances at about half the cost. A tab (which the layout widens
 // to the next tab stop) or text that pango would first have to repair goes through the layout instead.
+// Plain Latin text, most captions, skips even the itemizing.
 class ItemShaper {
  public:
-  ~ItemShaper() {
-    for (auto& [font, attributes] : m_Attributes) pango_attr_list_unref(attributes);
-  }
-
   ShapedText Measure(const RealizedFont& font, std::wstring_view text) {
     if (text.empty() || text.find(L'\t') != std::wstring_view::npos) return Shape(font, text);
+    ShapedText shaped;
+    if (m_Latin.Measure(font, text, shaped.advances)) {
+      for (double a : shaped.advances) shaped.width += a;
+      return shaped;
+    }
     const std::string utf8 = text::ToUtf8(text);
     if (!g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) return Shape(font, text);
-    ShapedText shaped;
     shaped.advances.assign(text.size(), 0.0);
     const std::vector<int> charOf = CharOfByte(utf8);
-    GList* items = pango_itemize(TextContext(), utf8.data(), 0, static_cast<int>(utf8.size()), AttributesOf(font), nullptr);
+    GList* items = pango_itemize(TextContext(), utf8.data(), 0, static_cast<int>(utf8.size()), font.attributes, nullptr);
     PangoGlyphString* glyphs = pango_glyph_string_new();
     for (GList* l = items; l; l = l->next) {
       PangoItem* item = static_cast<PangoItem*>(l->data);
@@ -71,17 +73,7 @@ class ItemShaper {
   }
 
  private:
-  // The font's description over the whole text: the base the layout itemizes with.
-  PangoAttrList* AttributesOf(const RealizedFont& font) {
-    PangoAttrList*& attributes = m_Attributes[&font];
-    if (!attributes) {
-      attributes = pango_attr_list_new();
-      pango_attr_list_insert(attributes, pango_attr_font_desc_new(font.description));
-    }
-    return attributes;
-  }
-
-  std::unordered_map<const RealizedFont*, PangoAttrList*> m_Attributes;
+  LatinShaper m_Latin;
 };
 
 // Fonts live for the process, so a font's address names it. Emptied whole when full: a layout measures

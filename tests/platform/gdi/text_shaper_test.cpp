@@ -26,6 +26,7 @@ TEST(TextShaper, MeasuresEachCharacterAsTheDrawingLayoutDoes) {
       L"\u05e9\u05dc\u05d5\u05dd abc", L"caf\u00e9 nai\u0308ve", L"\u4e2d\u6587 text", L"smile \U0001F600 x",
       L"co\u00adop",        L"zw\u200bsp",         L"ls\u2028x ab\u2029cd", L"nb\u00a0sp \u200d \u200f",
       L"\u0633\u0644\u0627\u0645 12", L"1\u20132 \u201cq\u201d", L"tab\there",  L"lone \xd800 half",
+      L"waffle ffl 0123456789", L"\u2026 \u20ac5 \u00c5ngstr\u00f6m", L"cafe\u0301 o\u0302\u0323", L"12 34",
       L" ",                 L"",
   };
   const FontFields fonts[] = {
