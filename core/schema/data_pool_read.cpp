@@ -192,39 +192,58 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
   const __CField* prototypes = record.m_Template.m_Fields.data();
   const std::span<const uint8_t> body(m_pBody, recordEnd - fieldsStart);
   // The first field starts right after the record's head, each later one where the one before links
-  // to. The link is kept at hand rather than read back from the slot: every head waits for it.
+  // to.
   uint32_t at = 0, next = fieldsStart;
   size_t i = 0;
   int result = 0;
   try {
     // Sound heads are read with the few checks they need; the first head that fails one of them is
-    // read again below, field by field with every check, and fails or throws there.
+    // read again below, field by field with every check, and fails or throws there. This loop counts
+    // in offsets from the body's start and keeps at hand only what every field needs, so that it
+    // stays in registers across the values' calls: a link is checked to lead forwards as it is taken,
+    // and one that does not becomes an offset no head fits at.
+    constexpr uint32_t kNowhere = UINT32_MAX;
+    const uint8_t* const bytes = body.data();
+    const bool roomForHead = body.size() >= __CField::kHeadBytes;
+    const uint32_t lastHead = roomForHead ? static_cast<uint32_t>(body.size()) - __CField::kHeadBytes : 0;
+    uint32_t offset = roomForHead ? 0 : kNowhere;
     for (; i < count; ++i) {
       const size_t position = static_cast<size_t>(positions[i]);
       __CField& slot = slots[position];
-      if (slot.GetFirstVersion() > version) [[unlikely]] {
-        slot.ResetValue(prototypes[position]);
-        continue;
+      if (offset > lastHead) [[unlikely]] break;
+      const uint8_t* head = bytes + offset;
+      const uint32_t room = lastHead - offset;  // after the head
+      CFieldData* value = slot.GetValue();
+      const uint32_t size = field_bytes::Get32(head + 16);
+      if (field_bytes::Get32(head + 8) != slot.GetId() || !value || size > room) [[unlikely]] break;
+      // A link before the body wraps past every head.
+      const uint32_t link = field_bytes::Get32(head + 4) - fieldsStart;
+      slot.m_nPrevious = field_bytes::Get32(head);
+      slot.m_nNext = field_bytes::Get32(head + 4);
+      slot.m_nPosition = fieldsStart + offset;
+      slot.m_nFlags = field_bytes::Get32(head + 12);
+      result = value->ReadInPlace(std::span(head + __CField::kHeadBytes, room), size, version);
+      if (result != 0) [[unlikely]] {
+        if (result == CFieldData::kThroughStream) {
+          const uint32_t dataStart = fieldsStart + offset + __CField::kHeadBytes;
+          result = ReadThroughStream(slot, prototypes[position], dataStart, size, recordEnd);
+        }
+        if (result != 0) {
+          at = fieldsStart + offset;
+          break;
+        }
       }
-      if (next <= at || next >= recordEnd) [[unlikely]] break;
-      const uint32_t room = recordEnd - next;
-      const uint8_t* head = m_pBody + (next - fieldsStart);
-      if (room < __CField::kHeadBytes || field_bytes::Get32(head + 8) != slot.GetId() || !slot.GetValue() ||
-          field_bytes::Get32(head + 16) > room - __CField::kHeadBytes) [[unlikely]] {
-        break;
-      }
-      at = next;
-      next = field_bytes::Get32(head + 4);
-      result = DecodeField(slot, prototypes[position], std::span(head, room), at, version);
-      if (result != 0) [[unlikely]] break;
+      offset = link > offset ? link : kNowhere;
+    }
+    // The loop below starts from the links of the last field read, as the slot keeps them.
+    if (result == 0 && i > 0 && i < count) {
+      const __CField& last = slots[static_cast<size_t>(positions[i - 1])];
+      at = last.m_nPosition;
+      next = last.m_nNext;
     }
     for (; result == 0 && i < count; ++i) {
       const size_t position = static_cast<size_t>(positions[i]);
       __CField& slot = slots[position];
-      if (slot.GetFirstVersion() > version) {
-        slot.ResetValue(prototypes[position]);
-        continue;
-      }
       if (next == 0) {
         result = -1;  // the field chain ended early
         break;
@@ -269,8 +288,12 @@ int CDataPool::BuildIndex(CDataRecord& record, uint32_t recordEnd) {
     in.Skip(8);
     const int slot = record.m_Template.FindField(id);
     if (slot < 0) return -1;
-    index.push_back(slot);
-    indexed[static_cast<size_t>(slot)] = true;
+    // A slot the file's version does not carry stays null, and the field is matched against the next
+    // slot of the index instead.
+    if (record.m_WorkingSet.m_Fields[static_cast<size_t>(slot)].GetFirstVersion() <= m_Header.m_nVersion) {
+      index.push_back(slot);
+      indexed[static_cast<size_t>(slot)] = true;
+    }
     if (next == 0) break;
     at = FollowField(next, at, recordEnd);
   }

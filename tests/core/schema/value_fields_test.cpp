@@ -83,6 +83,10 @@ std::vector<Golden> GoldenCases() {
       Case<CBlobField<unsigned char, 128>>("unsigned char[128]", 768, blockBytes, static_cast<const unsigned char*>(block)),
       Case<CMemoField>("memo", 768, Hex("48 E9"), L"H\u00e9"),
       Case<CMemoField>("memo, empty", 768, "", L""),
+      // Letters of the code page between ASCII ones; the euro's byte is one where Latin-1 differs.
+      Case<CMemoField>("memo, long", 768,
+                       Hex("45 78 68 69 62 69 74 20 34 2C 20 63 61 66 E9 20 72 65 63 65 69 70 74 73 20 80 20 31 32"),
+                       L"Exhibit 4, caf\u00e9 receipts \u20ac 12"),
       Case<CMemoField>("memo, a character beyond the code page", 768, Hex("3F 61"), L"\u4e00a"),
       Case<CDateField>("date, 257", 257, Hex("BF 0A 31 01"), int32_t{19991231}, int32_t{7}),
       Case<CDateField>("date, 258", 258, Hex("BF 0A 31 01 07 00 00 00"), int32_t{19991231}, int32_t{7}),
