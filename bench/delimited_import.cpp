@@ -59,10 +59,14 @@ const std::string& File(int64_t lines) {
   return path;
 }
 
-// The least a reader must do: read the bytes and find every field of every line.
+// The least a reader must do: read the bytes and find every field of every line. The bytes go into one
+// block kept from call to call, so that after the first call no run pays for touching fresh memory:
+// otherwise the figure is mostly page faults, and how many depends on what the last import left free.
 int64_t SplitFields(const std::string& path) {
+  static std::string bytes;
+  bytes.clear();
+  bytes.reserve(std::filesystem::file_size(path));
   FILE* file = std::fopen(path.c_str(), "rb");
-  std::string bytes;
   char buffer[1 << 16];
   size_t n = 0;
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
@@ -88,6 +92,7 @@ int64_t SplitFields(const std::string& path) {
 
 void SplitBaseline(benchmark::State& state) {
   const std::string& path = File(state.range(0));
+  benchmark::DoNotOptimize(SplitFields(path));  // warm, as the import's divisor is
   for (auto _ : state) benchmark::DoNotOptimize(SplitFields(path));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -99,11 +104,18 @@ double HeapBytes() {
   return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
-// The ratio counter divides the import's time by the minimal loop's, both taken in this run; the bytes
-// counter is the heap the imported events hold, per event.
+// The ratio counter divides the import's time by the minimal loop's, both taken in this run and both
+// warm: each has run once untimed, so that neither is timed growing the process's heap for the first
+// time. The bytes counter is the heap the imported events hold, per event.
 void ImportDelimited(benchmark::State& state) {
   const std::string& path = File(state.range(0));
   const std::wstring source = text::FromUtf8(path);
+  benchmark::DoNotOptimize(SplitFields(path));
+  {
+    EVENT_ARRAY events;
+    import::DelimitedTextImporter(source, L"").import(kColumns, 9, &events);
+    events.ARRAY<cEVENT>::destroy();
+  }
   double importSeconds = 0, splitSeconds = 0, eventBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();

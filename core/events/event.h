@@ -123,6 +123,10 @@ class cEVENT : public cKCXobject, public cEventFormats {
   // Extractor's text of a date property; `known` when that text is the value's stored text, with
   // `date` what it reads as, so a caller that reads the text need not read it again.
   std::wstring DateText(EVENT_PROPERTY property, CFuzzyDate& date, bool& known) const;
+  // The same into `text`, whose room serves call after call.
+  void DateText(EVENT_PROPERTY property, std::wstring& text, CFuzzyDate& date, bool& known) const;
+  // Extractor's text of a time property into `text`, whose room serves call after call.
+  void TimeText(EVENT_PROPERTY property, std::wstring& text) const;
   // Tabs become blanks and outer blanks go; false when the value refuses the text.
   bool Set(EVENT_PROPERTY property, const std::wstring& text);
   bool Set(EVENT_PROPERTY property, std::wstring&& text);  // the same, working on the caller's text in place

@@ -17,8 +17,13 @@ CFuzzyDateTime F_fuzzyform(const cEVENT& event, EVENT_PROPERTY date, EVENT_PROPE
 void cEVENT::InvalidateParsedDates() { ++g_dateEpoch; }
 
 std::wstring cEVENT::DateText(EVENT_PROPERTY property, CFuzzyDate& date, bool& known) const {
-  known = false;
   std::wstring text;
+  DateText(property, text, date, known);
+  return text;
+}
+
+void cEVENT::DateText(EVENT_PROPERTY property, std::wstring& text, CFuzzyDate& date, bool& known) const {
+  known = false;
   const bool held = m_Properties.ReadValue(property, [&](const VKEP_EventProperty* value) {
     const auto* held = dynamic_cast<const VKEP_EventPropertyDate*>(value);
     if (!held) return false;
@@ -26,11 +31,23 @@ std::wstring cEVENT::DateText(EVENT_PROPERTY property, CFuzzyDate& date, bool& k
     known = held->DisplayTextAndDate(text, date);
     return true;
   });
-  if (!held) return Extractor(property);
+  if (!held) {
+    Get(property, text);
+    return;
+  }
   const size_t shown = text.size();
   TrimBlanks(text);
   known = known && text.size() == shown;
-  return text;
+}
+
+void cEVENT::TimeText(EVENT_PROPERTY property, std::wstring& text) const {
+  FillEmptyFormats();  // as ToString does before any text
+  const std::wstring_view shown = m_Properties.DisplayTextView(property, text);
+  if (shown.data() == text.data())
+    text.resize(shown.size());
+  else
+    text.assign(shown);
+  TrimBlanks(text);
 }
 
 const cEVENT::ParsedDates& cEVENT::Parsed() const {

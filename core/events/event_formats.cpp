@@ -21,7 +21,7 @@ CString cEventFormats::SetTimeFormat(const wchar_t* format) {
   return previous;
 }
 
-CString cEventFormats::GetStringTimeFormat() { return m_szTimeFormat; }
+const CString& cEventFormats::GetStringTimeFormat() { return m_szTimeFormat; }
 
 void cEventFormats::FillEmptyFormats() {
   if (m_szDateFormat.IsEmpty()) m_szDateFormat = GetDLLDateFormat();

@@ -14,7 +14,7 @@ class cEventFormats {
   // Replace one format and return the text it replaced.
   static CString SetDateFormat(const wchar_t* format);
   static CString SetTimeFormat(const wchar_t* format);
-  static CString GetStringTimeFormat();
+  static const CString& GetStringTimeFormat();
   // Fills an empty date format from the library date format and an empty time format from the locale's
   // time picture.
   static void FillEmptyFormats();

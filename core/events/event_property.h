@@ -127,9 +127,7 @@ class VKEP_EventPropertyDate final : public VKEP_EventPropertyString {
   // GetDisplayText into `display`, and in `date` what the stored text reads as. True when the display
   // text is the stored text itself, so that reading the display text gives `date` again.
   bool DisplayTextAndDate(std::wstring& display, CFuzzyDate& date) const;
-  std::wstring_view DisplayTextView(std::wstring& scratch) const override {
-    return VKEP_EventProperty::DisplayTextView(scratch);
-  }
+  std::wstring_view DisplayTextView(std::wstring& scratch) const override;
   bool ValidateText(const std::wstring& text) const override;  // empty, or a date that exists
 };
 
@@ -138,9 +136,7 @@ class VKEP_EventPropertyTime : public VKEP_EventPropertyString {
  public:
   VKEP_EventPropertyTime() = default;
   std::wstring GetDisplayText() const override;
-  std::wstring_view DisplayTextView(std::wstring& scratch) const override {
-    return VKEP_EventProperty::DisplayTextView(scratch);
-  }
+  std::wstring_view DisplayTextView(std::wstring& scratch) const override;
   bool ValidateText(const std::wstring& text) const override;  // empty, or a time
 };
 

@@ -22,6 +22,12 @@ std::wstring VKEP_EventPropertyDate::GetDisplayText() const {
   return display;
 }
 
+std::wstring_view VKEP_EventPropertyDate::DisplayTextView(std::wstring& scratch) const {
+  CFuzzyDate date;
+  DisplayTextAndDate(scratch, date);
+  return scratch;
+}
+
 bool VKEP_EventPropertyDate::DisplayTextAndDate(std::wstring& display, CFuzzyDate& date) const {
   // The empty text reads as the empty date, which every picture shows as the empty text; most events
   // have an empty end, so their start and end are shown and read the faster.
@@ -47,6 +53,11 @@ bool VKEP_EventPropertyDate::ValidateText(const std::wstring& text) const {
 }
 
 std::wstring VKEP_EventPropertyTime::GetDisplayText() const {
+  std::wstring display;
+  return std::wstring(DisplayTextView(display));
+}
+
+std::wstring_view VKEP_EventPropertyTime::DisplayTextView(std::wstring& scratch) const {
   // The empty text reads as no time, which every picture shows as the empty text.
   if (m_text.empty()) {
     cEventFormats::FillEmptyFormats();
@@ -55,7 +66,10 @@ std::wstring VKEP_EventPropertyTime::GetDisplayText() const {
   CFuzzyDateTime time;
   if (HasZero(m_text) || !time.ParseTime(m_text.c_str(), nullptr)) return m_text;
   cEventFormats::FillEmptyFormats();  // as for any event text: an unset format comes from the locale
-  return time.FormatTime(cEventFormats::GetStringTimeFormat().GetString()).GetString();
+  wchar_t shown[kShownCapacity];  // made on the stack: the caller's string keeps the room it has
+  time.FormatTime(cEventFormats::GetStringTimeFormat().GetString(), shown, kShownCapacity);
+  scratch.assign(shown);
+  return scratch;
 }
 
 bool VKEP_EventPropertyTime::ValidateText(const std::wstring& text) const {

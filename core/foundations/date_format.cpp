@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTextCapacity = 1024;
 constexpr size_t kPendingLimit = 255;
-constexpr const wchar_t* kTrimmed = L" \t\r\n\u00A0";
 
 wchar_t Lower(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 32) : c; }
 
@@ -270,10 +269,14 @@ struct TimeTokens {
 template <typename Tokens>
 bool Format(const wchar_t* picture, const Tokens& tokens, bool any, wchar_t* output, int capacity) {
   if (!output || capacity < 1) return false;
-  const std::wstring_view text(output, any ? Renderer(output, capacity).Render(picture, tokens) : 0);
-  const size_t first = text.find_first_not_of(kTrimmed);
-  const size_t length = first == std::wstring_view::npos ? 0 : text.find_last_not_of(kTrimmed) - first + 1;
-  std::wmemmove(output, output + (length ? first : 0), length);
+  const size_t rendered = any ? Renderer(output, capacity).Render(picture, tokens) : 0;
+  // Blanks are looked for by hand: a search for any of a set costs a call for every character.
+  const auto trimmed = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\u00A0'; };
+  size_t first = 0, end = rendered;
+  while (first < end && trimmed(output[first])) ++first;
+  while (end > first && trimmed(output[end - 1])) --end;
+  const size_t length = end - first;
+  std::wmemmove(output, output + first, length);
   output[length] = L'\0';
   return true;
 }

@@ -22,19 +22,28 @@ constexpr const wchar_t* kBlanks = L" \t\r\n\u00A0";
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-// Whether the character ends date tokens: one of the locale's separator set, looked up in a table for
-// the ASCII characters that nearly every date text is made of.
-bool IsDateSeparator(wchar_t c) {
-  static const std::array<bool, 128> kAscii = [] {
-    std::array<bool, 128> table{};
+// Which characters end date tokens: the locale's separator set, looked up in a table for the ASCII
+// characters that nearly every date text is made of. Made once; a reader takes it once per text, not
+// once per character.
+class DateSeparators {
+ public:
+  static const DateSeparators& Get() {
+    static const DateSeparators separators;
+    return separators;
+  }
+  bool Has(wchar_t c) const {
+    const auto code = static_cast<uint32_t>(c);
+    return code < ascii_.size() ? ascii_[code] : DateSeparatorSet().find(c) != std::wstring::npos;
+  }
+
+ private:
+  DateSeparators() {
     for (wchar_t separator : DateSeparatorSet()) {
-      if (static_cast<uint32_t>(separator) < table.size()) table[static_cast<size_t>(separator)] = true;
+      if (static_cast<uint32_t>(separator) < ascii_.size()) ascii_[static_cast<size_t>(separator)] = true;
     }
-    return table;
-  }();
-  const auto code = static_cast<uint32_t>(c);
-  return code < kAscii.size() ? kAscii[code] : DateSeparatorSet().find(c) != std::wstring::npos;
-}
+  }
+  std::array<bool, 128> ascii_{};
+};
 
 template <size_t N>
 bool CutEra(std::wstring_view& s, const std::wstring_view (&words)[N]) {
@@ -121,13 +130,14 @@ bool ReadDateText(std::wstring_view s, int& dayOut, int& monthOut, int64_t& year
   bool negative = CutEra(s, kBeforeEra);
   bool era = negative || CutEra(s, kEra);
 
+  const DateSeparators& separators = DateSeparators::Get();
   Slot a, b, y;
   int position = 0;
   for (size_t at = 0;;) {
-    while (at < s.size() && IsDateSeparator(s[at])) ++at;
+    while (at < s.size() && separators.Has(s[at])) ++at;
     if (at == s.size()) break;
     size_t end = at;
-    while (end < s.size() && !IsDateSeparator(s[end])) ++end;
+    while (end < s.size() && !separators.Has(s[end])) ++end;
     const std::wstring_view token = s.substr(at, end - at);
     at = end;
     ++position;
@@ -221,10 +231,15 @@ bool ReadTimeText(const wchar_t* text, int length, int& secondOut, int& minuteOu
   static const std::wstring am = text::UpperCase(AmDesignator().substr(0, 9));
   static const std::wstring pm = text::UpperCase(PmDesignator().substr(0, 9));
 
-  std::wstring s;
+  // Read in room on the stack: a time text is checked for every imported line.
+  wchar_t upper[kMaxDateTextLength];
+  size_t kept = 0;
   for (int i = 0; i < length; ++i) {
-    if (!std::wcschr(L" \t\r\n\v\f\u00A0", text[i])) s += text::UpperCase(text[i]);
+    const wchar_t c = text[i];
+    if (c == L' ' || (c >= L'\t' && c <= L'\r') || c == L'\u00A0') continue;
+    upper[kept++] = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - 32) : c < 0x80 ? c : text::UpperCase(c);
   }
+  std::wstring_view s(upper, kept);
   if (s.empty()) return false;
 
   // A designator counts when it occurs whole, or else by the last occurrence of its first character.
@@ -232,11 +247,11 @@ bool ReadTimeText(const wchar_t* text, int length, int& secondOut, int& minuteOu
     if (designator.empty()) return false;
     at = s.find(designator);
     size = designator.size();
-    if (at == std::wstring::npos) {
+    if (at == std::wstring_view::npos) {
       at = s.rfind(designator[0]);
       size = 1;
     }
-    return at != std::wstring::npos;
+    return at != std::wstring_view::npos;
   };
   size_t amAt = 0, amSize = 0, pmAt = 0, pmSize = 0;
   bool isAm = find(am, amAt, amSize);
@@ -245,26 +260,29 @@ bool ReadTimeText(const wchar_t* text, int length, int& secondOut, int& minuteOu
   if (isAm || isPm) {
     size_t at = isAm ? amAt : pmAt;
     if (at + (isAm ? amSize : pmSize) != s.size()) return false;
-    s.resize(at);
+    s = s.substr(0, at);
   }
 
-  // From the right: a run of separators becomes one ":", and digits pair up, so 930 reads as 9:30.
+  // From the right: a run of separators becomes one ":", and digits pair up, so 930 reads as 9:30. Each
+  // character gives at most two.
   const std::wstring& separators = TimeSeparatorSet();
-  std::wstring rewritten;
+  wchar_t rewrittenRoom[2 * kMaxDateTextLength];
+  size_t written = 0;
   int digitRun = 0;
   for (size_t i = s.size(); i-- > 0;) {
     wchar_t c = s[i];
     if (separators.find(c) != std::wstring::npos) {
-      if (rewritten.empty() || rewritten.back() != L':') rewritten += L':';
+      if (written == 0 || rewrittenRoom[written - 1] != L':') rewrittenRoom[written++] = L':';
       digitRun = 0;
     } else if (IsDigit(c)) {
-      if (digitRun > 0 && digitRun % 2 == 0) rewritten += L':';
-      rewritten += c;
+      if (digitRun > 0 && digitRun % 2 == 0) rewrittenRoom[written++] = L':';
+      rewrittenRoom[written++] = c;
       ++digitRun;
     } else {
       return false;
     }
   }
+  const std::wstring_view rewritten(rewrittenRoom, written);
 
   int parts[3] = {-1, -1, -1};
   int count = 0;

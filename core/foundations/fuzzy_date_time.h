@@ -63,8 +63,10 @@ class CFuzzyDateTime : public CFuzzyDate {
   CString FormatDate(const wchar_t* picture, bool todayAsWord = false) const {
     return FormatText(picture, todayAsWord);
   }
-  // The earliest time, then " - " and the latest when it differs and has an hour.
-  CString FormatTime(const wchar_t* picture) const;
+  // The earliest time, then " - " and the latest when it differs and has an hour; cut at capacity - 1
+  // characters. False without a buffer.
+  bool FormatTime(const wchar_t* picture, wchar_t* output, int capacity) const;
+  CString FormatTime(const wchar_t* picture) const;  // the same, cut at 1023 characters
   // Earliest date, earliest time, latest date and latest time labels.
   CString TicLabelText(const TIC_LABEL_TOKENS& tokens, const wchar_t* separator) const;
   bool TicLabelText(const TIC_LABEL_TOKENS& tokens, const wchar_t* separator, wchar_t* output, int capacity) const;

@@ -95,12 +95,13 @@ bool DelimitedTextImporter::Accept(cEVENT& event, IMPORT_CODE code, std::wstring
   }
   CFuzzyDate startRead, endRead;
   bool startKnown = false, endKnown = false;
-  const std::wstring startDate = event.DateText(KcxTypes::EP_START_DATE, startRead, startKnown);
-  const std::wstring endDate = event.DateText(KcxTypes::EP_END_DATE, endRead, endKnown);
-  const int32_t dates = ValidateDateTimeTexts(startDate.c_str(), startKnown ? &startRead : nullptr,
-                                              event.Extractor(KcxTypes::EP_START_TIME).c_str(), endDate.c_str(),
-                                              endKnown ? &endRead : nullptr,
-                                              event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
+  event.DateText(KcxTypes::EP_START_DATE, m_startDate, startRead, startKnown);
+  event.DateText(KcxTypes::EP_END_DATE, m_endDate, endRead, endKnown);
+  event.TimeText(KcxTypes::EP_START_TIME, m_startTime);
+  event.TimeText(KcxTypes::EP_END_TIME, m_endTime);
+  const int32_t dates =
+      ValidateDateTimeTexts(m_startDate.c_str(), startKnown ? &startRead : nullptr, m_startTime.c_str(),
+                            m_endDate.c_str(), endKnown ? &endRead : nullptr, m_endTime.c_str(), false);
   if (dates != DATE_ERROR_NONE) {
     ++m_nRejected;
     writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});

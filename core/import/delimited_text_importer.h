@@ -29,6 +29,9 @@ class DelimitedTextImporter : public EventImporter {
   // Counts the record read by the code the event gave it, checks its dates and reports a refusal; true
   // when the event is taken (and marked imported).
   bool Accept(cEVENT& event, IMPORT_CODE code, std::wstring_view record, bool broken);
+
+  // The texts Accept checks, kept from record to record so that checking takes no new strings.
+  std::wstring m_startDate, m_startTime, m_endDate, m_endTime;
 };
 
 }  // namespace import

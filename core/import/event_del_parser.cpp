@@ -21,6 +21,14 @@ size_t AppendBreak(std::wstring_view line, size_t i, std::wstring& value) {
 
 bool IsWrapped(const std::wstring& value) { return value.size() >= 2 && value.front() == L'"' && value.back() == L'"'; }
 
+// Where the run of plain characters from i ends: at the first double quote or `stop`, or at the end.
+size_t PlainRunEnd(std::wstring_view line, size_t i, wchar_t stop) {
+  const wchar_t* p = line.data() + i;
+  const wchar_t* const end = line.data() + line.size();
+  while (p != end && *p != L'"' && *p != stop) ++p;
+  return static_cast<size_t>(p - line.data());
+}
+
 template <class Char>
 bool IsBreak(Char c) {
   return c == Char('\n') || c == Char('\r');
@@ -34,7 +42,8 @@ EventDelParser::EventDelParser(int delimiter, bool quote)
 EventDelParser::EventDelParser(const std::wstring& delimiters, bool quote) : m_delimiters(delimiters), m_bQuote(quote) {}
 
 wchar_t EventDelParser::LineDelimiter(std::wstring_view line) const {
-  const size_t at = line.find_first_of(m_delimiters);
+  // One delimiter, the usual case, is one search; a set is looked up character by character.
+  const size_t at = m_delimiters.size() == 1 ? line.find(m_delimiters[0]) : line.find_first_of(m_delimiters);
   return at == std::wstring_view::npos ? 0 : line[at];
 }
 
@@ -53,8 +62,7 @@ void EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t delimiter,
   bool fieldStart = true;
   while (i < n) {
     // Plain characters go over in one run.
-    size_t run = i;
-    while (run < n && line[run] != L'"' && !(stops && line[run] == delimiter)) ++run;
+    const size_t run = PlainRunEnd(line, i, stops ? delimiter : L'"');
     if (run > i) {
       value.append(line, i, run - i);
       fieldStart = separates && line[run - 1] == delimiter;  // the last column's rest holds further fields
@@ -70,7 +78,7 @@ void EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t delimiter,
     fieldStart = false;
     ++i;
     while (i < n) {
-      run = i;
+      size_t run = i;
       while (run < n && line[run] != L'"' && !IsBreak(line[run])) ++run;
       value.append(line, i, run - i);
       i = run;

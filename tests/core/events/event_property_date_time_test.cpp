@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/events/column_type_conformance.h"
+#include "core/events/event.h"
 #include "core/events/event_formats.h"
 #include "core/events/event_properties_collection.h"
 #include "core/foundations/date_settings.h"
@@ -171,6 +172,30 @@ TEST_F(DateTimeTest, CopiesAndArchivesKeepDatesTheSettingsNowRefuse) {
   ASSERT_TRUE(Load(body).FindProperty(KcxTypes::EP_START_DATE, loaded));
   EXPECT_EQ(loaded->GetText(), L"29/02/00");
   EXPECT_EQ(typeid(*loaded), typeid(VKEP_EventPropertyDate));
+}
+
+// The forms that fill a caller's string give Extractor's texts whatever the string held before, and say
+// whether a date's text is its stored text.
+TEST_F(DateTimeTest, TextsIntoTheCallersStringAreTheExtractorsTexts) {
+  const struct {
+    const wchar_t *date, *time;
+    bool known;
+  } cases[] = {{L"13/01/2020", L"930", true}, {L"1/2/2020", L"9:30 pm", false}, {L"", L"", true},
+               {L"2001", L"9", false}};
+  for (const auto& c : cases) {
+    cEVENT event;
+    ASSERT_TRUE(event.Set(KcxTypes::EP_START_DATE, c.date) && event.Set(KcxTypes::EP_START_TIME, c.time)) << c.date;
+    std::wstring date = L"a longer text the string held before", time = date;
+    CFuzzyDate read;
+    bool known = !c.known;
+    event.DateText(KcxTypes::EP_START_DATE, date, read, known);
+    event.TimeText(KcxTypes::EP_START_TIME, time);
+    EXPECT_EQ(date, event.Extractor(KcxTypes::EP_START_DATE)) << c.date;
+    EXPECT_EQ(known, c.known) << c.date;
+    EXPECT_EQ(time, event.Extractor(KcxTypes::EP_START_TIME)) << c.time;
+    event.TimeText(KcxTypes::EP_END_TIME, time);  // no value at all
+    EXPECT_EQ(time, L"") << c.time;
+  }
 }
 
 TEST_F(DateTimeTest, SetCreatesDateAndTimeValuesForTheirColumns) {

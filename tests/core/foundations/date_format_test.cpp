@@ -204,6 +204,24 @@ TEST(RangeTexts, TimesJoinedWhenTheLatestDiffersAndHasAnHour) {
   EXPECT_EQ(span.FormatDate(L"d( )mmm"), L"5 Mar");
 }
 
+// The buffer form cuts the joined text at the room it is given, wherever the cut falls.
+TEST(RangeTexts, TimesCutAtTheBuffersRoom) {
+  CFuzzyDateTime span(D(2001, 3, 5), BIGTIME(10, 31, 0), D(2001, 3, 5), BIGTIME(12, 1, 0));
+  const struct {
+    int capacity;
+    const wchar_t* text;
+  } cases[] = {{1, L""}, {4, L"09:"}, {7, L"09:30 "}, {10, L"09:30 - 1"}, {14, L"09:30 - 11:00"}, {40, L"09:30 - 11:00"}};
+  for (const auto& c : cases) {
+    wchar_t buffer[40];
+    std::wmemset(buffer, L'x', 40);
+    ASSERT_TRUE(span.FormatTime(L"HH(:)mm", buffer, c.capacity)) << c.capacity;
+    EXPECT_STREQ(buffer, c.text) << c.capacity;
+  }
+  wchar_t buffer[4];
+  EXPECT_FALSE(span.FormatTime(L"HH(:)mm", nullptr, 4));
+  EXPECT_FALSE(span.FormatTime(L"HH(:)mm", buffer, 0));
+}
+
 TIC_LABEL_TOKENS Tokens(const wchar_t* const date[4], const wchar_t* const time[8]) {
   TIC_LABEL_TOKENS tokens{};
   for (int i = 0; i < 4; ++i) std::wcsncpy(tokens.date[i], date[i], 9);

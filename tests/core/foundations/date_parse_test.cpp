@@ -153,6 +153,11 @@ TEST(ParseTimeText, ClockFormsAndDesignators) {
   EXPECT_EQ(ParseTime(time), (Time{10, 31, 0}));
   time[0] = L'8';  // the same buffer holding another time
   EXPECT_EQ(ParseTime(time), (Time{9, 31, 0}));
+  // The longest texts read: digits that pair up into twice as many characters, and a time padded with
+  // blanks to the limit.
+  EXPECT_EQ(ParseTime(std::wstring(kMaxDateTextLength, L'9').c_str()), kTimeFails);
+  EXPECT_EQ(ParseTime((L"9:30" + std::wstring(kMaxDateTextLength - 4, L' ')).c_str()), (Time{10, 31, 0}));
+  EXPECT_EQ(ParseTime((L"9:30" + std::wstring(kMaxDateTextLength - 3, L' ')).c_str()), kTimeFails);
 }
 
 TEST(FuzzyParse, TodayBlanksAndRanges) {
