@@ -56,10 +56,10 @@ const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, std::wst
   return width >= from ? &wrapped : nullptr;
 }
 
-void TextWrapCache::Store(Wrapped wrapped, bool sameWhenWider) {
+void TextWrapCache::Store(const Wrapped& wrapped, bool sameWhenWider) {
   if (!m_Sought) return;
   std::vector<std::pair<int, Wrapped>>& wraps = m_Sought->wraps;
-  wraps.emplace_back(m_SoughtWidth, std::move(wrapped));
+  wraps.emplace_back(m_SoughtWidth, wrapped);
   const int added = static_cast<int>(wraps.size()) - 1;
   const int widening = m_Sought->widening;
   if (sameWhenWider && (widening < 0 || m_SoughtWidth < wraps[static_cast<size_t>(widening)].first))

@@ -2,13 +2,14 @@
 // that a caption wrapped again into a box as wide costs a look-up instead of a measurement.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "core/foundations/line_desc.h"
+#include "core/devices/wrapped_lines.h"
 #include "platform/win/cstring.h"
 #include "platform/win/logfont.h"
 #include "platform/win/rect.h"
@@ -20,8 +21,9 @@ class CDC;
 // are the context's pixels. Painting thread only: unlocked.
 class TextWrapCache {
  public:
+  // Handing a wrap out copies a pointer: the lines are shared by every text box wrapped so.
   struct Wrapped {
-    std::vector<TEXTOUT::CLineDesc> lines;
+    std::shared_ptr<const WrappedLines> lines;
     CSize size;  // of the wrapped text, the slant allowance included
   };
 
@@ -46,7 +48,7 @@ class TextWrapCache {
   const Wrapped* Find(const LOGFONTW& font, std::wstring_view text, int width);
   // Files the wrap under the last Find's font, text and width. sameWhenWider: every greater width
   // wraps the text exactly so (a single line that needed no more than the width).
-  void Store(Wrapped wrapped, bool sameWhenWider);
+  void Store(const Wrapped& wrapped, bool sameWhenWider);
 
   // One blank's extent in font (logical units), measured by measure() the first time only.
   template <class Measure>
