@@ -11,6 +11,7 @@
 #include "core/devices/pixel_boxes_private.h"
 #include "core/devices/saved_dc_states.h"
 #include "core/devices/text_wrap_cache.h"
+#include "core/devices/wrapped_lines.h"
 #include "core/foundations/library_globals.h"
 #include "core/foundations/text_layout.h"
 #include "platform/gdi/dc.h"
@@ -46,9 +47,9 @@ int SlantAllowance(const LOGFONTW* font, const ARRAY<CLineDesc>& lines) {
 // The font a wrap is measured in: the pooled one, else the context's own.
 std::optional<LOGFONTW> MeasuringFont(const LOGFONTW* pooled, CDC* dc) {
   if (pooled) return *pooled;
-  const CFont* current = dc ? dc->GetCurrentFont() : nullptr;
+  // Described through its handle: asking the context for its font object would make a wrapper for it.
   LOGFONTW font{};
-  if (!current || current->GetObject(sizeof font, &font) == 0) return std::nullopt;
+  if (!dc || ::GetObjectW(::GetCurrentObject(dc->m_hAttribDC, OBJ_FONT), sizeof font, &font) == 0) return std::nullopt;
   return font;
 }
 
@@ -167,7 +168,7 @@ std::shared_ptr<const WrappedLines> CDeviceText::Wrap(CDC* dc, CTRect<double>& r
     // One line running to the text's end that needed no widening is what any wider box gets too.
     const bool sameWhenWider = laidOut.Length() == 1 && laidOut[0].m_nLast == text.GetLength() - 1 &&
                                wrapped.size.cx - SlantAllowance(font, laidOut) <= pixels.Width();
-    if (cache) cache->Store(wrapped, sameWhenWider);
+    if (cache) wrapped.lines = cache->Store(wrapped, sameWhenWider);
   }
   rect.bottom = rect.top + ConvertPix::PixToInch(double(wrapped.size.cy), dc, ConvertPix::AXIS_Y);
   rect.right = rect.left + ConvertPix::PixToInch(double(wrapped.size.cx), dc, ConvertPix::AXIS_X);
@@ -183,6 +184,8 @@ int CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* lines
   if (lines) wrapped->CopyTo(*lines);
   return wrapped->Count();
 }
+
+int32_t CDeviceText::LineCount() const { return m_Wrap ? m_Wrap->Count() : 0; }
 
 void CDeviceText::SetWrap(std::shared_ptr<const WrappedLines> wrap) {
   // The same wrap again leaves the lines already made standing.

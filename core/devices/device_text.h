@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "core/devices/wrapped_lines.h"
 #include "core/foundations/array.h"
 #include "core/foundations/bound_object.h"
 #include "core/foundations/kcx_object.h"
@@ -17,6 +16,7 @@
 #include "platform/win/rect.h"
 
 class CDC;
+class WrappedLines;
 
 // Measuring happens in screen pixels with the pooled font (its height in points); the box and every
 // result are inches. A missing or stale font or colour leaves the context's own in use. Layout
@@ -48,7 +48,7 @@ class CDeviceText : public CDeviceTextProperties, public BINDING_OBJ, public cKC
   void SetIsVisible(const bool* visible) { m_bIsVisible = visible && *visible; }
   bool GetIsVisible() const { return m_bIsVisible; }
   bool IsAnyDirty() const { return IsDirty(); }
-  int32_t LineCount() const { return m_Wrap ? m_Wrap->Count() : 0; }
+  int32_t LineCount() const;
   // Made from the shared wrap when first asked for after a change: counting needs only LineCount.
   const ARRAY<TEXTOUT::CLineDesc>& GetLines() const { return Lines(); }
 

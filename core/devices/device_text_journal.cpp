@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/devices/device_text.h"
+#include "core/devices/wrapped_lines.h"
 #include "core/foundations/journal_guard.h"
 
 bool CDeviceText::jwrite(JOURNAL_OPERATIONS op) {

@@ -113,6 +113,27 @@ TEST_F(WrapCache, ServesWiderBoxesAsTheyMeasureAfresh) {
   }
 }
 
+// The cache's texts and wraps live in tables that move as they grow: what was filed before must be
+// served unchanged after many more texts have joined it.
+TEST_F(WrapCache, ServesEarlierTextsAfterManyMoreHaveJoined) {
+  const LOGFONTW font = LogFont(FontFields{.face = L"Arial", .height = 12, .weight = 400});
+  constexpr int kTexts = 60;
+  std::vector<Wrap> fresh;
+  TextWrapCache cache;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < kTexts; ++i) {
+      CDeviceText box(false, false);
+      box.SetFont(&font);
+      box.SetText((L"Event " + std::to_wstring(i)).c_str());
+      const double width = 0.3 + 0.1 * (i % 3);
+      if (pass == 0) fresh.push_back(WrapOf(box, &canvas.dc, width));
+      const TextWrapCache::Scope scope(cache, &canvas.dc);
+      ExpectSame(WrapOf(box, &canvas.dc, width), fresh[static_cast<size_t>(i)],
+                 "text " + std::to_string(i) + ", pass " + std::to_string(pass));
+    }
+  }
+}
+
 // A blank is measured once per font: each font, the context's own included, must get its own.
 TEST_F(WrapCache, ServesEachFontsBlankAsItMeasuresAfresh) {
   const LOGFONTW fonts[] = {LogFont(FontFields{.face = L"Arial", .height = 12, .weight = 400}),
