@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numeric>
 #include <optional>
 
 #include "core/devices/convert_pix.h"
@@ -12,6 +11,7 @@
 #include "core/devices/pixel_boxes_private.h"
 #include "core/devices/saved_dc_states.h"
 #include "core/devices/text_wrap_cache.h"
+#include "core/devices/wrapped_lines.h"
 #include "core/foundations/library_globals.h"
 #include "core/foundations/text_layout.h"
 #include "platform/gdi/dc.h"
@@ -47,17 +47,10 @@ int SlantAllowance(const LOGFONTW* font, const ARRAY<CLineDesc>& lines) {
 // The font a wrap is measured in: the pooled one, else the context's own.
 std::optional<LOGFONTW> MeasuringFont(const LOGFONTW* pooled, CDC* dc) {
   if (pooled) return *pooled;
-  const CFont* current = dc ? dc->GetCurrentFont() : nullptr;
+  // Described through its handle: asking the context for its font object would make a wrapper for it.
   LOGFONTW font{};
-  if (!current || current->GetObject(sizeof font, &font) == 0) return std::nullopt;
+  if (!dc || ::GetObjectW(::GetCurrentObject(dc->m_hAttribDC, OBJ_FONT), sizeof font, &font) == 0) return std::nullopt;
   return font;
-}
-
-int WidestLine(const ARRAY<CLineDesc>& lines) {
-  int widest = 0;
-  for (int32_t i = 0; i < lines.Length(); ++i)
-    widest = std::max(widest, std::accumulate(lines[i].m_Widths.begin(), lines[i].m_Widths.end(), 0));
-  return widest;
 }
 
 }  // namespace
@@ -79,8 +72,7 @@ CDeviceText& CDeviceText::operator=(const CDeviceText& other) {
   m_bExpandFunctions = other.m_bExpandFunctions;
   m_Text = other.m_Text;
   m_Expanded = other.m_Expanded;
-  m_Lines.Clear();
-  for (int32_t i = 0; i < other.m_Lines.Length(); ++i) m_Lines.Insert(other.m_Lines[i]);
+  SetWrap(other.m_Wrap);
   m_bIsVisible = other.m_bIsVisible;
   return *this;
 }
@@ -115,7 +107,7 @@ void CDeviceText::Expand() {
 }
 
 void CDeviceText::Clear() {
-  m_Lines.Clear();
+  SetWrap(nullptr);
   m_Expanded.reset();
   SetFont(nullptr);
   SetColor(nullptr);
@@ -153,64 +145,80 @@ CSize CDeviceText::BreakIntoLines(CDC* dc, CRect pixels, ARRAY<CLineDesc>& lines
   return CSize(pixels.Width() + SlantAllowance(GetFont(), lines), pixels.Height());
 }
 
-int CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* lines) const {
+std::shared_ptr<const WrappedLines> CDeviceText::Wrap(CDC* dc, CTRect<double>& rect) const {
   const CTRect<double> given = rect;
   const CRect pixels = ConvertPix::InchToPix(rect, dc);
-  // The allowance is judged on the lines just laid out, so a caller's own array gets it right too.
-  ARRAY<CLineDesc> scratch;
-  ARRAY<CLineDesc>& laidOut = lines ? *lines : scratch;
   const LOGFONTW* font = GetFont();
   TextWrapCache* cache = TextWrapCache::For(dc);
   const std::optional<LOGFONTW> measuring = cache ? MeasuringFont(font, dc) : std::nullopt;
   if (!measuring) cache = nullptr;
   const CString& text = GetExpandedText();
-  CSize size;
-  int count = 0;
-  if (const TextWrapCache::Wrapped* known =
-          cache ? cache->Find(*measuring, std::wstring_view(text.GetString(), static_cast<size_t>(text.GetLength())),
-                              pixels.Width())
-                : nullptr) {
-    laidOut.Clear();
-    if (lines)
-      for (const CLineDesc& line : known->lines) laidOut.Insert(line);
-    size = known->size;
-    count = static_cast<int>(known->lines.size());
+  const TextWrapCache::Wrapped* known =
+      cache ? cache->Find(*measuring, std::wstring_view(text.GetString(), static_cast<size_t>(text.GetLength())),
+                          pixels.Width())
+            : nullptr;
+  TextWrapCache::Wrapped wrapped;
+  if (known) {
+    wrapped = *known;
   } else {
-    size = BreakIntoLines(dc, pixels, laidOut);
-    if (cache) {
-      TextWrapCache::Wrapped wrapped{{}, size};
-      wrapped.lines.reserve(static_cast<size_t>(laidOut.Length()));
-      for (int32_t i = 0; i < laidOut.Length(); ++i) wrapped.lines.push_back(laidOut[i]);
-      // One line running to the text's end that needed no widening is what any wider box gets too.
-      const bool sameWhenWider = laidOut.Length() == 1 && laidOut[0].m_nLast == text.GetLength() - 1 &&
-                                 size.cx - SlantAllowance(font, laidOut) <= pixels.Width();
-      cache->Store(std::move(wrapped), sameWhenWider);
-    }
-    count = laidOut.Length();
+    // Measured into line objects kept for the next measuring, then packed.
+    thread_local ARRAY<CLineDesc> laidOut;
+    wrapped.size = BreakIntoLines(dc, pixels, laidOut);
+    wrapped.lines = std::make_shared<const WrappedLines>(laidOut);
+    // One line running to the text's end that needed no widening is what any wider box gets too.
+    const bool sameWhenWider = laidOut.Length() == 1 && laidOut[0].m_nLast == text.GetLength() - 1 &&
+                               wrapped.size.cx - SlantAllowance(font, laidOut) <= pixels.Width();
+    if (cache) wrapped.lines = cache->Store(wrapped, sameWhenWider);
   }
-  rect.bottom = rect.top + ConvertPix::PixToInch(double(size.cy), dc, ConvertPix::AXIS_Y);
-  rect.right = rect.left + ConvertPix::PixToInch(double(size.cx), dc, ConvertPix::AXIS_X);
+  rect.bottom = rect.top + ConvertPix::PixToInch(double(wrapped.size.cy), dc, ConvertPix::AXIS_Y);
+  rect.right = rect.left + ConvertPix::PixToInch(double(wrapped.size.cx), dc, ConvertPix::AXIS_X);
   // A box a little wider than its text keeps its width, so nearly equal texts line up. The sign of a
   // font height only chooses cell or character height; the size is its magnitude.
   const double snap = ConvertPix::PointToInch(font ? std::abs(double(font->lfHeight)) : 8.0) * 0.25;
   if (std::abs(rect.Width() - given.Width()) < snap) rect.right = given.right;
-  return count;
+  return std::move(wrapped.lines);
+}
+
+int CDeviceText::WordWrap(CDC* dc, CTRect<double>& rect, ARRAY<CLineDesc>* lines) const {
+  const std::shared_ptr<const WrappedLines> wrapped = Wrap(dc, rect);
+  if (lines) wrapped->CopyTo(*lines);
+  return wrapped->Count();
+}
+
+int32_t CDeviceText::LineCount() const { return m_Wrap ? m_Wrap->Count() : 0; }
+
+void CDeviceText::SetWrap(std::shared_ptr<const WrappedLines> wrap) {
+  // The same wrap again leaves the lines already made standing.
+  if (wrap == m_Wrap) return;
+  m_Wrap = std::move(wrap);
+  m_bLinesMade = false;
+}
+
+ARRAY<CLineDesc>& CDeviceText::Lines() const {
+  if (!m_bLinesMade) {
+    if (m_Wrap)
+      m_Wrap->CopyTo(m_Lines);
+    else
+      m_Lines.Clear();
+    m_bLinesMade = true;
+  }
+  return m_Lines;
 }
 
 void CDeviceText::PrepareRect(CDC* dc, const CTRect<double>* rect, int maxLines) {
   CTRect<double> box = rect ? *rect : CTRect<double>();
-  WordWrap(dc, box, &m_Lines);
-  if (maxLines > 1 && m_Lines.Length() > maxLines) {
-    box.right = box.left + box.Width() * m_Lines.Length();
+  SetWrap(Wrap(dc, box));
+  if (maxLines > 1 && LineCount() > maxLines) {
+    box.right = box.left + box.Width() * LineCount();
     box.bottom = box.top;
-    WordWrap(dc, box, &m_Lines);
+    SetWrap(Wrap(dc, box));
   }
   AbsSize(box);
 }
 
 CTRect<double> CDeviceText::GetTextRect() const {
   static const CTSize<double> margin = ConvertPix::PixToInch(CSize(2, 2), nullptr);
-  const double w = ConvertPix::PixToInch(double(WidestLine(m_Lines)), nullptr, ConvertPix::AXIS_X);
+  const double w = ConvertPix::PixToInch(double(m_Wrap ? m_Wrap->Widest() : 0), nullptr, ConvertPix::AXIS_X);
   const DIRECTION* alignment = GetAlignment();
   const uint32_t bits = alignment ? *alignment : 0;
   double left = this->left + (Width() - w) * 0.5;
@@ -244,5 +252,5 @@ void CDeviceText::Draw(CDC* dc, const CRect*, const CRect* clip) {
   box.OffsetRect(-clip->left, -clip->top);
   shiftedClip.OffsetRect(-clip->left, -clip->top);
   const DIRECTION* alignment = GetAlignment();
-  TEXTOUT::DrawTextLines(dc, GetExpandedText(), &box, &shiftedClip, alignment ? *alignment : DIR_CENTRE, &m_Lines);
+  TEXTOUT::DrawTextLines(dc, GetExpandedText(), &box, &shiftedClip, alignment ? *alignment : DIR_CENTRE, &Lines());
 }

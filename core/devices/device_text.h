@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "core/foundations/array.h"
@@ -15,6 +16,7 @@
 #include "platform/win/rect.h"
 
 class CDC;
+class WrappedLines;
 
 // Measuring happens in screen pixels with the pooled font (its height in points); the box and every
 // result are inches. A missing or stale font or colour leaves the context's own in use. Layout
@@ -46,7 +48,9 @@ class CDeviceText : public CDeviceTextProperties, public BINDING_OBJ, public cKC
   void SetIsVisible(const bool* visible) { m_bIsVisible = visible && *visible; }
   bool GetIsVisible() const { return m_bIsVisible; }
   bool IsAnyDirty() const { return IsDirty(); }
-  const ARRAY<TEXTOUT::CLineDesc>& GetLines() const { return m_Lines; }
+  int32_t LineCount() const;
+  // Made from the shared wrap when first asked for after a change: counting needs only LineCount.
+  const ARRAY<TEXTOUT::CLineDesc>& GetLines() const { return Lines(); }
 
   // No lines, the raw text as expanded text, no font or colour, visible. Text and alignment stay.
   void Clear();
@@ -78,15 +82,24 @@ class CDeviceText : public CDeviceTextProperties, public BINDING_OBJ, public cKC
 
  private:
   void Expand();
+  // The expanded text laid out in rect's width, rect left as WordWrap describes; the wrap cache bound
+  // to dc hands out what it holds and keeps what is measured.
+  std::shared_ptr<const WrappedLines> Wrap(CDC* dc, CTRect<double>& rect) const;
   // The expanded text broken into lines for pixels' width on dc; answers the wrapped size in pixels,
   // widened by the slant allowance.
   CSize BreakIntoLines(CDC* dc, CRect pixels, ARRAY<TEXTOUT::CLineDesc>& lines) const;
+  void SetWrap(std::shared_ptr<const WrappedLines> wrap);
+  // The own lines, brought up to date with the wrap.
+  ARRAY<TEXTOUT::CLineDesc>& Lines() const;
 
   bool m_bIsVisible = true;
   CString m_Text;
   std::optional<CString> m_Expanded;  // only when the expansion differs from the raw text
   bool m_bExpandFunctions;
   bool m_bJournalText;
-  // Most texts take a line or two; longer ones double the room as they grow.
-  ARRAY<TEXTOUT::CLineDesc> m_Lines{nullptr, 0, 2, true};
+  std::shared_ptr<const WrappedLines> m_Wrap;  // never changed: copies of the box and the cache share it
+  // The wrap as line objects, for drawing and the undo record; stale while m_bLinesMade is false. Most
+  // texts take a line or two; longer ones double the room as they grow.
+  mutable ARRAY<TEXTOUT::CLineDesc> m_Lines{nullptr, 0, 2, true};
+  mutable bool m_bLinesMade = true;
 };

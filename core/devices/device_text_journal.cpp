@@ -1,7 +1,9 @@
 // CDeviceText: its undo record, with the records of its lines nested inside.
 #include <cstdint>
+#include <memory>
 
 #include "core/devices/device_text.h"
+#include "core/devices/wrapped_lines.h"
 #include "core/foundations/journal_guard.h"
 
 bool CDeviceText::jwrite(JOURNAL_OPERATIONS op) {
@@ -9,11 +11,12 @@ bool CDeviceText::jwrite(JOURNAL_OPERATIONS op) {
   const bool written = JournalGuarded(*this, [&] {
     if (m_bJournalText && !writeString(m_Text)) return false;
     if (!CDeviceTextProperties::jwrite(*this, op)) return false;
-    const uint32_t count = static_cast<uint32_t>(m_Lines.Length());
+    ARRAY<TEXTOUT::CLineDesc>& lines = Lines();
+    const uint32_t count = static_cast<uint32_t>(lines.Length());
     journal()->getOutputArchive()(count);
-    for (int32_t i = 0; i < m_Lines.Length(); ++i) {
-      m_Lines[i].setJournal(getJournal());
-      if (!m_Lines[i].jwrite(op)) return false;
+    for (int32_t i = 0; i < lines.Length(); ++i) {
+      lines[i].setJournal(getJournal());
+      if (!lines[i].jwrite(op)) return false;
     }
     return BINDING_OBJ::jwrite(*this, op);
   });
@@ -34,13 +37,18 @@ bool CDeviceText::jread(JOURNAL_OPERATIONS& op) {
     // Every line is a whole record of its own: a count the record cannot hold is damage, found before
     // anything is made for it.
     if (static_cast<int64_t>(count) * kJournalHeadBytes > recordLength_) return false;
-    for (int32_t i = 0; i < static_cast<int32_t>(count); ++i) {
-      if (m_Lines.Length() <= i) m_Lines.Insert(TEXTOUT::CLineDesc());
+    // The lines read keep the identities of the record; the wrap is packed from them, read in part or whole.
+    ARRAY<TEXTOUT::CLineDesc>& lines = Lines();
+    bool linesRead = true;
+    for (int32_t i = 0; i < static_cast<int32_t>(count) && linesRead; ++i) {
+      if (lines.Length() <= i) lines.Insert(TEXTOUT::CLineDesc());
       JOURNAL_OPERATIONS lineOp;
-      if (!m_Lines[i].jread(lineOp)) return false;
+      linesRead = lines[i].jread(lineOp);
     }
-    while (m_Lines.Length() > static_cast<int32_t>(count)) m_Lines.Remove(m_Lines.Length() - 1);
-    return BINDING_OBJ::jread(*this, op);
+    if (linesRead)
+      while (lines.Length() > static_cast<int32_t>(count)) lines.Remove(lines.Length() - 1);
+    m_Wrap = std::make_shared<const WrappedLines>(lines);
+    return linesRead && BINDING_OBJ::jread(*this, op);
   });
   return read && endRead();
 }

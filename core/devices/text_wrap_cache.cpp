@@ -35,33 +35,47 @@ TextWrapCache::Scope::~Scope() {
 TextWrapCache* TextWrapCache::For(const CDC* dc) { return dc && dc == t_BoundDC ? t_Bound : nullptr; }
 
 int TextWrapCache::FontNumber(const LOGFONTW& font) {
+  // Texts come in runs of one font: the font numbered last is tried first.
+  if (m_LastFont < m_Fonts.size() && SameFont(m_Fonts[m_LastFont], font)) return static_cast<int>(m_LastFont);
   const auto found = std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const LOGFONTW& f) { return SameFont(f, font); });
-  if (found != m_Fonts.end()) return static_cast<int>(found - m_Fonts.begin());
-  m_Fonts.push_back(font);
-  return static_cast<int>(m_Fonts.size()) - 1;
+  m_LastFont = static_cast<size_t>(found - m_Fonts.begin());
+  if (found == m_Fonts.end()) m_Fonts.push_back(font);
+  return static_cast<int>(m_LastFont);
 }
 
 const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, std::wstring_view text, int width) {
   const int number = FontNumber(font);
   const size_t hash = std::hash<std::wstring_view>()(text);
   auto found = m_Texts.find(SoughtKey{number, hash, text});
-  if (found == m_Texts.end()) found = m_Texts.try_emplace(Key{number, hash, std::wstring(text)}).first;
+  if (found == m_Texts.end()) {
+    const Key key{number, hash, static_cast<uint32_t>(m_Characters.size()), static_cast<uint32_t>(text.size())};
+    m_Characters.insert(m_Characters.end(), text.begin(), text.end());
+    found = m_Texts.try_emplace(key).first;
+  }
   m_Sought = &found->second;
   m_SoughtWidth = width;
-  const std::vector<std::pair<int, Wrapped>>& wraps = m_Sought->wraps;
-  for (const auto& [known, wrapped] : wraps)
-    if (known == width) return &wrapped;
+  for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next)
+    if (m_Wraps[static_cast<size_t>(at)].width == width) return &m_Wraps[static_cast<size_t>(at)].wrapped;
   if (m_Sought->widening < 0) return nullptr;
-  const auto& [from, wrapped] = wraps[static_cast<size_t>(m_Sought->widening)];
-  return width >= from ? &wrapped : nullptr;
+  const Entry& widening = m_Wraps[static_cast<size_t>(m_Sought->widening)];
+  return width >= widening.width ? &widening.wrapped : nullptr;
 }
 
-void TextWrapCache::Store(Wrapped wrapped, bool sameWhenWider) {
-  if (!m_Sought) return;
-  std::vector<std::pair<int, Wrapped>>& wraps = m_Sought->wraps;
-  wraps.emplace_back(m_SoughtWidth, std::move(wrapped));
-  const int added = static_cast<int>(wraps.size()) - 1;
-  const int widening = m_Sought->widening;
-  if (sameWhenWider && (widening < 0 || m_SoughtWidth < wraps[static_cast<size_t>(widening)].first))
-    m_Sought->widening = added;
+std::shared_ptr<const WrappedLines> TextWrapCache::Store(const Wrapped& wrapped, bool sameWhenWider) {
+  if (!m_Sought) return wrapped.lines;
+  Entry added{m_SoughtWidth, m_Sought->latest, wrapped};
+  for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
+    const std::shared_ptr<const WrappedLines>& known = m_Wraps[static_cast<size_t>(at)].wrapped.lines;
+    if (*known == *wrapped.lines) {
+      added.wrapped.lines = known;
+      break;
+    }
+  }
+  const int32_t index = static_cast<int32_t>(m_Wraps.size());
+  m_Wraps.push_back(std::move(added));
+  m_Sought->latest = index;
+  const int32_t widening = m_Sought->widening;
+  if (sameWhenWider && (widening < 0 || m_SoughtWidth < m_Wraps[static_cast<size_t>(widening)].width))
+    m_Sought->widening = index;
+  return m_Wraps.back().wrapped.lines;
 }

@@ -2,13 +2,15 @@
 // that a caption wrapped again into a box as wide costs a look-up instead of a measurement.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "core/foundations/line_desc.h"
+#include "core/devices/wrapped_lines.h"
 #include "platform/win/cstring.h"
 #include "platform/win/logfont.h"
 #include "platform/win/rect.h"
@@ -20,8 +22,14 @@ class CDC;
 // are the context's pixels. Painting thread only: unlocked.
 class TextWrapCache {
  public:
+  TextWrapCache() = default;
+  // The table refers to the cache's own characters.
+  TextWrapCache(const TextWrapCache&) = delete;
+  TextWrapCache& operator=(const TextWrapCache&) = delete;
+
+  // Handing a wrap out copies a pointer: the lines are shared by every text box wrapped so.
   struct Wrapped {
-    std::vector<TEXTOUT::CLineDesc> lines;
+    std::shared_ptr<const WrappedLines> lines;
     CSize size;  // of the wrapped text, the slant allowance included
   };
 
@@ -44,9 +52,10 @@ class TextWrapCache {
   // The wrap of text in font into width pixels, when one was stored for that width or, being the same
   // at every greater width, for a narrower one; valid until the next Store. Looking up copies nothing.
   const Wrapped* Find(const LOGFONTW& font, std::wstring_view text, int width);
-  // Files the wrap under the last Find's font, text and width. sameWhenWider: every greater width
+  // Files the wrap under the last Find's font, text and width, and answers the lines to use: those of
+  // an equal wrap of the text at another width when there is one. sameWhenWider: every greater width
   // wraps the text exactly so (a single line that needed no more than the width).
-  void Store(Wrapped wrapped, bool sameWhenWider);
+  std::shared_ptr<const WrappedLines> Store(const Wrapped& wrapped, bool sameWhenWider);
 
   // One blank's extent in font (logical units), measured by measure() the first time only.
   template <class Measure>
@@ -58,16 +67,19 @@ class TextWrapCache {
   }
 
  private:
-  // The owning key, and the view a look-up is made with. The hash is the text's, taken once: the map
-  // asks for it again on every step along a bucket and on every rehash.
-  template <class Text>
-  struct BasicKey {
+  // A text by its font number and its characters, which the cache keeps once, all in m_Characters; and
+  // the key a look-up is made with. The hash is the text's, taken once: the map asks for it again on
+  // every step along a bucket and on every rehash.
+  struct Key {
     int font = 0;
     size_t hash = 0;
-    Text text;
+    uint32_t start = 0, length = 0;  // in m_Characters
   };
-  using Key = BasicKey<std::wstring>;
-  using SoughtKey = BasicKey<std::wstring_view>;
+  struct SoughtKey {
+    int font = 0;
+    size_t hash = 0;
+    std::wstring_view text;
+  };
   struct KeyHash {
     using is_transparent = void;
     template <class K>
@@ -77,22 +89,33 @@ class TextWrapCache {
   };
   struct KeyEqual {
     using is_transparent = void;
+    const std::vector<wchar_t>* characters;
+    std::wstring_view Text(const Key& key) const { return {characters->data() + key.start, key.length}; }
+    std::wstring_view Text(const SoughtKey& key) const { return key.text; }
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return a.hash == b.hash && a.font == b.font && std::wstring_view(a.text) == std::wstring_view(b.text);
+      return a.hash == b.hash && a.font == b.font && Text(a) == Text(b);
     }
   };
-  // The few widths one text was wrapped at, in the order they came.
+  // One text's wraps, a chain through m_Wraps, latest first.
   struct Widths {
-    std::vector<std::pair<int, Wrapped>> wraps;
-    int widening = -1;  // the wrap at the narrowest width known to give every greater width the same
+    int32_t latest = -1;
+    int32_t widening = -1;  // the wrap at the narrowest width known to give every greater width the same
+  };
+  struct Entry {
+    int width;
+    int32_t next;  // the text's wrap before this one, or -1
+    Wrapped wrapped;
   };
 
   int FontNumber(const LOGFONTW& font);
 
   std::vector<LOGFONTW> m_Fonts;  // few in a chart: a linear search numbers them
+  size_t m_LastFont = 0;
   std::vector<std::optional<CSize>> m_Blanks;  // by font number
-  std::unordered_map<Key, Widths, KeyHash, KeyEqual> m_Texts;
+  std::vector<wchar_t> m_Characters;
+  std::vector<Entry> m_Wraps;
+  std::unordered_map<Key, Widths, KeyHash, KeyEqual> m_Texts{0, KeyHash{}, KeyEqual{&m_Characters}};
   Widths* m_Sought = nullptr;  // the last Find's text, which Store files under
   int m_SoughtWidth = 0;
 };

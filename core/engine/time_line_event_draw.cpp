@@ -12,7 +12,7 @@ void CGEVENT::DrawAll(CRect* origin, CDC* dc) {
 
 void CGEVENT::DrawNode(CRect* origin, CDC* dc) {
   ClipTextZone(origin, dc);
-  m_Node.Draw(dc, origin, origin, m_Caption.GetLines().Length());
+  m_Node.Draw(dc, origin, origin, m_Caption.LineCount());
   DrawTris(origin, dc);
   UnClipTextZone(dc);
 }

@@ -151,7 +151,7 @@ bool CGEVENT::TextCanFitInNode(CDC* dc, bool tight, bool rewrap) const {
   }
   // Rewrapping answers what the caption would measure in the node without touching the caption itself.
   CTRect<double> measured = m_Caption;
-  int lines = m_Caption.GetLines().Length();
+  int lines = m_Caption.LineCount();
   if (rewrap) {
     measured = m_Node.GetInnerTextArea();
     lines = m_Caption.WordWrap(dc, measured, nullptr);

@@ -238,7 +238,7 @@ void CGVuvaZova::AdjustTextToEvent(CDC* dc, CGEVENT& event) {
     CDeviceNode sized(node);
     sized.bottom = sized.top + caption.Height() + padding.top + padding.bottom;
     const CTRect<double> next = sized.GetInnerTextArea();
-    const bool again = pass == 0 && caption.Width() > next.Width() && caption.GetLines().Length() <= 2;
+    const bool again = pass == 0 && caption.Width() > next.Width() && caption.LineCount() <= 2;
     area = next;
     if (!again) break;
   }
@@ -250,7 +250,7 @@ void CGVuvaZova::AdjustTextToEvent(CDC* dc, CGEVENT& event) {
 
 void CGVuvaZova::AdjustEventHeightToText(CDC* dc, CGEVENT& event) {
   const double line = event.GetText().SpaceSize(dc).cy;
-  const int n = event.GetText().GetLines().Length();
+  const int n = event.GetText().LineCount();
   const int shown = n > 2 || (n == 2 && !event.TextCanFitInNode(dc, false, false)) ? 1 : n;
   CDeviceNode& node = event.GetNode();
   const CTRect<double> padding = node.GetInnerTextPadding();
@@ -446,7 +446,7 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
   auto fits = [&](int place) {
     const CaptionTrial& trial = trialFor(place);
     if (!trial.box.CanFitInNode(trial.bounds)) return false;
-    return place > 1 || trial.caption.GetLines().Length() <= lines;
+    return place > 1 || trial.caption.LineCount() <= lines;
   };
   int chosen = candidates.back();
   for (int place : candidates) {

@@ -315,6 +315,27 @@ TEST_F(TextJournal, ARecordReadBackWritesTheSameBytes) {
   }
 }
 
+// A copy shares the box's wrap: lines read back into the box must not reach the copy.
+TEST_F(TextJournal, LinesReadBackChangeTheBoxAloneAndAllAtOnce) {
+  CDeviceText box = Text(L"one two three");
+  const CTRect<double> narrow(0.5, 0.5, 0.7, 2), wide(0.5, 0.5, 4, 2);
+  box.PrepareRect(&canvas.dc, &narrow, 1);
+  const CTRect<double> narrowText = box.GetTextRect();
+  Written(box);  // the record read back below
+  box.PrepareRect(&canvas.dc, &wide, 1);
+  const CDeviceText copy(box);
+  ASSERT_EQ(copy.GetLines().Length(), 1);
+  const CTRect<double> wideText = copy.GetTextRect();
+
+  ASSERT_TRUE(ReadLast(box));
+  EXPECT_EQ(box.LineCount(), 3);
+  EXPECT_EQ(box.GetLines().Length(), 3);
+  EXPECT_EQ(box.GetTextRect(), narrowText) << "the widest line read back";
+  EXPECT_EQ(copy.LineCount(), 1);
+  EXPECT_EQ(copy.GetLines().Length(), 1);
+  EXPECT_EQ(copy.GetTextRect(), wideText);
+}
+
 TEST_F(TextJournal, TheRawTextIsRecordedOnlyWhenAskedAndExpandedOnReading) {
   CDeviceText::FuncParser().AddSzFunction(L"STAMPED", Stamp, nullptr);
   CDeviceText withText(true, true), withoutText(true, false);

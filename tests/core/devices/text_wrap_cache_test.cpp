@@ -113,6 +113,27 @@ TEST_F(WrapCache, ServesWiderBoxesAsTheyMeasureAfresh) {
   }
 }
 
+// The cache's texts and wraps live in tables that move as they grow: what was filed before must be
+// served unchanged after many more texts have joined it.
+TEST_F(WrapCache, ServesEarlierTextsAfterManyMoreHaveJoined) {
+  const LOGFONTW font = LogFont(FontFields{.face = L"Arial", .height = 12, .weight = 400});
+  constexpr int kTexts = 60;
+  std::vector<Wrap> fresh;
+  TextWrapCache cache;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < kTexts; ++i) {
+      CDeviceText box(false, false);
+      box.SetFont(&font);
+      box.SetText((L"Event " + std::to_wstring(i)).c_str());
+      const double width = 0.3 + 0.1 * (i % 3);
+      if (pass == 0) fresh.push_back(WrapOf(box, &canvas.dc, width));
+      const TextWrapCache::Scope scope(cache, &canvas.dc);
+      ExpectSame(WrapOf(box, &canvas.dc, width), fresh[static_cast<size_t>(i)],
+                 "text " + std::to_string(i) + ", pass " + std::to_string(pass));
+    }
+  }
+}
+
 // A blank is measured once per font: each font, the context's own included, must get its own.
 TEST_F(WrapCache, ServesEachFontsBlankAsItMeasuresAfresh) {
   const LOGFONTW fonts[] = {LogFont(FontFields{.face = L"Arial", .height = 12, .weight = 400}),
@@ -130,6 +151,61 @@ TEST_F(WrapCache, ServesEachFontsBlankAsItMeasuresAfresh) {
       EXPECT_EQ(served.cy, fresh.cy) << "font " << f << ", pass " << pass;
     }
   }
+}
+
+// The box's own lines, as a wrap.
+Wrap OwnLines(const CDeviceText& box) {
+  Wrap wrap;
+  wrap.count = box.LineCount();
+  wrap.rect = box;
+  const ARRAY<CLineDesc>& lines = box.GetLines();
+  EXPECT_EQ(lines.Length(), wrap.count) << "lines made and lines counted";
+  for (int32_t i = 0; i < lines.Length(); ++i) {
+    wrap.lines.emplace_back(lines[i].m_nFirst, lines[i].m_nLast);
+    wrap.widths.insert(wrap.widths.end(), lines[i].m_Widths.begin(), lines[i].m_Widths.end());
+  }
+  return wrap;
+}
+
+// Copies, assigned boxes and boxes served the same wrap share its lines: whatever one of them does
+// next must show in none of the others, and in its own lines at once.
+TEST_F(WrapCache, BoxesSharingAWrapKeepTheirOwnLines) {
+  const LOGFONTW font = LogFont(FontFields{.face = L"Arial", .height = 12, .weight = 400});
+  auto boxOf = [&](const wchar_t* text) {
+    CDeviceText box(false, false);
+    box.SetFont(&font);
+    box.SetText(text);
+    return box;
+  };
+  const CTRect<double> narrow(0.5, 0.25, 1.0, 1), wide(0.5, 0.25, 4, 1);
+  TextWrapCache cache;
+  const TextWrapCache::Scope scope(cache, &canvas.dc);
+  CDeviceText first = boxOf(L"Filing of the complaint in court");
+  first.PrepareRect(&canvas.dc, &narrow, 0);
+  const CDeviceText copiedBeforeDrawing(first);
+  const Wrap wrapped = OwnLines(first);
+  ASSERT_GT(wrapped.count, 1);
+  const CDeviceText copiedAfterDrawing(first);
+  CDeviceText assigned = boxOf(L"x");
+  assigned.PrepareRect(&canvas.dc, &wide, 0);
+  assigned = first;
+  CDeviceText alike = boxOf(L"Filing of the complaint in court");
+  alike.PrepareRect(&canvas.dc, &narrow, 0);
+
+  first.PrepareRect(&canvas.dc, &wide, 0);
+  EXPECT_EQ(OwnLines(first).count, 1) << "wider";
+  first.SetText(L"Answer");
+  first.PrepareRect(&canvas.dc, &narrow, 0);
+  CDeviceText answer = boxOf(L"Answer");
+  answer.PrepareRect(&canvas.dc, &narrow, 0);
+  ExpectSame(OwnLines(first), OwnLines(answer), "another text");
+  first.Clear();
+  EXPECT_EQ(OwnLines(first).count, 0) << "cleared";
+
+  ExpectSame(OwnLines(copiedBeforeDrawing), wrapped, "copied before its lines were made");
+  ExpectSame(OwnLines(copiedAfterDrawing), wrapped, "copied after");
+  ExpectSame(OwnLines(assigned), wrapped, "assigned");
+  ExpectSame(OwnLines(alike), wrapped, "wrapped alike");
 }
 
 TEST_F(WrapCache, ServesOnlyTheContextItIsBoundToAndOnlyWhileBound) {
