@@ -83,11 +83,6 @@ bool ComparesWithDate(EVENT_PROPERTY property) {
   return property == KcxTypes::EP_START_DATE || property == KcxTypes::EP_END_DATE;
 }
 
-bool IsHeldOutside(EVENT_PROPERTY property) {
-  return property == KcxTypes::EP_IS_VISIBLE || (property >= KcxTypes::EP_USER1 && property <= KcxTypes::EP_USER3) ||
-         property == KcxTypes::EP_SPARE_TEXT_17 || property == KcxTypes::EP_SPARE_TEXT_18;
-}
-
 }  // namespace event_private
 
 const CFuzzyDateTime& cEVENT::ComparedDate(EVENT_PROPERTY property) const {

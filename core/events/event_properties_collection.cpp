@@ -54,6 +54,7 @@ struct EventPropertiesCollection::Block {
   uint32_t characterRoom = 0;
 
   Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
+  Slot* End() { return Slots() + slots; }
   wchar_t* Texts() { return reinterpret_cast<wchar_t*>(Slots() + slotRoom); }
 
   // An empty block with room for so many slots and characters.
@@ -106,7 +107,7 @@ size_t EventPropertiesCollection::SlotCount() const { return m_block ? m_block->
 std::wstring_view EventPropertiesCollection::Kept(const Slot& slot) const {
   if (slot.length == 0) return {};
   size_t offset = 0;
-  for (const Slot* before = SlotsBegin(); before != &slot; ++before) offset += before->length;
+  for (const Slot* before = m_block->Slots(); before != &slot; ++before) offset += before->length;
   return std::wstring_view(m_block->Texts() + offset, slot.length);
 }
 
@@ -166,11 +167,12 @@ void EventPropertiesCollection::Clear() {
 }
 
 void EventPropertiesCollection::Keep(size_t index, std::wstring_view text) {
-  const size_t had = SlotsBegin()[index].length;
-  if (text.size() > had) MakeRoom(SlotCount(), m_block->characters + text.size() - had, false);
-  Slot& slot = SlotsBegin()[index];
+  const size_t had = m_block->Slots()[index].length;
+  if (m_block->characters + text.size() - had > m_block->characterRoom)
+    MakeRoom(m_block->slots, m_block->characters + text.size() - had, false);
+  Slot& slot = m_block->Slots()[index];
   size_t offset = 0;
-  for (const Slot* before = SlotsBegin(); before != &slot; ++before) offset += before->length;
+  for (const Slot* before = m_block->Slots(); before != &slot; ++before) offset += before->length;
   wchar_t* at = m_block->Texts() + offset;
   wchar_t* end = m_block->Texts() + m_block->characters;
   // The later texts move up for a shorter text and down for a longer one.
@@ -191,17 +193,17 @@ void EventPropertiesCollection::DropText(const Slot& slot) const {
 
 EventPropertiesCollection::Slot& EventPropertiesCollection::InsertSlot(Slot* at, KcxTypes::EVENT_PROPERTY property,
                                                                       VKEP_EventProperty::SUBTYPE kind) {
-  const size_t index = static_cast<size_t>(at - SlotsBegin());
-  MakeRoom(SlotCount() + 1, m_block ? m_block->characters : 0, false);
-  Slot* begin = SlotsBegin();
+  const size_t index = m_block ? static_cast<size_t>(at - m_block->Slots()) : 0;
+  if (!m_block || m_block->slots == m_block->slotRoom)
+    MakeRoom((m_block ? m_block->slots : 0) + 1, m_block ? m_block->characters : 0, false);
+  Slot* begin = m_block->Slots();
   Slot* end = begin + m_block->slots;
-  Slot made{{property, nullptr}, kind, 0};
   if (begin + index == end) {
-    new (end) Slot(std::move(made));
+    new (end) Slot{{property, nullptr}, kind, 0};
   } else {
     new (end) Slot(std::move(end[-1]));
     std::move_backward(begin + index, end - 1, end);
-    begin[index] = std::move(made);
+    begin[index] = Slot{{property, nullptr}, kind, 0};
   }
   ++m_block->slots;
   return begin[index];
@@ -233,7 +235,8 @@ EventPropertiesCollection& EventPropertiesCollection::operator=(const EventPrope
 }
 
 EventPropertiesCollection::Slot* EventPropertiesCollection::Position(KcxTypes::EVENT_PROPERTY property) const {
-  return std::lower_bound(SlotsBegin(), SlotsEnd(), property,
+  if (!m_block) return nullptr;
+  return std::lower_bound(m_block->Slots(), m_block->End(), property,
                           [](const Slot& slot, KcxTypes::EVENT_PROPERTY p) { return slot.entry.first < p; });
 }
 
@@ -281,14 +284,14 @@ std::wstring_view EventPropertiesCollection::DisplayTextView(KcxTypes::EVENT_PRO
 
 size_t EventPropertiesCollection::SlotToSet(KcxTypes::EVENT_PROPERTY property) {
   Slot* position = Position(property);
-  if (position == SlotsEnd() || position->entry.first != property)
+  if (!m_block || position == m_block->End() || position->entry.first != property)
     position = &InsertSlot(position, property, RequestConformance()->Type(property));
-  return static_cast<size_t>(position - SlotsBegin());
+  return static_cast<size_t>(position - m_block->Slots());
 }
 
 bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text) {
   const size_t index = SlotToSet(property);
-  Slot& slot = SlotsBegin()[index];
+  Slot& slot = m_block->Slots()[index];
   if (slot.entry.second) return slot.entry.second->SetText(text);
   // A list takes any text whole, one value per non-empty line: the text alone says what it holds.
   if (IsList(slot.kind)) {
@@ -307,7 +310,7 @@ bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std
 
 bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, std::wstring&& text) {
   const size_t index = SlotToSet(property);
-  if (const auto& value = SlotsBegin()[index].entry.second) return value->TakeText(std::move(text));
+  if (const auto& value = m_block->Slots()[index].entry.second) return value->TakeText(std::move(text));
   // A kept text is copied into the block either way; the caller's string keeps its room for its next use.
   return Set(property, static_cast<const std::wstring&>(text));
 }
