@@ -138,7 +138,7 @@ const cEVENT::SortKey& cEVENT::KeyFor(EVENT_PROPERTY property, VKEP_EventPropert
   const bool numeric = kind == VKEP_EventProperty::ST_INTEGER || kind == VKEP_EventProperty::ST_FLOATING ||
                        kind == VKEP_EventProperty::ST_CURRENCY;
   // Read in place and folded into the kept buffer: a first sort keys every event.
-  std::wstring scratch;
+  thread_local std::wstring scratch;
   m_sortKey.text.clear();
   m_sortKey.number = 0.0;
   if (numeric) {

@@ -55,13 +55,13 @@ struct EventPropertiesCollection::Block {
 
   Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
   Slot* End() { return Slots() + slots; }
-  wchar_t* Texts() { return reinterpret_cast<wchar_t*>(Slots() + slotRoom); }
+  char16_t* Texts() { return reinterpret_cast<char16_t*>(Slots() + slotRoom); }
 
   // An empty block with room for so many slots and characters.
   static Block* Make(size_t slotRoom, size_t characterRoom) {
     static_assert(sizeof(Block) % alignof(Slot) == 0, "the slots follow the head aligned");
     if (slotRoom > UINT32_MAX || characterRoom > UINT32_MAX) throw std::length_error("event values too long");
-    void* memory = ::operator new(sizeof(Block) + slotRoom * sizeof(Slot) + characterRoom * sizeof(wchar_t));
+    void* memory = ::operator new(sizeof(Block) + slotRoom * sizeof(Slot) + characterRoom * sizeof(char16_t));
     Block* block = new (memory) Block;
     block->slotRoom = static_cast<uint32_t>(slotRoom);
     block->characterRoom = static_cast<uint32_t>(characterRoom);
@@ -87,11 +87,11 @@ struct EventPropertiesCollection::Block {
 
 EventPropertiesCollection::Lent::Lent(const EventPropertiesCollection& owner, const Slot& slot)
     : value(Borrow(slot.kind)),
-      single(IsList(slot.kind) ? nullptr : static_cast<VKEP_EventPropertyString*>(&value)),
-      kept(owner.Kept(slot)) {
+      single(IsList(slot.kind) ? nullptr : static_cast<VKEP_EventPropertyString*>(&value)) {
   // The idle value's text keeps its room from loan to loan, so a loan seldom allocates.
-  if (single) single->m_text.assign(kept);
-  else value.SetText(std::wstring(kept));
+  const std::u16string_view kept = owner.Kept(slot);
+  if (single) single->m_text.assign(kept.begin(), kept.end());
+  else value.SetText(std::wstring(kept.begin(), kept.end()));
 }
 
 EventPropertiesCollection::Lent::~Lent() { GiveBack(value); }
@@ -104,19 +104,33 @@ EventPropertiesCollection::Slot* EventPropertiesCollection::SlotsEnd() const { r
 
 size_t EventPropertiesCollection::SlotCount() const { return m_block ? m_block->slots : 0; }
 
-std::wstring_view EventPropertiesCollection::Kept(const Slot& slot) const {
+std::u16string_view EventPropertiesCollection::Kept(const Slot& slot) const {
   if (slot.length == 0) return {};
   size_t offset = 0;
   for (const Slot* before = m_block->Slots(); before != &slot; ++before) offset += before->length;
-  return std::wstring_view(m_block->Texts() + offset, slot.length);
+  return std::u16string_view(m_block->Texts() + offset, slot.length);
+}
+
+namespace {
+
+bool FitsTwoBytes(std::wstring_view text) {
+  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) <= 0xFFFF; });
+}
+
+}  // namespace
+
+std::shared_ptr<VKEP_EventProperty> EventPropertiesCollection::MadeOf(VKEP_EventProperty::SUBTYPE kind,
+                                                                      std::wstring&& text) {
+  if (IsList(kind)) return VKEP_EventProperty::CreateEventProperty(kind, text);
+  std::shared_ptr<VKEP_EventPropertyString> made = VKEP_EventProperty::CreateSingleValue(kind);
+  made->m_type = kind;
+  made->m_text = std::move(text);
+  return made;
 }
 
 std::shared_ptr<VKEP_EventProperty> EventPropertiesCollection::MadeFrom(const Slot& slot) const {
-  if (IsList(slot.kind)) return VKEP_EventProperty::CreateEventProperty(slot.kind, std::wstring(Kept(slot)));
-  std::shared_ptr<VKEP_EventPropertyString> made = VKEP_EventProperty::CreateSingleValue(slot.kind);
-  made->m_type = slot.kind;
-  made->m_text = Kept(slot);
-  return made;
+  const std::u16string_view kept = Kept(slot);
+  return MadeOf(slot.kind, std::wstring(kept.begin(), kept.end()));
 }
 
 const EventPropertiesCollection::Entry& EventPropertiesCollection::HandedOut(const Slot& slot) const {
@@ -127,12 +141,13 @@ const EventPropertiesCollection::Entry& EventPropertiesCollection::HandedOut(con
   return slot.entry;
 }
 
-std::wstring_view EventPropertiesCollection::Returned(std::wstring_view view, const Lent& lent) {
+std::wstring_view EventPropertiesCollection::Returned(std::wstring_view view, const Lent& lent, std::wstring& scratch) {
   if (!lent.single) return view;  // a list's views are made in the caller's scratch text
   const std::wstring& lentText = lent.single->m_text;
   const std::less_equal<const wchar_t*> notAfter;
   if (!notAfter(lentText.data(), view.data()) || !notAfter(view.data(), lentText.data() + lentText.size())) return view;
-  return lent.kept.substr(static_cast<size_t>(view.data() - lentText.data()), view.size());
+  scratch.assign(view);
+  return scratch;
 }
 
 void EventPropertiesCollection::MakeRoom(size_t slots, size_t characters, bool exact) {
@@ -167,25 +182,31 @@ void EventPropertiesCollection::Clear() {
 }
 
 void EventPropertiesCollection::Keep(size_t index, std::wstring_view text) {
+  if (!FitsTwoBytes(text)) {
+    const Slot& slot = m_block->Slots()[index];
+    slot.entry.second = MadeOf(slot.kind, std::wstring(text));
+    DropText(slot);
+    return;
+  }
   const size_t had = m_block->Slots()[index].length;
   if (m_block->characters + text.size() - had > m_block->characterRoom)
     MakeRoom(m_block->slots, m_block->characters + text.size() - had, false);
   Slot& slot = m_block->Slots()[index];
   size_t offset = 0;
   for (const Slot* before = m_block->Slots(); before != &slot; ++before) offset += before->length;
-  wchar_t* at = m_block->Texts() + offset;
-  wchar_t* end = m_block->Texts() + m_block->characters;
+  char16_t* at = m_block->Texts() + offset;
+  char16_t* end = m_block->Texts() + m_block->characters;
   // The later texts move up for a shorter text and down for a longer one.
   if (text.size() < had) std::copy(at + had, end, at + text.size());
   else if (text.size() > had) std::copy_backward(at + had, end, end + (text.size() - had));
-  std::copy(text.begin(), text.end(), at);
+  std::transform(text.begin(), text.end(), at, [](wchar_t c) { return static_cast<char16_t>(c); });
   m_block->characters = static_cast<uint32_t>(m_block->characters + text.size() - had);
   slot.length = static_cast<uint32_t>(text.size());
 }
 
 void EventPropertiesCollection::DropText(const Slot& slot) const {
   if (slot.length == 0) return;
-  wchar_t* at = const_cast<wchar_t*>(Kept(slot).data());
+  char16_t* at = const_cast<char16_t*>(Kept(slot).data());
   std::copy(at + slot.length, m_block->Texts() + m_block->characters, at);
   m_block->characters -= slot.length;
   slot.length = 0;
@@ -270,7 +291,7 @@ std::wstring_view EventPropertiesCollection::TextView(KcxTypes::EVENT_PROPERTY p
   if (found == SlotsEnd() || found->entry.first != property) return {};
   if (found->entry.second) return found->entry.second->TextView(scratch);
   const Lent lent(*this, *found);
-  return Returned(lent.value.TextView(scratch), lent);
+  return Returned(lent.value.TextView(scratch), lent, scratch);
 }
 
 std::wstring_view EventPropertiesCollection::DisplayTextView(KcxTypes::EVENT_PROPERTY property,
@@ -279,7 +300,7 @@ std::wstring_view EventPropertiesCollection::DisplayTextView(KcxTypes::EVENT_PRO
   if (found == SlotsEnd() || found->entry.first != property) return {};
   if (found->entry.second) return found->entry.second->DisplayTextView(scratch);
   const Lent lent(*this, *found);
-  return Returned(lent.value.DisplayTextView(scratch), lent);
+  return Returned(lent.value.DisplayTextView(scratch), lent, scratch);
 }
 
 size_t EventPropertiesCollection::SlotToSet(KcxTypes::EVENT_PROPERTY property) {

@@ -21,7 +21,8 @@
 // shared with the caller. An import sets millions of values and hands out almost none. The entries lie
 // in ascending property order and the kept texts in the same order after them, all in one block: an
 // event holds a handful, sorts read them for every event in the list, and a list of a million events
-// takes one allocation per event for its values.
+// takes one allocation per event for its values. Kept texts take two bytes a character; a text with a
+// character beyond that is held as its value object.
 class EventPropertiesCollection {
  public:
   using Entry = std::pair<KcxTypes::EVENT_PROPERTY, std::shared_ptr<VKEP_EventProperty>>;
@@ -130,16 +131,18 @@ class EventPropertiesCollection {
     Lent& operator=(const Lent&) = delete;
     VKEP_EventProperty& value;
     VKEP_EventPropertyString* single;  // the value when it holds a single text, else null
-    std::wstring_view kept;            // the slot's text in the block
   };
-  std::wstring_view Kept(const Slot& slot) const;
+  std::u16string_view Kept(const Slot& slot) const;
   // The slot's value object, made from its kept text when there is none yet.
   const Entry& HandedOut(const Slot& slot) const;
   // A new value object of the slot's kind standing for its kept text.
   std::shared_ptr<VKEP_EventProperty> MadeFrom(const Slot& slot) const;
-  // A view into the lent value's text, moved to the same characters of the kept text.
-  static std::wstring_view Returned(std::wstring_view view, const Lent& lent);
-  // The slot at the index keeps this text from now on; `text` must not lie in the block, which may move.
+  // A value object of the kind standing for the text, kept as it is.
+  static std::shared_ptr<VKEP_EventProperty> MadeOf(VKEP_EventProperty::SUBTYPE kind, std::wstring&& text);
+  // A view into the lent value's text, copied into `scratch`: the lent value serves the next loan.
+  static std::wstring_view Returned(std::wstring_view view, const Lent& lent, std::wstring& scratch);
+  // The slot at the index keeps this text from now on, or a value object made of it when the text has a
+  // character that two bytes do not hold.
   void Keep(size_t index, std::wstring_view text);
   // The slot's text leaves the block, whose later texts move up; the block itself stays where it is.
   void DropText(const Slot& slot) const;
