@@ -79,7 +79,11 @@ bool EVENT_ARRAY::InitEvent(long index) {
   for (int view = 0; view < m_ChartStack->Length(); ++view)
     event.AddGraphicEventSet((*m_ChartStack)[view].GetChartType(), -1);
   if (!event.GetCategoryID().IsValid() && m_Categories.Length() > 0) SetCategory(event, event.m_szCategory);
-  if (m_Categories.Length() > 0) event.m_szCategory.clear();
+  // The text is linked now: its room goes too, or a list read from a file keeps it for every event.
+  if (m_Categories.Length() > 0) {
+    event.m_szCategory.clear();
+    event.m_szCategory.shrink_to_fit();
+  }
   return true;
 }
 

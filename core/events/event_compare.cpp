@@ -83,11 +83,6 @@ bool ComparesWithDate(EVENT_PROPERTY property) {
   return property == KcxTypes::EP_START_DATE || property == KcxTypes::EP_END_DATE;
 }
 
-bool IsHeldOutside(EVENT_PROPERTY property) {
-  return property == KcxTypes::EP_IS_VISIBLE || (property >= KcxTypes::EP_USER1 && property <= KcxTypes::EP_USER3) ||
-         property == KcxTypes::EP_SPARE_TEXT_17 || property == KcxTypes::EP_SPARE_TEXT_18;
-}
-
 }  // namespace event_private
 
 const CFuzzyDateTime& cEVENT::ComparedDate(EVENT_PROPERTY property) const {
@@ -143,7 +138,7 @@ const cEVENT::SortKey& cEVENT::KeyFor(EVENT_PROPERTY property, VKEP_EventPropert
   const bool numeric = kind == VKEP_EventProperty::ST_INTEGER || kind == VKEP_EventProperty::ST_FLOATING ||
                        kind == VKEP_EventProperty::ST_CURRENCY;
   // Read in place and folded into the kept buffer: a first sort keys every event.
-  std::wstring scratch;
+  thread_local std::wstring scratch;
   m_sortKey.text.clear();
   m_sortKey.number = 0.0;
   if (numeric) {

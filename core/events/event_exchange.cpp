@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/events/event.h"
+#include "core/events/event_private.h"
 #include "core/events/link_work_assistant.h"
 #include "core/foundations/file_helpers.h"
 #include "core/import/event_del_parser.h"
@@ -135,13 +136,23 @@ IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::w
   if (!EventDelParser(L"\t", true).fromDel(line, columns, values)) return IMPORT_NOT_PARSED;
   IMPORT_CODE result = IMPORT_OK;
   const int32_t n = std::min(columns.Length(), values.Length());
-  size_t characters = 0;
-  for (int32_t i = 0; i < n; ++i) characters += values[i].size();
-  m_Properties.Reserve(static_cast<size_t>(n), characters);
+  // A text the event holds outside its values takes a copy of its own size, so that the field keeps its
+  // room for the next record and the event keeps none to spare.
+  auto heldOutside = [](EVENT_PROPERTY property) {
+    return property == KcxTypes::EP_CATEGORY || property == KcxTypes::EP_ATTACHMENT ||
+           property == KcxTypes::EP_RECURRING || event_private::IsHeldOutside(property);
+  };
+  size_t characters = 0, kept = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    if (heldOutside(columns[i])) continue;
+    characters += values[i].size();
+    ++kept;
+  }
+  m_Properties.Reserve(kept, characters);
   for (int32_t i = 0; i < n; ++i) {
     std::wstring& value = values[i];  // the values are this call's own, so each is handed on, not copied
     if (columns[i] == KcxTypes::EP_SOURCES) ChangeSourcesDelimiter(value, L";", L"\n");
-    if (Set(columns[i], std::move(value))) continue;
+    if (heldOutside(columns[i]) ? Set(columns[i], std::wstring(value)) : Set(columns[i], std::move(value))) continue;
     switch (columns[i]) {
       case KcxTypes::EP_START_DATE: result = IMPORT_BAD_START_DATE; break;
       case KcxTypes::EP_START_TIME: result = IMPORT_BAD_START_TIME; break;
@@ -150,6 +161,7 @@ IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::w
       default: break;
     }
   }
+  m_Properties.ShrinkToFit();  // a trimmed or refused text leaves room that a million events would keep
   return result;
 }
 

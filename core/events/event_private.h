@@ -19,6 +19,9 @@ CFuzzyDateTime StoredDate(const EventPropertiesCollection& properties, KcxTypes:
 // Start and end dates compare by date, then time; start and end times by time alone.
 bool ComparesWithDate(KcxTypes::EVENT_PROPERTY property);
 // Texts held outside the value collection change without Set, so they are never kept as keys.
-bool IsHeldOutside(KcxTypes::EVENT_PROPERTY property);
+inline bool IsHeldOutside(KcxTypes::EVENT_PROPERTY property) {
+  return property == KcxTypes::EP_IS_VISIBLE || (property >= KcxTypes::EP_USER1 && property <= KcxTypes::EP_USER3) ||
+         property == KcxTypes::EP_SPARE_TEXT_17 || property == KcxTypes::EP_SPARE_TEXT_18;
+}
 
 }  // namespace event_private

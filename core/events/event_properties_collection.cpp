@@ -2,7 +2,11 @@
 #include "core/events/event_properties_collection.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
 #include <cereal/archives/binary.hpp>
 
 #include "core/events/column_type_conformance.h"
@@ -41,134 +45,241 @@ void GiveBack(const VKEP_EventProperty& value) {
 
 }  // namespace
 
+// The head of the block; the slots follow it, then the texts in slot order, each slot's text right
+// after the texts of the slots before it.
+struct EventPropertiesCollection::Block {
+  uint32_t slots = 0;
+  uint32_t slotRoom = 0;
+  uint32_t characters = 0;
+  uint32_t characterRoom = 0;
+
+  Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
+  Slot* End() { return Slots() + slots; }
+  char16_t* Texts() { return reinterpret_cast<char16_t*>(Slots() + slotRoom); }
+
+  // An empty block with room for so many slots and characters.
+  static Block* Make(size_t slotRoom, size_t characterRoom) {
+    static_assert(sizeof(Block) % alignof(Slot) == 0, "the slots follow the head aligned");
+    if (slotRoom > UINT32_MAX || characterRoom > UINT32_MAX) throw std::length_error("event values too long");
+    void* memory = ::operator new(sizeof(Block) + slotRoom * sizeof(Slot) + characterRoom * sizeof(char16_t));
+    Block* block = new (memory) Block;
+    block->slotRoom = static_cast<uint32_t>(slotRoom);
+    block->characterRoom = static_cast<uint32_t>(characterRoom);
+    return block;
+  }
+  static void Free(Block* block) {
+    if (!block) return;
+    std::destroy_n(block->Slots(), block->slots);
+    block->~Block();
+    ::operator delete(block);
+  }
+  // A block with the other room holding this one's slots and texts; this one is freed.
+  Block* MovedTo(size_t slotRoom, size_t characterRoom) {
+    Block* moved = Make(slotRoom, characterRoom);
+    std::uninitialized_move_n(Slots(), slots, moved->Slots());
+    moved->slots = slots;
+    std::copy_n(Texts(), characters, moved->Texts());
+    moved->characters = characters;
+    Free(this);
+    return moved;
+  }
+};
+
 EventPropertiesCollection::Lent::Lent(const EventPropertiesCollection& owner, const Slot& slot)
     : value(Borrow(slot.kind)),
-      single(IsList(slot.kind) ? nullptr : static_cast<VKEP_EventPropertyString*>(&value)),
-      kept(owner.Kept(slot)) {
+      single(IsList(slot.kind) ? nullptr : static_cast<VKEP_EventPropertyString*>(&value)) {
   // The idle value's text keeps its room from loan to loan, so a loan seldom allocates.
-  if (single) single->m_text.assign(kept);
-  else value.SetText(std::wstring(kept));
+  const std::u16string_view kept = owner.Kept(slot);
+  if (single) single->m_text.assign(kept.begin(), kept.end());
+  else value.SetText(std::wstring(kept.begin(), kept.end()));
 }
 
 EventPropertiesCollection::Lent::~Lent() { GiveBack(value); }
 
-std::shared_ptr<VKEP_EventProperty> EventPropertiesCollection::MadeFrom(const Slot& slot) const {
-  if (IsList(slot.kind)) return VKEP_EventProperty::CreateEventProperty(slot.kind, std::wstring(Kept(slot)));
-  std::shared_ptr<VKEP_EventPropertyString> made = VKEP_EventProperty::CreateSingleValue(slot.kind);
-  made->m_type = slot.kind;
-  made->m_text = Kept(slot);
+EventPropertiesCollection::Slot* EventPropertiesCollection::SlotsBegin() const {
+  return m_block ? m_block->Slots() : nullptr;
+}
+
+EventPropertiesCollection::Slot* EventPropertiesCollection::SlotsEnd() const { return SlotsBegin() + SlotCount(); }
+
+size_t EventPropertiesCollection::SlotCount() const { return m_block ? m_block->slots : 0; }
+
+std::u16string_view EventPropertiesCollection::Kept(const Slot& slot) const {
+  if (slot.length == 0) return {};
+  size_t offset = 0;
+  for (const Slot* before = m_block->Slots(); before != &slot; ++before) offset += before->length;
+  return std::u16string_view(m_block->Texts() + offset, slot.length);
+}
+
+namespace {
+
+bool FitsTwoBytes(std::wstring_view text) {
+  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) <= 0xFFFF; });
+}
+
+}  // namespace
+
+std::shared_ptr<VKEP_EventProperty> EventPropertiesCollection::MadeOf(VKEP_EventProperty::SUBTYPE kind,
+                                                                      std::wstring&& text) {
+  if (IsList(kind)) return VKEP_EventProperty::CreateEventProperty(kind, text);
+  std::shared_ptr<VKEP_EventPropertyString> made = VKEP_EventProperty::CreateSingleValue(kind);
+  made->m_type = kind;
+  made->m_text = std::move(text);
   return made;
+}
+
+std::shared_ptr<VKEP_EventProperty> EventPropertiesCollection::MadeFrom(const Slot& slot) const {
+  const std::u16string_view kept = Kept(slot);
+  return MadeOf(slot.kind, std::wstring(kept.begin(), kept.end()));
 }
 
 const EventPropertiesCollection::Entry& EventPropertiesCollection::HandedOut(const Slot& slot) const {
   if (!slot.entry.second) {
     slot.entry.second = MadeFrom(slot);
-    m_leftOver += slot.length;
+    DropText(slot);
   }
   return slot.entry;
 }
 
-std::wstring_view EventPropertiesCollection::Returned(std::wstring_view view, const Lent& lent) {
+std::wstring_view EventPropertiesCollection::Returned(std::wstring_view view, const Lent& lent, std::wstring& scratch) {
   if (!lent.single) return view;  // a list's views are made in the caller's scratch text
   const std::wstring& lentText = lent.single->m_text;
   const std::less_equal<const wchar_t*> notAfter;
   if (!notAfter(lentText.data(), view.data()) || !notAfter(view.data(), lentText.data() + lentText.size())) return view;
-  return lent.kept.substr(static_cast<size_t>(view.data() - lentText.data()), view.size());
+  scratch.assign(view);
+  return scratch;
 }
 
-void EventPropertiesCollection::Keep(Slot& slot, std::wstring_view text) {
-  if (text.size() <= slot.length) {
-    std::copy(text.begin(), text.end(), m_texts.begin() + slot.offset);
-    m_leftOver += slot.length - text.size();
-  } else if (slot.offset + slot.length == m_texts.size()) {
-    m_texts.resize(slot.offset);
-    m_texts.append(text);
-  } else {
-    m_leftOver += slot.length;
-    slot.offset = static_cast<uint32_t>(m_texts.size());
-    m_texts.append(text);
+void EventPropertiesCollection::MakeRoom(size_t slots, size_t characters, bool exact) {
+  if (m_block && slots <= m_block->slotRoom && characters <= m_block->characterRoom) return;
+  if (!m_block) {
+    m_block = Block::Make(slots, characters);
+    return;
   }
+  // Grown by half when not told the size: values set one by one then move a bounded number of times.
+  auto grown = [exact](size_t needed, size_t had) {
+    return exact || needed <= had ? std::max(needed, had) : std::max(needed, had + had / 2);
+  };
+  m_block = m_block->MovedTo(grown(slots, m_block->slotRoom), grown(characters, m_block->characterRoom));
+}
+
+void EventPropertiesCollection::Reserve(size_t more, size_t characters) {
+  MakeRoom(SlotCount() + more, (m_block ? m_block->characters : 0) + characters, true);
+}
+
+void EventPropertiesCollection::ShrinkToFit() {
+  if (!m_block || (m_block->slots == m_block->slotRoom && m_block->characters == m_block->characterRoom)) return;
+  if (m_block->slots == 0) {
+    Clear();
+    return;
+  }
+  m_block = m_block->MovedTo(m_block->slots, m_block->characters);
+}
+
+void EventPropertiesCollection::Clear() {
+  Block::Free(m_block);
+  m_block = nullptr;
+}
+
+void EventPropertiesCollection::Keep(size_t index, std::wstring_view text) {
+  if (!FitsTwoBytes(text)) {
+    const Slot& slot = m_block->Slots()[index];
+    slot.entry.second = MadeOf(slot.kind, std::wstring(text));
+    DropText(slot);
+    return;
+  }
+  const size_t had = m_block->Slots()[index].length;
+  if (m_block->characters + text.size() - had > m_block->characterRoom)
+    MakeRoom(m_block->slots, m_block->characters + text.size() - had, false);
+  Slot& slot = m_block->Slots()[index];
+  size_t offset = 0;
+  for (const Slot* before = m_block->Slots(); before != &slot; ++before) offset += before->length;
+  char16_t* at = m_block->Texts() + offset;
+  char16_t* end = m_block->Texts() + m_block->characters;
+  // The later texts move up for a shorter text and down for a longer one.
+  if (text.size() < had) std::copy(at + had, end, at + text.size());
+  else if (text.size() > had) std::copy_backward(at + had, end, end + (text.size() - had));
+  std::transform(text.begin(), text.end(), at, [](wchar_t c) { return static_cast<char16_t>(c); });
+  m_block->characters = static_cast<uint32_t>(m_block->characters + text.size() - had);
   slot.length = static_cast<uint32_t>(text.size());
-  if (m_leftOver > m_texts.size() / 2) Tidy();
 }
 
-void EventPropertiesCollection::Forget(Slot& slot) {
-  if (!slot.entry.second) m_leftOver += slot.length;
-  slot.offset = slot.length = 0;
+void EventPropertiesCollection::DropText(const Slot& slot) const {
+  if (slot.length == 0) return;
+  char16_t* at = const_cast<char16_t*>(Kept(slot).data());
+  std::copy(at + slot.length, m_block->Texts() + m_block->characters, at);
+  m_block->characters -= slot.length;
+  slot.length = 0;
 }
 
-void EventPropertiesCollection::Tidy() {
-  std::wstring texts;
-  texts.reserve(m_texts.size() - m_leftOver);
-  for (Slot& slot : m_slots) {
-    if (slot.entry.second) {
-      slot.offset = slot.length = 0;
-      continue;
-    }
-    const size_t offset = texts.size();
-    texts.append(Kept(slot));
-    slot.offset = static_cast<uint32_t>(offset);
+EventPropertiesCollection::Slot& EventPropertiesCollection::InsertSlot(Slot* at, KcxTypes::EVENT_PROPERTY property,
+                                                                      VKEP_EventProperty::SUBTYPE kind) {
+  const size_t index = m_block ? static_cast<size_t>(at - m_block->Slots()) : 0;
+  if (!m_block || m_block->slots == m_block->slotRoom)
+    MakeRoom((m_block ? m_block->slots : 0) + 1, m_block ? m_block->characters : 0, false);
+  Slot* begin = m_block->Slots();
+  Slot* end = begin + m_block->slots;
+  if (begin + index == end) {
+    new (end) Slot{{property, nullptr}, kind, 0};
+  } else {
+    new (end) Slot(std::move(end[-1]));
+    std::move_backward(begin + index, end - 1, end);
+    begin[index] = Slot{{property, nullptr}, kind, 0};
   }
-  m_texts = std::move(texts);
-  m_leftOver = 0;
+  ++m_block->slots;
+  return begin[index];
 }
 
 EventPropertiesCollection::EventPropertiesCollection(const EventPropertiesCollection& other) { *this = other; }
 
 EventPropertiesCollection::EventPropertiesCollection(EventPropertiesCollection&& other) noexcept
-    : m_slots(std::move(other.m_slots)), m_texts(std::move(other.m_texts)), m_leftOver(other.m_leftOver) {
-  other.m_slots.clear();
-  other.m_texts.clear();
-  other.m_leftOver = 0;
+    : m_block(other.m_block) {
+  other.m_block = nullptr;
 }
+
+EventPropertiesCollection::~EventPropertiesCollection() { Clear(); }
 
 EventPropertiesCollection& EventPropertiesCollection::operator=(const EventPropertiesCollection& other) {
   if (this == &other) return *this;
-  m_slots.clear();
-  m_slots.reserve(other.m_slots.size());
-  m_texts.clear();
-  m_leftOver = 0;
-  for (const Slot& slot : other.m_slots) {
-    if (slot.entry.second) {
-      m_slots.push_back(Slot{{slot.entry.first, slot.entry.second->Clone()}, slot.kind, 0, 0});
-      continue;
-    }
-    m_slots.push_back(Slot{{slot.entry.first, nullptr}, slot.kind, static_cast<uint32_t>(m_texts.size()), slot.length});
-    m_texts.append(other.Kept(slot));
+  Clear();
+  if (!other.m_block || other.m_block->slots == 0) return *this;
+  // Handed-out values hold no text in the block, so the other's texts are exactly the kept ones.
+  m_block = Block::Make(other.m_block->slots, other.m_block->characters);
+  for (const Slot* slot = other.SlotsBegin(); slot != other.SlotsEnd(); ++slot) {
+    new (SlotsEnd()) Slot{{slot->entry.first, slot->entry.second ? slot->entry.second->Clone() : nullptr}, slot->kind,
+                          slot->length};
+    ++m_block->slots;
   }
+  std::copy_n(other.m_block->Texts(), other.m_block->characters, m_block->Texts());
+  m_block->characters = other.m_block->characters;
   return *this;
 }
 
-EventPropertiesCollection::Slots::iterator EventPropertiesCollection::Position(KcxTypes::EVENT_PROPERTY property) {
-  return std::lower_bound(m_slots.begin(), m_slots.end(), property,
+EventPropertiesCollection::Slot* EventPropertiesCollection::Position(KcxTypes::EVENT_PROPERTY property) const {
+  if (!m_block) return nullptr;
+  return std::lower_bound(m_block->Slots(), m_block->End(), property,
                           [](const Slot& slot, KcxTypes::EVENT_PROPERTY p) { return slot.entry.first < p; });
-}
-
-EventPropertiesCollection::Slots::const_iterator EventPropertiesCollection::Position(
-    KcxTypes::EVENT_PROPERTY property) const {
-  return const_cast<EventPropertiesCollection*>(this)->Position(property);
 }
 
 void EventPropertiesCollection::AddProperty(KcxTypes::EVENT_PROPERTY property,
                                             std::shared_ptr<VKEP_EventProperty> value) {
-  auto position = Position(property);
-  if (position == m_slots.end() || position->entry.first != property)
-    position = m_slots.insert(position, Slot{{property, nullptr}, {}, 0, 0});
-  Forget(*position);
+  Slot* position = Position(property);
+  if (position == SlotsEnd() || position->entry.first != property) position = &InsertSlot(position, property, {});
+  DropText(*position);
   position->entry.second = std::move(value);
 }
 
 bool EventPropertiesCollection::FindProperty(KcxTypes::EVENT_PROPERTY property,
                                              std::shared_ptr<VKEP_EventProperty>& value) const {
-  auto found = Position(property);
-  if (found == m_slots.end() || found->entry.first != property) return false;
+  const Slot* found = Position(property);
+  if (found == SlotsEnd() || found->entry.first != property) return false;
   value = HandedOut(*found).second;
   return true;
 }
 
 bool EventPropertiesCollection::HaveProperty(KcxTypes::EVENT_PROPERTY property) const {
-  auto found = Position(property);
-  return found != m_slots.end() && found->entry.first == property;
+  const Slot* found = Position(property);
+  return found != SlotsEnd() && found->entry.first == property;
 }
 
 std::wstring EventPropertiesCollection::Get(KcxTypes::EVENT_PROPERTY property) const {
@@ -176,34 +287,36 @@ std::wstring EventPropertiesCollection::Get(KcxTypes::EVENT_PROPERTY property) c
 }
 
 std::wstring_view EventPropertiesCollection::TextView(KcxTypes::EVENT_PROPERTY property, std::wstring& scratch) const {
-  auto found = Position(property);
-  if (found == m_slots.end() || found->entry.first != property) return {};
+  const Slot* found = Position(property);
+  if (found == SlotsEnd() || found->entry.first != property) return {};
   if (found->entry.second) return found->entry.second->TextView(scratch);
   const Lent lent(*this, *found);
-  return Returned(lent.value.TextView(scratch), lent);
+  return Returned(lent.value.TextView(scratch), lent, scratch);
 }
 
 std::wstring_view EventPropertiesCollection::DisplayTextView(KcxTypes::EVENT_PROPERTY property,
                                                              std::wstring& scratch) const {
-  auto found = Position(property);
-  if (found == m_slots.end() || found->entry.first != property) return {};
+  const Slot* found = Position(property);
+  if (found == SlotsEnd() || found->entry.first != property) return {};
   if (found->entry.second) return found->entry.second->DisplayTextView(scratch);
   const Lent lent(*this, *found);
-  return Returned(lent.value.DisplayTextView(scratch), lent);
+  return Returned(lent.value.DisplayTextView(scratch), lent, scratch);
 }
 
-EventPropertiesCollection::Slot& EventPropertiesCollection::SlotToSet(KcxTypes::EVENT_PROPERTY property) {
-  auto position = Position(property);
-  if (position != m_slots.end() && position->entry.first == property) return *position;
-  return *m_slots.insert(position, Slot{{property, nullptr}, RequestConformance()->Type(property), 0, 0});
+size_t EventPropertiesCollection::SlotToSet(KcxTypes::EVENT_PROPERTY property) {
+  Slot* position = Position(property);
+  if (!m_block || position == m_block->End() || position->entry.first != property)
+    position = &InsertSlot(position, property, RequestConformance()->Type(property));
+  return static_cast<size_t>(position - m_block->Slots());
 }
 
 bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text) {
-  Slot& slot = SlotToSet(property);
+  const size_t index = SlotToSet(property);
+  Slot& slot = m_block->Slots()[index];
   if (slot.entry.second) return slot.entry.second->SetText(text);
   // A list takes any text whole, one value per non-empty line: the text alone says what it holds.
   if (IsList(slot.kind)) {
-    Keep(slot, text);
+    Keep(index, text);
     return true;
   }
   // Taken through a copy that trades its room with the lent value's text, which SetText would copy
@@ -212,30 +325,29 @@ bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std
   copy.assign(text);
   const Lent lent(*this, slot);
   if (!lent.single->TakeText(std::move(copy))) return false;
-  Keep(slot, lent.single->m_text);
+  Keep(index, lent.single->m_text);
   return true;
 }
 
 bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, std::wstring&& text) {
-  Slot& slot = SlotToSet(property);
-  if (slot.entry.second) return slot.entry.second->TakeText(std::move(text));
+  const size_t index = SlotToSet(property);
+  if (const auto& value = m_block->Slots()[index].entry.second) return value->TakeText(std::move(text));
   // A kept text is copied into the block either way; the caller's string keeps its room for its next use.
   return Set(property, static_cast<const std::wstring&>(text));
 }
 
 void EventPropertiesCollection::RemoveProperty(KcxTypes::EVENT_PROPERTY property) {
-  auto found = Position(property);
-  if (found == m_slots.end() || found->entry.first != property) return;
-  Forget(*found);
-  m_slots.erase(found);
-  if (m_slots.empty()) {
-    m_texts.clear();
-    m_leftOver = 0;
-  }
+  Slot* found = Position(property);
+  Slot* end = SlotsEnd();
+  if (found == end || found->entry.first != property) return;
+  DropText(*found);
+  std::move(found + 1, end, found);
+  std::destroy_at(end - 1);
+  if (--m_block->slots == 0) Clear();
 }
 
 bool EventPropertiesCollection::Empty() const {
-  return std::all_of(m_slots.begin(), m_slots.end(), [this](const Slot& slot) {
+  return std::all_of(SlotsBegin(), SlotsEnd(), [this](const Slot& slot) {
     if (slot.entry.second) return slot.entry.second->IsEmpty();
     const Lent lent(*this, slot);
     return lent.value.IsEmpty();
@@ -244,16 +356,16 @@ bool EventPropertiesCollection::Empty() const {
 
 template <class Archive>
 void EventPropertiesCollection::save(Archive& archive, std::uint32_t) const {
-  archive(cereal::make_size_tag(static_cast<cereal::size_type>(m_slots.size())));
+  archive(cereal::make_size_tag(static_cast<cereal::size_type>(SlotCount())));
   // A kept text is written as the value object it stands for. cereal knows a polymorphic value by its
   // address alone and keeps none alive, so the made objects live until every entry is written: a freed
   // one's address taken by the next would be written as a repeat of the first.
   std::vector<std::shared_ptr<VKEP_EventProperty>> made;
-  made.reserve(m_slots.size());
-  for (const Slot& slot : m_slots) {
-    archive(static_cast<std::int32_t>(slot.entry.first));
-    if (!slot.entry.second) made.push_back(MadeFrom(slot));
-    archive(slot.entry.second ? slot.entry.second : made.back());
+  made.reserve(SlotCount());
+  for (const Slot* slot = SlotsBegin(); slot != SlotsEnd(); ++slot) {
+    archive(static_cast<std::int32_t>(slot->entry.first));
+    if (!slot->entry.second) made.push_back(MadeFrom(*slot));
+    archive(slot->entry.second ? slot->entry.second : made.back());
   }
 }
 
@@ -261,28 +373,27 @@ template <class Archive>
 void EventPropertiesCollection::load(Archive& archive, std::uint32_t) {
   cereal::size_type count = 0;
   archive(cereal::make_size_tag(count));
-  m_slots.clear();
-  m_texts.clear();
-  m_leftOver = 0;
+  Clear();
   // Entries come in any order; the stable sort keeps a repeated property's first value in front for
   // unique. Runs on a fault too, so the entries read before it are left in order.
   struct Ordered {
-    Slots& slots;
+    EventPropertiesCollection& owner;
     ~Ordered() {
-      std::stable_sort(slots.begin(), slots.end(),
-                       [](const Slot& a, const Slot& b) { return a.entry.first < b.entry.first; });
-      slots.erase(std::unique(slots.begin(), slots.end(),
-                              [](const Slot& a, const Slot& b) { return a.entry.first == b.entry.first; }),
-                  slots.end());
+      Slot* begin = owner.SlotsBegin();
+      Slot* end = owner.SlotsEnd();
+      std::stable_sort(begin, end, [](const Slot& a, const Slot& b) { return a.entry.first < b.entry.first; });
+      Slot* kept = std::unique(begin, end, [](const Slot& a, const Slot& b) { return a.entry.first == b.entry.first; });
+      std::destroy(kept, end);
+      if (owner.m_block) owner.m_block->slots = static_cast<uint32_t>(kept - begin);
     }
-  } ordered{m_slots};
+  } ordered{*this};
   ArchivedValues seen;
   // Bounded by the body: every entry takes at least eight bytes, and a short read throws.
   for (cereal::size_type i = 0; i < count; ++i) {
     std::int32_t property = 0;
     archive(property);
     std::shared_ptr<VKEP_EventProperty> value = LoadArchivedValue(archive, seen);
-    if (value) m_slots.push_back(Slot{{static_cast<KcxTypes::EVENT_PROPERTY>(property), std::move(value)}, {}, 0, 0});
+    if (value) InsertSlot(SlotsEnd(), static_cast<KcxTypes::EVENT_PROPERTY>(property), {}).entry.second = std::move(value);
   }
 }
 

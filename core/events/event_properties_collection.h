@@ -19,8 +19,10 @@
 // by line), the texts of all such values lying in one block, and the value object is made when the
 // value is first handed out (FindProperty or the iteration); from then on the object is the value,
 // shared with the caller. An import sets millions of values and hands out almost none. The entries lie
-// in one block in ascending property order: an event holds a handful, and sorts read them for every
-// event in the list.
+// in ascending property order and the kept texts in the same order after them, all in one block: an
+// event holds a handful, sorts read them for every event in the list, and a list of a million events
+// takes one allocation per event for its values. Kept texts take two bytes a character; a text with a
+// character beyond that is held as its value object.
 class EventPropertiesCollection {
  public:
   using Entry = std::pair<KcxTypes::EVENT_PROPERTY, std::shared_ptr<VKEP_EventProperty>>;
@@ -29,10 +31,10 @@ class EventPropertiesCollection {
   struct Slot {
     mutable Entry entry;                 // the property, and the value object once made (else null)
     VKEP_EventProperty::SUBTYPE kind{};  // a kept text's kind
-    uint32_t offset = 0;                 // a kept text's place in the block of texts
-    uint32_t length = 0;
+    mutable uint32_t length = 0;         // a kept text's characters; 0 once the value object is made
   };
-  using Slots = std::vector<Slot>;
+  // Where the entries and the texts lie: a head, then the slots, then the texts.
+  struct Block;
 
  public:
   // Walks the entries in ascending property order; reading one hands its value out.
@@ -61,16 +63,16 @@ class EventPropertiesCollection {
 
    private:
     friend class EventPropertiesCollection;
-    const_iterator(const EventPropertiesCollection* owner, Slots::const_iterator at) : m_owner(owner), m_at(at) {}
+    const_iterator(const EventPropertiesCollection* owner, const Slot* at) : m_owner(owner), m_at(at) {}
     const EventPropertiesCollection* m_owner = nullptr;
-    Slots::const_iterator m_at;
+    const Slot* m_at = nullptr;
   };
 
   EventPropertiesCollection() = default;
   EventPropertiesCollection(const EventPropertiesCollection& other);
   EventPropertiesCollection(EventPropertiesCollection&& other) noexcept;  // the source is left empty
   EventPropertiesCollection& operator=(const EventPropertiesCollection& other);
-  ~EventPropertiesCollection() = default;
+  ~EventPropertiesCollection();
 
   // Stores the pointer itself (not a clone), replacing any value held under the key. Never null.
   void AddProperty(KcxTypes::EVENT_PROPERTY property, std::shared_ptr<VKEP_EventProperty> value);
@@ -82,7 +84,7 @@ class EventPropertiesCollection {
   template <class Read>
   decltype(auto) ReadValue(KcxTypes::EVENT_PROPERTY property, Read&& read) const {
     const auto found = Position(property);
-    if (found == m_slots.end() || found->entry.first != property) return read(static_cast<const VKEP_EventProperty*>(nullptr));
+    if (found == SlotsEnd() || found->entry.first != property) return read(static_cast<const VKEP_EventProperty*>(nullptr));
     if (found->entry.second) return read(static_cast<const VKEP_EventProperty*>(found->entry.second.get()));
     const Lent lent(*this, *found);
     return read(static_cast<const VKEP_EventProperty*>(&lent.value));
@@ -99,17 +101,16 @@ class EventPropertiesCollection {
   // The same, taking the text's characters where the value keeps them as they are.
   bool Set(KcxTypes::EVENT_PROPERTY property, std::wstring&& text);
   // Room for this many values more, and for this many characters of their texts, so that filling an
-  // event's columns takes one block of each.
-  void Reserve(size_t more, size_t characters = 0) {
-    m_slots.reserve(m_slots.size() + more);
-    m_texts.reserve(m_texts.size() + characters);
-  }
+  // event's columns takes one block.
+  void Reserve(size_t more, size_t characters = 0);
+  // Gives back the room no value uses, so that a filled event keeps none.
+  void ShrinkToFit();
   void RemoveProperty(KcxTypes::EVENT_PROPERTY property);
   // True when every held value is empty, and for no values at all.
   bool Empty() const;
 
-  const_iterator begin() const { return const_iterator(this, m_slots.begin()); }
-  const_iterator end() const { return const_iterator(this, m_slots.end()); }
+  const_iterator begin() const { return const_iterator(this, SlotsBegin()); }
+  const_iterator end() const { return const_iterator(this, SlotsEnd()); }
 
  private:
   friend class cereal::access;
@@ -130,29 +131,36 @@ class EventPropertiesCollection {
     Lent& operator=(const Lent&) = delete;
     VKEP_EventProperty& value;
     VKEP_EventPropertyString* single;  // the value when it holds a single text, else null
-    std::wstring_view kept;            // the slot's text in the block
   };
-  std::wstring_view Kept(const Slot& slot) const { return std::wstring_view(m_texts).substr(slot.offset, slot.length); }
+  std::u16string_view Kept(const Slot& slot) const;
   // The slot's value object, made from its kept text when there is none yet.
   const Entry& HandedOut(const Slot& slot) const;
   // A new value object of the slot's kind standing for its kept text.
   std::shared_ptr<VKEP_EventProperty> MadeFrom(const Slot& slot) const;
-  // A view into the lent value's text, moved to the same characters of the kept text.
-  static std::wstring_view Returned(std::wstring_view view, const Lent& lent);
-  // The slot keeps this text from now on; the block is tidied when more than half of it is left over.
-  void Keep(Slot& slot, std::wstring_view text);
-  void Forget(Slot& slot);
-  void Tidy();
+  // A value object of the kind standing for the text, kept as it is.
+  static std::shared_ptr<VKEP_EventProperty> MadeOf(VKEP_EventProperty::SUBTYPE kind, std::wstring&& text);
+  // A view into the lent value's text, copied into `scratch`: the lent value serves the next loan.
+  static std::wstring_view Returned(std::wstring_view view, const Lent& lent, std::wstring& scratch);
+  // The slot at the index keeps this text from now on, or a value object made of it when the text has a
+  // character that two bytes do not hold.
+  void Keep(size_t index, std::wstring_view text);
+  // The slot's text leaves the block, whose later texts move up; the block itself stays where it is.
+  void DropText(const Slot& slot) const;
 
+  Slot* SlotsBegin() const;
+  Slot* SlotsEnd() const;
+  size_t SlotCount() const;
   // The entry of the property, or where it would go.
-  Slots::iterator Position(KcxTypes::EVENT_PROPERTY property);
-  Slots::const_iterator Position(KcxTypes::EVENT_PROPERTY property) const;
-  // The slot of the property, made empty of the column's kind first when there is none.
-  Slot& SlotToSet(KcxTypes::EVENT_PROPERTY property);
+  Slot* Position(KcxTypes::EVENT_PROPERTY property) const;
+  // Room for this many slots and characters in all, exactly when `exact`, else with room to spare.
+  void MakeRoom(size_t slots, size_t characters, bool exact);
+  // A slot for the property at that place, with no value and no text.
+  Slot& InsertSlot(Slot* at, KcxTypes::EVENT_PROPERTY property, VKEP_EventProperty::SUBTYPE kind);
+  // The index of the property's slot, made empty of the column's kind first when there is none.
+  size_t SlotToSet(KcxTypes::EVENT_PROPERTY property);
+  void Clear();
 
-  Slots m_slots;
-  std::wstring m_texts;   // the kept texts, and characters no slot keeps any more
-  mutable size_t m_leftOver = 0;  // how many of those
+  Block* m_block = nullptr;  // null while no value is held
 };
 
 // Keeps the value classes' polymorphic registrations in every program that uses this header.

@@ -181,6 +181,10 @@ TEST_F(CollectionTest, ValuesSetFromTextsBehaveAsHandedOutOnes) {
       {EP_NOTES, L""},
       {kCustomNumber, nullptr},
       {EP_SOURCES, L"Only one"},
+      {EP_NOTES, L"Costs in \u20AC, caf\u00E9"},
+      {EP_PLACE, L"Beyond two bytes: \U0001F600"},
+      {kCustomList, L"\U0001F600\nthree"},
+      {EP_NAME, L"Between the wide texts"},
       {EP_PLACE, L"P"},
       {EP_NAME, L"Name again, longer than the place"},
   };
