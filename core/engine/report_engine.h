@@ -192,6 +192,13 @@ class CReportEngine : public cKCXobject {
   void GetGraphicEvents(ARRAY<CGEVENT*>& events);
   void GetGraphicEvents(ARRAY<CGFlagEvent*>& events);
   void EnumerateEvents(const CCategory* category, ARRAY<CChartObject*>& events);
+  // The chart's earliest-starting and latest-ending events, null without one. While a layout hold lasts
+  // they are the ones found when it began: a layout changes no date and no check.
+  struct ExtremeEvents {
+    const cEVENT* low = nullptr;
+    const cEVENT* high = nullptr;
+  };
+  ExtremeEvents FindExtremeEvents() const;
   CFuzzyDateTime FindLowDate() const;
   CFuzzyDateTime FindHighDate() const;
   CFuzzyDateTime GetMinDataDate() const;
@@ -472,6 +479,7 @@ class CReportEngine : public cKCXobject {
     std::vector<CGBaseEvent*> all;
     std::vector<CGBaseEvent*> ordered;  // valid while orderCurrent
     bool orderCurrent = false;
+    ExtremeEvents extremes;
     struct Ends {
       tagBIGDATETIME start, end;
       bool fromAxis;

@@ -22,24 +22,6 @@ bool IsChartable(const CReportEngine& chart, const cEVENT& event) {
   return (chart.GetUseable(event) & 1) && event.HasDate() && chart.FindGraphicEvent(event);
 }
 
-// The lowest and the highest of the chart's events, found in one walk of the list; null without one.
-struct ExtremeEvents {
-  const cEVENT* low = nullptr;
-  const cEVENT* high = nullptr;
-};
-
-ExtremeEvents FindExtremeEvents(const CReportEngine& chart) {
-  ExtremeEvents found;
-  const EVENT_ARRAY* events = chart.GetEventArray();
-  for (long i = 0; i < chart.GevLength(); ++i) {
-    const cEVENT& event = (*events)[i];
-    if (!IsChartable(chart, event)) continue;
-    if (!found.low || event.IsLesserDate(*found.low)) found.low = &event;
-    if (!found.high || event.IsGreaterDate(*found.high)) found.high = &event;
-  }
-  return found;
-}
-
 // The data's two ends before either is made to follow the other: a requested end, or the outermost
 // event's date. The list is walked only when an end is not requested.
 struct DataEnds {
@@ -50,7 +32,7 @@ struct DataEnds {
 DataEnds RawDataEnds(const CReportEngine& chart) {
   DataEnds ends;
   const bool walk = (!chart.IsUserStartDate() || !chart.IsUserEndDate()) && chart.GevLength() > 0;
-  const ExtremeEvents extremes = walk ? FindExtremeEvents(chart) : ExtremeEvents();
+  const CReportEngine::ExtremeEvents extremes = walk ? chart.FindExtremeEvents() : CReportEngine::ExtremeEvents();
   if (chart.IsUserStartDate()) {
     ends.min = OnePoint(chart.GetReqStartDate());
   } else if (extremes.low) {
@@ -78,13 +60,35 @@ CFuzzyDateTime MaxOf(const CReportEngine& chart, const DataEnds& ends) {
 
 }  // namespace
 
+CReportEngine::ExtremeEvents CReportEngine::FindExtremeEvents() const {
+  if (m_HeldEvents) return m_HeldEvents->extremes;
+  // Each event's dates are expanded once, not again at every comparison with the extremes so far.
+  ExtremeEvents found;
+  tagBIGDATETIME lowStart, highEnd;
+  for (long i = 0; i < GevLength(); ++i) {
+    const cEVENT& event = (*m_pEventArray)[i];
+    if (!IsChartable(*this, event)) continue;
+    const tagBIGDATETIME start = event.GetStartDate().Expand().GetEarliest();
+    const tagBIGDATETIME end = event.GetEndDate().Expand().GetLatest();
+    if (!found.low || start < lowStart) {
+      found.low = &event;
+      lowStart = start;
+    }
+    if (!found.high || end > highEnd) {
+      found.high = &event;
+      highEnd = end;
+    }
+  }
+  return found;
+}
+
 CFuzzyDateTime CReportEngine::FindLowDate() const {
-  const cEVENT* low = FindExtremeEvents(*this).low;
+  const cEVENT* low = FindExtremeEvents().low;
   return low ? low->GetStartDate() : CFuzzyDateTime();
 }
 
 CFuzzyDateTime CReportEngine::FindHighDate() const {
-  const cEVENT* high = FindExtremeEvents(*this).high;
+  const cEVENT* high = FindExtremeEvents().high;
   return high ? high->GetEndDate() : CFuzzyDateTime();
 }
 

@@ -141,6 +141,7 @@ CReportEngine::LayoutHold::LayoutHold(CReportEngine& chart) : m_Chart(chart), m_
   chart.GatherAllGraphicEvents(all);
   HeldEvents held;
   held.all = std::move(all);
+  held.extremes = chart.FindExtremeEvents();
   chart.m_HeldEvents = std::move(held);
 }
 

@@ -33,12 +33,13 @@ void CGVuvaZova::SizeAll(CDC* dc) {
   // A layout wraps each caption into the same few boxes many times over: each wrap is measured once.
   TextWrapCache wraps;
   const TextWrapCache::Scope measuredOnce(wraps, dc);
+  // The events first: the data's dates are then read from the extremes the hold found.
+  LayoutHold eventsHeld(*this);
   struct DatesHeld {
     explicit DatesHeld(CGVuvaZova& chart) : chart(chart) { chart.m_LayoutDataDates = chart.DataDates(); }
     ~DatesHeld() { chart.m_LayoutDataDates.reset(); }
     CGVuvaZova& chart;
   } const datesHeld(*this);
-  LayoutHold eventsHeld(*this);
   if (m_pOptions) SetDefaults(m_Theme);
   for (CGEVENT* event : AllBarEvents()) ReloadEventIcons(*event);
   PrepareTimescales();
@@ -54,7 +55,8 @@ void CGVuvaZova::SizeAll(CDC* dc) {
   VerticallyPositionAxis(false, false);
   ShuffleLegend(dc);
   ShuffleFooters(dc);
-  RefreshEventTexts();
+  // No caption is generated here again: nothing before SizeEventsAndAnnotations reads the captions or
+  // changes their options, and it generates every caption shown here (and maybe more) anew.
   FitAnnotationsToBindingObj(dc);
   SetAutoArrangeFlags();
   for (int32_t i = 0; i < m_Annotations.Length(); ++i) UpdateRelativePosition(m_Annotations[i]);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "core/foundations/geometry.h"
@@ -39,9 +38,9 @@ class PlacedExtentIndex final : public PlacedEvents {
     }
     for (int64_t x = cells.left; x <= cells.right; ++x) {
       for (int64_t y = cells.top; y <= cells.bottom; ++y) {
-        size_t& newest = m_Cells[Key(x, y)];
-        m_Links.push_back({entry, newest});
-        newest = m_Links.size();
+        uint32_t& newest = m_Cells.Newest(Key(x, y));
+        m_Links.push_back({static_cast<uint32_t>(entry), newest});
+        newest = static_cast<uint32_t>(m_Links.size());
       }
     }
   }
@@ -62,9 +61,8 @@ class PlacedExtentIndex final : public PlacedEvents {
     for (size_t entry : m_Spread) consider(entry);
     for (int64_t x = cells.left; x <= cells.right; ++x) {
       for (int64_t y = cells.top; y <= cells.bottom; ++y) {
-        const auto found = m_Cells.find(Key(x, y));
-        if (found == m_Cells.end()) continue;
-        for (size_t link = found->second; link != 0; link = m_Links[link - 1].next) consider(m_Links[link - 1].entry);
+        for (uint32_t link = m_Cells.Find(Key(x, y)); link != 0; link = m_Links[link - 1].next)
+          consider(m_Links[link - 1].entry);
       }
     }
     std::sort(positions.begin(), positions.end());
@@ -95,8 +93,56 @@ class PlacedExtentIndex final : public PlacedEvents {
 
   // A cell's entries are a chain through m_Links, newest first, so that a cell costs no list of its own.
   struct Link {
-    size_t entry;
-    size_t next;  // the next older link of the cell, plus one; 0 ends the chain
+    uint32_t entry;
+    uint32_t next;  // the next older link of the cell, plus one; 0 ends the chain
+  };
+
+  // Each used cell's newest link, in one open-addressed table: a layout of many events adds cells by the
+  // million, and a node allocated for each would cost more than the placement tests themselves.
+  class CellHeads {
+   public:
+    // The cell's newest link plus one, 0 for a cell without entries.
+    uint32_t Find(uint64_t key) const {
+      if (m_Slots.empty()) return 0;
+      for (size_t i = Home(key);; i = (i + 1) & (m_Slots.size() - 1)) {
+        if (m_Slots[i].newest == 0) return 0;
+        if (m_Slots[i].key == key) return m_Slots[i].newest;
+      }
+    }
+    // The cell's newest link plus one, to be written; a new cell starts at 0 (no entries).
+    uint32_t& Newest(uint64_t key) {
+      if (2 * (m_Used + 1) > m_Slots.size()) Grow();
+      size_t i = Home(key);
+      for (; m_Slots[i].newest != 0; i = (i + 1) & (m_Slots.size() - 1)) {
+        if (m_Slots[i].key == key) return m_Slots[i].newest;
+      }
+      ++m_Used;
+      m_Slots[i].key = key;
+      return m_Slots[i].newest;
+    }
+
+   private:
+    struct Slot {
+      uint64_t key = 0;
+      uint32_t newest = 0;  // 0 marks a free slot: a used cell always holds a link
+    };
+
+    size_t Home(uint64_t key) const {
+      return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (m_Slots.size() - 1);
+    }
+    void Grow() {
+      std::vector<Slot> old(std::max<size_t>(64, 2 * m_Slots.size()));
+      old.swap(m_Slots);
+      for (const Slot& slot : old) {
+        if (slot.newest == 0) continue;
+        size_t i = Home(slot.key);
+        while (m_Slots[i].newest != 0) i = (i + 1) & (m_Slots.size() - 1);
+        m_Slots[i] = slot;
+      }
+    }
+
+    std::vector<Slot> m_Slots;  // a power of two long, at most half used
+    size_t m_Used = 0;
   };
 
   double m_CellSize;
@@ -104,5 +150,5 @@ class PlacedExtentIndex final : public PlacedEvents {
   std::vector<long> m_Positions;
   std::vector<size_t> m_Spread;
   std::vector<Link> m_Links;
-  std::unordered_map<uint64_t, size_t> m_Cells;  // each cell's newest link, plus one
+  CellHeads m_Cells;
 };
