@@ -8,6 +8,7 @@
 #include "core/engine/chart_stack.h"
 #include "core/engine/graphic_evs.h"
 #include "core/events/event_array.h"
+#include "tests/core/events/event_extras_checks.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/core/foundations/journal_walker.h"
 #include "tests/support/started_journal.h"
@@ -231,17 +232,9 @@ TEST_F(EventJournal, AnEventRecordBringsBackTheSeldomUsedFieldsItHolds) {
     journal_test::JournalWalker events;
     events.On(KCX_cEVENT, [this](const cKCXobject&) { return &list[0]; });
     ASSERT_TRUE(events.Redo() || events.Undo()) << c.what;
+    SCOPED_TRACE(c.what);
     const EventExtras &read = list[0].Extras(), &written = single.Extras();
-    EXPECT_EQ(read.m_szUser1, written.m_szUser1) << c.what;
-    EXPECT_EQ(read.m_szUser2, written.m_szUser2) << c.what;
-    EXPECT_EQ(read.m_szUser3, written.m_szUser3) << c.what;
-    EXPECT_EQ(read.m_szText17, written.m_szText17) << c.what;
-    EXPECT_EQ(read.m_szText18, written.m_szText18) << c.what;
-    EXPECT_EQ(read.m_nRecurrence, written.m_nRecurrence) << c.what;
-    EXPECT_EQ(read.m_nSeries, written.m_nSeries) << c.what;
-    EXPECT_EQ(read.m_RecurrencePattern[3], written.m_RecurrencePattern[3]) << c.what;
-    EXPECT_EQ(read.m_RecurrencePattern[19], written.m_RecurrencePattern[19]) << c.what;
-    EXPECT_EQ(read.m_nRecurrenceTimeMode, written.m_nRecurrenceTimeMode) << c.what;
+    event_test::ExpectSameExtras(read, written);
     const uint64_t readBits = read.m_dtRecurrence[1].latestTime.bits;  // a packed field: copied, not bound
     EXPECT_EQ(readBits, uint64_t{written.m_dtRecurrence[1].latestTime.bits}) << c.what;
   }

@@ -11,6 +11,7 @@
 #include "core/events/event_array.h"
 #include "core/foundations/date_settings.h"
 #include "core/import/mapped_fields.h"
+#include "tests/core/events/event_extras_checks.h"
 #include "tests/support/started_library.h"
 
 namespace {
@@ -56,17 +57,7 @@ void ExpectSameFields(const cEVENT& a, const cEVENT& b) {
     if (p == EP_IS_VISIBLE || p == EP_CATEGORY) continue;  // the list's own
     EXPECT_EQ(a.Extractor(static_cast<EVENT_PROPERTY>(p)), b.Extractor(static_cast<EVENT_PROPERTY>(p))) << p;
   }
-  const EventExtras &x = a.Extras(), &y = b.Extras();
-  EXPECT_EQ(x.m_szUser1, y.m_szUser1);
-  EXPECT_EQ(x.m_szUser2, y.m_szUser2);
-  EXPECT_EQ(x.m_szUser3, y.m_szUser3);
-  EXPECT_EQ(x.m_szText17, y.m_szText17);
-  EXPECT_EQ(x.m_szText18, y.m_szText18);
-  EXPECT_EQ(x.m_nRecurrence, y.m_nRecurrence);
-  EXPECT_EQ(x.m_nSeries, y.m_nSeries);
-  EXPECT_TRUE(std::equal(std::begin(x.m_RecurrencePattern), std::end(x.m_RecurrencePattern), y.m_RecurrencePattern));
-  EXPECT_EQ(x.m_nRecurrenceTimeMode, y.m_nRecurrenceTimeMode);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(x.m_dtRecurrence[i] == y.m_dtRecurrence[i]) << i;
+  event_test::ExpectSameExtras(a.Extras(), b.Extras());
   EXPECT_EQ(a.m_nMarker, b.m_nMarker);
   EXPECT_EQ(a.m_crRow, b.m_crRow);
   EXPECT_EQ(a.GetState(), b.GetState());
