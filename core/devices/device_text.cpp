@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -165,10 +166,17 @@ std::shared_ptr<const WrappedLines> CDeviceText::Wrap(CDC* dc, CTRect<double>& r
     thread_local ARRAY<CLineDesc> laidOut;
     wrapped.size = BreakIntoLines(dc, pixels, laidOut);
     wrapped.lines = std::make_shared<const WrappedLines>(laidOut);
-    // One line running to the text's end that needed no widening is what any wider box gets too.
-    const bool sameWhenWider = laidOut.Length() == 1 && laidOut[0].m_nLast == text.GetLength() - 1 &&
-                               wrapped.size.cx - SlantAllowance(font, laidOut) <= pixels.Width();
-    if (cache) wrapped.lines = cache->Store(wrapped, sameWhenWider);
+    if (cache) {
+      // Lines that needed no widening are what some narrower boxes get too; one line running to the
+      // text's end is what every wider box gets as well.
+      const int width = pixels.Width();
+      const bool widened = wrapped.size.cx - SlantAllowance(font, laidOut) > width;
+      const int narrowest =
+          widened ? width : TEXTOUT::NarrowestWidthForSameLines(dc, text, text.GetLength(), laidOut);
+      const bool oneLine = laidOut.Length() == 1 && laidOut[0].m_nLast == text.GetLength() - 1;
+      const int widest = !widened && oneLine ? std::numeric_limits<int>::max() : width;
+      wrapped.lines = cache->Store(wrapped, narrowest, widest);
+    }
   }
   rect.bottom = rect.top + ConvertPix::PixToInch(double(wrapped.size.cy), dc, ConvertPix::AXIS_Y);
   rect.right = rect.left + ConvertPix::PixToInch(double(wrapped.size.cx), dc, ConvertPix::AXIS_X);

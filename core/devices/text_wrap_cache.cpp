@@ -54,16 +54,16 @@ const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, std::wst
   }
   m_Sought = &found->second;
   m_SoughtWidth = width;
-  for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next)
-    if (m_Wraps[static_cast<size_t>(at)].width == width) return &m_Wraps[static_cast<size_t>(at)].wrapped;
-  if (m_Sought->widening < 0) return nullptr;
-  const Entry& widening = m_Wraps[static_cast<size_t>(m_Sought->widening)];
-  return width >= widening.width ? &widening.wrapped : nullptr;
+  for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
+    const Entry& entry = m_Wraps[static_cast<size_t>(at)];
+    if (entry.narrowest <= width && width <= entry.widest) return &entry.wrapped;
+  }
+  return nullptr;
 }
 
-std::shared_ptr<const WrappedLines> TextWrapCache::Store(const Wrapped& wrapped, bool sameWhenWider) {
+std::shared_ptr<const WrappedLines> TextWrapCache::Store(const Wrapped& wrapped, int narrowest, int widest) {
   if (!m_Sought) return wrapped.lines;
-  Entry added{m_SoughtWidth, m_Sought->latest, wrapped};
+  Entry added{std::min(narrowest, m_SoughtWidth), std::max(widest, m_SoughtWidth), m_Sought->latest, wrapped};
   for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
     const std::shared_ptr<const WrappedLines>& known = m_Wraps[static_cast<size_t>(at)].wrapped.lines;
     if (*known == *wrapped.lines) {
@@ -71,11 +71,7 @@ std::shared_ptr<const WrappedLines> TextWrapCache::Store(const Wrapped& wrapped,
       break;
     }
   }
-  const int32_t index = static_cast<int32_t>(m_Wraps.size());
+  m_Sought->latest = static_cast<int32_t>(m_Wraps.size());
   m_Wraps.push_back(std::move(added));
-  m_Sought->latest = index;
-  const int32_t widening = m_Sought->widening;
-  if (sameWhenWider && (widening < 0 || m_SoughtWidth < m_Wraps[static_cast<size_t>(widening)].width))
-    m_Sought->widening = index;
   return m_Wraps.back().wrapped.lines;
 }
