@@ -45,13 +45,13 @@ int SlantAllowance(const LOGFONTW* font, const ARRAY<CLineDesc>& lines) {
   return 0;
 }
 
-// The font a wrap is measured in: the pooled one, else the context's own.
-std::optional<LOGFONTW> MeasuringFont(const LOGFONTW* pooled, CDC* dc) {
-  if (pooled) return *pooled;
+// The font a wrap is measured in: the pooled one, else the context's own, described into own; null
+// when neither is known.
+const LOGFONTW* MeasuringFont(const LOGFONTW* pooled, CDC* dc, LOGFONTW& own) {
+  if (pooled) return pooled;
   // Described through its handle: asking the context for its font object would make a wrapper for it.
-  LOGFONTW font{};
-  if (!dc || ::GetObjectW(::GetCurrentObject(dc->m_hAttribDC, OBJ_FONT), sizeof font, &font) == 0) return std::nullopt;
-  return font;
+  if (!dc || ::GetObjectW(::GetCurrentObject(dc->m_hAttribDC, OBJ_FONT), sizeof own, &own) == 0) return nullptr;
+  return &own;
 }
 
 }  // namespace
@@ -151,7 +151,8 @@ std::shared_ptr<const WrappedLines> CDeviceText::Wrap(CDC* dc, CTRect<double>& r
   const CRect pixels = ConvertPix::InchToPix(rect, dc);
   const LOGFONTW* font = GetFont();
   TextWrapCache* cache = TextWrapCache::For(dc);
-  const std::optional<LOGFONTW> measuring = cache ? MeasuringFont(font, dc) : std::nullopt;
+  LOGFONTW own;
+  const LOGFONTW* measuring = cache ? MeasuringFont(font, dc, own) : nullptr;
   if (!measuring) cache = nullptr;
   const CString& text = GetExpandedText();
   const TextWrapCache::Wrapped* known =
@@ -245,7 +246,8 @@ CTSize<double> CDeviceText::SpaceSize(CDC* dc) const {
     return dc->GetTextExtent(L" ", 1);
   };
   TextWrapCache* cache = TextWrapCache::For(dc);
-  const std::optional<LOGFONTW> measuring = cache ? MeasuringFont(GetFont(), dc) : std::nullopt;
+  LOGFONTW own;
+  const LOGFONTW* measuring = cache ? MeasuringFont(GetFont(), dc, own) : nullptr;
   const CSize blank = measuring ? cache->Blank(*measuring, measure) : measure();
   return CTSize<double>(ConvertPix::PixToInch(double(blank.cx), dc, ConvertPix::AXIS_X),
                         ConvertPix::PixToInch(double(blank.cy), dc, ConvertPix::AXIS_Y));

@@ -2,23 +2,14 @@
 #include "core/devices/text_wrap_cache.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
+
+#include "platform/gdi/font_description.h"
 
 namespace {
 
 thread_local TextWrapCache* t_Bound = nullptr;
 thread_local const CDC* t_BoundDC = nullptr;
-
-// Units after the face name's terminator are left over from earlier names and do not count.
-bool SameFont(const LOGFONTW& a, const LOGFONTW& b) {
-  if (std::memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) != 0) return false;
-  for (size_t i = 0; i < LF_FACESIZE; ++i) {
-    if (a.lfFaceName[i] != b.lfFaceName[i]) return false;
-    if (a.lfFaceName[i] == 0) return true;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -36,8 +27,8 @@ TextWrapCache* TextWrapCache::For(const CDC* dc) { return dc && dc == t_BoundDC 
 
 int TextWrapCache::FontNumber(const LOGFONTW& font) {
   // Texts come in runs of one font: the font numbered last is tried first.
-  if (m_LastFont < m_Fonts.size() && SameFont(m_Fonts[m_LastFont], font)) return static_cast<int>(m_LastFont);
-  const auto found = std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const LOGFONTW& f) { return SameFont(f, font); });
+  if (m_LastFont < m_Fonts.size() && SameFontDescription(m_Fonts[m_LastFont], font)) return static_cast<int>(m_LastFont);
+  const auto found = std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const LOGFONTW& f) { return SameFontDescription(f, font); });
   m_LastFont = static_cast<size_t>(found - m_Fonts.begin());
   if (found == m_Fonts.end()) m_Fonts.push_back(font);
   return static_cast<int>(m_LastFont);
