@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -44,13 +45,13 @@ int SlantAllowance(const LOGFONTW* font, const ARRAY<CLineDesc>& lines) {
   return 0;
 }
 
-// The font a wrap is measured in: the pooled one, else the context's own.
-std::optional<LOGFONTW> MeasuringFont(const LOGFONTW* pooled, CDC* dc) {
-  if (pooled) return *pooled;
+// The font a wrap is measured in: the pooled one, else the context's own, described into own; null
+// when neither is known.
+const LOGFONTW* MeasuringFont(const LOGFONTW* pooled, CDC* dc, LOGFONTW& own) {
+  if (pooled) return pooled;
   // Described through its handle: asking the context for its font object would make a wrapper for it.
-  LOGFONTW font{};
-  if (!dc || ::GetObjectW(::GetCurrentObject(dc->m_hAttribDC, OBJ_FONT), sizeof font, &font) == 0) return std::nullopt;
-  return font;
+  if (!dc || ::GetObjectW(::GetCurrentObject(dc->m_hAttribDC, OBJ_FONT), sizeof own, &own) == 0) return nullptr;
+  return &own;
 }
 
 }  // namespace
@@ -150,7 +151,8 @@ std::shared_ptr<const WrappedLines> CDeviceText::Wrap(CDC* dc, CTRect<double>& r
   const CRect pixels = ConvertPix::InchToPix(rect, dc);
   const LOGFONTW* font = GetFont();
   TextWrapCache* cache = TextWrapCache::For(dc);
-  const std::optional<LOGFONTW> measuring = cache ? MeasuringFont(font, dc) : std::nullopt;
+  LOGFONTW own;
+  const LOGFONTW* measuring = cache ? MeasuringFont(font, dc, own) : nullptr;
   if (!measuring) cache = nullptr;
   const CString& text = GetExpandedText();
   const TextWrapCache::Wrapped* known =
@@ -165,10 +167,17 @@ std::shared_ptr<const WrappedLines> CDeviceText::Wrap(CDC* dc, CTRect<double>& r
     thread_local ARRAY<CLineDesc> laidOut;
     wrapped.size = BreakIntoLines(dc, pixels, laidOut);
     wrapped.lines = std::make_shared<const WrappedLines>(laidOut);
-    // One line running to the text's end that needed no widening is what any wider box gets too.
-    const bool sameWhenWider = laidOut.Length() == 1 && laidOut[0].m_nLast == text.GetLength() - 1 &&
-                               wrapped.size.cx - SlantAllowance(font, laidOut) <= pixels.Width();
-    if (cache) wrapped.lines = cache->Store(wrapped, sameWhenWider);
+    if (cache) {
+      // Lines that needed no widening are what some narrower boxes get too; one line running to the
+      // text's end is what every wider box gets as well.
+      const int width = pixels.Width();
+      const bool widened = wrapped.size.cx - SlantAllowance(font, laidOut) > width;
+      const int narrowest =
+          widened ? width : TEXTOUT::NarrowestWidthForSameLines(dc, text, text.GetLength(), laidOut);
+      const bool oneLine = laidOut.Length() == 1 && laidOut[0].m_nLast == text.GetLength() - 1;
+      const int widest = !widened && oneLine ? std::numeric_limits<int>::max() : width;
+      wrapped.lines = cache->Store(wrapped, narrowest, widest);
+    }
   }
   rect.bottom = rect.top + ConvertPix::PixToInch(double(wrapped.size.cy), dc, ConvertPix::AXIS_Y);
   rect.right = rect.left + ConvertPix::PixToInch(double(wrapped.size.cx), dc, ConvertPix::AXIS_X);
@@ -237,7 +246,8 @@ CTSize<double> CDeviceText::SpaceSize(CDC* dc) const {
     return dc->GetTextExtent(L" ", 1);
   };
   TextWrapCache* cache = TextWrapCache::For(dc);
-  const std::optional<LOGFONTW> measuring = cache ? MeasuringFont(GetFont(), dc) : std::nullopt;
+  LOGFONTW own;
+  const LOGFONTW* measuring = cache ? MeasuringFont(GetFont(), dc, own) : nullptr;
   const CSize blank = measuring ? cache->Blank(*measuring, measure) : measure();
   return CTSize<double>(ConvertPix::PixToInch(double(blank.cx), dc, ConvertPix::AXIS_X),
                         ConvertPix::PixToInch(double(blank.cy), dc, ConvertPix::AXIS_Y));

@@ -2,23 +2,14 @@
 #include "core/devices/text_wrap_cache.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
+
+#include "platform/gdi/font_description.h"
 
 namespace {
 
 thread_local TextWrapCache* t_Bound = nullptr;
 thread_local const CDC* t_BoundDC = nullptr;
-
-// Units after the face name's terminator are left over from earlier names and do not count.
-bool SameFont(const LOGFONTW& a, const LOGFONTW& b) {
-  if (std::memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) != 0) return false;
-  for (size_t i = 0; i < LF_FACESIZE; ++i) {
-    if (a.lfFaceName[i] != b.lfFaceName[i]) return false;
-    if (a.lfFaceName[i] == 0) return true;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -36,8 +27,8 @@ TextWrapCache* TextWrapCache::For(const CDC* dc) { return dc && dc == t_BoundDC 
 
 int TextWrapCache::FontNumber(const LOGFONTW& font) {
   // Texts come in runs of one font: the font numbered last is tried first.
-  if (m_LastFont < m_Fonts.size() && SameFont(m_Fonts[m_LastFont], font)) return static_cast<int>(m_LastFont);
-  const auto found = std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const LOGFONTW& f) { return SameFont(f, font); });
+  if (m_LastFont < m_Fonts.size() && SameFontDescription(m_Fonts[m_LastFont], font)) return static_cast<int>(m_LastFont);
+  const auto found = std::find_if(m_Fonts.begin(), m_Fonts.end(), [&](const LOGFONTW& f) { return SameFontDescription(f, font); });
   m_LastFont = static_cast<size_t>(found - m_Fonts.begin());
   if (found == m_Fonts.end()) m_Fonts.push_back(font);
   return static_cast<int>(m_LastFont);
@@ -54,16 +45,16 @@ const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, std::wst
   }
   m_Sought = &found->second;
   m_SoughtWidth = width;
-  for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next)
-    if (m_Wraps[static_cast<size_t>(at)].width == width) return &m_Wraps[static_cast<size_t>(at)].wrapped;
-  if (m_Sought->widening < 0) return nullptr;
-  const Entry& widening = m_Wraps[static_cast<size_t>(m_Sought->widening)];
-  return width >= widening.width ? &widening.wrapped : nullptr;
+  for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
+    const Entry& entry = m_Wraps[static_cast<size_t>(at)];
+    if (entry.narrowest <= width && width <= entry.widest) return &entry.wrapped;
+  }
+  return nullptr;
 }
 
-std::shared_ptr<const WrappedLines> TextWrapCache::Store(const Wrapped& wrapped, bool sameWhenWider) {
+std::shared_ptr<const WrappedLines> TextWrapCache::Store(const Wrapped& wrapped, int narrowest, int widest) {
   if (!m_Sought) return wrapped.lines;
-  Entry added{m_SoughtWidth, m_Sought->latest, wrapped};
+  Entry added{std::min(narrowest, m_SoughtWidth), std::max(widest, m_SoughtWidth), m_Sought->latest, wrapped};
   for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
     const std::shared_ptr<const WrappedLines>& known = m_Wraps[static_cast<size_t>(at)].wrapped.lines;
     if (*known == *wrapped.lines) {
@@ -71,11 +62,7 @@ std::shared_ptr<const WrappedLines> TextWrapCache::Store(const Wrapped& wrapped,
       break;
     }
   }
-  const int32_t index = static_cast<int32_t>(m_Wraps.size());
+  m_Sought->latest = static_cast<int32_t>(m_Wraps.size());
   m_Wraps.push_back(std::move(added));
-  m_Sought->latest = index;
-  const int32_t widening = m_Sought->widening;
-  if (sameWhenWider && (widening < 0 || m_SoughtWidth < m_Wraps[static_cast<size_t>(widening)].width))
-    m_Sought->widening = index;
   return m_Wraps.back().wrapped.lines;
 }

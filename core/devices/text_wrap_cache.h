@@ -49,13 +49,13 @@ class TextWrapCache {
   // The cache bound to dc, or null.
   static TextWrapCache* For(const CDC* dc);
 
-  // The wrap of text in font into width pixels, when one was stored for that width or, being the same
-  // at every greater width, for a narrower one; valid until the next Store. Looking up copies nothing.
+  // The wrap of text in font into width pixels, when one stored holds for that width; valid until the
+  // next Store. Looking up copies nothing.
   const Wrapped* Find(const LOGFONTW& font, std::wstring_view text, int width);
-  // Files the wrap under the last Find's font, text and width, and answers the lines to use: those of
-  // an equal wrap of the text at another width when there is one. sameWhenWider: every greater width
-  // wraps the text exactly so (a single line that needed no more than the width).
-  std::shared_ptr<const WrappedLines> Store(const Wrapped& wrapped, bool sameWhenWider);
+  // Files the wrap under the last Find's font, text and width, as the wrap of every width from narrowest
+  // to widest (the width itself among them), and answers the lines to use: those of an equal wrap of
+  // the text at another width when there is one.
+  std::shared_ptr<const WrappedLines> Store(const Wrapped& wrapped, int narrowest, int widest);
 
   // One blank's extent in font (logical units), measured by measure() the first time only.
   template <class Measure>
@@ -100,11 +100,10 @@ class TextWrapCache {
   // One text's wraps, a chain through m_Wraps, latest first.
   struct Widths {
     int32_t latest = -1;
-    int32_t widening = -1;  // the wrap at the narrowest width known to give every greater width the same
   };
   struct Entry {
-    int width;
-    int32_t next;  // the text's wrap before this one, or -1
+    int narrowest, widest;  // the widths it holds for
+    int32_t next;           // the text's wrap before this one, or -1
     Wrapped wrapped;
   };
 

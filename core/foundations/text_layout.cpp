@@ -265,6 +265,38 @@ int BreakTextIntoLines(CDC* dc, const wchar_t* text, int length, CRect& rect, bo
   return count;
 }
 
+int NarrowestWidthForSameLines(CDC* dc, const wchar_t* text, int length, const ARRAY<CLineDesc>& lines) {
+  constexpr int kUnknown = std::numeric_limits<int>::max();
+  if (!dc || !text || dc->m_hDC != dc->m_hAttribDC) return kUnknown;
+  // A text of no more characters than the width has pixels is measured from each line's start to the
+  // end of its paragraph whatever the width, so every character gets the same extent at every width.
+  // Each line is then the longest that fits before its break, and it stays so at a narrower width that
+  // still holds the line (it must not widen) and every character the scan must pass to find its break.
+  int narrowest = std::max(length - 1, 0);
+  for (int32_t i = 0; i < lines.Length(); ++i) {
+    const CLineDesc& line = lines[i];
+    const int s = line.m_nFirst, e = line.m_nLast + 1;
+    const std::vector<int32_t>& widths = line.m_Widths;
+    // Advances stop at the first character past the line's width: a last advance of 0 may hide that.
+    if (e <= s || e > length || widths.size() != static_cast<size_t>(e - s) || widths.back() == 0) return kUnknown;
+    // Up to the text's end or before whitespace the scan passes the whole line; after a break character
+    // that no whitespace follows, the line but that character.
+    int passed = e - s;
+    if (e < length && !IsWhite(text[e])) {
+      if (e - 1 <= s || !IsBreakAfter(text[e - 1])) return kUnknown;  // a word cut where it overflowed
+      passed = e - s - 1;
+    }
+    int64_t extent = 0, reach = 0;
+    for (int j = 0; j < e - s; ++j) {
+      extent += widths[static_cast<size_t>(j)];
+      if (j < passed) reach = std::max(reach, extent);
+    }
+    if (extent != line.m_nWidth) return kUnknown;
+    narrowest = std::max({narrowest, static_cast<int>(reach), line.m_nWidth});
+  }
+  return narrowest;
+}
+
 void DrawTextLines(CDC* dc, const wchar_t* text, const CRect* box, const CRect* clip, UINT flags,
                    ARRAY<CLineDesc>* lines) {
   if (!dc || !text || !box || !lines || lines->Length() == 0) return;

@@ -22,6 +22,12 @@ inline constexpr UINT kAlignRight = 8;
 int BreakTextIntoLines(CDC* dc, const wchar_t* text, int length, CRect& rect, bool wordWrap,
                        ARRAY<CLineDesc>* lines);
 
+// For the lines BreakTextIntoLines broke text[0, length) into on dc for a width with word wrap and
+// without widening (no line wider than that width): the narrowest width from which up to that one every
+// width gives exactly these lines. INT_MAX when the lines cannot show it: a word cut between two
+// characters, a line whose last character has no width, advances measured on another output context.
+int NarrowestWidthForSameLines(CDC* dc, const wchar_t* text, int length, const ARRAY<CLineDesc>& lines);
+
 // Draws lines of text in box by the alignment bits. Drawing is clipped to box (to its part within clip,
 // when clip is given) when that lies inside the output context's clip box; the clip regions are
 // restored afterwards. Nothing happens for an empty list.

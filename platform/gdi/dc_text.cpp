@@ -13,7 +13,8 @@ namespace gdi {
 
 const RealizedFont& SelectedFont(const gdi_device* d) {
   const auto* f = d->state.font.as<gdi_font>();
-  return RealizeFont(f->font);
+  if (!f->realized) f->realized = &RealizeFont(f->font);
+  return *f->realized;
 }
 
 double MeasureWidth(const RealizedFont& font, std::wstring_view text) { return MeasureShaped(font, text).width; }

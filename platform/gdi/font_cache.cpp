@@ -12,6 +12,7 @@
 #include <hb.h>
 
 #include "platform/gdi/gdi_constants.h"
+#include "platform/gdi/font_description.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
 
@@ -30,16 +31,6 @@ std::string KeyOf(LOGFONTW f) {
   char16_t* end = std::find(f.lfFaceName, f.lfFaceName + LF_FACESIZE, u'\0');
   std::fill(end, f.lfFaceName + LF_FACESIZE, u'\0');
   return std::string(reinterpret_cast<const char*>(&f), sizeof f);
-}
-
-// The same description as KeyOf sees it: every field, the face name up to its terminator.
-bool SameDescription(const LOGFONTW& a, const LOGFONTW& b) {
-  if (std::memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) != 0) return false;
-  for (int i = 0; i < LF_FACESIZE; ++i) {
-    if (a.lfFaceName[i] != b.lfFaceName[i]) return false;
-    if (a.lfFaceName[i] == u'\0') return true;
-  }
-  return true;
 }
 
 // Big-endian fields of the fonts' OS/2 and hhea tables.
@@ -228,7 +219,7 @@ PangoContext* TextContext() {
 const RealizedFont& RealizeFont(const LOGFONTW& font) {
   // Texts come in runs of one font: the last one found is tried before a key is built.
   static const RealizedFont* last = nullptr;
-  if (last && SameDescription(last->font, font)) return *last;
+  if (last && SameFontDescription(last->font, font)) return *last;
   auto& cache = Cache();
   std::string key = KeyOf(font);
   auto it = cache.find(key);

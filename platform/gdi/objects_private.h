@@ -9,6 +9,8 @@
 class CGdiObject;
 
 namespace gdi {
+struct RealizedFont;
+
 template <class T>
 int CopyDescription(const T& value, int size, LPVOID buffer) {
   if (!buffer) return sizeof(T);
@@ -48,7 +50,9 @@ struct gdi_brush : gdi_object {
 struct gdi_font : gdi_object {
   explicit gdi_font(const LOGFONTW& f) : gdi_object(6), font(f) {}
   int Describe(int size, LPVOID buffer) const override { return gdi::CopyDescription(font, size, buffer); }
-  LOGFONTW font;
+  const LOGFONTW font;
+  // Found on first use: the description never changes and realised fonts live for the process.
+  mutable const gdi::RealizedFont* realized = nullptr;
 };
 
 struct gdi_region : gdi_object {

@@ -6,6 +6,7 @@
 
 #include <cwchar>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,33 @@ TEST_F(WrapCache, ServesWiderBoxesAsTheyMeasureAfresh) {
       const TextWrapCache::Scope scope(cache, &canvas.dc);
       const std::string what(text, text + std::wcslen(text));
       ExpectSame(WrapOf(box, &canvas.dc, width), fresh, what + " at " + std::to_string(width));
+    }
+  }
+}
+
+// Lines that needed no widening are handed to narrower boxes as well: texts of kerned pairs, break
+// characters, runs of blanks, line breaks and long words, each wrapped through one cache at widths in
+// random order, upright and italic (whose slant widens the box), must get what they measure afresh.
+TEST_F(WrapCache, ServesNarrowerBoxesAsTheyMeasureAfresh) {
+  const wchar_t* const pieces[] = {L"AV", L"To", L"Wa", L"y.", L"re-", L"12/", L"e", L"m", L" ", L"  ", L"\n",
+                                   L"Deposition"};
+  const LOGFONTW fonts[] = {LogFont(FontFields{.face = L"Arial", .height = 12, .weight = 400}),
+                            LogFont(FontFields{.face = L"Arial", .height = 12, .weight = 400, .italic = 1})};
+  std::mt19937 random(27);
+  for (int t = 0; t < 40; ++t) {
+    std::wstring text;
+    for (int n = 1 + static_cast<int>(random() % 10); n > 0; --n) text += pieces[random() % std::size(pieces)];
+    const LOGFONTW& font = fonts[t % 2];
+    TextWrapCache cache;
+    for (int step = 0; step < 12; ++step) {
+      const double width = 0.1 + 0.05 * static_cast<double>(random() % 30);
+      CDeviceText box(false, false);
+      box.SetFont(&font);
+      box.SetText(text.c_str());
+      const Wrap fresh = WrapOf(box, &canvas.dc, width);
+      const TextWrapCache::Scope scope(cache, &canvas.dc);
+      ExpectSame(WrapOf(box, &canvas.dc, width), fresh,
+                 "text " + std::to_string(t) + " at " + std::to_string(width) + " step " + std::to_string(step));
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <random>
 #include <string>
@@ -92,6 +93,89 @@ TEST(TextBreaking, AgreesWithTheLiteralRulesOnSmallTexts) {
     ASSERT_EQ(rect.right, expected.rect.right) << where;
     ASSERT_EQ(rect.bottom, expected.rect.bottom) << where;
   }
+}
+
+// Lines laid out for one width are handed to narrower boxes down to the narrowest width they answer:
+// each such width must break the text afresh into exactly those lines. The texts mix pairs the face
+// kerns (AV, To, Wa, LT, y.), break characters and runs of blanks before a break, line breaks, trailing
+// blanks and words too long for the width.
+TEST(TextBreaking, NarrowerWidthsFromTheNarrowestLaidOutGiveTheSameLines) {
+  Canvas canvas;
+  std::mt19937 random(20261216);
+  const std::vector<std::wstring> pieces = {L"AV",  L"To", L"Wa", L"LT", L"y.", L"r,", L"ee", L"i",  L"m",
+                                            L"W",   L" ",  L"  ", L"-",  L"/",  L";",  L"\n", L"?",
+                                            L"supercalifragilistic"};
+  struct Wrap {
+    int count;
+    CRect rect;
+    std::vector<std::vector<int32_t>> lines;  // first, last, width, height, then the advances
+  };
+  auto wrapAt = [&](const std::wstring& text, int width) {
+    Wrap wrap{0, CRect(3, 4, 3 + width, 4), {}};
+    ARRAY<CLineDesc> lines;
+    wrap.count =
+        TEXTOUT::BreakTextIntoLines(&canvas.dc, text.c_str(), static_cast<int>(text.size()), wrap.rect, true, &lines);
+    for (int32_t i = 0; i < lines.Length(); ++i) {
+      std::vector<int32_t> numbers = {lines[i].m_nFirst, lines[i].m_nLast, lines[i].m_nWidth, lines[i].m_nHeight};
+      numbers.insert(numbers.end(), lines[i].m_Widths.begin(), lines[i].m_Widths.end());
+      wrap.lines.push_back(numbers);
+    }
+    return std::pair{wrap, lines};
+  };
+  int narrowed = 0, rounds = 0;
+  for (; rounds < 600; ++rounds) {
+    std::wstring text;
+    for (int n = static_cast<int>(random() % 14); n > 0; --n) text += pieces[random() % (pieces.size() - (rounds % 4 ? 1 : 0))];
+    const int width = 20 + static_cast<int>(random() % 220);
+    const auto [wide, lines] = wrapAt(text, width);
+    if (wide.rect.Width() > width) continue;  // widened: not handed on
+    const int narrowest =
+        TEXTOUT::NarrowestWidthForSameLines(&canvas.dc, text.c_str(), static_cast<int>(text.size()), lines);
+    if (narrowest > width) continue;
+    if (narrowest < width) ++narrowed;
+    const int between = narrowest + static_cast<int>(random() % static_cast<unsigned>(width - narrowest + 1));
+    for (const int narrower : {narrowest, narrowest + 1, between, width - 1}) {
+      if (narrower < narrowest || narrower > width) continue;
+      const Wrap fresh = wrapAt(text, narrower).first;
+      const std::string where = "round " + std::to_string(rounds) + " from " + std::to_string(width) + " to " +
+                                std::to_string(narrower) + " text \"" + std::string(text.begin(), text.end()) + "\"";
+      ASSERT_EQ(fresh.count, wide.count) << where;
+      ASSERT_EQ(fresh.lines, wide.lines) << where;
+      ASSERT_EQ(fresh.rect.right, wide.rect.right) << where;
+      ASSERT_EQ(fresh.rect.bottom, wide.rect.bottom) << where;
+    }
+  }
+  // Most lines are handed on: a rule that hardly ever did would prove little.
+  EXPECT_GT(narrowed, rounds / 3);
+}
+
+// Only lines whose advances are the measuring context's own, and only lines whose breaks the scan finds
+// again, are handed on: a word cut between two characters, a line measured on another output context.
+TEST(TextBreaking, NoNarrowestWidthForCutWordsOrAnotherOutputContext) {
+  Canvas canvas;
+  const std::wstring cut = L"abcdefghijklmnop qr";
+  CRect rect(0, 0, 30, 0);
+  ARRAY<CLineDesc> lines;
+  TEXTOUT::BreakTextIntoLines(&canvas.dc, cut.c_str(), static_cast<int>(cut.size()), rect, true, &lines);
+  ASSERT_GT(lines.Length(), 0);
+  // The word, widened to, is no longer cut; lines cut by hand stand for one cut where it overflowed.
+  lines[0].m_nLast = 4;
+  lines[0].m_Widths.resize(5);
+  lines[0].m_nWidth = std::accumulate(lines[0].m_Widths.begin(), lines[0].m_Widths.end(), 0);
+  EXPECT_EQ(TEXTOUT::NarrowestWidthForSameLines(&canvas.dc, cut.c_str(), static_cast<int>(cut.size()), lines),
+            std::numeric_limits<int>::max());
+
+  const std::wstring words = L"two words";
+  CRect wide(0, 0, 500, 0);
+  TEXTOUT::BreakTextIntoLines(&canvas.dc, words.c_str(), static_cast<int>(words.size()), wide, true, &lines);
+  const int n = static_cast<int>(words.size());
+  EXPECT_LT(TEXTOUT::NarrowestWidthForSameLines(&canvas.dc, words.c_str(), n, lines), 500);
+  Canvas printer;
+  CDC previewing;  // drawing on one picture, measuring on another, as a print preview does
+  previewing.SetOutputDC(printer.dc.m_hDC);
+  previewing.SetAttribDC(canvas.dc.m_hDC);
+  EXPECT_EQ(TEXTOUT::NarrowestWidthForSameLines(&previewing, words.c_str(), n, lines),
+            std::numeric_limits<int>::max());
 }
 
 TEST(TextBreaking, LongTextsWithoutABreakLayOutAndReturn) {

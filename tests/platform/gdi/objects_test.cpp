@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas.h"
+#include "platform/gdi/font_description.h"
 #include "tests/support/log_font.h"
 
 namespace {
@@ -100,6 +101,42 @@ TEST(GdiObjects, LogFontLayoutMatchesStoredFiles) {
   SetFaceName(lf, L"Arial");
   EXPECT_EQ(lf.lfFaceName[5], u'\0');
   EXPECT_EQ(lf.lfFaceName[31], u'\0');
+}
+
+// Descriptions are alike by every field and by the face names up to their terminators, wherever the
+// names end among the units compared together and whatever earlier names left behind.
+TEST(GdiObjects, FontDescriptionsAreAlikeByTheirFieldsAndNamesUpToTheTerminator) {
+  auto named = [](std::u16string name, std::u16string leftOver = u"") {
+    LOGFONTW lf{};
+    lf.lfHeight = -12;
+    for (size_t i = 0; i < leftOver.size() && i < LF_FACESIZE; ++i) lf.lfFaceName[i] = leftOver[i];
+    for (size_t i = 0; i < name.size(); ++i) lf.lfFaceName[i] = name[i];
+    if (name.size() < LF_FACESIZE) lf.lfFaceName[name.size()] = u'\0';
+    return lf;
+  };
+  const std::u16string full(LF_FACESIZE, u'q');  // all 32 units, no terminator
+  const struct {
+    const char* what;
+    LOGFONTW a, b;
+    bool same;
+  } cases[] = {
+      {"alike", named(u"Arial"), named(u"Arial"), true},
+      {"left over after the terminator", named(u"Arial"), named(u"Arial", u"Courier New"), true},
+      {"ends on a group of four", named(u"Aria"), named(u"Aria", u"Arial Black"), true},
+      {"empty", named(u""), named(u"", u"Arial"), true},
+      {"longer", named(u"Arial"), named(u"Arial Black"), false},
+      {"one unit apart at the end", named(u"Times New Roman"), named(u"Times New Romam"), false},
+      {"the first unit", named(u"Arial"), named(u"Brial"), false},
+      {"a whole name", named(full), named(full), true},
+      {"a whole name apart in its last unit", named(full), named(full.substr(0, 31) + u"r"), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SameFontDescription(c.a, c.b), c.same) << c.what;
+    EXPECT_EQ(SameFontDescription(c.b, c.a), c.same) << c.what << ", the other way";
+  }
+  LOGFONTW bold = named(u"Arial");
+  bold.lfWeight = FW_BOLD;
+  EXPECT_FALSE(SameFontDescription(named(u"Arial"), bold)) << "another field";
 }
 
 }  // namespace
