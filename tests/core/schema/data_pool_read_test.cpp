@@ -301,6 +301,31 @@ TEST_F(DataPoolReadTest, DamagedLinksAndSizesFailCleanly) {
   }
 }
 
+// The reader decodes numbers itself by the class each slot's value had when the file's field layout was
+// taken; a slot given a value of another class since then reads through that class.
+TEST_F(DataPoolReadTest, ASlotGivenAnotherClassOfValueReadsThroughThatClass) {
+  auto pool = Reading(record_test::GoldenFile());
+  CDataRecord* a = pool->ReadRecordAt(kRecordA);
+  ASSERT_NE(a, nullptr);
+  CMemoField text(L"x");
+  a->GetField(3)->SetValue(text);
+  CDataRecord* b = pool->ReadNextRecord();
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(b->GetFieldData<CMemoField>(3), nullptr);
+  EXPECT_EQ(b->GetFieldData<CMemoField>(3)->GetValue(), L"\u00EF\u00BE");  // B's number 0xBEEF as text
+}
+
+// A number reads its whole width from its own record: one whose record ends part-way through its data
+// (its data size 0, so that only the width tells) fails rather than taking the byte after the record.
+TEST_F(DataPoolReadTest, ANumberCutByTheEndOfItsRecordFails) {
+  std::string bytes = record_test::GoldenFile();
+  PutU32(bytes, kRecordA + 12, 0x7C + 20 + 1 - kRecordA);  // one byte of field 3's two
+  PutU32(bytes, 0x7C + 4, 0);                              // field 3 is the record's last
+  PutU32(bytes, 0x7C + 16, 0);
+  auto pool = Reading(bytes);
+  EXPECT_EQ(ErrorOf([&] { pool->ReadRecordAt(kRecordA); }), ENODATA);
+}
+
 TEST_F(DataPoolReadTest, ARecordWithoutFieldsGivesNull) {
   std::string bytes = record_test::GoldenFile();
   PutU32(bytes, kRecordX + 12, 18);
