@@ -210,21 +210,26 @@ constexpr uint32_t kWidestNumber = 8;
   constexpr uint32_t kNowhere = UINT32_MAX;
   const IndexedField* field = cursor.field;
   uint32_t offset = cursor.offset;
-  for (; field != end && offset <= lastHead; ++field) {
-    __CField& slot = slots[field->position];
-    CFieldData* value = slot.GetValue();
-    const uint8_t* head = bytes + offset;
-    const uint32_t room = lastHead - offset;  // after the head
-    const uint32_t size = field_bytes::Get32(head + 16);
-    if (!value || field_bytes::Get32(head + 8) != slot.GetId() || size > room) break;
-    const uint32_t next = field_bytes::Get32(head + 4);
-    slot.m_nPrevious = field_bytes::Get32(head);
-    slot.m_nNext = next;
-    slot.m_nPosition = fieldsStart + offset;
-    slot.m_nFlags = field_bytes::Get32(head + 12);
-    if (value->ReadInPlace(std::span(head + __CField::kHeadBytes, room), size, version) != 0) break;
-    const uint32_t link = next - fieldsStart;
-    offset = link > offset ? link : kNowhere;
+  try {
+    for (; field != end && offset <= lastHead; ++field) {
+      __CField& slot = slots[field->position];
+      CFieldData* value = slot.GetValue();
+      const uint8_t* head = bytes + offset;
+      const uint32_t room = lastHead - offset;  // after the head
+      const uint32_t size = field_bytes::Get32(head + 16);
+      if (!value || field_bytes::Get32(head + 8) != slot.GetId() || size > room) break;
+      const uint32_t next = field_bytes::Get32(head + 4);
+      slot.m_nPrevious = field_bytes::Get32(head);
+      slot.m_nNext = next;
+      slot.m_nPosition = fieldsStart + offset;
+      slot.m_nFlags = field_bytes::Get32(head + 12);
+      if (value->ReadInPlace(std::span(head + __CField::kHeadBytes, room), size, version) != 0) break;
+      const uint32_t link = next - fieldsStart;
+      offset = link > offset ? link : kNowhere;
+    }
+  } catch (CReadWriteException*) {
+    cursor = {field, offset};  // the caller resets the values from the one that threw on
+    throw;
   }
   cursor = {field, offset};
 }
@@ -306,7 +311,12 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
       if (fields[i].decoder != kVirtual) {
         ReadNumbers(cursor, runEnd, slots, bytes, lastHead, fieldsStart);
       } else {
-        ReadOthers(cursor, runEnd, slots, bytes, lastHead, fieldsStart, version);
+        try {
+          ReadOthers(cursor, runEnd, slots, bytes, lastHead, fieldsStart, version);
+        } catch (CReadWriteException*) {
+          i = static_cast<size_t>(cursor.field - fields);
+          throw;
+        }
       }
       i = static_cast<size_t>(cursor.field - fields);
       offset = cursor.offset;
