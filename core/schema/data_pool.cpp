@@ -59,13 +59,6 @@ void CDataPool::Abandon() {
   m_bPositionKnown = false;
 }
 
-int CDataPool::RecordIndexOf(int templateId) const {
-  for (size_t i = 0; i < m_Records.size(); ++i) {
-    if (m_Records[i]->GetTemplateId() == templateId) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 void CDataPool::ResetRecords() {
   for (auto& record : m_Records) {
     record->ResetLinks();
@@ -79,12 +72,6 @@ void CDataPool::ResetRecords() {
   m_bWriteFailed = false;
 }
 
-void CDataPool::MoveTo(uint32_t offset) {
-  if (!m_bPositionKnown || m_nPosition != offset) StreamSeek(m_pStream.get(), static_cast<int32_t>(offset), SEEK_SET);
-  m_nPosition = offset;
-  m_bPositionKnown = true;
-}
-
 bytes::ByteReader CDataPool::ReaderAt(uint32_t offset, uint32_t end) {
   MoveTo(offset);
   return bytes::ByteReader(
@@ -94,14 +81,6 @@ bytes::ByteReader CDataPool::ReaderAt(uint32_t offset, uint32_t end) {
         return got;
       },
       end > offset ? end - offset : 0);
-}
-
-const uint8_t* CDataPool::Borrow(uint32_t offset, uint32_t end) {
-  if (end > m_nFileBytes) return nullptr;
-  MoveTo(offset);
-  const uint8_t* bytes = m_pStream->Borrow(end - offset);
-  if (bytes) m_nPosition = end;
-  return bytes;
 }
 
 void CDataPool::Emit(const uint8_t* bytes, size_t n) {

@@ -13,7 +13,9 @@
 #include "core/schema/data_pool_private.h"
 #include "core/schema/field_bytes_private.h"
 #include "core/schema/field_window_private.h"
+#include "core/schema/number_field.h"
 #include "platform/bytes/byte_reader.h"
+#include "platform/win/types.h"
 
 namespace {
 
@@ -24,6 +26,30 @@ uint32_t FollowField(uint32_t link, uint32_t from, uint32_t recordEnd) {
 }
 
 }  // namespace
+
+// Inline, as only this file's readers call it.
+inline CDataRecord* CDataPool::ReadChain(uint32_t offset, bool forward) {
+  // Each step moves strictly one way inside the file, so the walk ends.
+  for (;;) {
+    const RecordHead head = ReadHead(offset);
+    const int found = RecordIndexOf(head.templateId);
+    CDataRecord& record = found >= 0 ? *m_Records[static_cast<size_t>(found)] : *m_pWorking;
+    record.m_nPrevious = head.previous;
+    record.m_nNext = head.next;
+    record.m_nPosition = head.position;
+    record.m_nReserved = head.reserved;
+    if (found >= 0) {
+      m_pWorking = &record;
+      return ReadBody(record, head) == 0 ? &record : nullptr;
+    }
+    const uint32_t link = forward ? head.next : head.previous;
+    if (link == 0) return nullptr;
+    if (forward ? link <= offset || link >= m_nFileBytes : link >= offset || link < m_nFirstRecord) {
+      data_pool::ThrowDamaged();
+    }
+    offset = link;
+  }
+}
 
 CDataRecord* CDataPool::ReadChainHead(uint32_t head) {
   if (head == 0 || head == kNoRecord || !IsRecordOffset(head)) return nullptr;
@@ -55,50 +81,6 @@ CDataRecord* CDataPool::ReadPreviousRecord() {
   return ReadChain(previous, false);
 }
 
-CDataPool::RecordHead CDataPool::ReadHead(uint32_t offset) {
-  const uint32_t version = m_Header.m_nVersion;
-  // The whole head from the buffer, or in one read from the file; its fields come from memory.
-  const uint32_t headBytes = CDataRecord::HeadBytes(version);
-  uint8_t copy[CDataRecord::HeadBytes(CDataRecord::kFirstTemplateIdVersion)];  // the longer head
-  const uint8_t* stored = Borrow(offset, offset + headBytes);
-  if (!stored) {
-    ReaderAt(offset, m_nFileBytes).Raw(copy, headBytes);
-    stored = copy;
-  }
-  RecordHead head;
-  head.position = offset;
-  head.previous = field_bytes::Get32(stored);
-  head.next = field_bytes::Get32(stored + 4);
-  head.reserved = field_bytes::Get32(stored + 8);
-  head.size = field_bytes::Get32(stored + 12);
-  if (version >= CDataRecord::kFirstTemplateIdVersion) head.templateId = stored[16] | stored[17] << 8;
-  if (head.size < CDataRecord::HeadBytes(version) || head.size > m_nFileBytes - offset) data_pool::ThrowDamaged();
-  return head;
-}
-
-CDataRecord* CDataPool::ReadChain(uint32_t offset, bool forward) {
-  // Each step moves strictly one way inside the file, so the walk ends.
-  for (;;) {
-    const RecordHead head = ReadHead(offset);
-    const int found = RecordIndexOf(head.templateId);
-    CDataRecord& record = found >= 0 ? *m_Records[static_cast<size_t>(found)] : *m_pWorking;
-    record.m_nPrevious = head.previous;
-    record.m_nNext = head.next;
-    record.m_nPosition = head.position;
-    record.m_nReserved = head.reserved;
-    if (found >= 0) {
-      m_pWorking = &record;
-      return ReadBody(record, head) == 0 ? &record : nullptr;
-    }
-    const uint32_t link = forward ? head.next : head.previous;
-    if (link == 0) return nullptr;
-    if (forward ? link <= offset || link >= m_nFileBytes : link >= offset || link < m_nFirstRecord) {
-      data_pool::ThrowDamaged();
-    }
-    offset = link;
-  }
-}
-
 int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
   const uint32_t version = m_Header.m_nVersion;
   if (version >= CDataRecord::kFirstTemplateIdVersion && head.templateId != record.GetTemplateId()) return -1;
@@ -112,7 +94,7 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
     m_pBody = reinterpret_cast<const uint8_t*>(m_Body.data());
   }
   m_nBodyStart = fieldsStart;
-  std::vector<int>& index = record.m_Template.m_Index;
+  std::vector<IndexedField>& index = record.m_Template.m_Index;
   if (index.empty()) {
     try {
       if (int result = BuildIndex(record, recordEnd); result != 0) {
@@ -135,6 +117,121 @@ namespace {
 CFieldData* ValueOf(__CField& slot, const __CField& prototype) {
   if (!slot.GetValue()) [[unlikely]] slot.ResetValue(prototype);
   return slot.GetValue();
+}
+
+// The value classes the field loop decodes in place without a virtual call: the numbers records are
+// mostly made of. Any other class reads through its own ReadInPlace.
+enum Decoder : uint8_t { kVirtual, kLong, kUlong, kInt64, kShort, kUshort, kByte, kBool, kFloat, kDouble };
+
+template <typename T>
+bool Is(const std::type_info& type) {
+  return type == typeid(T);
+}
+
+uint8_t DecoderOf(const CFieldData* value) {
+  if (!value) return kVirtual;
+  const std::type_info& type = typeid(*value);
+  if (Is<CNumberField<LONG>>(type)) return kLong;
+  if (Is<CNumberField<ULONG>>(type)) return kUlong;
+  if (Is<CNumberField<long>>(type)) return kInt64;
+  if (Is<CNumberField<short>>(type)) return kShort;
+  if (Is<CNumberField<uint16_t>>(type)) return kUshort;
+  if (Is<CNumberField<uint8_t>>(type)) return kByte;
+  if (Is<CNumberField<bool>>(type)) return kBool;
+  if (Is<CNumberField<float>>(type)) return kFloat;
+  if (Is<CNumberField<double>>(type)) return kDouble;
+  return kVirtual;
+}
+
+// The class's own in-place read, called directly so that it is inlined; data holds its width.
+template <typename T>
+void ReadAs(CFieldData& value, const uint8_t* data) {
+  static_cast<CNumberField<T>&>(value).CNumberField<T>::ReadInPlace(std::span(data, sizeof(T)), sizeof(T), 0);
+}
+
+// Where the loop over numbers stands: the next field of the index and the offset of its head in the
+// record's fields.
+struct NumberCursor {
+  const IndexedField* field;
+  uint32_t offset;
+};
+
+// The widest number: a head at most this far before the last head leaves room for any number's data.
+constexpr uint32_t kWidestNumber = 8;
+
+// Reads the run of numbers of the index from the cursor to end while each value is still of the class
+// the index knows, its head sound and its whole width inside the record; stops, the cursor on it, at
+// the first that is not, for the general loop to read or reject. Nothing here calls out, so the loop
+// keeps its state in registers; it is kept out of line so that the general loop's calls do not make it
+// spill that state.
+[[gnu::noinline]] void ReadNumbers(NumberCursor& cursor, const IndexedField* end, __CField* slots,
+                                   const uint8_t* bytes, uint32_t lastHead, uint32_t fieldsStart) {
+  constexpr uint32_t kNowhere = UINT32_MAX;
+  if (lastHead < kWidestNumber) return;  // the general loop checks each width against the record
+  const IndexedField* field = cursor.field;
+  uint32_t offset = cursor.offset;
+  const uint32_t lastNumberHead = lastHead - kWidestNumber;
+  for (; field != end && offset <= lastNumberHead; ++field) {
+    __CField& slot = slots[field->position];
+    CFieldData* value = slot.GetValue();
+    const uint8_t* head = bytes + offset;
+    if (!value || &typeid(*value) != field->type || field_bytes::Get32(head + 8) != slot.GetId() ||
+        field_bytes::Get32(head + 16) > lastHead - offset) {
+      break;
+    }
+    const uint32_t next = field_bytes::Get32(head + 4);
+    slot.m_nPrevious = field_bytes::Get32(head);
+    slot.m_nNext = next;
+    slot.m_nPosition = fieldsStart + offset;
+    slot.m_nFlags = field_bytes::Get32(head + 12);
+    const uint8_t* data = head + __CField::kHeadBytes;
+    switch (field->decoder) {
+      case kLong: ReadAs<LONG>(*value, data); break;
+      case kUlong: ReadAs<ULONG>(*value, data); break;
+      case kInt64: ReadAs<long>(*value, data); break;
+      case kShort: ReadAs<short>(*value, data); break;
+      case kUshort: ReadAs<uint16_t>(*value, data); break;
+      case kByte: ReadAs<uint8_t>(*value, data); break;
+      case kBool: ReadAs<bool>(*value, data); break;
+      case kFloat: ReadAs<float>(*value, data); break;
+      case kDouble: ReadAs<double>(*value, data); break;
+      default: __builtin_unreachable();  // a run holds numbers only
+    }
+    const uint32_t link = next - fieldsStart;  // a link before the body wraps past every head
+    offset = link > offset ? link : kNowhere;
+  }
+  cursor = {field, offset};
+}
+
+// The same for a run of values of other classes, each through its own ReadInPlace; a value that does
+// not read 0 stops the run too, to be read again by the general loop, which that leaves as it was.
+[[gnu::noinline]] void ReadOthers(NumberCursor& cursor, const IndexedField* end, __CField* slots, const uint8_t* bytes,
+                                  uint32_t lastHead, uint32_t fieldsStart, uint32_t version) {
+  constexpr uint32_t kNowhere = UINT32_MAX;
+  const IndexedField* field = cursor.field;
+  uint32_t offset = cursor.offset;
+  try {
+    for (; field != end && offset <= lastHead; ++field) {
+      __CField& slot = slots[field->position];
+      CFieldData* value = slot.GetValue();
+      const uint8_t* head = bytes + offset;
+      const uint32_t room = lastHead - offset;  // after the head
+      const uint32_t size = field_bytes::Get32(head + 16);
+      if (!value || field_bytes::Get32(head + 8) != slot.GetId() || size > room) break;
+      const uint32_t next = field_bytes::Get32(head + 4);
+      slot.m_nPrevious = field_bytes::Get32(head);
+      slot.m_nNext = next;
+      slot.m_nPosition = fieldsStart + offset;
+      slot.m_nFlags = field_bytes::Get32(head + 12);
+      if (value->ReadInPlace(std::span(head + __CField::kHeadBytes, room), size, version) != 0) break;
+      const uint32_t link = next - fieldsStart;
+      offset = link > offset ? link : kNowhere;
+    }
+  } catch (CReadWriteException*) {
+    cursor = {field, offset};  // the caller resets the values from the one that threw on
+    throw;
+  }
+  cursor = {field, offset};
 }
 
 }  // namespace
@@ -184,9 +281,9 @@ int CDataPool::ReadThroughStream(__CField& slot, const __CField& prototype, uint
 
 int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t recordEnd) {
   const uint32_t version = m_Header.m_nVersion;
-  std::vector<int>& index = record.m_Template.m_Index;
+  std::vector<IndexedField>& index = record.m_Template.m_Index;
   // Nothing below changes the lists or the body before it returns.
-  const int* positions = index.data();
+  const IndexedField* fields = index.data();
   const size_t count = index.size();
   __CField* slots = record.m_WorkingSet.m_Fields.data();
   const __CField* prototypes = record.m_Template.m_Fields.data();
@@ -207,8 +304,24 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
     const bool roomForHead = body.size() >= __CField::kHeadBytes;
     const uint32_t lastHead = roomForHead ? static_cast<uint32_t>(body.size()) - __CField::kHeadBytes : 0;
     uint32_t offset = roomForHead ? 0 : kNowhere;
-    for (; i < count; ++i) {
-      const size_t position = static_cast<size_t>(positions[i]);
+    while (i < count) {
+      // The run of like fields from here; the field it stopped at, if any, is read here with every check.
+      NumberCursor cursor{fields + i, offset};
+      const IndexedField* runEnd = fields + fields[i].runEnd;
+      if (fields[i].decoder != kVirtual) {
+        ReadNumbers(cursor, runEnd, slots, bytes, lastHead, fieldsStart);
+      } else {
+        try {
+          ReadOthers(cursor, runEnd, slots, bytes, lastHead, fieldsStart, version);
+        } catch (CReadWriteException*) {
+          i = static_cast<size_t>(cursor.field - fields);
+          throw;
+        }
+      }
+      i = static_cast<size_t>(cursor.field - fields);
+      offset = cursor.offset;
+      if (cursor.field == runEnd) continue;
+      const size_t position = static_cast<size_t>(fields[i].position);
       __CField& slot = slots[position];
       if (offset > lastHead) [[unlikely]] break;
       const uint8_t* head = bytes + offset;
@@ -234,15 +347,16 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
         }
       }
       offset = link > offset ? link : kNowhere;
+      ++i;
     }
     // The loop below starts from the links of the last field read, as the slot keeps them.
     if (result == 0 && i > 0 && i < count) {
-      const __CField& last = slots[static_cast<size_t>(positions[i - 1])];
+      const __CField& last = slots[static_cast<size_t>(fields[i - 1].position)];
       at = last.m_nPosition;
       next = last.m_nNext;
     }
     for (; result == 0 && i < count; ++i) {
-      const size_t position = static_cast<size_t>(positions[i]);
+      const size_t position = static_cast<size_t>(fields[i].position);
       __CField& slot = slots[position];
       if (next == 0) {
         result = -1;  // the field chain ended early
@@ -269,12 +383,12 @@ void CDataPool::ResetSlot(CDataRecord& record, int position) {
 }
 
 void CDataPool::ResetFrom(CDataRecord& record, size_t first) {
-  const std::vector<int>& index = record.m_Template.m_Index;
-  for (size_t i = first; i < index.size(); ++i) ResetSlot(record, index[i]);
+  const std::vector<IndexedField>& index = record.m_Template.m_Index;
+  for (size_t i = first; i < index.size(); ++i) ResetSlot(record, index[i].position);
 }
 
 int CDataPool::BuildIndex(CDataRecord& record, uint32_t recordEnd) {
-  std::vector<int>& index = record.m_Template.m_Index;
+  std::vector<IndexedField>& index = record.m_Template.m_Index;
   index.clear();
   // A record without a field has nothing to lay out: it cannot be read.
   if (recordEnd - m_nBodyStart < __CField::kHeadBytes) return -1;
@@ -290,12 +404,20 @@ int CDataPool::BuildIndex(CDataRecord& record, uint32_t recordEnd) {
     if (slot < 0) return -1;
     // A slot the file's version does not carry stays null, and the field is matched against the next
     // slot of the index instead.
-    if (record.m_WorkingSet.m_Fields[static_cast<size_t>(slot)].GetFirstVersion() <= m_Header.m_nVersion) {
-      index.push_back(slot);
+    const __CField& field = record.m_WorkingSet.m_Fields[static_cast<size_t>(slot)];
+    if (field.GetFirstVersion() <= m_Header.m_nVersion) {
+      const CFieldData* value = field.GetValue();
+      index.push_back({slot, DecoderOf(value), 0, value ? &typeid(*value) : nullptr});
       indexed[static_cast<size_t>(slot)] = true;
     }
     if (next == 0) break;
     at = FollowField(next, at, recordEnd);
+  }
+  // Each field's run of fields the reader decodes alike (numbers, or values of other classes), counted
+  // from the back.
+  for (size_t i = index.size(), end = i; i-- > 0;) {
+    if (i + 1 < index.size() && (index[i].decoder == kVirtual) != (index[i + 1].decoder == kVirtual)) end = i + 1;
+    index[i].runEnd = static_cast<uint32_t>(end);
   }
   unindexed.clear();
   for (size_t i = 0; i < fields; ++i) {

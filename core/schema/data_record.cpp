@@ -4,6 +4,12 @@
 #include <algorithm>
 
 int __CDataRecord::FindField(uint32_t id) const {
+  // Ids are mostly numbered from 1 without gaps, so the slot with id n is the n-th: when it is there
+  // and the one before it has another id, no search is needed.
+  const size_t guess = static_cast<size_t>(id) - 1;
+  if (guess < m_Fields.size() && m_Fields[guess].GetId() == id && (guess == 0 || m_Fields[guess - 1].GetId() != id)) {
+    return static_cast<int>(guess);
+  }
   auto found = std::lower_bound(m_Fields.begin(), m_Fields.end(), id,
                                 [](const __CField& slot, uint32_t key) { return slot.GetId() < key; });
   if (found == m_Fields.end() || found->GetId() != id) return -1;

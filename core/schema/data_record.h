@@ -7,6 +7,18 @@
 
 #include "core/schema/data_field.h"
 
+// One field of a file's records, in file order: the position of its slot in the field list, and the
+// class the slot's value had when the list was built (null for none) with the reader's code for it,
+// so that values of the classes the reader decodes itself are read without a virtual call while the
+// slot still holds one of that very class; runEnd is the end of the run of fields from this one on
+// that the reader decodes alike (all such numbers, or all of other classes).
+struct IndexedField {
+  int position = 0;
+  uint8_t decoder = 0;
+  uint32_t runEnd = 0;
+  const std::type_info* type = nullptr;
+};
+
 // A set of field slots, kept in ascending field id (compared unsigned).
 class __CDataRecord {
  public:
@@ -19,8 +31,8 @@ class __CDataRecord {
   int FindField(uint32_t id) const;
 
   std::vector<__CField> m_Fields;
-  // The positions in m_Fields of the fields a file's records of this template hold, in file order.
-  std::vector<int> m_Index;
+  // The fields a file's records of this template hold, in file order.
+  std::vector<IndexedField> m_Index;
   // The positions m_Index lacks, built with it: their values stay null in every record read.
   std::vector<int> m_Unindexed;
   int m_nTemplateId;

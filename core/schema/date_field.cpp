@@ -3,25 +3,9 @@
 
 #include "core/schema/field_bytes_private.h"
 
-int CDateField::Read(SeekableStream* stream, int64_t, uint32_t version) {
-  try {
-    uint8_t stored[2 * field_bytes::kDateBytes + 4];
-    const size_t n = static_cast<size_t>(CDateField::Size(version));
-    field_bytes::Gather(stream, stored, n);  // the whole layout first: a short one changes nothing
-    return Decode(std::span<const uint8_t>(stored, n), version);
-  } catch (CReadWriteException* e) {
-    e->Delete();
-    return -1;
-  }
-}
-
-int CDateField::ReadInPlace(std::span<const uint8_t> bytes, uint32_t, uint32_t version) {
-  // The older layouts leave the range to the null value, which only a reset gives.
-  return version >= kFirstRangeVersion ? Decode(bytes, version) : kThroughStream;
-}
-
-int CDateField::Decode(std::span<const uint8_t> bytes, uint32_t version) {
-  if (bytes.size() < static_cast<size_t>(CDateField::Size(version))) return -1;
+// Inline, as only this file's readers call it.
+inline int CDateField::Decode(std::span<const uint8_t> bytes, uint32_t version) {
+  if (bytes.size() < StoredBytes(version)) return -1;
   const uint8_t* stored = bytes.data();
   size_t at = 0;
   if (version >= kFirstRangeVersion) {
@@ -36,10 +20,27 @@ int CDateField::Decode(std::span<const uint8_t> bytes, uint32_t version) {
   return 0;
 }
 
+int CDateField::Read(SeekableStream* stream, int64_t, uint32_t version) {
+  try {
+    uint8_t stored[2 * field_bytes::kDateBytes + 4];
+    const size_t n = StoredBytes(version);
+    field_bytes::Gather(stream, stored, n);  // the whole layout first: a short one changes nothing
+    return Decode(std::span<const uint8_t>(stored, n), version);
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return -1;
+  }
+}
+
+int CDateField::ReadInPlace(std::span<const uint8_t> bytes, uint32_t, uint32_t version) {
+  // The older layouts leave the range to the null value, which only a reset gives.
+  return version >= kFirstRangeVersion ? Decode(bytes, version) : kThroughStream;
+}
+
 int CDateField::Write(Stream* stream, uint32_t version) {
   try {
     uint8_t bytes[2 * field_bytes::kDateBytes + 4];
-    const size_t n = static_cast<size_t>(CDateField::Size(version));
+    const size_t n = StoredBytes(version);
     CDateField::WriteInPlace(std::span<uint8_t>(bytes, n), version);
     StreamWrite(bytes, 1, n, stream);
     return 0;
@@ -50,7 +51,7 @@ int CDateField::Write(Stream* stream, uint32_t version) {
 }
 
 int CDateField::WriteInPlace(std::span<uint8_t> bytes, uint32_t version) {
-  if (bytes.size() != static_cast<size_t>(CDateField::Size(version))) return -1;
+  if (bytes.size() != StoredBytes(version)) return -1;
   uint8_t* stored = bytes.data();
   size_t at = 0;
   if (version >= kFirstRangeVersion) {
@@ -63,9 +64,4 @@ int CDateField::WriteInPlace(std::span<uint8_t> bytes, uint32_t version) {
   }
   if (version >= kFirstExtraVersion) field_bytes::Put(stored + at, static_cast<uint32_t>(m_nExtra), 4);
   return 0;
-}
-
-int64_t CDateField::Size(uint32_t version) {
-  if (version >= kFirstRangeVersion) return 24;
-  return version >= kFirstExtraVersion ? 8 : 4;
 }

@@ -30,7 +30,7 @@ class CDateField : public CFieldData {
   int ReadInPlace(std::span<const uint8_t> bytes, uint32_t size, uint32_t version) override;
   int Write(Stream* stream, uint32_t version) override;
   int WriteInPlace(std::span<uint8_t> bytes, uint32_t version) override;
-  int64_t Size(uint32_t version) override;
+  int64_t Size(uint32_t version) override { return StoredBytes(version); }
   CFieldData* NewCopy() override { return new CDateField(*this); }
   bool CopyFrom(const CFieldData& other) override { return AssignIfSame(*this, other); }
 
@@ -39,6 +39,10 @@ class CDateField : public CFieldData {
   int32_t GetExtra() const { return m_nExtra; }
 
  private:
+  static constexpr size_t StoredBytes(uint32_t version) {
+    if (version >= kFirstRangeVersion) return 24;
+    return version >= kFirstExtraVersion ? 8 : 4;
+  }
   // The layout of the version from the start of bytes; -1 when they are fewer.
   int Decode(std::span<const uint8_t> bytes, uint32_t version);
 

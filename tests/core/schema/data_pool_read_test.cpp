@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/schema/blob_field.h"
 #include "core/schema/data_pool.h"
 #include "tests/core/schema/record_file_fixture.h"
 #include "tests/support/read_write_error.h"
@@ -299,6 +300,47 @@ TEST_F(DataPoolReadTest, DamagedLinksAndSizesFailCleanly) {
     });
     EXPECT_NE(error, -1) << c.what;
   }
+}
+
+// The reader decodes numbers itself by the class each slot's value had when the file's field layout was
+// taken; a slot given a value of another class since then reads through that class.
+TEST_F(DataPoolReadTest, ASlotGivenAnotherClassOfValueReadsThroughThatClass) {
+  auto pool = Reading(record_test::GoldenFile());
+  CDataRecord* a = pool->ReadRecordAt(kRecordA);
+  ASSERT_NE(a, nullptr);
+  CMemoField text(L"x");
+  a->GetField(3)->SetValue(text);
+  CDataRecord* b = pool->ReadNextRecord();
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(b->GetFieldData<CMemoField>(3), nullptr);
+  EXPECT_EQ(b->GetFieldData<CMemoField>(3)->GetValue(), L"\u00EF\u00BE");  // B's number 0xBEEF as text
+}
+
+// A value that throws leaves the values read before it in its record as they were read; it and those
+// after it go back to their null values.
+TEST_F(DataPoolReadTest, AValueThatThrowsKeepsTheValuesReadBeforeIt) {
+  CDataRecordTemplate seven(7);  // fields 3 and 9 as a memo and two bytes: record B's 9 has none
+  seven.AddField(record_test::Slot<CMemoField>(258, 768, 3));
+  seven.AddField(record_test::Slot<CBlobField<uint8_t, 2>>(258, 768, 9));
+  const std::vector<const CDataRecordTemplate*> list = {&seven};
+  CDataPool pool(&schema_.header, list);
+  folder_.Put("in", record_test::GoldenFile());
+  ASSERT_EQ(pool.Open(folder_.Wide("in").c_str(), L"ABC", 768, CDataPool::kModeRead), 0);
+  CDataRecord* a = pool.ReadRecordAt(kRecordA);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(ErrorOf([&] { pool.ReadNextRecord(); }), ENODATA);
+  EXPECT_EQ(a->GetFieldData<CMemoField>(3)->GetValue(), L"\u00EF\u00BE");  // B's 0xBEEF as text
+}
+
+// A number reads its whole width from its own record: one whose record ends part-way through its data
+// (its data size 0, so that only the width tells) fails rather than taking the byte after the record.
+TEST_F(DataPoolReadTest, ANumberCutByTheEndOfItsRecordFails) {
+  std::string bytes = record_test::GoldenFile();
+  PutU32(bytes, kRecordA + 12, 0x7C + 20 + 1 - kRecordA);  // one byte of field 3's two
+  PutU32(bytes, 0x7C + 4, 0);                              // field 3 is the record's last
+  PutU32(bytes, 0x7C + 16, 0);
+  auto pool = Reading(bytes);
+  EXPECT_EQ(ErrorOf([&] { pool->ReadRecordAt(kRecordA); }), ENODATA);
 }
 
 TEST_F(DataPoolReadTest, ARecordWithoutFieldsGivesNull) {

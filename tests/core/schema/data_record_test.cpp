@@ -27,6 +27,17 @@ TEST(DataRecord, TemplatesKeepTheirSlotsInAscendingIdAndEqualIdsInTheOrderAdded)
   EXPECT_EQ(made.GetField(0x80000000u)->GetId(), 0x80000000u);
 }
 
+// The slot with id n is mostly the n-th; one found there is still the first of its equal ids, and one
+// not there is searched for.
+TEST(DataRecord, AnIdAtItsOwnPlaceIsTheFirstOfItsEqualIds) {
+  CDataRecordTemplate record(7);
+  for (uint32_t last : {301u, 302u, 303u}) record.AddField(Slot<UShort>(258, last, last == 303 ? 3 : 2));
+  CDataRecord made(record);  // ids 2, 2, 3
+  EXPECT_EQ(made.GetField(2)->GetLastVersion(), 301u);  // the second slot holds an equal of the first
+  EXPECT_EQ(made.GetField(3)->GetLastVersion(), 303u);
+  EXPECT_EQ(made.GetField(1)->GetId(), 0u);  // the first slot holds id 2: absent
+}
+
 TEST(DataRecord, AnAbsentIdOrAnotherValueClassGivesNoValue) {
   CDataRecordTemplate from(7);
   from.AddField(Slot<UShort>(258, 768, 3));
