@@ -45,7 +45,7 @@ CDeviceNode& CDeviceNode::operator=(const CDeviceNode& other) {
   m_bFgWatermark = other.m_bFgWatermark;
   m_FgImageFile = other.m_FgImageFile;
   m_TextPosition = other.m_TextPosition;
-  m_BgImage = other.m_BgImage;
+  m_BgImage.AssignFrom(other.m_BgImage);
   m_bBgImageFailed = other.m_bBgImageFailed;
   m_bFgImageFailed = false;
   return *this;

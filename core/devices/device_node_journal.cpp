@@ -11,8 +11,7 @@ bool CDeviceNode::jwrite(JOURNAL_OPERATIONS op) {
     archive(m_nReserved, m_TriLeft.cx, m_TriLeft.cy, m_TriRight.cx, m_TriRight.cy);
     archive(static_cast<uint8_t>(m_bDotOverride), m_bReserved);
     if (!CDeviceNodePropertiesEx::jwrite(*this, op) || !BINDING_OBJ::jwrite(*this, op)) return false;
-    m_BgImage.setJournal(getJournal());
-    if (!m_BgImage.jwrite(op)) return false;
+    if (!m_BgImage.jwrite(getJournal(), op)) return false;
     // The nested record made a new archive.
     auto& after = journal()->getOutputArchive();
     after(static_cast<uint8_t>(m_bHasFgImage), static_cast<uint32_t>(m_FgImagePosition),
@@ -32,10 +31,7 @@ bool CDeviceNode::jread(JOURNAL_OPERATIONS& op) {
     uint8_t dot = 0, reservedFlag = 0;
     archive(reserved, triLeft.cx, triLeft.cy, triRight.cx, triRight.cy, dot, reservedFlag);
     if (!CDeviceNodePropertiesEx::jread(*this, op) || !BINDING_OBJ::jread(*this, op)) return false;
-    JOURNAL_OPERATIONS pictureOp;
-    uint16_t pictureType = 0;
-    m_BgImage.setJournal(getJournal());
-    if (!m_BgImage.startRead(pictureOp, pictureType) || !m_BgImage.jread(pictureOp)) return false;
+    if (!m_BgImage.jread(getJournal())) return false;
     uint8_t hasFg = 0, watermark = 0;
     uint32_t fgPosition = 0, textPosition = 0;
     auto& after = journal()->getInputArchive();  // the nested record made a new one
