@@ -77,7 +77,7 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   virtual void SetIsForegroundImageWatermark(const bool* watermark);
   virtual const bool* GetIsForegroundImageWatermark() const { return &m_bFgWatermark; }
   virtual void SetForegroundImageFileName(const tagImagePath& file);
-  virtual const tagImagePath& GetForegroundImageFileName() const { return m_FgImageFile; }
+  virtual const tagImagePath& GetForegroundImageFileName() const { return FgFile(); }
 
   const CTSize<double>& GetTriLeft() const { return m_TriLeft; }
   const CTSize<double>& GetTriRight() const { return m_TriRight; }
@@ -157,6 +157,10 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
     uint8_t m_nIntensity = 0;
   };
 
+  const tagImagePath& FgFile() const;
+  // Keeps no file for an empty one.
+  void KeepFgFile(const tagImagePath& file);
+
   // The padding for a box of that height.
   CTRect<double> Padding(double height) const;
   CTRect<double> TextArea(const CTRect<double>& box) const;
@@ -187,7 +191,7 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   bool m_bHasFgImage = false;
   ANN_POSITION m_FgImagePosition = ANN_POS_NONE;
   bool m_bFgWatermark = false;
-  tagImagePath m_FgImageFile;
+  std::unique_ptr<tagImagePath> m_pFgImageFile;  // null for none: most nodes have no foreground picture
   ANN_POSITION m_TextPosition = ANN_POS_NONE;
   // The pictures are a cache of what the fill and the foreground settings name, loaded while drawing.
   mutable PictureSlot m_BgImage;

@@ -160,7 +160,7 @@ void CDeviceNode::DrawForegroundImage(CDC* dc, const CRect& clip) const {
   CDeviceImage& picture = m_FgImage.Made();
   picture.SetIntensity(m_bFgWatermark ? kWatermarkIntensity : 0);
   try {
-    picture.Paint(dc, clip, &clip, m_FgImageFile.m_Path.GetString());
+    picture.Paint(dc, clip, &clip, FgFile().m_Path.GetString());
   } catch (CException* e) {
     e->Delete();
   }

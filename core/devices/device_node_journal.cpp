@@ -16,8 +16,9 @@ bool CDeviceNode::jwrite(JOURNAL_OPERATIONS op) {
     auto& after = journal()->getOutputArchive();
     after(static_cast<uint8_t>(m_bHasFgImage), static_cast<uint32_t>(m_FgImagePosition),
             static_cast<uint32_t>(m_TextPosition), static_cast<uint8_t>(m_bFgWatermark));
-    if (!writeString(m_FgImageFile.m_Path)) return false;
-    journal()->getOutputArchive()(m_FgImageFile.m_nOffset, m_FgImageFile.m_nLength);
+    const tagImagePath& file = FgFile();
+    if (!writeString(file.m_Path)) return false;
+    journal()->getOutputArchive()(file.m_nOffset, file.m_nLength);
     return true;
   });
   return written && endWrite();
@@ -52,9 +53,11 @@ bool CDeviceNode::jread(JOURNAL_OPERATIONS& op) {
     m_bBgImageFailed = false;
     m_bFgImageFailed = false;
     // The file's own picture size is not part of the record; the node keeps the one it has.
-    m_FgImageFile.m_Path = file.m_Path;
-    m_FgImageFile.m_nOffset = file.m_nOffset;
-    m_FgImageFile.m_nLength = file.m_nLength;
+    tagImagePath kept = FgFile();
+    kept.m_Path = file.m_Path;
+    kept.m_nOffset = file.m_nOffset;
+    kept.m_nLength = file.m_nLength;
+    KeepFgFile(kept);
     return true;
   });
   return read && endRead();

@@ -130,16 +130,16 @@ void CDeviceNode::ReloadImage(const CRect& box) const {
 
 bool CDeviceNode::LoadFGImage() const {
   if (m_bFgImageFailed || !m_bHasFgImage) return false;
-  if (m_FgImageFile.m_Path.IsEmpty()) {
+  const tagImagePath& file = FgFile();
+  if (file.m_Path.IsEmpty()) {
     m_FgImage.CloseFile();
     return false;
   }
   CDeviceImage& picture = m_FgImage.Made();
   const LeadImage* loaded = picture.GetImage();
-  if (loaded && loaded->m_Path.m_Path == m_FgImageFile.m_Path && picture.IsOpen()) return true;
+  if (loaded && loaded->m_Path.m_Path == file.m_Path && picture.IsOpen()) return true;
   try {
-    if (picture.LoadFile(m_FgImageFile.m_Path.GetString(), m_FgImageFile.m_nOffset, m_FgImageFile.m_nLength,
-                         m_FgImageFile.m_nWidth, m_FgImageFile.m_nHeight) &&
+    if (picture.LoadFile(file.m_Path.GetString(), file.m_nOffset, file.m_nLength, file.m_nWidth, file.m_nHeight) &&
         picture.IsOpen())
       return true;
   } catch (CException* e) {

@@ -228,6 +228,21 @@ TEST_F(ForegroundPicture, AWatermarkIsFadedTowardWhite) {
   }
 }
 
+TEST_F(ForegroundPicture, ACopyKeepsItsOwnFileWhateverBecomesOfTheOriginals) {
+  CDeviceNode original = Node(ANN_POS_LEFT);
+  const tagImagePath file = original.GetForegroundImageFileName();
+  CDeviceNode copied(original);
+  original.SetForegroundImageFileName(tagImagePath(L"other.png", 1, 2, 3, 4));
+  EXPECT_TRUE(copied.GetForegroundImageFileName() == file);
+  original.SetForegroundImageFileName(tagImagePath());
+  EXPECT_TRUE(original.GetForegroundImageFileName() == tagImagePath());
+  EXPECT_TRUE(copied.GetForegroundImageFileName() == file);
+  EXPECT_TRUE(copied.UpdateFGImageLocation());
+  copied = original;  // a node without a file
+  EXPECT_TRUE(copied.GetForegroundImageFileName().m_Path.IsEmpty());
+  EXPECT_FALSE(copied.UpdateFGImageLocation());
+}
+
 TEST_F(ForegroundPicture, AMissingFileShowsNothingAndTheSettingsStay) {
   CDeviceNode node = Node(ANN_POS_LEFT);
   node.SetForegroundImageFileName(tagImagePath(m_Folder.Wide("none.png").c_str(), 0, 0, 0, 0));
