@@ -21,6 +21,11 @@ CAttributePool<LeadImage>& GetImagePool() {
 
 CDeviceImage::CDeviceImage() : BINDING_OBJ(0, 0, 0, 0), cKCXobject(KcxTypes::KCX_CDeviceImage, true) {}
 
+CDeviceImage::CDeviceImage(uint32_t journalId)
+    : BINDING_OBJ(0, 0, 0, 0), cKCXobject(KcxTypes::KCX_CDeviceImage, false) {
+  id_ = journalId;
+}
+
 CDeviceImage::CDeviceImage(const CDeviceImage& other) : CDeviceImage() {
   *this = other;
   m_nIntensity = other.m_nIntensity;

@@ -56,6 +56,8 @@ class CDeviceImageException : public CException {
 class CDeviceImage : public BINDING_OBJ, public cKCXobject {
  public:
   CDeviceImage();
+  // An empty picture with a journal id taken earlier rather than a new one.
+  explicit CDeviceImage(uint32_t journalId);
   CDeviceImage(const CDeviceImage& other);
   ~CDeviceImage() override;
 

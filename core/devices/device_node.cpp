@@ -21,6 +21,11 @@ double TextHeight(CDC* dc) {
   return ConvertPix::PixToInch(double(metrics.tmHeight), dc, ConvertPix::AXIS_Y);
 }
 
+const tagImagePath& NoFile() {
+  static const tagImagePath none;
+  return none;
+}
+
 }  // namespace
 
 CDeviceNode::CDeviceNode(KcxTypes::KCX_CLASS_TYPES type) : cKCXobject(static_cast<uint16_t>(type), true) {}
@@ -43,9 +48,10 @@ CDeviceNode& CDeviceNode::operator=(const CDeviceNode& other) {
   m_bHasFgImage = other.m_bHasFgImage;
   m_FgImagePosition = other.m_FgImagePosition;
   m_bFgWatermark = other.m_bFgWatermark;
-  m_FgImageFile = other.m_FgImageFile;
+  if (other.m_pFgImageFile) KeepFgFile(*other.m_pFgImageFile);
+  else m_pFgImageFile.reset();
   m_TextPosition = other.m_TextPosition;
-  m_BgImage = other.m_BgImage;
+  m_BgImage.AssignFrom(other.m_BgImage);
   m_bBgImageFailed = other.m_bBgImageFailed;
   m_bFgImageFailed = false;
   return *this;
@@ -98,8 +104,16 @@ void CDeviceNode::SetHasForegroundImage(const bool* has) {
   m_bFgImageFailed = false;
 }
 
+const tagImagePath& CDeviceNode::FgFile() const { return m_pFgImageFile ? *m_pFgImageFile : NoFile(); }
+
+void CDeviceNode::KeepFgFile(const tagImagePath& file) {
+  if (file == NoFile()) m_pFgImageFile.reset();
+  else if (m_pFgImageFile) *m_pFgImageFile = file;
+  else m_pFgImageFile = std::make_unique<tagImagePath>(file);
+}
+
 void CDeviceNode::SetForegroundImageFileName(const tagImagePath& file) {
-  m_FgImageFile = file;
+  KeepFgFile(file);
   m_bFgImageFailed = false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/devices/device_image.h"
 #include "core/foundations/bound_object.h"
@@ -49,8 +50,8 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   void SetFill(const CFillStyle* fill, bool reload);
   void SetFill(const CFillStyle* fill) override { SetFill(fill, false); }
   // The picture of a picture fill.
-  CDeviceImage& GetBgImage() { return m_BgImage; }
-  const CDeviceImage& GetBgImage() const { return m_BgImage; }
+  CDeviceImage& GetBgImage() { return m_BgImage.Made(); }
+  const CDeviceImage& GetBgImage() const { return m_BgImage.Made(); }
   // Loading the fill picture failed since the fill was last set.
   bool BgImageFailed() const { return m_bBgImageFailed; }
   // Loads the foreground picture when needed and places it in the box (inches, as the box): as tall
@@ -58,7 +59,7 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   // inch and never above its own size, centred upright when it is shorter than the room, and across
   // by the foreground position. False when there is no foreground picture or it cannot be loaded.
   bool UpdateFGImageLocation() const;
-  const CDeviceImage& GetFgImage() const { return m_FgImage; }
+  const CDeviceImage& GetFgImage() const { return m_FgImage.Made(); }
 
   // Sizing is the node's own: both accept after the base's rules.
   bool PreProcessDeltaSize(CTPoint<double>& delta) override;
@@ -76,7 +77,7 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   virtual void SetIsForegroundImageWatermark(const bool* watermark);
   virtual const bool* GetIsForegroundImageWatermark() const { return &m_bFgWatermark; }
   virtual void SetForegroundImageFileName(const tagImagePath& file);
-  virtual const tagImagePath& GetForegroundImageFileName() const { return m_FgImageFile; }
+  virtual const tagImagePath& GetForegroundImageFileName() const { return FgFile(); }
 
   const CTSize<double>& GetTriLeft() const { return m_TriLeft; }
   const CTSize<double>& GetTriRight() const { return m_TriRight; }
@@ -123,6 +124,43 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   CString whoAmI() const override { return L"CDeviceNode"; }
 
  private:
+  // A picture that nearly no node uses, made on first use. Until then it stands for an empty picture
+  // with the journal id taken when the node was made and the few settings drawing gives an unused
+  // picture, so the node's record and the ids of later objects are the same as with a made picture.
+  class PictureSlot {
+   public:
+    PictureSlot();
+    PictureSlot(const PictureSlot&) = delete;
+    PictureSlot& operator=(const PictureSlot&) = delete;
+
+    CDeviceImage& Made();
+    bool IsMade() const { return m_pMade != nullptr; }
+    const LeadImage* GetImage() const { return m_pMade ? m_pMade->GetImage() : nullptr; }
+    void SetTileMode(uint32_t mode);
+    void SetIntensity(uint8_t intensity);
+    void CloseFile();
+    // As CDeviceImage's assignment: everything of the other's picture but the intensity.
+    void AssignFrom(const PictureSlot& other);
+    bool jwrite(uint32_t journal, JOURNAL_OPERATIONS op) const;
+    // Reads into the made picture.
+    bool jread(uint32_t journal);
+
+   private:
+    // An unmade picture with this slot's id and settings.
+    std::unique_ptr<CDeviceImage> Make() const;
+
+    std::unique_ptr<CDeviceImage> m_pMade;
+    // Until made: its journal id and what has been set on it; CloseFile leaves the colour 0.
+    uint32_t m_nId;
+    uint32_t m_nTileMode = 0;
+    COLORREF m_nTransparentColor = 0xFFFFFF;
+    uint8_t m_nIntensity = 0;
+  };
+
+  const tagImagePath& FgFile() const;
+  // Keeps no file for an empty one.
+  void KeepFgFile(const tagImagePath& file);
+
   // The padding for a box of that height.
   CTRect<double> Padding(double height) const;
   CTRect<double> TextArea(const CTRect<double>& box) const;
@@ -153,12 +191,12 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   bool m_bHasFgImage = false;
   ANN_POSITION m_FgImagePosition = ANN_POS_NONE;
   bool m_bFgWatermark = false;
-  tagImagePath m_FgImageFile;
+  std::unique_ptr<tagImagePath> m_pFgImageFile;  // null for none: most nodes have no foreground picture
   ANN_POSITION m_TextPosition = ANN_POS_NONE;
   // The pictures are a cache of what the fill and the foreground settings name, loaded while drawing.
-  mutable CDeviceImage m_BgImage;
+  mutable PictureSlot m_BgImage;
   mutable bool m_bBgImageFailed = false;
-  mutable CDeviceImage m_FgImage;
+  mutable PictureSlot m_FgImage;
   // The foreground file could not be loaded; it is not tried again until the settings change.
   mutable bool m_bFgImageFailed = false;
 };

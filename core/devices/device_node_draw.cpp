@@ -145,9 +145,10 @@ void CDeviceNode::DrawFillPicture(CDC* dc, GraphicsPath& path, const CRect& page
   const CFillStyle* fill = GetFill();
   if (fill->m_Picture.m_Path.IsEmpty()) return;
   CGdiPlus::SelectClippingRegion(dc, &path, 1);
-  m_BgImage = static_cast<const CTRect<double>&>(*this);
+  CDeviceImage& picture = m_BgImage.Made();
+  picture = static_cast<const CTRect<double>&>(*this);
   try {
-    m_BgImage.Paint(dc, page, &page, fill->m_Picture.m_Path.GetString());
+    picture.Paint(dc, page, &page, fill->m_Picture.m_Path.GetString());
   } catch (CException* e) {
     e->Delete();  // only a missing context throws, and there is one
   }
@@ -156,9 +157,10 @@ void CDeviceNode::DrawFillPicture(CDC* dc, GraphicsPath& path, const CRect& page
 
 void CDeviceNode::DrawForegroundImage(CDC* dc, const CRect& clip) const {
   if (!UpdateFGImageLocation()) return;
-  m_FgImage.SetIntensity(m_bFgWatermark ? kWatermarkIntensity : 0);
+  CDeviceImage& picture = m_FgImage.Made();
+  picture.SetIntensity(m_bFgWatermark ? kWatermarkIntensity : 0);
   try {
-    m_FgImage.Paint(dc, clip, &clip, m_FgImageFile.m_Path.GetString());
+    picture.Paint(dc, clip, &clip, FgFile().m_Path.GetString());
   } catch (CException* e) {
     e->Delete();
   }

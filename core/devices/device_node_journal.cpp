@@ -11,14 +11,14 @@ bool CDeviceNode::jwrite(JOURNAL_OPERATIONS op) {
     archive(m_nReserved, m_TriLeft.cx, m_TriLeft.cy, m_TriRight.cx, m_TriRight.cy);
     archive(static_cast<uint8_t>(m_bDotOverride), m_bReserved);
     if (!CDeviceNodePropertiesEx::jwrite(*this, op) || !BINDING_OBJ::jwrite(*this, op)) return false;
-    m_BgImage.setJournal(getJournal());
-    if (!m_BgImage.jwrite(op)) return false;
+    if (!m_BgImage.jwrite(getJournal(), op)) return false;
     // The nested record made a new archive.
     auto& after = journal()->getOutputArchive();
     after(static_cast<uint8_t>(m_bHasFgImage), static_cast<uint32_t>(m_FgImagePosition),
             static_cast<uint32_t>(m_TextPosition), static_cast<uint8_t>(m_bFgWatermark));
-    if (!writeString(m_FgImageFile.m_Path)) return false;
-    journal()->getOutputArchive()(m_FgImageFile.m_nOffset, m_FgImageFile.m_nLength);
+    const tagImagePath& file = FgFile();
+    if (!writeString(file.m_Path)) return false;
+    journal()->getOutputArchive()(file.m_nOffset, file.m_nLength);
     return true;
   });
   return written && endWrite();
@@ -32,10 +32,7 @@ bool CDeviceNode::jread(JOURNAL_OPERATIONS& op) {
     uint8_t dot = 0, reservedFlag = 0;
     archive(reserved, triLeft.cx, triLeft.cy, triRight.cx, triRight.cy, dot, reservedFlag);
     if (!CDeviceNodePropertiesEx::jread(*this, op) || !BINDING_OBJ::jread(*this, op)) return false;
-    JOURNAL_OPERATIONS pictureOp;
-    uint16_t pictureType = 0;
-    m_BgImage.setJournal(getJournal());
-    if (!m_BgImage.startRead(pictureOp, pictureType) || !m_BgImage.jread(pictureOp)) return false;
+    if (!m_BgImage.jread(getJournal())) return false;
     uint8_t hasFg = 0, watermark = 0;
     uint32_t fgPosition = 0, textPosition = 0;
     auto& after = journal()->getInputArchive();  // the nested record made a new one
@@ -56,9 +53,11 @@ bool CDeviceNode::jread(JOURNAL_OPERATIONS& op) {
     m_bBgImageFailed = false;
     m_bFgImageFailed = false;
     // The file's own picture size is not part of the record; the node keeps the one it has.
-    m_FgImageFile.m_Path = file.m_Path;
-    m_FgImageFile.m_nOffset = file.m_nOffset;
-    m_FgImageFile.m_nLength = file.m_nLength;
+    tagImagePath kept = FgFile();
+    kept.m_Path = file.m_Path;
+    kept.m_nOffset = file.m_nOffset;
+    kept.m_nLength = file.m_nLength;
+    KeepFgFile(kept);
     return true;
   });
   return read && endRead();

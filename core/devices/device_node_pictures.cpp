@@ -30,6 +30,65 @@ bool SamePicture(const LeadImage& loaded, const tagImagePath& wanted) {
 
 }  // namespace
 
+// The id a picture made with the node would have taken.
+CDeviceNode::PictureSlot::PictureSlot() : m_nId(cKCXobject(KcxTypes::KCX_CDeviceImage, true).getId()) {}
+
+std::unique_ptr<CDeviceImage> CDeviceNode::PictureSlot::Make() const {
+  auto made = std::make_unique<CDeviceImage>(m_nId);
+  made->SetTileMode(m_nTileMode);
+  made->SetIntensity(m_nIntensity);
+  made->SetTransparent(false, m_nTransparentColor);
+  return made;
+}
+
+CDeviceImage& CDeviceNode::PictureSlot::Made() {
+  if (!m_pMade) m_pMade = Make();
+  return *m_pMade;
+}
+
+void CDeviceNode::PictureSlot::SetTileMode(uint32_t mode) {
+  if (m_pMade) m_pMade->SetTileMode(mode);
+  else m_nTileMode = mode & 0x3E;
+}
+
+void CDeviceNode::PictureSlot::SetIntensity(uint8_t intensity) {
+  if (m_pMade) m_pMade->SetIntensity(intensity);
+  else m_nIntensity = intensity;
+}
+
+void CDeviceNode::PictureSlot::CloseFile() {
+  if (m_pMade) m_pMade->CloseFile();
+  else m_nTransparentColor = 0;
+}
+
+void CDeviceNode::PictureSlot::AssignFrom(const PictureSlot& other) {
+  if (other.m_pMade) {
+    Made() = *other.m_pMade;
+    return;
+  }
+  // The other stands for an empty picture, so this one becomes one again, keeping its intensity.
+  if (m_pMade) m_nIntensity = m_pMade->GetIntensity();
+  m_pMade.reset();
+  m_nId = other.m_nId;
+  m_nTileMode = other.m_nTileMode;
+  m_nTransparentColor = other.m_nTransparentColor;
+}
+
+bool CDeviceNode::PictureSlot::jwrite(uint32_t journal, JOURNAL_OPERATIONS op) const {
+  std::unique_ptr<CDeviceImage> unmade = m_pMade ? nullptr : Make();
+  CDeviceImage& picture = m_pMade ? *m_pMade : *unmade;
+  picture.setJournal(journal);
+  return picture.jwrite(op);
+}
+
+bool CDeviceNode::PictureSlot::jread(uint32_t journal) {
+  CDeviceImage& picture = Made();
+  picture.setJournal(journal);
+  JOURNAL_OPERATIONS op;
+  uint16_t type = 0;
+  return picture.startRead(op, type) && picture.jread(op);
+}
+
 void CDeviceNode::SetFill(const CFillStyle* fill, bool reload) {
   m_bBgImageFailed = false;
   CDeviceNodePropertiesEx::SetFill(fill);
@@ -49,17 +108,18 @@ void CDeviceNode::ReloadImage(const CRect& box) const {
       return;
     }
     const tagImagePath& path = fill->m_Picture;
-    const LeadImage* loaded = m_BgImage.GetImage();
+    CDeviceImage& picture = m_BgImage.Made();
+    const LeadImage* loaded = picture.GetImage();
     if (!loaded || !SamePicture(*loaded, path)) {
-      m_BgImage.LoadFile(path);
-      loaded = m_BgImage.GetImage();
+      picture.LoadFile(path);
+      loaded = picture.GetImage();
     }
     const CSize wanted = WantedSize(*fill, box);
     if (loaded && wanted.cx > 0 && wanted.cy > 0 &&
         (uint32_t(wanted.cx) != loaded->m_Path.m_nWidth || uint32_t(wanted.cy) != loaded->m_Path.m_nHeight)) {
       const tagImagePath from = loaded->m_Path;
-      m_BgImage.LoadFile(from.m_Path.GetString(), from.m_nOffset, from.m_nLength, uint32_t(wanted.cx),
-                         uint32_t(wanted.cy));
+      picture.LoadFile(from.m_Path.GetString(), from.m_nOffset, from.m_nLength, uint32_t(wanted.cx),
+                       uint32_t(wanted.cy));
     }
   } catch (CException* e) {
     // Remembered, so that a broken picture costs one attempt and not one per drawing.
@@ -70,16 +130,17 @@ void CDeviceNode::ReloadImage(const CRect& box) const {
 
 bool CDeviceNode::LoadFGImage() const {
   if (m_bFgImageFailed || !m_bHasFgImage) return false;
-  if (m_FgImageFile.m_Path.IsEmpty()) {
+  const tagImagePath& file = FgFile();
+  if (file.m_Path.IsEmpty()) {
     m_FgImage.CloseFile();
     return false;
   }
-  const LeadImage* loaded = m_FgImage.GetImage();
-  if (loaded && loaded->m_Path.m_Path == m_FgImageFile.m_Path && m_FgImage.IsOpen()) return true;
+  CDeviceImage& picture = m_FgImage.Made();
+  const LeadImage* loaded = picture.GetImage();
+  if (loaded && loaded->m_Path.m_Path == file.m_Path && picture.IsOpen()) return true;
   try {
-    if (m_FgImage.LoadFile(m_FgImageFile.m_Path.GetString(), m_FgImageFile.m_nOffset, m_FgImageFile.m_nLength,
-                           m_FgImageFile.m_nWidth, m_FgImageFile.m_nHeight) &&
-        m_FgImage.IsOpen())
+    if (picture.LoadFile(file.m_Path.GetString(), file.m_nOffset, file.m_nLength, file.m_nWidth, file.m_nHeight) &&
+        picture.IsOpen())
       return true;
   } catch (CException* e) {
     e->Delete();
@@ -93,7 +154,7 @@ bool CDeviceNode::ForegroundPlace(const CTRect<double>& box, CTRect<double>& pla
   CTRect<double> inner = box;
   if (const CPenStyle* pen = GetFgStyle(); pen && pen->m_nStyle != PS_NULL)
     inner.InflateRect(-pen->m_dWidth, -pen->m_dWidth);
-  const CTSize<double> own = m_FgImage.UnscaledSize();
+  const CTSize<double> own = m_FgImage.Made().UnscaledSize();
   if (own.cx <= 0 || own.cy <= 0) return false;
   const double ratio = own.cx / own.cy, width = inner.Width(), height = inner.Height();
   place = inner;
@@ -109,7 +170,8 @@ bool CDeviceNode::ForegroundPlace(const CTRect<double>& box, CTRect<double>& pla
 bool CDeviceNode::UpdateFGImageLocation() const {
   CTRect<double> place;
   if (!ForegroundPlace(*this, place)) return false;
-  m_FgImage = place;
-  m_FgImage.SetTileMode(TILE_SHRINK_ASPECT);
+  CDeviceImage& picture = m_FgImage.Made();
+  picture = place;
+  picture.SetTileMode(TILE_SHRINK_ASPECT);
   return true;
 }

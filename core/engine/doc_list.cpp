@@ -1,6 +1,8 @@
 // The document-type icon row: which icons show, their layout, drawing, names and undo record.
 #include "core/engine/doc_list.h"
 
+#include <cstring>
+
 #include "core/devices/convert_pix.h"
 #include "core/foundations/journal_guard.h"
 #include "platform/gdi/dc.h"
@@ -8,6 +10,12 @@
 
 
 CDeviceVector CGDocList::m_Images[CGDocList::kTypes];
+
+namespace {
+
+const CTRect<double> kNoIcon;
+
+}  // namespace
 
 CGDocList::CGDocList() : BINDING_OBJ(0, 0, 0, 0), cKCXobject(KcxTypes::KCX_CGDocList, true) { Clear(); }
 
@@ -18,15 +26,20 @@ CGDocList& CGDocList::operator=(const CGDocList& other) {
   BINDING_OBJ::operator=(other);
   cKCXobject::operator=(other);
   std::copy(std::begin(other.m_bShown), std::end(other.m_bShown), m_bShown);
-  std::copy(std::begin(other.m_Icons), std::end(other.m_Icons), m_Icons);
+  m_pIcons = other.m_pIcons ? std::make_unique<IconRects>(*other.m_pIcons) : nullptr;
   return *this;
 }
 
 void CGDocList::Clear() {
-  for (int t = 0; t < kTypes; ++t) {
-    m_bShown[t] = false;
-    m_Icons[t].SetRectEmpty();
-  }
+  std::fill(std::begin(m_bShown), std::end(m_bShown), false);
+  m_pIcons.reset();
+}
+
+const CTRect<double>& CGDocList::IconRect(DOC_TYPE type) const { return m_pIcons ? (*m_pIcons)[type] : kNoIcon; }
+
+CGDocList::IconRects& CGDocList::Icons() {
+  if (!m_pIcons) m_pIcons = std::make_unique<IconRects>();
+  return *m_pIcons;
 }
 
 void CGDocList::SetVisible(DOC_TYPE type, bool shown) {
@@ -60,21 +73,23 @@ double CGDocList::GetMinWidth(double) const {
 }
 
 void CGDocList::LayoutImages(int32_t direction) {
+  if (!m_pIcons && !IsAnyVisible()) return;  // every rectangle is empty already
+  IconRects& icons = Icons();
   double x = right;
   int first = -1;
   for (int t = kTypes - 1; t >= 0; --t) {
-    m_Icons[t].SetRectEmpty();
+    icons[t].SetRectEmpty();
     if (!IsVisible(static_cast<DOC_TYPE>(t))) continue;
     x -= kGap;
     const double iconRight = x;
     x -= GetWidth(static_cast<DOC_TYPE>(t), Height());
-    m_Icons[t].SetRect(x, top + kGap, iconRight, bottom - kGap);
+    icons[t].SetRect(x, top + kGap, iconRight, bottom - kGap);
     first = t;
   }
   if (direction != DIR_LEFT || first < 0) return;
-  const double shift = left + kGap - m_Icons[first].left;
+  const double shift = left + kGap - icons[first].left;
   for (int t = 0; t < kTypes; ++t)
-    if (IsVisible(static_cast<DOC_TYPE>(t))) m_Icons[t].OffsetRect(shift, 0);
+    if (IsVisible(static_cast<DOC_TYPE>(t))) icons[t].OffsetRect(shift, 0);
 }
 
 void CGDocList::Draw(CDC* dc, const CTRect<double>& redraw, const CTRect<double>& visible, int32_t direction) {
@@ -87,7 +102,7 @@ void CGDocList::Draw(CDC* dc, const CTRect<double>& redraw, const CTRect<double>
   const CPoint origin = dc->SetWindowOrg(area.left, area.top);
   for (int t = kTypes - 1; t >= 0; --t) {
     if (!IsVisible(static_cast<DOC_TYPE>(t))) continue;
-    CRect icon = ConvertPix::InchToPix(m_Icons[t], dc);
+    CRect icon = ConvertPix::InchToPix(IconRect(static_cast<DOC_TYPE>(t)), dc);
     m_Images[t].Paint(dc, &icon, &clip);
   }
   dc->SetWindowOrg(origin);
@@ -95,7 +110,7 @@ void CGDocList::Draw(CDC* dc, const CTRect<double>& redraw, const CTRect<double>
 
 CGDocList::DOC_TYPE CGDocList::PointToDocType(const CTPoint<double>& point) const {
   for (int t = kTypes - 1; t >= 0; --t) {
-    const CTRect<double>& r = m_Icons[t];
+    const CTRect<double>& r = IconRect(static_cast<DOC_TYPE>(t));
     if (IsVisible(static_cast<DOC_TYPE>(t)) && point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
       return static_cast<DOC_TYPE>(t);
   }
@@ -130,7 +145,8 @@ bool CGDocList::jwrite(JOURNAL_OPERATIONS op) {
       const uint8_t flag = shown ? 1 : 0;
       if (journal()->Write(&flag, 1, 1) != 1) return false;
     }
-    for (const CTRect<double>& r : m_Icons) {
+    for (int t = 0; t < kTypes; ++t) {
+      const CTRect<double>& r = IconRect(static_cast<DOC_TYPE>(t));
       const double edges[4] = {r.top, r.left, r.bottom, r.right};
       if (journal()->Write(edges, 8, 4) != 4) return false;
     }
@@ -146,11 +162,15 @@ bool CGDocList::jread(JOURNAL_OPERATIONS& op) {
       if (journal()->Read(&flag, 1, 1) != 1) return false;
       shown = flag != 0;
     }
-    for (CTRect<double>& r : m_Icons) {
+    IconRects read;
+    for (CTRect<double>& r : read) {
       double edges[4] = {};
       if (journal()->Read(edges, 8, 4) != 4) return false;
       r.SetRect(edges[1], edges[0], edges[3], edges[2]);
     }
+    // Bits compared, so that a record read back is written again byte for byte.
+    const IconRects none{};
+    if (m_pIcons || std::memcmp(&read, &none, sizeof read) != 0) Icons() = read;
     return endRead();
   });
 }

@@ -2,7 +2,9 @@
 // carries, drawn from six vector pictures shared by every row.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/devices/device_vector.h"
 #include "core/events/doc_type_names.h"
@@ -42,7 +44,7 @@ class CGDocList : public BINDING_OBJ, public cKCXobject, public DocTypeNames {
   // The visible icons side by side with their gaps; 0 when none is visible.
   double GetMinWidth(double) const;
   // The icon rectangles of the last layout.
-  const CTRect<double>& IconRect(DOC_TYPE type) const { return m_Icons[type]; }
+  const CTRect<double>& IconRect(DOC_TYPE type) const;
 
   // Lays the icons out and paints each visible one into its pixel rectangle relative to the redraw
   // area's top-left pixel, clipped to the visible area (both in inches). Direction 4 (left) starts the
@@ -67,6 +69,10 @@ class CGDocList : public BINDING_OBJ, public cKCXobject, public DocTypeNames {
   void LayoutImages(int32_t direction);
 
  private:
+  using IconRects = std::array<CTRect<double>, kTypes>;
+  // Laid out icons, made when an icon is first placed: most rows show none, and all empty until then.
+  IconRects& Icons();
+
   bool m_bShown[kTypes] = {};
-  CTRect<double> m_Icons[kTypes];
+  std::unique_ptr<IconRects> m_pIcons;
 };

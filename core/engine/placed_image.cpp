@@ -7,8 +7,6 @@
 
 CGImage::CGImage() : CChartObject(CO_PICTURE), cKCXobject(KcxTypes::KCX_CGImage, true) {
   m_Node.SetNodeType(NODE_RECTANGLE);
-  m_Node.GetBgImage().EnableLock(0);
-  m_Node.GetBgImage().EnableSizing(15);
 }
 
 CGImage::CGImage(const CGImage& other)

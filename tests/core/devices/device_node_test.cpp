@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -439,6 +440,79 @@ TEST_F(NodeJournal, ARecordReadBackWritesTheSameBytes) {
   EXPECT_EQ(*changed.GetTextPosition(), ANN_POS_LEFT);
   EXPECT_EQ(changed.GetForegroundImageFileName().m_Path, L"/pictures/seal.png");
   EXPECT_EQ(CTRect<double>(changed), CTRect<double>(node));
+}
+
+// The look fields at the end of the fill picture's record inside a node's record: the node's head (18
+// bytes) and first chunk (u64 n, then n bytes) come before it; the picture's record ends with its
+// trailer, and before that intensity (u8), colour (u32), transparent (u8), bevelled (u8), tile mode (u32).
+struct PictureFields {
+  uint16_t type = 0;
+  uint32_t id = 0, mode = 0, colour = 0;
+  uint8_t transparent = 0, intensity = 0;
+};
+
+template <class T>
+T At(const std::string& bytes, size_t offset) {
+  T value{};
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
+PictureFields FillPictureOf(const std::string& nodeRecord) {
+  const size_t picture = 18 + 8 + static_cast<size_t>(At<uint64_t>(nodeRecord, 18));
+  const size_t bodyEnd = picture + 4 + At<uint32_t>(nodeRecord, picture);
+  PictureFields f;
+  f.type = At<uint16_t>(nodeRecord, picture + 12);
+  f.id = At<uint32_t>(nodeRecord, picture + 14);
+  f.intensity = At<uint8_t>(nodeRecord, bodyEnd - 1);
+  f.colour = At<uint32_t>(nodeRecord, bodyEnd - 5);
+  f.transparent = At<uint8_t>(nodeRecord, bodyEnd - 6);
+  f.mode = At<uint32_t>(nodeRecord, bodyEnd - 11);
+  return f;
+}
+
+TEST_F(NodeJournal, TheFillPictureIsRecordedWithItsIdAndWhatDrawingSetOnIt) {
+  // Drawing a solid fill gives the unused picture the fill's tile mode (a solid fill keeps the cleared
+  // one, both ways) and closing its file leaves the transparent colour 0; copies take both.
+  CDeviceNode fresh = Node(NODE_RECTANGLE), drawn = Node(NODE_RECTANGLE), looked = Node(NODE_RECTANGLE);
+  const CFillStyle fill = testing_support::Fill(CFillStyle::FILL_SOLID, RGB(0, 0, 200));
+  gditest::Canvas canvas(40, 40);
+  CRect clip(0, 0, 40, 40);
+  for (CDeviceNode* node : {&drawn, &looked}) {
+    node->SetFill(&fill);
+    *node = CTRect<double>(0.1, 0.1, 0.3, 0.3);
+    node->Draw(&canvas.dc, nullptr, &clip, 0);
+  }
+  EXPECT_FALSE(looked.GetBgImage().IsOpen());
+  CDeviceNode copied(drawn);
+  CDeviceNode assigned = Node(NODE_ARROW);
+  assigned = drawn;
+  struct Case {
+    const char* name;
+    CDeviceNode* node;
+    uint32_t id, mode, colour;
+  } cases[] = {
+      {"never drawn", &fresh, fresh.getId() + 1, 0, 0xFFFFFF},
+      {"drawn", &drawn, drawn.getId() + 1, TILE_BOTH, 0},
+      {"drawn, its picture looked at", &looked, looked.getId() + 1, TILE_BOTH, 0},
+      {"copied from the drawn", &copied, drawn.getId() + 1, TILE_BOTH, 0},
+      {"assigned the drawn", &assigned, drawn.getId() + 1, TILE_BOTH, 0},
+  };
+  for (const Case& c : cases) {
+    const PictureFields f = FillPictureOf(Written(*c.node));
+    EXPECT_EQ(f.type, KcxTypes::KCX_CDeviceImage) << c.name;
+    EXPECT_EQ(f.id, c.id) << c.name;
+    EXPECT_EQ(f.mode, c.mode) << c.name;
+    EXPECT_EQ(f.transparent, 0) << c.name;
+    EXPECT_EQ(f.colour, c.colour) << c.name;
+    EXPECT_EQ(f.intensity, 0) << c.name;
+  }
+}
+
+TEST_F(NodeJournal, ANodeTakesThreeIdsItsOwnAndItsTwoPictures) {
+  // Objects made later keep the ids they had, however the node keeps its pictures.
+  const CDeviceNode first = Node(NODE_RECTANGLE), second = Node(NODE_RECTANGLE);
+  EXPECT_EQ(second.getId(), first.getId() + 3);
 }
 
 TEST_F(NodeJournal, ADamagedRecordIsRefusedAndWithoutAJournalNothingIsWritten) {

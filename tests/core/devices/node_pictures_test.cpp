@@ -20,6 +20,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 uint32_t Red(int, int) { return 0xFF0000; }
 uint32_t Black(int, int) { return 0x000000; }
+uint32_t Blue(int, int) { return 0x0000FF; }
 
 class NodePictures : public testing_support::StartedLibrary {
  protected:
@@ -111,6 +112,44 @@ TEST_F(NodePictures, TheFillPictureIsDecodedAtTheSizeItIsShownAt) {
   }
 }
 
+TEST_F(NodePictures, CopiesKeepTheirOwnFillPictureWhateverBecomesOfTheOriginal) {
+  const std::wstring red = File("red.png", 10, 10, Red);
+  const CFillStyle redFill = PictureFill(red), blueFill = PictureFill(File("blue.png", 10, 10, Blue));
+  CDeviceNode original = Box(NODE_RECTANGLE, nullptr);
+  original.SetFill(&redFill, true);
+  ASSERT_TRUE(original.GetBgImage().IsOpen());
+  const CDeviceNode copied(original);
+  CDeviceNode assigned = Box(NODE_RECTANGLE, nullptr);
+  assigned = original;
+
+  original.SetFill(&blueFill, true);
+  CDeviceNode cleared = original;
+  original = Box(NODE_RECTANGLE, nullptr);  // a node that never had a picture
+  EXPECT_FALSE(original.GetBgImage().IsOpen());
+  cleared.Clear();
+  EXPECT_TRUE(cleared.GetBgImage().IsOpen()) << "Clear keeps the loaded picture";
+
+  for (const CDeviceNode* node : {&copied, static_cast<const CDeviceNode*>(&assigned)}) {
+    ASSERT_TRUE(node->GetBgImage().IsOpen());
+    EXPECT_EQ(std::wstring(node->GetBgImage().GetFileName()), red);
+    gditest::Canvas canvas(140, 80);
+    Draw(*node, canvas);
+    EXPECT_EQ(canvas.target->Pixel(72, 48), RGB(255, 0, 0));
+  }
+}
+
+TEST_F(NodePictures, AssigningANodeWithoutAPictureDropsThePictureAndKeepsTheFadeLevel) {
+  CFillStyle fill = PictureFill(File("red.png", 10, 10, Red), TILE_CENTER);
+  fill.m_nFadeLevel = 90;
+  CDeviceNode pictured = Box(NODE_RECTANGLE, nullptr);
+  pictured.SetFill(&fill, true);
+  ASSERT_TRUE(pictured.GetBgImage().IsOpen());
+  pictured = Box(NODE_RECTANGLE, nullptr);
+  EXPECT_FALSE(pictured.GetBgImage().IsOpen());
+  EXPECT_EQ(pictured.GetBgImage().GetIntensity(), 90);
+  EXPECT_EQ(pictured.GetBgImage().GetTileMode(), 0u);
+}
+
 class ForegroundPicture : public NodePictures {
  protected:
   // A box 3 x 1 inches at (1, 1) with a picture 1 x 0.5 inch (96 x 48 pixels).
@@ -187,6 +226,21 @@ TEST_F(ForegroundPicture, AWatermarkIsFadedTowardWhite) {
     EXPECT_EQ(canvas.target->Pixel(144, 144), RGB(level, level, level)) << "watermark " << watermark;
     EXPECT_EQ(canvas.target->Pixel(144, 110), kWhite) << "above the picture";
   }
+}
+
+TEST_F(ForegroundPicture, ACopyKeepsItsOwnFileWhateverBecomesOfTheOriginals) {
+  CDeviceNode original = Node(ANN_POS_LEFT);
+  const tagImagePath file = original.GetForegroundImageFileName();
+  CDeviceNode copied(original);
+  original.SetForegroundImageFileName(tagImagePath(L"other.png", 1, 2, 3, 4));
+  EXPECT_TRUE(copied.GetForegroundImageFileName() == file);
+  original.SetForegroundImageFileName(tagImagePath());
+  EXPECT_TRUE(original.GetForegroundImageFileName() == tagImagePath());
+  EXPECT_TRUE(copied.GetForegroundImageFileName() == file);
+  EXPECT_TRUE(copied.UpdateFGImageLocation());
+  copied = original;  // a node without a file
+  EXPECT_TRUE(copied.GetForegroundImageFileName().m_Path.IsEmpty());
+  EXPECT_FALSE(copied.UpdateFGImageLocation());
 }
 
 TEST_F(ForegroundPicture, AMissingFileShowsNothingAndTheSettingsStay) {

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "core/devices/convert_pix.h"
 #include "core/devices/library_resources.h"
 #include "core/devices/library_strings.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/reference.h"
+#include "tests/support/started_journal.h"
 
 namespace {
 
@@ -16,17 +20,27 @@ using gditest::Canvas;
 using Type = CGDocList::DOC_TYPE;
 constexpr Type kDocument = CGDocList::DOCUMENT, kPicture = CGDocList::PICTURE, kUrl = CGDocList::URL;
 
+void LoadPictures() {
+  ARRAY<UINT> ids;
+  for (UINT id : {IDR_DOC_DOCUMENT, IDR_DOC_MAIL, IDR_DOC_MOVIE, IDR_DOC_PICTURE, IDR_DOC_SOUND, IDR_DOC_URL}) ids.Insert(id);
+  CGDocList::LoadImages(LibraryModule(), ids);
+}
+
+void DropPictures() {
+  for (CDeviceVector& picture : CGDocList::m_Images) picture.Clear();
+}
+
+// Lays the row out as drawing does.
+void LayOut(CGDocList& row, int32_t direction = DIR_RIGHT) {
+  Canvas canvas(400, 200);
+  row.Draw(&canvas.dc, CTRect<double>(0, 0, 4, 2), CTRect<double>(0, 0, 4, 2), direction);
+}
+
 // The six built-in pictures loaded for each test, and dropped after it.
 class DocListTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ARRAY<UINT> ids;
-    for (UINT id : {IDR_DOC_DOCUMENT, IDR_DOC_MAIL, IDR_DOC_MOVIE, IDR_DOC_PICTURE, IDR_DOC_SOUND, IDR_DOC_URL}) ids.Insert(id);
-    CGDocList::LoadImages(LibraryModule(), ids);
-  }
-  void TearDown() override {
-    for (CDeviceVector& picture : CGDocList::m_Images) picture.Clear();
-  }
+  void SetUp() override { LoadPictures(); }
+  void TearDown() override { DropPictures(); }
 };
 
 TEST_F(DocListTest, TheBuiltInPicturesAllLoad) {
@@ -84,6 +98,70 @@ TEST_F(DocListTest, PointsFindTheIconUnderThemButNotOnItsRightEdge) {
   EXPECT_EQ(row.PointToDocType(CTPoint<double>(url.right, url.top + 0.1)), CGDocList::kNoType);
   EXPECT_EQ(row.PointToDocType(CTPoint<double>(row.IconRect(kPicture).left + 0.1, 0.2)), kPicture);
   EXPECT_EQ(row.PointToDocType(CTPoint<double>(0.1, 0.2)), CGDocList::kNoType);
+}
+
+TEST_F(DocListTest, CopiesKeepTheIconsTheyWereLaidOutWith) {
+  CGDocList row;
+  row.AbsSize(1, 1, 3, 1.5);
+  row.SetVisible(kUrl, true);
+  LayOut(row);
+  const CTRect<double> url = row.IconRect(kUrl);
+  ASSERT_GT(url.Width(), 0);
+  const CGDocList copied(row);
+  CGDocList assigned, emptied(row);
+  assigned = row;
+  emptied = CGDocList();  // a row never laid out
+
+  row.AbsSize(0, 0, 1, 0.5);
+  LayOut(row, DIR_LEFT);
+  EXPECT_NE(row.IconRect(kUrl), url);
+  for (const CGDocList* other : {&copied, static_cast<const CGDocList*>(&assigned)}) EXPECT_EQ(other->IconRect(kUrl), url);
+  row.Clear();
+  EXPECT_EQ(row.IconRect(kUrl), CTRect<double>(0, 0, 0, 0));
+  EXPECT_EQ(copied.IconRect(kUrl), url);
+  EXPECT_EQ(emptied.IconRect(kUrl), CTRect<double>(0, 0, 0, 0));
+  EXPECT_FALSE(emptied.IsVisible(kUrl));
+}
+
+class DocListJournal : public testing_support::StartedJournalTest {
+ protected:
+  void SetUp() override {
+    StartedJournalTest::SetUp();
+    LoadPictures();
+  }
+  void TearDown() override {
+    DropPictures();
+    StartedJournalTest::TearDown();
+  }
+  // The icon rectangles end the record, before its 4-byte trailer: per type top, left, bottom, right.
+  static double Edge(const std::string& record, int type, int edge) {
+    double value = 0;
+    std::memcpy(&value, record.data() + record.size() - 4 - 8 * 4 * (CGDocList::kTypes - type) + 8 * edge, 8);
+    return value;
+  }
+};
+
+TEST_F(DocListJournal, TheIconsAreRecordedEmptyUntilLaidOutAndComeBackFromTheRecord) {
+  CGDocList row;
+  row.AbsSize(1, 1, 3, 1.5);
+  row.SetVisible(kUrl, true);
+  const std::string before = Written(row);
+  for (int t = 0; t < CGDocList::kTypes; ++t)
+    for (int edge = 0; edge < 4; ++edge) EXPECT_EQ(Edge(before, t, edge), 0.0) << t << " " << edge;
+
+  LayOut(row);
+  const std::string after = Written(row);
+  const double g = 1.0 / 48;
+  EXPECT_DOUBLE_EQ(Edge(after, kUrl, 0), 1 + g);
+  EXPECT_DOUBLE_EQ(Edge(after, kUrl, 1), 3 - g - 0.25);
+  EXPECT_DOUBLE_EQ(Edge(after, kUrl, 2), 1.5 - g);
+  EXPECT_DOUBLE_EQ(Edge(after, kUrl, 3), 3 - g);
+  EXPECT_EQ(Edge(after, kDocument, 1), 0.0);
+
+  CGDocList read;
+  ASSERT_TRUE(ReadLast(read));
+  EXPECT_EQ(read.IconRect(kUrl), row.IconRect(kUrl));
+  EXPECT_EQ(Written(read), after);
 }
 
 TEST(DocListNames, NamesAndTheirTypes) {
