@@ -25,13 +25,6 @@ void ColumnTypes::InitTypes() {
       {V::ST_SIMPLE_LIST, {416, true, true}},
   };
   m_cursor = m_kinds.end();
-  m_standard = {
-      {KcxTypes::EP_IS_VISIBLE, V::ST_CHECKBOX}, {KcxTypes::EP_ATTACHMENT, V::ST_SYMBOL},
-      {KcxTypes::EP_RECURRING, V::ST_SYMBOL},    {KcxTypes::EP_START_DATE, V::ST_DATE},
-      {KcxTypes::EP_START_TIME, V::ST_TIME},     {KcxTypes::EP_END_DATE, V::ST_DATE},
-      {KcxTypes::EP_END_TIME, V::ST_TIME},       {KcxTypes::EP_CATEGORY, V::ST_DROP_DOWN_LIST},
-      {KcxTypes::EP_SOURCES, V::ST_LINK_LIST},
-  };
 }
 
 const ColumnTypes::Kind& ColumnTypes::KindOf(SUBTYPE type) const {
@@ -68,9 +61,21 @@ bool ColumnTypes::GetData(SUBTYPE& type) const {
   return true;
 }
 
+// Every value an event is given asks its column's kind, so the fixed kinds are a switch, not a look-up.
 ColumnTypes::SUBTYPE ColumnTypes::TypeForStandardColumn(EVENT_PROPERTY property) const {
-  auto found = m_standard.find(property);
-  return found == m_standard.end() ? VKEP_EventProperty::ST_TEXT : found->second;
+  using V = VKEP_EventProperty;
+  switch (property) {
+    case KcxTypes::EP_IS_VISIBLE: return V::ST_CHECKBOX;
+    case KcxTypes::EP_ATTACHMENT:
+    case KcxTypes::EP_RECURRING: return V::ST_SYMBOL;
+    case KcxTypes::EP_START_DATE:
+    case KcxTypes::EP_END_DATE: return V::ST_DATE;
+    case KcxTypes::EP_START_TIME:
+    case KcxTypes::EP_END_TIME: return V::ST_TIME;
+    case KcxTypes::EP_CATEGORY: return V::ST_DROP_DOWN_LIST;
+    case KcxTypes::EP_SOURCES: return V::ST_LINK_LIST;
+    default: return V::ST_TEXT;
+  }
 }
 
 ColumnTypes* GetColumnTypes() {

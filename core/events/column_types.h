@@ -45,7 +45,6 @@ class ColumnTypes {
 
   std::map<SUBTYPE, Kind> m_kinds;
   std::map<SUBTYPE, Kind>::const_iterator m_cursor;
-  std::map<KcxTypes::EVENT_PROPERTY, SUBTYPE> m_standard;
 };
 
 // The process-wide catalogue, created on the first call.

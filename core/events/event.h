@@ -195,7 +195,20 @@ class cEVENT : public cKCXobject, public cEventFormats {
   // Delimited text: one event per record, fields quoted as needed (RFC 4180).
   void GetDelStr(wchar_t delimiter, const ARRAY<EVENT_PROPERTY>& columns, std::wstring& line) const;
   void GetDelStr(wchar_t delimiter, const EVENT_PROPERTY* columns, int count, std::wstring& line) const;
-  IMPORT_CODE SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::wstring& line);
+  // A record's start or end date as its import reads it: DateText's text, date and flag. `read` is false
+  // when SetDelStr left the side to DateText.
+  struct RecordDate {
+    std::wstring shown;
+    CFuzzyDate date;
+    bool known = false;
+    bool read = false;
+  };
+  struct RecordDates {
+    RecordDate start, end;
+  };
+  // With `dates`, a start or end date is checked and shown from one reading of its text, and what it reads
+  // as is left there.
+  IMPORT_CODE SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::wstring& line, RecordDates* dates = nullptr);
   IMPORT_CODE SetDelStr(const EVENT_PROPERTY* columns, int count, const std::wstring& line);
   // Reads one whole record (quoted fields may hold line breaks; any length) from an ANSI file.
   IMPORT_CODE Import(FILE* file, const EVENT_PROPERTY* columns, int count, std::wstring& unused,

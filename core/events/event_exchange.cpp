@@ -5,6 +5,7 @@
 
 #include "core/events/event.h"
 #include "core/events/event_private.h"
+#include "core/events/event_value_checks_private.h"
 #include "core/events/link_work_assistant.h"
 #include "core/foundations/file_helpers.h"
 #include "core/import/event_del_parser.h"
@@ -16,6 +17,7 @@ namespace {
 
 using KcxTypes::EVENT_PROPERTY;
 using SUBTYPE = VKEP_EventProperty::SUBTYPE;
+using event_private::TrimBlanks;
 
 // The value held for the property, created empty of the kind when there is none.
 std::shared_ptr<VKEP_EventProperty> FindOrCreate(EventPropertiesCollection& properties, EVENT_PROPERTY property,
@@ -129,10 +131,11 @@ void cEVENT::GetDelStr(wchar_t delimiter, const EVENT_PROPERTY* columns, int cou
   GetDelStr(delimiter, AsArray(columns, count), line);
 }
 
-IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::wstring& line) {
+IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::wstring& line, RecordDates* dates) {
   // Kept from record to record (an import reads millions), so that a record takes no new list and its
   // fields are read into the room the last record's took; each record's fields replace the last one's.
   thread_local ARRAY<std::wstring> values(EventDelParser::kMaxValues);
+  if (dates) dates->start.read = dates->end.read = false;
   if (!EventDelParser(L"\t", true).fromDel(line, columns, values)) return IMPORT_NOT_PARSED;
   IMPORT_CODE result = IMPORT_OK;
   const int32_t n = std::min(columns.Length(), values.Length());
@@ -149,10 +152,31 @@ IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::w
     ++kept;
   }
   m_Properties.Reserve(kept, characters);
+  // A start or end date new to the event is checked, kept and shown from one reading of its text.
+  auto setDate = [this](EVENT_PROPERTY property, std::wstring& text, RecordDate& date) {
+    date.read = false;
+    if (m_Properties.HaveProperty(property)) return Set(property, std::move(text));
+    event_private::TidyValueText(text);
+    DropParsedDates();
+    const bool accepted = ReadDateValueText(text, date.shown, date.date, date.known);
+    if (!m_Properties.SetCheckedDate(property, text, accepted)) return false;
+    // As DateText gives it: trimmed, and a trimmed text is not the text read.
+    const size_t shown = date.shown.size();
+    TrimBlanks(date.shown);
+    date.known = date.known && date.shown.size() == shown;
+    date.read = true;
+    return true;
+  };
   for (int32_t i = 0; i < n; ++i) {
     std::wstring& value = values[i];  // the values are this call's own, so each is handed on, not copied
     if (columns[i] == KcxTypes::EP_SOURCES) ChangeSourcesDelimiter(value, L";", L"\n");
-    if (heldOutside(columns[i]) ? Set(columns[i], std::wstring(value)) : Set(columns[i], std::move(value))) continue;
+    RecordDate* date = !dates                                  ? nullptr
+                       : columns[i] == KcxTypes::EP_START_DATE ? &dates->start
+                       : columns[i] == KcxTypes::EP_END_DATE   ? &dates->end
+                                                               : nullptr;
+    if (date ? setDate(columns[i], value, *date)
+             : heldOutside(columns[i]) ? Set(columns[i], std::wstring(value)) : Set(columns[i], std::move(value)))
+      continue;
     switch (columns[i]) {
       case KcxTypes::EP_START_DATE: result = IMPORT_BAD_START_DATE; break;
       case KcxTypes::EP_START_TIME: result = IMPORT_BAD_START_TIME; break;

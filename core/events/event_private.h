@@ -13,6 +13,8 @@ inline uint64_t g_dateEpoch = 1;
 
 // Drops leading and trailing blanks (U+0020 only).
 void TrimBlanks(std::wstring& text);
+// A text as cEVENT::Set takes it: tabs made blanks, then the blanks trimmed.
+void TidyValueText(std::wstring& text);
 
 // A custom date column's value as a date alone, or a time column's as a time alone.
 CFuzzyDateTime StoredDate(const EventPropertiesCollection& properties, KcxTypes::EVENT_PROPERTY property, bool date);

@@ -11,6 +11,7 @@
 
 #include "core/events/column_type_conformance.h"
 #include "core/events/event_property_registry_private.h"
+#include "core/events/event_value_checks_private.h"
 
 namespace {
 
@@ -314,10 +315,22 @@ bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std
   const size_t index = SlotToSet(property);
   Slot& slot = m_block->Slots()[index];
   if (slot.entry.second) return slot.entry.second->SetText(text);
-  // A list takes any text whole, one value per non-empty line: the text alone says what it holds.
-  if (IsList(slot.kind)) {
-    Keep(index, text);
-    return true;
+  // A list takes any text whole, one value per non-empty line: the text alone says what it holds. A plain
+  // text, a date and a time are kept as they come once checked, so they need no value to check them; only
+  // a number is rewritten by its value.
+  switch (slot.kind) {
+    case VKEP_EventProperty::ST_INTEGER:
+    case VKEP_EventProperty::ST_FLOATING:
+    case VKEP_EventProperty::ST_CURRENCY: break;
+    case VKEP_EventProperty::ST_DATE:
+      if (!IsDateValueText(text)) return false;
+      Keep(index, text);
+      return true;
+    case VKEP_EventProperty::ST_TIME:
+      if (!IsTimeValueText(text)) return false;
+      Keep(index, text);
+      return true;
+    default: Keep(index, text); return true;
   }
   // Taken through a copy that trades its room with the lent value's text, which SetText would copy
   // once more on the way out: a text set takes no allocation once these strings have grown.
@@ -334,6 +347,17 @@ bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, std::wstr
   if (const auto& value = m_block->Slots()[index].entry.second) return value->TakeText(std::move(text));
   // A kept text is copied into the block either way; the caller's string keeps its room for its next use.
   return Set(property, static_cast<const std::wstring&>(text));
+}
+
+bool EventPropertiesCollection::SetCheckedDate(KcxTypes::EVENT_PROPERTY property, const std::wstring& text,
+                                               bool accepted) {
+  const size_t index = SlotToSet(property);
+  const Slot& slot = m_block->Slots()[index];
+  if (slot.entry.second) return slot.entry.second->SetText(text);
+  if (slot.kind != VKEP_EventProperty::ST_DATE) return Set(property, text);
+  if (!accepted) return false;
+  Keep(index, text);
+  return true;
 }
 
 void EventPropertiesCollection::RemoveProperty(KcxTypes::EVENT_PROPERTY property) {

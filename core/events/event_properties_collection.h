@@ -100,6 +100,9 @@ class EventPropertiesCollection {
   bool Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text);
   // The same, taking the text's characters where the value keeps them as they are.
   bool Set(KcxTypes::EVENT_PROPERTY property, std::wstring&& text);
+  // Set for a date text the caller has checked already as a date value checks it (`accepted`): the text
+  // is not read again. A value object held already checks it itself.
+  bool SetCheckedDate(KcxTypes::EVENT_PROPERTY property, const std::wstring& text, bool accepted);
   // Room for this many values more, and for this many characters of their texts, so that filling an
   // event's columns takes one block.
   void Reserve(size_t more, size_t characters = 0);

@@ -30,6 +30,13 @@ void TrimBlanks(std::wstring& text) {
   text.erase(0, first);
 }
 
+void TidyValueText(std::wstring& text) {
+  for (wchar_t& c : text) {
+    if (c == L'\t') c = L' ';
+  }
+  TrimBlanks(text);
+}
+
 }  // namespace event_private
 
 std::wstring cEVENT::ToString(EVENT_PROPERTY property, bool) const {
@@ -96,10 +103,7 @@ std::wstring cEVENT::Extractor(EVENT_PROPERTY property) const {
 bool cEVENT::Set(EVENT_PROPERTY property, const std::wstring& text) { return Set(property, std::wstring(text)); }
 
 bool cEVENT::Set(EVENT_PROPERTY property, std::wstring&& text) {
-  for (wchar_t& c : text) {
-    if (c == L'\t') c = L' ';
-  }
-  TrimBlanks(text);
+  event_private::TidyValueText(text);
   switch (property) {
     case KcxTypes::EP_IS_VISIBLE:
       SetUseable(0, text.empty() || text == L"0" ? 0u : 1u);

@@ -73,6 +73,9 @@ class CFuzzyDate {
   // The today word anywhere in the earliest text gives the today value; an empty earliest text an empty
   // earliest date. latestText may be null.
   bool Parse(const wchar_t* earliestText, const wchar_t* latestText = nullptr);
+  // Parse(text), and in `exists` whether the text is a date that exists (IsValidDateText): one reading of
+  // the text gives both.
+  bool ParseExisting(const wchar_t* text, bool& exists);
   static int32_t ValidateRange(const CFuzzyDate& start, const CFuzzyDate& end, bool datesRequired);
 
   static constexpr int StoredSize() { return 20; }

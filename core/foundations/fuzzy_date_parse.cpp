@@ -44,3 +44,19 @@ bool CFuzzyDate::Parse(const wchar_t* earliestText, const wchar_t* latestText) {
   }
   return ok;
 }
+
+bool CFuzzyDate::ParseExisting(const wchar_t* text, bool& exists) {
+  // The today word, a blank text and one past the length limit read otherwise than a date's fields: they
+  // are read and checked the long way.
+  if (!text || BoundedDateTextLength(text) < 0 || HoldsWord(text, GetTodayWord()) || IsBlankDateText(text)) {
+    exists = IsValidDateText(text);
+    return Parse(text);
+  }
+  latest = BIGDATE();
+  int day, month;
+  int64_t year;
+  const bool ok = ParseDateText(text, day, month, year);
+  earliest = BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day));
+  exists = ok && IsValidDate(day, month, year);
+  return ok;
+}

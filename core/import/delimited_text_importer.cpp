@@ -6,8 +6,10 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/events/event_array.h"
+#include "core/events/event_formats.h"
 #include "core/foundations/fuzzy_date_time.h"
 #include "core/import/date_error_text.h"
 #include "core/import/event_del_parser.h"
@@ -93,15 +95,18 @@ bool DelimitedTextImporter::Accept(cEVENT& event, IMPORT_CODE code, std::wstring
     writeToErrFile(L"   %s\n", {RawLine(record, broken)});
     return false;
   }
-  CFuzzyDate startRead, endRead;
-  bool startKnown = false, endKnown = false;
-  event.DateText(KcxTypes::EP_START_DATE, m_startDate, startRead, startKnown);
-  event.DateText(KcxTypes::EP_END_DATE, m_endDate, endRead, endKnown);
+  // The dates the record set were read as they were set; a side left unread is read here.
+  cEVENT::RecordDate& start = m_dates.start;
+  cEVENT::RecordDate& end = m_dates.end;
+  for (auto [property, date] : {std::pair{KcxTypes::EP_START_DATE, &start}, std::pair{KcxTypes::EP_END_DATE, &end}}) {
+    if (date->read) cEventFormats::FillEmptyFormats();  // as DateText does before any text
+    else event.DateText(property, date->shown, date->date, date->known);
+  }
   event.TimeText(KcxTypes::EP_START_TIME, m_startTime);
   event.TimeText(KcxTypes::EP_END_TIME, m_endTime);
   const int32_t dates =
-      ValidateDateTimeTexts(m_startDate.c_str(), startKnown ? &startRead : nullptr, m_startTime.c_str(),
-                            m_endDate.c_str(), endKnown ? &endRead : nullptr, m_endTime.c_str(), false);
+      ValidateDateTimeTexts(start.shown.c_str(), start.known ? &start.date : nullptr, m_startTime.c_str(),
+                            end.shown.c_str(), end.known ? &end.date : nullptr, m_endTime.c_str(), false);
   if (dates != DATE_ERROR_NONE) {
     ++m_nRejected;
     writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});
@@ -159,7 +164,7 @@ bool DelimitedTextImporter::importDelimitedText(const KcxTypes::EVENT_PROPERTY* 
       if (index < 0) throw std::bad_alloc();
       cEVENT& event = (*events)[index];
       records.Decode(span, record);
-      keep = Accept(event, event.SetDelStr(columnList, record), record, span.broken);
+      keep = Accept(event, event.SetDelStr(columnList, record, &m_dates), record, span.broken);
       if (keep) events->InitEvent(index);
     } catch (const std::bad_alloc&) {
       // A line that found no memory was read all the same, whether or not it got as far as being counted.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/events/event.h"
 #include "core/import/event_importer.h"
 
 enum IMPORT_CODE : int32_t;
@@ -31,7 +32,8 @@ class DelimitedTextImporter : public EventImporter {
   bool Accept(cEVENT& event, IMPORT_CODE code, std::wstring_view record, bool broken);
 
   // The texts Accept checks, kept from record to record so that checking takes no new strings.
-  std::wstring m_startDate, m_startTime, m_endDate, m_endTime;
+  cEVENT::RecordDates m_dates;
+  std::wstring m_startTime, m_endTime;
 };
 
 }  // namespace import

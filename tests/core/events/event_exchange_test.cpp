@@ -82,6 +82,48 @@ TEST(EventExchange, SetDelStrReportsTheRefusedDateAndKeepsTheRest) {
   EXPECT_EQ(e.SetDelStr(columns, 2, L"   \r\n"), IMPORT_NOT_PARSED);
 }
 
+// A record's dates read as they are set: the same verdict, values and refusals as setting them alone,
+// and for each date read the text, date and flag DateText gives of the event afterwards.
+TEST(EventExchange, RecordDatesReadAsTheyAreSetAreWhatTheEventShows) {
+  RequestConformance();
+  ARRAY<EVENT_PROPERTY> columns, twice;
+  for (EVENT_PROPERTY property : {EP_NAME, EP_START_DATE, EP_END_DATE}) columns.Insert(property);
+  for (EVENT_PROPERTY property : {EP_START_DATE, EP_START_DATE}) twice.Insert(property);
+  const std::wstring dates[] = {L"5 March 2001", L"3/5/2001",     L"March 2001",  L"2001",         L"  2001  ",
+                                L"\"20\t01\"",    L"",             L"today",       L"today 2001",   L"31/2/2001",
+                                L"not a date",   L"\u00A0",       L"1 Jan 2001 AD", L"44 BC",     std::wstring(300, L'1'),
+                                L"2001-02-03",   L"Monday 5 March 2001"};
+  auto expectShown = [](const cEVENT& event, EVENT_PROPERTY property, const cEVENT::RecordDate& read,
+                        const std::wstring& text) {
+    CFuzzyDate date;
+    bool known = false;
+    std::wstring shown;
+    event.DateText(property, shown, date, known);
+    EXPECT_EQ(read.shown, shown) << text;
+    EXPECT_EQ(read.known, known) << text;
+    if (known) {
+      EXPECT_TRUE(read.date.earliest == date.earliest && read.date.latest == date.latest) << text;
+    }
+  };
+  for (const std::wstring& text : dates) {
+    for (const std::wstring& line : {L"Name\t" + text + L"\t2002", L"Name\t1999\t" + text, text + L"\t" + text}) {
+      const ARRAY<EVENT_PROPERTY>& used = line.starts_with(L"Name") ? columns : twice;
+      cEVENT read, plain;
+      cEVENT::RecordDates readDates;
+      const IMPORT_CODE code = read.SetDelStr(used, line, &readDates);
+      EXPECT_EQ(code, plain.SetDelStr(used, line)) << line;
+      for (EVENT_PROPERTY property : {EP_NAME, EP_START_DATE, EP_END_DATE}) {
+        EXPECT_EQ(read.Properties().HaveProperty(property), plain.Properties().HaveProperty(property)) << line;
+        EXPECT_EQ(read.Extractor(property), plain.Extractor(property)) << line;
+      }
+      if (code != IMPORT_OK) continue;
+      EXPECT_EQ(readDates.start.read, &used == &columns) << line;  // a repeated column is read the long way
+      if (readDates.start.read) expectShown(plain, EP_START_DATE, readDates.start, text);
+      if (readDates.end.read) expectShown(plain, EP_END_DATE, readDates.end, text);
+    }
+  }
+}
+
 TEST(EventExchange, GetDelStrFlattensNotesAndSources) {
   cEVENT e;
   e.Set(EP_NOTES, L"one\r\ntwo");
