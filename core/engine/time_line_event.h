@@ -81,9 +81,9 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   void PrepareRectWidth(CDC* dc, double width, const CTRect<double>* rect);
   // The caption between the icon on its left and the attachment icons on its right, all in rect.
   void PrepareTextAndIcons(CDC* dc, const CTRect<double>& rect);
-  // A copy of the caption wrapped as PrepareTextAndIcons would wrap the event's own in rect, leaving the
-  // event as it is; answers the copy's bounds with the icons where they would stand beside it.
-  CTRect<double> WrapWithIcons(CDC* dc, CDeviceText& caption, const CTRect<double>& rect) const;
+  // The caption's bounds, with the icons where they would stand beside it, as PrepareTextAndIcons would
+  // wrap it in rect, leaving the event as it is; lines is the count the caption would wrap to.
+  CTRect<double> WrapWithIcons(CDC* dc, const CTRect<double>& rect, int& lines) const;
   void AlignCaption(DIRECTION direction);
   void AlignNode(DIRECTION direction);
   void MoveCaption(DIRECTION direction);

@@ -93,9 +93,10 @@ void CGEVENT::PrepareTextAndIcons(CDC* dc, const CTRect<double>& rect) {
   GetIcon().OffsetRect(m_Caption.left - GetIcon().right, 0);
 }
 
-CTRect<double> CGEVENT::WrapWithIcons(CDC* dc, CDeviceText& caption, const CTRect<double>& rect) const {
-  CTRect<double> room = CaptionRoom(rect);
-  caption.PrepareRect(dc, &room, 0);
+CTRect<double> CGEVENT::WrapWithIcons(CDC* dc, const CTRect<double>& rect, int& lines) const {
+  // Measured on the caption itself: a wrap changes nothing, and copying the caption costs more than it.
+  CTRect<double> caption = CaptionRoom(rect);
+  lines = m_Caption.WordWrap(dc, caption, nullptr);
   CTRect<double> docs = GetDocList(), icon = GetIcon();
   docs.OffsetRect(caption.right - docs.left, 0);
   icon.OffsetRect(caption.left - icon.right, 0);

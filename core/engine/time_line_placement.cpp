@@ -103,13 +103,13 @@ CTRect<double> EverythingOf(const CGEVENT& event) {
   return all;
 }
 
-// A place tried for a caption beside or above its node, on copies of the node and the caption alone.
+// A place tried for a caption beside or above its node, on a copy of the node alone.
 struct CaptionTrial {
-  explicit CaptionTrial(const CGEVENT& event) : box(event.GetNode()), caption(event.GetText()) {}
+  explicit CaptionTrial(const CGEVENT& event) : box(event.GetNode()) {}
 
   CDeviceNode box;
-  CDeviceText caption;
   CTRect<double> bounds{0, 0, 0, 0};  // the caption's with the icons beside it
+  int lines = 0;                      // that the caption wraps to there
 };
 
 template <class Less>
@@ -440,13 +440,13 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
         box.left = band.left;
       }
     }
-    trial->bounds = event.WrapWithIcons(dc, trial->caption, box.GetInnerTextArea());
+    trial->bounds = event.WrapWithIcons(dc, box.GetInnerTextArea(), trial->lines);
     return *trial;
   };
   auto fits = [&](int place) {
     const CaptionTrial& trial = trialFor(place);
     if (!trial.box.CanFitInNode(trial.bounds)) return false;
-    return place > 1 || trial.caption.LineCount() <= lines;
+    return place > 1 || trial.lines <= lines;
   };
   int chosen = candidates.back();
   for (int place : candidates) {
