@@ -485,8 +485,23 @@ class CReportEngine : public cKCXobject {
       bool fromAxis;
     };
     std::optional<Ends> timeLineEnds;
+    // Whether each event (by its position in the event array) meets a range, answered once per range:
+    // the latest range asked, one for each kind of meeting. -1 where not yet asked.
+    struct Meetings {
+      CFuzzyDateTime from, to;
+      std::vector<signed char> answers;
+    };
+    std::optional<Meetings> meetings[2];  // exclusive, inclusive
+    std::vector<std::optional<tagBIGDATETIME>> starts;  // each event's earliest start, by position
   };
   std::optional<HeldEvents> m_HeldEvents;  // while a LayoutHold lasts
+  // While a hold lasts, cEVENT::Intersects and the earliest start of each event are looked up once (a
+  // layout changes no date). The hold's answers for the range, null without a hold; then whether the
+  // event at position in the event array meets the range, from the answers where there are some.
+  std::vector<signed char>* HeldMeetings(const CFuzzyDateTime& from, const CFuzzyDateTime& to, bool inclusive);
+  static bool MeetsRange(std::vector<signed char>* held, long position, const cEVENT& event,
+                         const CFuzzyDateTime& from, const CFuzzyDateTime& to, bool inclusive);
+  tagBIGDATETIME EarliestStart(long position, const cEVENT& event);
   EVENT_ARRAY* m_pEventArray = nullptr;  // borrowed
   std::optional<bool> m_Border;
   std::optional<bool> m_Gridlines = true;
