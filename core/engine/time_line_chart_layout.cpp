@@ -262,7 +262,7 @@ void CGVuvaZova::RefreshEventTexts() {
     const LONG* options = event.GetCaptionOptions();
     if (!options) continue;
     CString caption;
-    GenerateCaption(event, static_cast<KcxTypes::CAPTION_PARTS>(*options), caption);
+    HeldCaption(event, static_cast<KcxTypes::CAPTION_PARTS>(*options), caption);
     event.GetText().SetText(caption);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/devices/convert_pix.h"
@@ -400,16 +401,19 @@ void CGVuvaZova::AlignTxt2Node(CDC* dc, ARRAY<CGEVENT*>& group, long index) {
 }
 
 void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bool roomiestSide) {
-  std::vector<int> candidates;
+  static constexpr int kLeftOnly[] = {1, 3}, kRightOnly[] = {0, 2}, kAboveOnly[] = {4};
+  static constexpr int kRightRoomiest[] = {0, 1, 5, 4}, kRightFirst[] = {0, 1, 2, 3, 4};
+  static constexpr int kLeftRoomiest[] = {1, 0, 5, 4}, kLeftFirst[] = {1, 0, 3, 2, 4};
+  std::span<const int> candidates;
   switch (static_cast<int32_t>(event.GetTextPos())) {
-    case ETP_LEFT: candidates = {1, 3}; break;
-    case ETP_RIGHT: candidates = {0, 2}; break;
-    case ETP_ABOVE: candidates = {4}; break;
+    case ETP_LEFT: candidates = kLeftOnly; break;
+    case ETP_RIGHT: candidates = kRightOnly; break;
+    case ETP_ABOVE: candidates = kAboveOnly; break;
     default:
       if (rightFirst) {
-        candidates = roomiestSide ? std::vector<int>{0, 1, 5, 4} : std::vector<int>{0, 1, 2, 3, 4};
+        candidates = roomiestSide ? std::span<const int>(kRightRoomiest) : std::span<const int>(kRightFirst);
       } else {
-        candidates = roomiestSide ? std::vector<int>{1, 0, 5, 4} : std::vector<int>{1, 0, 3, 2, 4};
+        candidates = roomiestSide ? std::span<const int>(kLeftRoomiest) : std::span<const int>(kLeftFirst);
       }
   }
   const CTRect<double> band = GetInnermostRect();
