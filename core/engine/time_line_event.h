@@ -71,6 +71,8 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   EVENT_TEXT_POS GetTextPos() const { return m_TextPos; }
   // How far the event runs past the visible range on each side.
   void SetOverhead(const CFuzzyDateTime& visibleStart, const CFuzzyDateTime& visibleEnd);
+  // The same from the earliest instant of each end of the range, worked out once for many events.
+  void SetOverhead(const tagBIGDATETIME& visibleFrom, const tagBIGDATETIME& visibleTo);
   // Copy out where the pointers are not null; true when the event overhangs on that side.
   bool GetOverLeft(int64_t* days, int64_t* time) const;
   bool GetOverRight(int64_t* days, int64_t* time) const;

@@ -159,21 +159,25 @@ void CGVuvaZova::ShuffleEvents(CDC* dc) {
   PositionEvents(dc);
 }
 
-void CGVuvaZova::AdjustEventsToTime(CDC* dc, bool move) {
+std::pair<tagBIGDATETIME, tagBIGDATETIME> CGVuvaZova::OverheadRange() const {
   CFuzzyDateTime start, end;
   GetVuvazova(start, end);
-  for (CGEVENT* event : AllBarEvents()) AdjustEventToTime(dc, *event, move, false, start, end);
+  return {start.Expand().GetEarliest(), end.Expand().GetEarliest()};
+}
+
+void CGVuvaZova::AdjustEventsToTime(CDC* dc, bool move) {
+  const auto [from, to] = OverheadRange();
+  for (CGEVENT* event : AllBarEvents()) AdjustEventToTime(dc, *event, move, false, from, to);
 }
 
 void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText) {
-  CFuzzyDateTime start, end;
-  GetVuvazova(start, end);
-  AdjustEventToTime(dc, event, move, fitText, start, end);
+  const auto [from, to] = OverheadRange();
+  AdjustEventToTime(dc, event, move, fitText, from, to);
 }
 
-void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText, const CFuzzyDateTime& start,
-                                   const CFuzzyDateTime& end) {
-  event.SetOverhead(start, end);
+void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText,
+                                   const tagBIGDATETIME& visibleFrom, const tagBIGDATETIME& visibleTo) {
+  event.SetOverhead(visibleFrom, visibleTo);
   const PreparedDC<CDeviceText> font(event.GetText(), dc);
   tagBIGDATETIME from, to;
   event.GetDateRange(from, to);
