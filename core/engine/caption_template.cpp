@@ -56,3 +56,17 @@ void CReportEngine::GenerateCaption(const CGBaseEvent& event, CAPTION_PARTS part
   caption = CGBaseEvent::BuildCaption(record, CaptionTemplate(*record, parts).GetString(), dateFormat.GetString(),
                                       timeFormat.GetString(), kCaptionLength);
 }
+
+void CReportEngine::HeldCaption(const CGBaseEvent& event, CAPTION_PARTS parts, CString& caption) {
+  if (!m_HeldEvents) {
+    GenerateCaption(event, parts, caption);
+    return;
+  }
+  const auto [held, made] = m_HeldEvents->captions.try_emplace(&event);
+  if (made || held->second.parts != parts) {
+    GenerateCaption(event, parts, caption);
+    held->second = {parts, caption};
+    return;
+  }
+  caption = held->second.text;
+}

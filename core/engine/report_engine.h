@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/axis/device_axis.h"
@@ -26,6 +27,7 @@
 #include "core/foundations/journaled_array.h"
 #include "core/foundations/kcx_object.h"
 #include "core/styles/theme.h"
+#include "platform/win/cstring.h"
 #include "platform/win/rect.h"
 #include "platform/win/types.h"
 
@@ -49,7 +51,6 @@ class CGFooterStyle;
 class CDeviceAxisStyle;
 class CGBaseObjectStyle;
 class CKcxOptions;
-class CString;
 class EVENT_ARRAY;
 class cEVENT;
 struct ObjectChartSpan;
@@ -485,8 +486,30 @@ class CReportEngine : public cKCXobject {
       bool fromAxis;
     };
     std::optional<Ends> timeLineEnds;
+    // Whether each event (by its position in the event array) meets a range, answered once per range:
+    // the latest range asked, one for each kind of meeting. -1 where not yet asked.
+    struct Meetings {
+      CFuzzyDateTime from, to;
+      std::vector<signed char> answers;
+    };
+    std::optional<Meetings> meetings[2];  // exclusive, inclusive
+    std::vector<std::optional<tagBIGDATETIME>> starts;  // each event's earliest start, by position
+    struct Caption {
+      KcxTypes::CAPTION_PARTS parts;
+      CString text;
+    };
+    std::unordered_map<const CGBaseEvent*, Caption> captions;  // as generated, with the parts asked
   };
   std::optional<HeldEvents> m_HeldEvents;  // while a LayoutHold lasts
+  // While a hold lasts, cEVENT::Intersects and the earliest start of each event are looked up once (a
+  // layout changes no date). The hold's answers for the range, null without a hold; then whether the
+  // event at position in the event array meets the range, from the answers where there are some.
+  std::vector<signed char>* HeldMeetings(const CFuzzyDateTime& from, const CFuzzyDateTime& to, bool inclusive);
+  static bool MeetsRange(std::vector<signed char>* held, long position, const cEVENT& event,
+                         const CFuzzyDateTime& from, const CFuzzyDateTime& to, bool inclusive);
+  tagBIGDATETIME EarliestStart(long position, const cEVENT& event);
+  // GenerateCaption, generated once per hold for each event and parts (a layout changes no event text).
+  void HeldCaption(const CGBaseEvent& event, KcxTypes::CAPTION_PARTS parts, CString& caption);
   EVENT_ARRAY* m_pEventArray = nullptr;  // borrowed
   std::optional<bool> m_Border;
   std::optional<bool> m_Gridlines = true;

@@ -105,10 +105,12 @@ void CReportEngine::ResetBrosList() {
   CFuzzyDateTime from;
   CFuzzyDateTime to;
   GetVuvazova(from, to);
+  std::vector<signed char>* const meetings = HeldMeetings(from, to, false);
   for (int32_t i = 0; i < m_pEventArray->Length(); ++i) {
     cEVENT& event = (*m_pEventArray)[i];
     const CGBaseEvent* graphic = FindGraphicEvent(event);
-    if (graphic && CanAddToBrosList(*graphic) && graphic->IsVisible() && event.Intersects(from, to, false)) {
+    if (graphic && CanAddToBrosList(*graphic) && graphic->IsVisible() &&
+        MeetsRange(meetings, i, event, from, to, false)) {
       m_BrosList.push_back({&event, i, event.getId()});
     }
   }
@@ -124,7 +126,7 @@ void CReportEngine::ResetBrosOrder(int mode) {
     SortedEvent sorted;
     sorted.event = event;
     sorted.position = m_BrosList[static_cast<size_t>(i)].position;
-    sorted.start = event->GetStartDate().Expand().GetEarliest();
+    sorted.start = EarliestStart(sorted.position, *event);
     if (const CGBaseEvent* graphic = FindGraphicEvent(*event)) sorted.top = static_cast<CTRect<double>>(*graphic).top;
     sorted.category = m_pEventArray->m_Categories.GetIndexFromID(event->GetCategoryID());
     events.push_back(sorted);

@@ -160,8 +160,11 @@ class CGVuvaZova : public CReportEngine {
   virtual std::unique_ptr<PlacedEvents> NewPlacedEvents() const;
   void AdjustEventsToTime(CDC* dc, bool move);
   void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText);
-  void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText, const CFuzzyDateTime& start,
-                         const CFuzzyDateTime& end);
+  // visibleFrom and visibleTo: the earliest instant of each end of the time line (OverheadRange).
+  void AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText, const tagBIGDATETIME& visibleFrom,
+                         const tagBIGDATETIME& visibleTo);
+  // The time line's ends as the events' overhangs are measured from, for all the events at once.
+  std::pair<tagBIGDATETIME, tagBIGDATETIME> OverheadRange() const;
   void AdjustTextsToEvents(CDC* dc);
   void AdjustTextToEvent(CDC* dc, CGEVENT& event);
   void AdjustEventHeightToText(CDC* dc, CGEVENT& event);

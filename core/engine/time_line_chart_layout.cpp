@@ -75,9 +75,8 @@ void CGVuvaZova::SizeEventsAndAnnotations(CDC* dc) {
 }
 
 void CGVuvaZova::ReWrapEventsToTime(CDC* dc, ARRAY<CGEVENT*>& events) {
-  CFuzzyDateTime start, end;
-  GetVuvazova(start, end);
-  for (int32_t i = 0; i < events.Length(); ++i) AdjustEventToTime(dc, *events[i], true, true, start, end);
+  const auto [from, to] = OverheadRange();
+  for (int32_t i = 0; i < events.Length(); ++i) AdjustEventToTime(dc, *events[i], true, true, from, to);
 }
 
 std::pair<tagBIGDATETIME, tagBIGDATETIME> CGVuvaZova::DataDates() const {
@@ -262,7 +261,7 @@ void CGVuvaZova::RefreshEventTexts() {
     const LONG* options = event.GetCaptionOptions();
     if (!options) continue;
     CString caption;
-    GenerateCaption(event, static_cast<KcxTypes::CAPTION_PARTS>(*options), caption);
+    HeldCaption(event, static_cast<KcxTypes::CAPTION_PARTS>(*options), caption);
     event.GetText().SetText(caption);
   }
 }

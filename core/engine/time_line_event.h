@@ -71,6 +71,8 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   EVENT_TEXT_POS GetTextPos() const { return m_TextPos; }
   // How far the event runs past the visible range on each side.
   void SetOverhead(const CFuzzyDateTime& visibleStart, const CFuzzyDateTime& visibleEnd);
+  // The same from the earliest instant of each end of the range, worked out once for many events.
+  void SetOverhead(const tagBIGDATETIME& visibleFrom, const tagBIGDATETIME& visibleTo);
   // Copy out where the pointers are not null; true when the event overhangs on that side.
   bool GetOverLeft(int64_t* days, int64_t* time) const;
   bool GetOverRight(int64_t* days, int64_t* time) const;
@@ -81,9 +83,9 @@ class CGEVENT : public CGBaseEvent, public CGEventProperties {
   void PrepareRectWidth(CDC* dc, double width, const CTRect<double>* rect);
   // The caption between the icon on its left and the attachment icons on its right, all in rect.
   void PrepareTextAndIcons(CDC* dc, const CTRect<double>& rect);
-  // A copy of the caption wrapped as PrepareTextAndIcons would wrap the event's own in rect, leaving the
-  // event as it is; answers the copy's bounds with the icons where they would stand beside it.
-  CTRect<double> WrapWithIcons(CDC* dc, CDeviceText& caption, const CTRect<double>& rect) const;
+  // The caption's bounds, with the icons where they would stand beside it, as PrepareTextAndIcons would
+  // wrap it in rect, leaving the event as it is; lines is the count the caption would wrap to.
+  CTRect<double> WrapWithIcons(CDC* dc, const CTRect<double>& rect, int& lines) const;
   void AlignCaption(DIRECTION direction);
   void AlignNode(DIRECTION direction);
   void MoveCaption(DIRECTION direction);

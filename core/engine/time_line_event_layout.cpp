@@ -50,12 +50,14 @@ bool Overlaps(const CTRect<double>& a, const CTRect<double>& b) {
 }  // namespace
 
 void CGEVENT::SetOverhead(const CFuzzyDateTime& visibleStart, const CFuzzyDateTime& visibleEnd) {
+  SetOverhead(visibleStart.Expand().GetEarliest(), visibleEnd.Expand().GetEarliest());
+}
+
+void CGEVENT::SetOverhead(const tagBIGDATETIME& visibleFrom, const tagBIGDATETIME& visibleTo) {
   m_nOverLeftDays = m_nOverLeftTime = m_nOverRightDays = m_nOverRightTime = 0;
   const CFuzzyDateTime start = GetStartDate(), end = GetEndDate();
-  if (!HasNoValue(start))
-    Overhang(start.Expand().GetEarliest(), visibleStart.Expand().GetEarliest(), m_nOverLeftDays, m_nOverLeftTime);
-  if (!HasNoValue(end))
-    Overhang(visibleEnd.Expand().GetEarliest(), end.Expand().GetLatest(), m_nOverRightDays, m_nOverRightTime);
+  if (!HasNoValue(start)) Overhang(start.Expand().GetEarliest(), visibleFrom, m_nOverLeftDays, m_nOverLeftTime);
+  if (!HasNoValue(end)) Overhang(visibleTo, end.Expand().GetLatest(), m_nOverRightDays, m_nOverRightTime);
 }
 
 bool CGEVENT::GetOverLeft(int64_t* days, int64_t* time) const {
@@ -93,9 +95,10 @@ void CGEVENT::PrepareTextAndIcons(CDC* dc, const CTRect<double>& rect) {
   GetIcon().OffsetRect(m_Caption.left - GetIcon().right, 0);
 }
 
-CTRect<double> CGEVENT::WrapWithIcons(CDC* dc, CDeviceText& caption, const CTRect<double>& rect) const {
-  CTRect<double> room = CaptionRoom(rect);
-  caption.PrepareRect(dc, &room, 0);
+CTRect<double> CGEVENT::WrapWithIcons(CDC* dc, const CTRect<double>& rect, int& lines) const {
+  // Measured on the caption itself: a wrap changes nothing, and copying the caption costs more than it.
+  CTRect<double> caption = CaptionRoom(rect);
+  lines = m_Caption.WordWrap(dc, caption, nullptr);
   CTRect<double> docs = GetDocList(), icon = GetIcon();
   docs.OffsetRect(caption.right - docs.left, 0);
   icon.OffsetRect(caption.left - icon.right, 0);

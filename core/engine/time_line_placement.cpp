@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/devices/convert_pix.h"
@@ -103,13 +104,13 @@ CTRect<double> EverythingOf(const CGEVENT& event) {
   return all;
 }
 
-// A place tried for a caption beside or above its node, on copies of the node and the caption alone.
+// A place tried for a caption beside or above its node, on a copy of the node alone.
 struct CaptionTrial {
-  explicit CaptionTrial(const CGEVENT& event) : box(event.GetNode()), caption(event.GetText()) {}
+  explicit CaptionTrial(const CGEVENT& event) : box(event.GetNode()) {}
 
   CDeviceNode box;
-  CDeviceText caption;
   CTRect<double> bounds{0, 0, 0, 0};  // the caption's with the icons beside it
+  int lines = 0;                      // that the caption wraps to there
 };
 
 template <class Less>
@@ -158,21 +159,25 @@ void CGVuvaZova::ShuffleEvents(CDC* dc) {
   PositionEvents(dc);
 }
 
-void CGVuvaZova::AdjustEventsToTime(CDC* dc, bool move) {
+std::pair<tagBIGDATETIME, tagBIGDATETIME> CGVuvaZova::OverheadRange() const {
   CFuzzyDateTime start, end;
   GetVuvazova(start, end);
-  for (CGEVENT* event : AllBarEvents()) AdjustEventToTime(dc, *event, move, false, start, end);
+  return {start.Expand().GetEarliest(), end.Expand().GetEarliest()};
+}
+
+void CGVuvaZova::AdjustEventsToTime(CDC* dc, bool move) {
+  const auto [from, to] = OverheadRange();
+  for (CGEVENT* event : AllBarEvents()) AdjustEventToTime(dc, *event, move, false, from, to);
 }
 
 void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText) {
-  CFuzzyDateTime start, end;
-  GetVuvazova(start, end);
-  AdjustEventToTime(dc, event, move, fitText, start, end);
+  const auto [from, to] = OverheadRange();
+  AdjustEventToTime(dc, event, move, fitText, from, to);
 }
 
-void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText, const CFuzzyDateTime& start,
-                                   const CFuzzyDateTime& end) {
-  event.SetOverhead(start, end);
+void CGVuvaZova::AdjustEventToTime(CDC* dc, CGEVENT& event, bool move, bool fitText,
+                                   const tagBIGDATETIME& visibleFrom, const tagBIGDATETIME& visibleTo) {
+  event.SetOverhead(visibleFrom, visibleTo);
   const PreparedDC<CDeviceText> font(event.GetText(), dc);
   tagBIGDATETIME from, to;
   event.GetDateRange(from, to);
@@ -400,16 +405,19 @@ void CGVuvaZova::AlignTxt2Node(CDC* dc, ARRAY<CGEVENT*>& group, long index) {
 }
 
 void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bool roomiestSide) {
-  std::vector<int> candidates;
+  static constexpr int kLeftOnly[] = {1, 3}, kRightOnly[] = {0, 2}, kAboveOnly[] = {4};
+  static constexpr int kRightRoomiest[] = {0, 1, 5, 4}, kRightFirst[] = {0, 1, 2, 3, 4};
+  static constexpr int kLeftRoomiest[] = {1, 0, 5, 4}, kLeftFirst[] = {1, 0, 3, 2, 4};
+  std::span<const int> candidates;
   switch (static_cast<int32_t>(event.GetTextPos())) {
-    case ETP_LEFT: candidates = {1, 3}; break;
-    case ETP_RIGHT: candidates = {0, 2}; break;
-    case ETP_ABOVE: candidates = {4}; break;
+    case ETP_LEFT: candidates = kLeftOnly; break;
+    case ETP_RIGHT: candidates = kRightOnly; break;
+    case ETP_ABOVE: candidates = kAboveOnly; break;
     default:
       if (rightFirst) {
-        candidates = roomiestSide ? std::vector<int>{0, 1, 5, 4} : std::vector<int>{0, 1, 2, 3, 4};
+        candidates = roomiestSide ? std::span<const int>(kRightRoomiest) : std::span<const int>(kRightFirst);
       } else {
-        candidates = roomiestSide ? std::vector<int>{1, 0, 5, 4} : std::vector<int>{1, 0, 3, 2, 4};
+        candidates = roomiestSide ? std::span<const int>(kLeftRoomiest) : std::span<const int>(kLeftFirst);
       }
   }
   const CTRect<double> band = GetInnermostRect();
@@ -440,13 +448,13 @@ void CGVuvaZova::AlignTxt2NodeQuick(CDC* dc, CGEVENT& event, bool rightFirst, bo
         box.left = band.left;
       }
     }
-    trial->bounds = event.WrapWithIcons(dc, trial->caption, box.GetInnerTextArea());
+    trial->bounds = event.WrapWithIcons(dc, box.GetInnerTextArea(), trial->lines);
     return *trial;
   };
   auto fits = [&](int place) {
     const CaptionTrial& trial = trialFor(place);
     if (!trial.box.CanFitInNode(trial.bounds)) return false;
-    return place > 1 || trial.caption.LineCount() <= lines;
+    return place > 1 || trial.lines <= lines;
   };
   int chosen = candidates.back();
   for (int place : candidates) {

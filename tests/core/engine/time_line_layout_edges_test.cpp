@@ -131,6 +131,38 @@ TEST_F(TimeLineEdges, AFixedFooterKeepsItsSidesAndStillGoesUnderTheChart) {
 
 // After a layout the host edits an event's dates to before the axis and lays nothing out again: an event
 // ending within the left inner margin (1/24 inch) is still placed, one ending further left is hidden.
+// A layout generates each caption once however often it asks for it, yet every layout, whole or of the
+// events alone, captions the events by their texts and caption parts as they stand then.
+TEST_F(TimeLineEdges, EveryLayoutCaptionsTheEventsAsTheyStandThen) {
+  const struct {
+    const char* what;
+    bool whole;  // the whole layout, or only the events' sizes and places
+  } cases[] = {{"a whole layout", true}, {"the events alone", false}};
+  for (const auto& c : cases) {
+    TimeLineOverEvents data;
+    cEVENT& filing = data.Add(L"Filing", L"3/5/2001", L"3/8/2001");
+    data.Add(L"Hearing", L"3/12/2001", L"3/14/2001");
+    LayOut(data);
+    CGEVENT& bar = Bar(data, filing);
+    ASSERT_STREQ(bar.GetText().GetText().GetString(), L"Filing") << c.what;
+
+    filing.Set(KcxTypes::EP_NAME, L"Motion");
+    const auto parts = static_cast<KcxTypes::CAPTION_PARTS>(KcxTypes::CP_NAME | KcxTypes::CP_START_DATE);
+    bar.SetCaptionOptions(parts);
+    if (c.whole) {
+      data.chart.ResetEventsAutoArrange();
+      data.chart.SetCustomLayout(false);
+      data.chart.Create(&canvas.dc);
+    } else {
+      data.chart.SizeEventsAndAnnotations(&canvas.dc);
+    }
+    CString expected;
+    data.chart.GenerateCaption(bar, parts, expected);
+    EXPECT_NE(std::wstring(expected.GetString()).find(L"Motion"), std::wstring::npos) << c.what;
+    EXPECT_STREQ(bar.GetText().GetText().GetString(), expected.GetString()) << c.what;
+  }
+}
+
 TEST_F(TimeLineEdges, AnEventMovedBeforeTheAxisIsHiddenOnlyBeyondTheLeftMargin) {
   const struct {
     const char* what;
