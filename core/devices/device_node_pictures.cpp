@@ -48,7 +48,7 @@ CDeviceImage& CDeviceNode::PictureSlot::Made() {
 
 void CDeviceNode::PictureSlot::SetTileMode(uint32_t mode) {
   if (m_pMade) m_pMade->SetTileMode(mode);
-  else m_nTileMode = mode & 0x3E;
+  else m_nTileMode = mode;  // masked as the picture masks it, once made
 }
 
 void CDeviceNode::PictureSlot::SetIntensity(uint8_t intensity) {

@@ -35,9 +35,7 @@ void cEVENT::DateText(EVENT_PROPERTY property, std::wstring& text, CFuzzyDate& d
     Get(property, text);
     return;
   }
-  const size_t shown = text.size();
-  TrimBlanks(text);
-  known = known && text.size() == shown;
+  event_private::TrimShownDate(text, known);
 }
 
 void cEVENT::TimeText(EVENT_PROPERTY property, std::wstring& text) const {

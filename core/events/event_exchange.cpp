@@ -17,7 +17,6 @@ namespace {
 
 using KcxTypes::EVENT_PROPERTY;
 using SUBTYPE = VKEP_EventProperty::SUBTYPE;
-using event_private::TrimBlanks;
 
 // The value held for the property, created empty of the kind when there is none.
 std::shared_ptr<VKEP_EventProperty> FindOrCreate(EventPropertiesCollection& properties, EVENT_PROPERTY property,
@@ -160,10 +159,7 @@ IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::w
     DropParsedDates();
     const bool accepted = ReadDateValueText(text, date.shown, date.date, date.known);
     if (!m_Properties.SetCheckedDate(property, text, accepted)) return false;
-    // As DateText gives it: trimmed, and a trimmed text is not the text read.
-    const size_t shown = date.shown.size();
-    TrimBlanks(date.shown);
-    date.known = date.known && date.shown.size() == shown;
+    event_private::TrimShownDate(date.shown, date.known);  // as DateText gives it
     date.read = true;
     return true;
   };

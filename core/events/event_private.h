@@ -13,6 +13,9 @@ inline uint64_t g_dateEpoch = 1;
 
 // Drops leading and trailing blanks (U+0020 only).
 void TrimBlanks(std::wstring& text);
+// A date's display text as the event shows it: trimmed of blanks, and no longer the text itself (known
+// false) when trimming changed it.
+void TrimShownDate(std::wstring& shown, bool& known);
 // A text as cEVENT::Set takes it: tabs made blanks, then the blanks trimmed.
 void TidyValueText(std::wstring& text);
 

@@ -30,6 +30,12 @@ void TrimBlanks(std::wstring& text) {
   text.erase(0, first);
 }
 
+void TrimShownDate(std::wstring& shown, bool& known) {
+  const size_t length = shown.size();
+  TrimBlanks(shown);
+  known = known && shown.size() == length;
+}
+
 void TidyValueText(std::wstring& text) {
   for (wchar_t& c : text) {
     if (c == L'\t') c = L' ';

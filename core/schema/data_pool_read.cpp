@@ -159,6 +159,21 @@ struct NumberCursor {
 // The widest number: a head at most this far before the last head leaves room for any number's data.
 constexpr uint32_t kWidestNumber = 8;
 
+// An offset no head fits at: where a link that does not lead forwards takes the field loops.
+constexpr uint32_t kNowhere = UINT32_MAX;
+
+// Takes the head of the field at offset in the record's fields into its slot, and answers the offset the
+// head links to, kNowhere for a link that does not lead forwards.
+inline uint32_t TakeHead(__CField& slot, const uint8_t* head, uint32_t offset, uint32_t fieldsStart) {
+  const uint32_t next = field_bytes::Get32(head + 4);
+  slot.m_nPrevious = field_bytes::Get32(head);
+  slot.m_nNext = next;
+  slot.m_nPosition = fieldsStart + offset;
+  slot.m_nFlags = field_bytes::Get32(head + 12);
+  const uint32_t link = next - fieldsStart;  // a link before the body wraps past every head
+  return link > offset ? link : kNowhere;
+}
+
 // Reads the run of numbers of the index from the cursor to end while each value is still of the class
 // the index knows, its head sound and its whole width inside the record; stops, the cursor on it, at
 // the first that is not, for the general loop to read or reject. Nothing here calls out, so the loop
@@ -166,7 +181,6 @@ constexpr uint32_t kWidestNumber = 8;
 // spill that state.
 [[gnu::noinline]] void ReadNumbers(NumberCursor& cursor, const IndexedField* end, __CField* slots,
                                    const uint8_t* bytes, uint32_t lastHead, uint32_t fieldsStart) {
-  constexpr uint32_t kNowhere = UINT32_MAX;
   if (lastHead < kWidestNumber) return;  // the general loop checks each width against the record
   const IndexedField* field = cursor.field;
   uint32_t offset = cursor.offset;
@@ -179,11 +193,7 @@ constexpr uint32_t kWidestNumber = 8;
         field_bytes::Get32(head + 16) > lastHead - offset) {
       break;
     }
-    const uint32_t next = field_bytes::Get32(head + 4);
-    slot.m_nPrevious = field_bytes::Get32(head);
-    slot.m_nNext = next;
-    slot.m_nPosition = fieldsStart + offset;
-    slot.m_nFlags = field_bytes::Get32(head + 12);
+    offset = TakeHead(slot, head, offset, fieldsStart);
     const uint8_t* data = head + __CField::kHeadBytes;
     switch (field->decoder) {
       case kLong: ReadAs<LONG>(*value, data); break;
@@ -197,8 +207,6 @@ constexpr uint32_t kWidestNumber = 8;
       case kDouble: ReadAs<double>(*value, data); break;
       default: __builtin_unreachable();  // a run holds numbers only
     }
-    const uint32_t link = next - fieldsStart;  // a link before the body wraps past every head
-    offset = link > offset ? link : kNowhere;
   }
   cursor = {field, offset};
 }
@@ -207,7 +215,6 @@ constexpr uint32_t kWidestNumber = 8;
 // not read 0 stops the run too, to be read again by the general loop, which that leaves as it was.
 [[gnu::noinline]] void ReadOthers(NumberCursor& cursor, const IndexedField* end, __CField* slots, const uint8_t* bytes,
                                   uint32_t lastHead, uint32_t fieldsStart, uint32_t version) {
-  constexpr uint32_t kNowhere = UINT32_MAX;
   const IndexedField* field = cursor.field;
   uint32_t offset = cursor.offset;
   try {
@@ -218,14 +225,9 @@ constexpr uint32_t kWidestNumber = 8;
       const uint32_t room = lastHead - offset;  // after the head
       const uint32_t size = field_bytes::Get32(head + 16);
       if (!value || field_bytes::Get32(head + 8) != slot.GetId() || size > room) break;
-      const uint32_t next = field_bytes::Get32(head + 4);
-      slot.m_nPrevious = field_bytes::Get32(head);
-      slot.m_nNext = next;
-      slot.m_nPosition = fieldsStart + offset;
-      slot.m_nFlags = field_bytes::Get32(head + 12);
+      const uint32_t following = TakeHead(slot, head, offset, fieldsStart);
       if (value->ReadInPlace(std::span(head + __CField::kHeadBytes, room), size, version) != 0) break;
-      const uint32_t link = next - fieldsStart;
-      offset = link > offset ? link : kNowhere;
+      offset = following;
     }
   } catch (CReadWriteException*) {
     cursor = {field, offset};  // the caller resets the values from the one that threw on
@@ -299,7 +301,6 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
     // in offsets from the body's start and keeps at hand only what every field needs, so that it
     // stays in registers across the values' calls: a link is checked to lead forwards as it is taken,
     // and one that does not becomes an offset no head fits at.
-    constexpr uint32_t kNowhere = UINT32_MAX;
     const uint8_t* const bytes = body.data();
     const bool roomForHead = body.size() >= __CField::kHeadBytes;
     const uint32_t lastHead = roomForHead ? static_cast<uint32_t>(body.size()) - __CField::kHeadBytes : 0;
@@ -329,12 +330,7 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
       CFieldData* value = slot.GetValue();
       const uint32_t size = field_bytes::Get32(head + 16);
       if (field_bytes::Get32(head + 8) != slot.GetId() || !value || size > room) [[unlikely]] break;
-      // A link before the body wraps past every head.
-      const uint32_t link = field_bytes::Get32(head + 4) - fieldsStart;
-      slot.m_nPrevious = field_bytes::Get32(head);
-      slot.m_nNext = field_bytes::Get32(head + 4);
-      slot.m_nPosition = fieldsStart + offset;
-      slot.m_nFlags = field_bytes::Get32(head + 12);
+      const uint32_t following = TakeHead(slot, head, offset, fieldsStart);
       result = value->ReadInPlace(std::span(head + __CField::kHeadBytes, room), size, version);
       if (result != 0) [[unlikely]] {
         if (result == CFieldData::kThroughStream) {
@@ -346,7 +342,7 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
           break;
         }
       }
-      offset = link > offset ? link : kNowhere;
+      offset = following;
       ++i;
     }
     // The loop below starts from the links of the last field read, as the slot keeps them.
