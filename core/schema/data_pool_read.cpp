@@ -6,6 +6,7 @@
 // field chain ends early, and when a value fails to read. Links and sizes that point outside the file
 // or their record, and links that run the wrong way, throw (the file is damaged).
 #include <algorithm>
+#include <type_traits>
 
 #include "core/foundations/buff_file_stream.h"
 #include "core/foundations/stream_transfers.h"
@@ -174,14 +175,14 @@ inline uint32_t TakeHead(__CField& slot, const uint8_t* head, uint32_t offset, u
   return link > offset ? link : kNowhere;
 }
 
-// Reads the run of numbers of the index from the cursor to end while each value is still of the class
-// the index knows, its head sound and its whole width inside the record; stops, the cursor on it, at
-// the first that is not, for the general loop to read or reject. Nothing here calls out, so the loop
-// keeps its state in registers; it is kept out of line so that the general loop's calls do not make it
-// spill that state.
-[[gnu::noinline]] void ReadNumbers(NumberCursor& cursor, const IndexedField* end, __CField* slots,
-                                   const uint8_t* bytes, uint32_t lastHead, uint32_t fieldsStart) {
-  if (lastHead < kWidestNumber) return;  // the general loop checks each width against the record
+// Reads, from the cursor to end, the fields whose values are still of type, the class CNumberField<T>
+// that the index noted for the cursor's field, while each head is sound and leaves room for the widest
+// number before lastHead. A value of that very class decodes here as its own ReadInPlace would, so
+// the fields need not be told apart by the index any further. Stops, the cursor on it, at the first
+// field that does not pass.
+template <typename T>
+inline void ReadNumbersOf(const std::type_info* type, NumberCursor& cursor, const IndexedField* end, __CField* slots,
+                          const uint8_t* bytes, uint32_t lastHead, uint32_t fieldsStart) {
   const IndexedField* field = cursor.field;
   uint32_t offset = cursor.offset;
   const uint32_t lastNumberHead = lastHead - kWidestNumber;
@@ -189,26 +190,41 @@ inline uint32_t TakeHead(__CField& slot, const uint8_t* head, uint32_t offset, u
     __CField& slot = slots[field->position];
     CFieldData* value = slot.GetValue();
     const uint8_t* head = bytes + offset;
-    if (!value || &typeid(*value) != field->type || field_bytes::Get32(head + 8) != slot.GetId() ||
+    if (!value || &typeid(*value) != type || field_bytes::Get32(head + 8) != slot.GetId() ||
         field_bytes::Get32(head + 16) > lastHead - offset) {
       break;
     }
     offset = TakeHead(slot, head, offset, fieldsStart);
-    const uint8_t* data = head + __CField::kHeadBytes;
-    switch (field->decoder) {
-      case kLong: ReadAs<LONG>(*value, data); break;
-      case kUlong: ReadAs<ULONG>(*value, data); break;
-      case kInt64: ReadAs<long>(*value, data); break;
-      case kShort: ReadAs<short>(*value, data); break;
-      case kUshort: ReadAs<uint16_t>(*value, data); break;
-      case kByte: ReadAs<uint8_t>(*value, data); break;
-      case kBool: ReadAs<bool>(*value, data); break;
-      case kFloat: ReadAs<float>(*value, data); break;
-      case kDouble: ReadAs<double>(*value, data); break;
+    ReadAs<T>(*value, head + __CField::kHeadBytes);
+  }
+  cursor = {field, offset};
+}
+
+// Reads the run of numbers of the index from the cursor to end, each stretch of one class in a loop of
+// its own; stops, the cursor on it, at the first field a stretch does not take, for the general loop to
+// read or reject. Nothing here calls out, so the loops keep their state in registers; it is kept out
+// of line so that the general loop's calls do not make it spill that state.
+[[gnu::noinline]] void ReadNumbers(NumberCursor& cursor, const IndexedField* end, __CField* slots,
+                                   const uint8_t* bytes, uint32_t lastHead, uint32_t fieldsStart) {
+  if (lastHead < kWidestNumber) return;  // the general loop checks each width against the record
+  for (const IndexedField* from = nullptr; cursor.field != from && cursor.field != end;) {
+    from = cursor.field;
+    const auto read = [&]<typename T>(std::type_identity<T>) {
+      ReadNumbersOf<T>(from->type, cursor, end, slots, bytes, lastHead, fieldsStart);
+    };
+    switch (from->decoder) {
+      case kLong: read(std::type_identity<LONG>{}); break;
+      case kUlong: read(std::type_identity<ULONG>{}); break;
+      case kInt64: read(std::type_identity<long>{}); break;
+      case kShort: read(std::type_identity<short>{}); break;
+      case kUshort: read(std::type_identity<uint16_t>{}); break;
+      case kByte: read(std::type_identity<uint8_t>{}); break;
+      case kBool: read(std::type_identity<bool>{}); break;
+      case kFloat: read(std::type_identity<float>{}); break;
+      case kDouble: read(std::type_identity<double>{}); break;
       default: __builtin_unreachable();  // a run holds numbers only
     }
   }
-  cursor = {field, offset};
 }
 
 // The same for a run of values of other classes, each through its own ReadInPlace; a value that does

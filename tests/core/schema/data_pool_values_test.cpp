@@ -92,4 +92,73 @@ TEST_F(DataPoolValuesTest, ARecordOfEveryValueClassReadsBackAtEveryLayout) {
   }
 }
 
+// Numbers of every class side by side, in stretches of one class and single ones, along a chain: each
+// reads at its own width, also after a slot was given another number class between two reads.
+TEST_F(DataPoolValuesTest, NumbersOfEveryClassSideBySideReadBackAlongAChain) {
+  CDataRecordTemplate numbers(12);
+  numbers.AddField(Slot<CNumberField<LONG>>(258, 768, 1));
+  numbers.AddField(Slot<CNumberField<LONG>>(258, 768, 2));
+  numbers.AddField(Slot<CNumberField<bool>>(258, 768, 3));
+  numbers.AddField(Slot<CNumberField<double>>(258, 768, 4));
+  numbers.AddField(Slot<CNumberField<short>>(258, 768, 5));
+  numbers.AddField(Slot<CNumberField<ULONG>>(258, 768, 6));
+  numbers.AddField(Slot<CNumberField<uint16_t>>(258, 768, 7));
+  numbers.AddField(Slot<CNumberField<uint8_t>>(258, 768, 8));
+  numbers.AddField(Slot<CNumberField<int64_t>>(258, 768, 9));
+  numbers.AddField(Slot<CNumberField<float>>(258, 768, 10));
+  numbers.AddField(Slot<CNumberField<float>>(258, 768, 11));
+  // Record n's values, distinct in every byte that a wrong width or class would take.
+  const auto fill = [](CDataRecord& record, int n) {
+    Set(record, 1, CNumberField<LONG>(-1000 * n));
+    Set(record, 2, CNumberField<LONG>(0x01020304 * n));
+    Set(record, 3, CNumberField<bool>(n % 2 == 0));
+    Set(record, 4, CNumberField<double>(0.25 + n));
+    Set(record, 5, CNumberField<short>(static_cast<short>(-300 - n)));
+    Set(record, 6, CNumberField<ULONG>(0xF0000000u + static_cast<ULONG>(n)));
+    Set(record, 7, CNumberField<uint16_t>(static_cast<uint16_t>(60000 + n)));
+    Set(record, 8, CNumberField<uint8_t>(static_cast<uint8_t>(200 + n)));
+    Set(record, 9, CNumberField<int64_t>(-(int64_t{1} << 40) - n));
+    Set(record, 10, CNumberField<float>(0.5f + static_cast<float>(n)));
+    Set(record, 11, CNumberField<float>(-2.0f * static_cast<float>(n)));
+  };
+  const auto expectRecord = [](CDataRecord* record, int n) {
+    ASSERT_NE(record, nullptr) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<LONG>>(1)->GetValue(), -1000 * n) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<LONG>>(2)->GetValue(), 0x01020304 * n) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<bool>>(3)->GetValue(), n % 2 == 0) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<double>>(4)->GetValue(), 0.25 + n) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<short>>(5)->GetValue(), -300 - n) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<ULONG>>(6)->GetValue(), 0xF0000000u + static_cast<ULONG>(n)) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<uint16_t>>(7)->GetValue(), 60000 + n) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<int64_t>>(9)->GetValue(), -(int64_t{1} << 40) - n) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<float>>(10)->GetValue(), 0.5f + static_cast<float>(n)) << n;
+    EXPECT_EQ(record->GetFieldData<CNumberField<float>>(11)->GetValue(), -2.0f * static_cast<float>(n)) << n;
+  };
+  const std::wstring path = folder_.Wide("numbers");
+  const std::vector<const CDataRecordTemplate*> list = {&numbers};
+  CDataPool writer(&header_, list);
+  ASSERT_EQ(writer.Open(path.c_str(), L"NUM", 768, CDataPool::kModeWrite), 0);
+  CDataRecord record(numbers);
+  uint32_t at = 0;
+  for (int n = 1; n <= 3; ++n) {
+    fill(record, n);
+    ASSERT_EQ(n == 1 ? writer.WriteFirstRecord(record, &at) : writer.WriteNextRecord(record), 0) << n;
+  }
+  ASSERT_EQ(writer.Close(), 0);
+
+  CDataPool reader(&header_, list);
+  ASSERT_EQ(reader.Open(path.c_str(), L"NUM", 768, CDataPool::kModeRead), 0);
+  CDataRecord* first = reader.ReadRecordAt(at);
+  expectRecord(first, 1);
+  EXPECT_EQ(first->GetFieldData<CNumberField<uint8_t>>(8)->GetValue(), 201);
+  expectRecord(reader.ReadNextRecord(), 2);
+  // Field 8's byte and the head of field 9 after it, read as a 32-bit number.
+  CNumberField<LONG> wider;
+  first->GetField(8)->SetValue(wider);
+  CDataRecord* third = reader.ReadNextRecord();
+  expectRecord(third, 3);
+  ASSERT_NE(third->GetFieldData<CNumberField<LONG>>(8), nullptr);
+  EXPECT_EQ(third->GetFieldData<CNumberField<LONG>>(8)->GetValue() & 0xFF, 203);
+}
+
 }  // namespace
