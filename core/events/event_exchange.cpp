@@ -164,16 +164,17 @@ IMPORT_CODE cEVENT::SetDelStr(const ARRAY<EVENT_PROPERTY>& columns, const std::w
     return true;
   };
   for (int32_t i = 0; i < n; ++i) {
+    const EVENT_PROPERTY column = columns[i];
     std::wstring& value = values[i];  // the values are this call's own, so each is handed on, not copied
-    if (columns[i] == KcxTypes::EP_SOURCES) ChangeSourcesDelimiter(value, L";", L"\n");
-    RecordDate* date = !dates                                  ? nullptr
-                       : columns[i] == KcxTypes::EP_START_DATE ? &dates->start
-                       : columns[i] == KcxTypes::EP_END_DATE   ? &dates->end
-                                                               : nullptr;
-    if (date ? setDate(columns[i], value, *date)
-             : heldOutside(columns[i]) ? Set(columns[i], std::wstring(value)) : Set(columns[i], std::move(value)))
+    if (column == KcxTypes::EP_SOURCES) ChangeSourcesDelimiter(value, L";", L"\n");
+    RecordDate* date = !dates                              ? nullptr
+                       : column == KcxTypes::EP_START_DATE ? &dates->start
+                       : column == KcxTypes::EP_END_DATE   ? &dates->end
+                                                           : nullptr;
+    if (date ? setDate(column, value, *date)
+             : heldOutside(column) ? Set(column, std::wstring(value)) : Set(column, std::move(value)))
       continue;
-    switch (columns[i]) {
+    switch (column) {
       case KcxTypes::EP_START_DATE: result = IMPORT_BAD_START_DATE; break;
       case KcxTypes::EP_START_TIME: result = IMPORT_BAD_START_TIME; break;
       case KcxTypes::EP_END_DATE: result = IMPORT_BAD_END_DATE; break;

@@ -10,6 +10,7 @@
 #include <cereal/archives/binary.hpp>
 
 #include "core/events/column_type_conformance.h"
+#include "core/events/event_formats.h"
 #include "core/events/event_property_registry_private.h"
 #include "core/events/event_value_checks_private.h"
 
@@ -258,7 +259,10 @@ EventPropertiesCollection& EventPropertiesCollection::operator=(const EventPrope
 
 EventPropertiesCollection::Slot* EventPropertiesCollection::Position(KcxTypes::EVENT_PROPERTY property) const {
   if (!m_block) return nullptr;
-  return std::lower_bound(m_block->Slots(), m_block->End(), property,
+  // Values come mostly in ascending property order: one past the last goes at the end without a search.
+  Slot* const end = m_block->End();
+  if (m_block->slots == 0 || end[-1].entry.first < property) return end;
+  return std::lower_bound(m_block->Slots(), end, property,
                           [](const Slot& slot, KcxTypes::EVENT_PROPERTY p) { return slot.entry.first < p; });
 }
 
@@ -300,6 +304,13 @@ std::wstring_view EventPropertiesCollection::DisplayTextView(KcxTypes::EVENT_PRO
   const Slot* found = Position(property);
   if (found == SlotsEnd() || found->entry.first != property) return {};
   if (found->entry.second) return found->entry.second->DisplayTextView(scratch);
+  // An empty time shows as the empty text once the formats are filled, as its value shows it; most
+  // imported records have none, and each is shown to be checked, so it takes no loan.
+  if (found->kind == VKEP_EventProperty::ST_TIME && found->length == 0) {
+    cEventFormats::FillEmptyFormats();
+    scratch.clear();
+    return scratch;
+  }
   const Lent lent(*this, *found);
   return Returned(lent.value.DisplayTextView(scratch), lent, scratch);
 }
@@ -312,7 +323,10 @@ size_t EventPropertiesCollection::SlotToSet(KcxTypes::EVENT_PROPERTY property) {
 }
 
 bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, const std::wstring& text) {
-  const size_t index = SlotToSet(property);
+  return SetAt(SlotToSet(property), text);
+}
+
+bool EventPropertiesCollection::SetAt(size_t index, const std::wstring& text) {
   Slot& slot = m_block->Slots()[index];
   if (slot.entry.second) return slot.entry.second->SetText(text);
   // A list takes any text whole, one value per non-empty line: the text alone says what it holds. A plain
@@ -346,7 +360,7 @@ bool EventPropertiesCollection::Set(KcxTypes::EVENT_PROPERTY property, std::wstr
   const size_t index = SlotToSet(property);
   if (const auto& value = m_block->Slots()[index].entry.second) return value->TakeText(std::move(text));
   // A kept text is copied into the block either way; the caller's string keeps its room for its next use.
-  return Set(property, static_cast<const std::wstring&>(text));
+  return SetAt(index, text);
 }
 
 bool EventPropertiesCollection::SetCheckedDate(KcxTypes::EVENT_PROPERTY property, const std::wstring& text,
@@ -354,7 +368,7 @@ bool EventPropertiesCollection::SetCheckedDate(KcxTypes::EVENT_PROPERTY property
   const size_t index = SlotToSet(property);
   const Slot& slot = m_block->Slots()[index];
   if (slot.entry.second) return slot.entry.second->SetText(text);
-  if (slot.kind != VKEP_EventProperty::ST_DATE) return Set(property, text);
+  if (slot.kind != VKEP_EventProperty::ST_DATE) return SetAt(index, text);
   if (!accepted) return false;
   Keep(index, text);
   return true;

@@ -161,6 +161,8 @@ class EventPropertiesCollection {
   Slot& InsertSlot(Slot* at, KcxTypes::EVENT_PROPERTY property, VKEP_EventProperty::SUBTYPE kind);
   // The index of the property's slot, made empty of the column's kind first when there is none.
   size_t SlotToSet(KcxTypes::EVENT_PROPERTY property);
+  // Set for the slot at the index.
+  bool SetAt(size_t index, const std::wstring& text);
   void Clear();
 
   Block* m_block = nullptr;  // null while no value is held

@@ -37,9 +37,8 @@ void TrimShownDate(std::wstring& shown, bool& known) {
 }
 
 void TidyValueText(std::wstring& text) {
-  for (wchar_t& c : text) {
-    if (c == L'\t') c = L' ';
-  }
+  // A tab is rare in a value: the search for the first passes over the text faster than a test of each.
+  for (size_t at = text.find(L'\t'); at != std::wstring::npos; at = text.find(L'\t', at + 1)) text[at] = L' ';
   TrimBlanks(text);
 }
 

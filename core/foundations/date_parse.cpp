@@ -136,16 +136,17 @@ bool ReadDateText(std::wstring_view s, int& dayOut, int& monthOut, int64_t& year
   for (size_t at = 0;;) {
     while (at < s.size() && separators.Has(s[at])) ++at;
     if (at == s.size()) break;
+    // The token's characters are classed as it is found.
     size_t end = at;
-    while (end < s.size() && !separators.Has(s[end])) ++end;
+    bool allDigits = true, anyDigit = false;
+    for (; end < s.size() && !separators.Has(s[end]); ++end) {
+      const bool digit = IsDigit(s[end]);
+      allDigits = allDigits && digit;
+      anyDigit = anyDigit || digit;
+    }
     const std::wstring_view token = s.substr(at, end - at);
     at = end;
     ++position;
-    bool allDigits = true, anyDigit = false;
-    for (wchar_t c : token) {
-      allDigits = allDigits && IsDigit(c);
-      anyDigit = anyDigit || IsDigit(c);
-    }
     if (token.size() <= 2 && allDigits) {
       Slot& slot = !a.filled ? a : !b.filled ? b : y;
       if (slot.filled) return false;

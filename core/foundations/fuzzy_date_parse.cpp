@@ -19,11 +19,15 @@ bool HoldsWord(std::wstring_view text, std::wstring_view word) {
   return false;
 }
 
+// The length of a text within the limit, else -1 (for none too).
+int LengthWithinLimit(const wchar_t* text) { return text ? BoundedDateTextLength(text) : -1; }
+
 }  // namespace
 
 bool CFuzzyDate::Parse(const wchar_t* earliestText, const wchar_t* latestText) {
   latest = BIGDATE();
-  if (earliestText && BoundedDateTextLength(earliestText) >= 0 && HoldsWord(earliestText, GetTodayWord())) {
+  const int length = LengthWithinLimit(earliestText);
+  if (length >= 0 && HoldsWord(std::wstring_view(earliestText, static_cast<size_t>(length)), GetTodayWord())) {
     *this = Today();
     return true;
   }
@@ -48,7 +52,9 @@ bool CFuzzyDate::Parse(const wchar_t* earliestText, const wchar_t* latestText) {
 bool CFuzzyDate::ParseExisting(const wchar_t* text, bool& exists) {
   // The today word, a blank text and one past the length limit read otherwise than a date's fields: they
   // are read and checked the long way.
-  if (!text || BoundedDateTextLength(text) < 0 || HoldsWord(text, GetTodayWord()) || IsBlankDateText(text)) {
+  const int length = LengthWithinLimit(text);
+  if (length < 0 || HoldsWord(std::wstring_view(text, static_cast<size_t>(length)), GetTodayWord()) ||
+      IsBlankDateText(text)) {
     exists = IsValidDateText(text);
     return Parse(text);
   }

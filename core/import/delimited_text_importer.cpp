@@ -45,6 +45,15 @@ DelimitedTextImporter::DelimitedTextImporter(const std::wstring& sourcePath, con
 
 namespace {
 
+// How often the character occurs: the library's search passes over the long runs between line feeds
+// faster than a test of every character.
+template <class Char>
+int64_t Occurrences(std::basic_string_view<Char> text, Char c) {
+  int64_t count = 0;
+  for (size_t at = text.find(c); at != std::basic_string_view<Char>::npos; at = text.find(c, at + 1)) ++count;
+  return count;
+}
+
 // The file's records one at a time. In UTF-8 and Windows-1252 every line break, quote and tab is a
 // byte of its own, so records are found in the bytes and each is decoded alone: a large file is never
 // held wide (four bytes a character), and the record just decoded is still in the cache when it is read.
@@ -57,9 +66,7 @@ class RecordReader {
         m_text(m_wide ? text::DecodeText(bytes, encoding) : std::wstring()),
         m_encoding(encoding) {}
 
-  int64_t LineFeeds() const {
-    return m_wide ? std::count(m_text.begin(), m_text.end(), L'\n') : std::count(m_bytes.begin(), m_bytes.end(), '\n');
-  }
+  int64_t LineFeeds() const { return m_wide ? Occurrences(std::wstring_view(m_text), L'\n') : Occurrences(m_bytes, '\n'); }
 
   // The next record's span; false after the last record.
   bool Next(const EventDelParser& parser, EventDelParser::RecordSpan& span) {

@@ -128,8 +128,9 @@ bool EventDelParser::fromDel(std::wstring_view line, const ARRAY<KcxTypes::EVENT
   Split(line, static_cast<size_t>(std::max(columns.Length(), 0)), values);
   bool any = false, allWrapped = true;
   for (int32_t i = 0; i < values.Length(); ++i) {
-    any = any || !values[i].empty();
-    if (values[i].size() >= 2) allWrapped = allWrapped && IsWrapped(values[i]);
+    const std::wstring& value = values[i];
+    any = any || !value.empty();
+    if (value.size() >= 2) allWrapped = allWrapped && IsWrapped(value);
   }
   if (!any) {
     values.Clear();

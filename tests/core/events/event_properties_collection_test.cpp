@@ -179,6 +179,7 @@ TEST_F(CollectionTest, ValuesSetFromTextsBehaveAsHandedOutOnes) {
       {EP_START_TIME, L"9:30 pm"},
       {EP_PLACE, L"A place named at length, longer than all before it"},
       {EP_NOTES, L""},
+      {EP_START_TIME, L""},
       {kCustomNumber, nullptr},
       {EP_SOURCES, L"Only one"},
       {EP_NOTES, L"Costs in \u20AC, caf\u00E9"},
