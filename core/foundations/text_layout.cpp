@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cwchar>
 #include <cwctype>
 #include <limits>
 #include <vector>
@@ -15,7 +14,20 @@ namespace {
 
 bool IsWhite(wchar_t c) { return std::iswspace(static_cast<wint_t>(c)) != 0; }
 bool IsLineBreak(wchar_t c) { return c == L'\n' || c == L'\r'; }
-bool IsBreakAfter(wchar_t c) { return c != 0 && std::wcschr(L",-;?\\/", c) != nullptr; }
+// Asked of every character a line scan passes, so a switch rather than a search of the list.
+bool IsBreakAfter(wchar_t c) {
+  switch (c) {
+    case L',':
+    case L'-':
+    case L';':
+    case L'?':
+    case L'\\':
+    case L'/':
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Where a line starting at s can end at the latest: just past the first line break after s, or the end.
 int LineWindowEnd(const wchar_t* text, int count, int s) {

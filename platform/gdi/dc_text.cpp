@@ -72,6 +72,15 @@ using gdi::AsDevice;
 
 namespace {
 
+// std::lround without a library call, for the running sum at every character a measurement reports:
+// halves round away from zero. From 2^52 on every double is whole, and lround takes those.
+long RoundHalfAway(double x) {
+  if (!(std::abs(x) < 0x1p52)) return std::lround(x);
+  const long whole = static_cast<long>(x);  // toward zero; x - whole is exact
+  const double fraction = x - static_cast<double>(whole);
+  return fraction >= 0.5 ? whole + 1 : fraction <= -0.5 ? whole - 1 : whole;
+}
+
 std::wstring_view TextOf(const wchar_t* text, int count) {
   if (!text || count <= 0) return {};
   return std::wstring_view(text, static_cast<size_t>(count));
@@ -157,7 +166,7 @@ BOOL GetTextExtentExPointW(HDC dc, const wchar_t* text, int count, int maxExtent
   int fitting = 0;
   for (size_t i = 0; i < shaped.advances.size(); ++i) {
     running += shaped.advances[i];
-    const INT extent = static_cast<INT>(std::lround(running));
+    const INT extent = static_cast<INT>(RoundHalfAway(running));
     if (extents) extents[i] = extent;
     if (extent <= maxExtent && fitting == static_cast<int>(i)) ++fitting;
   }

@@ -1,8 +1,12 @@
-// Shaping plain left-to-right Latin text with one HarfBuzz call, as pango shapes its single item.
+// Shaping plain left-to-right Latin text with one HarfBuzz call, as pango shapes its single item; text
+// that no lookup of the face can touch takes its glyphs' own advances.
 #include "platform/gdi/latin_shaper.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+
+#include <hb-ot.h>
 
 #include "platform/text/encoding.h"
 
@@ -58,6 +62,7 @@ LatinShaper::LatinShaper() : m_Buffer(hb_buffer_create()) {}
 LatinShaper::~LatinShaper() {
   for (auto& [font, face] : m_Faces) {
     if (face.font) g_object_unref(face.font);
+    hb_set_destroy(face.neutralReach.glyphs);
   }
   hb_buffer_destroy(m_Buffer);
 }
@@ -106,8 +111,14 @@ LatinShaper::Kind LatinShaper::Learn(const RealizedFont& font, Face& face, char3
   if (!face.neutralLanguage) {
     face.neutralScript = script;
     face.neutralLanguage = language;
+    ReachOfShaping(face.hb, face.features, script, language, face.neutralReach);
   }
-  return language == face.neutralLanguage ? Kind::kNeutral : Kind::kRefused;
+  if (language != face.neutralLanguage) return Kind::kRefused;
+  const bool mark = c >= 0x300 && c < 0x370;  // the combining diacritics, whatever the face's classes say
+  const hb_set_t* reached = face.neutralReach.glyphs;
+  const bool plain = reached && !hb_set_has(reached, glyph) && !mark &&
+                     hb_ot_layout_get_glyph_class(hb_font_get_face(face.hb), glyph) != HB_OT_LAYOUT_GLYPH_CLASS_MARK;
+  return plain ? Kind::kNeutralPlain : Kind::kNeutral;
 }
 
 LatinShaper::Kind LatinShaper::KindOf(const RealizedFont& font, Face& face, char32_t c) {
@@ -121,16 +132,39 @@ bool LatinShaper::Measure(const RealizedFont& font, std::wstring_view text, std:
   if (text.empty()) return false;
   Face& face = FaceOf(font);
   if (!face.font) return false;
-  bool latin = false;
+  bool latin = false, plain = true;
   m_Codes.clear();
   for (const wchar_t w : text) {
     const char32_t c = static_cast<char32_t>(w);
     const Kind kind = KindOf(font, face, c);
     if (kind == Kind::kRefused) return false;
     latin = latin || kind == Kind::kLatin;
+    plain = plain && kind == Kind::kNeutralPlain;
     m_Codes.push_back(c);
   }
+  if (!plain || !MeasurePlain(face)) ShapeCodes(face, latin);
+  advances.resize(m_Widths.size());
+  for (size_t c = 0; c < m_Widths.size(); ++c) advances[c] = m_Widths[c] / double(PANGO_SCALE) * font.xScale;
+  return true;
+}
 
+bool LatinShaper::MeasurePlain(const Face& face) {
+  // No lookup can match among such characters: unless two neighbours kern, HarfBuzz would give each its
+  // glyph's own advance.
+  const std::vector<uint32_t>& kerning = face.neutralReach.kerningPairs;
+  m_Widths.resize(m_Codes.size());
+  hb_codepoint_t previous = 0;
+  for (size_t c = 0; c < m_Codes.size(); ++c) {
+    hb_codepoint_t glyph = 0;
+    hb_font_get_nominal_glyph(face.hb, m_Codes[c], &glyph);
+    if (c > 0 && std::binary_search(kerning.begin(), kerning.end(), previous << 16 | glyph)) return false;
+    m_Widths[c] = std::abs(hb_font_get_glyph_h_advance(face.hb, glyph));
+    previous = glyph;
+  }
+  return true;
+}
+
+void LatinShaper::ShapeCodes(const Face& face, bool latin) {
   // The buffer as pango sets it up for an item that is the whole paragraph.
   hb_buffer_clear_contents(m_Buffer);
   hb_buffer_set_direction(m_Buffer, HB_DIRECTION_LTR);
@@ -160,9 +194,6 @@ bool LatinShaper::Measure(const RealizedFont& font, std::wstring_view text, std:
     for (unsigned c = first; c < end; ++c) m_Widths[c] = each;
     m_Widths[first] += width - each * chars;
   }
-  advances.resize(m_Widths.size());
-  for (size_t c = 0; c < m_Widths.size(); ++c) advances[c] = m_Widths[c] / double(PANGO_SCALE) * font.xScale;
-  return true;
 }
 
 }  // namespace gdi

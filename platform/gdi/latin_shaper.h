@@ -10,6 +10,7 @@
 #include <hb.h>
 
 #include "platform/gdi/font_cache.h"
+#include "platform/gdi/latin_shaper_glyphs.h"
 
 namespace gdi {
 
@@ -30,8 +31,9 @@ class LatinShaper {
 
  private:
   static constexpr char32_t kTableEnd = 0x20C1;  // past the currency signs
-  // What pango makes of a character amid Latin letters of the font, learnt on first sight.
-  enum class Kind : uint8_t { kUnknown, kRefused, kNeutral, kLatin };
+  // What pango makes of a character amid Latin letters of the font, learnt on first sight. A plain
+  // neutral character is one no lookup of the face's neutral text touches, and no mark.
+  enum class Kind : uint8_t { kUnknown, kRefused, kNeutral, kNeutralPlain, kLatin };
 
   // The pango face a font's plain text is shaped with, and what pango hands HarfBuzz along with it.
   struct Face {
@@ -40,12 +42,17 @@ class LatinShaper {
     hb_script_t latinScript = HB_SCRIPT_INVALID, neutralScript = HB_SCRIPT_INVALID;
     hb_language_t latinLanguage = nullptr, neutralLanguage = nullptr;
     std::vector<hb_feature_t> features;
+    ShapingReach neutralReach;  // its glyphs null: shaping neutral text may change anything
     std::array<Kind, kTableEnd> kinds{};
   };
 
   Face& FaceOf(const RealizedFont& font);
   Kind KindOf(const RealizedFont& font, Face& face, char32_t c);
   Kind Learn(const RealizedFont& font, Face& face, char32_t c);
+  // m_Widths for m_Codes: only plain neutral characters (false when two neighbours kern), or shaped in
+  // the Latin or the neutral script.
+  bool MeasurePlain(const Face& face);
+  void ShapeCodes(const Face& face, bool latin);
 
   std::unordered_map<const RealizedFont*, Face> m_Faces;
   const RealizedFont* m_LastFont = nullptr;

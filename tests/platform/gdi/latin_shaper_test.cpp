@@ -98,4 +98,22 @@ TEST(LatinShaper, MeasuresEveryCharacterItTakesAsTheDrawingLayout) {
   }
 }
 
+// Runs of digits, punctuation and blanks leave the script open; where no kerning pair or other lookup
+// of the face can touch them they are measured without shaping. Alone, doubled, around digits that
+// kern in some faces and next to blanks, every such character still measures as the layout measures it.
+TEST(LatinShaper, MeasuresTextWithoutLettersAsTheDrawingLayout) {
+  gdi::LatinShaper shaper;
+  std::vector<double> advances;
+  for (const FontFields& fields : kFonts) {
+    const gdi::RealizedFont& font = gdi::RealizeFont(LogFont(fields));
+    for (wchar_t c = 0x20; c < 0x2100; ++c) {
+      const std::wstring one(1, c);
+      for (const std::wstring& text : {one, one + one, L"1" + one + L"2", one + L" 11 7" + one}) {
+        if (!shaper.Measure(font, text, advances)) continue;
+        EXPECT_EQ(advances, gdi::Shape(font, text).advances) << Describe(fields, 0, text);
+      }
+    }
+  }
+}
+
 }  // namespace
