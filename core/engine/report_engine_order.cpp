@@ -23,9 +23,15 @@ struct SortedEvent {
   int32_t category = -1;  // the category's position in its pool; -1 for none, which comes first
 };
 
+// Earlier moment first, else the higher top; each part is compared once, not once per operator.
+bool EarlierOrHigher(const tagBIGDATETIME& aStart, double aTop, const tagBIGDATETIME& bStart, double bTop) {
+  if (const int date = aStart.date.Compare(bStart.date); date != 0) return date < 0;
+  if (const int time = aStart.time.Compare(bStart.time); time != 0) return time < 0;
+  return aTop < bTop;
+}
+
 bool StartsBefore(const SortedEvent& a, const SortedEvent& b) {
-  if (a.start != b.start) return a.start < b.start;
-  return a.top < b.top;
+  return EarlierOrHigher(a.start, a.top, b.start, b.top);
 }
 
 // One category's events, ordered by start; the run's first event starts earliest.
@@ -35,8 +41,7 @@ struct Group {
 };
 
 bool GroupStartsBefore(const Group& a, const Group& b) {
-  if (a.events.front().start != b.events.front().start) return a.events.front().start < b.events.front().start;
-  return a.top < b.top;
+  return EarlierOrHigher(a.events.front().start, a.top, b.events.front().start, b.top);
 }
 
 // Runs of equal category of the events sorted by category, each ordered by start, the runs by their

@@ -235,14 +235,17 @@ void CGVuvaZova::AdjustTextsToEvents(CDC* dc) {
 
 void CGVuvaZova::AdjustTextToEvent(CDC* dc, CGEVENT& event) {
   CDeviceText& caption = event.GetText();
-  const CDeviceNode& node = event.GetNode();
+  CDeviceNode& node = event.GetNode();
   const CTRect<double> padding = node.GetInnerTextPadding();
   CTRect<double> area = node.GetInnerTextArea();
+  const double bottom = node.bottom;
   for (int pass = 0; pass < 2; ++pass) {
     caption.PrepareRect(dc, &area, 2);
-    CDeviceNode sized(node);
-    sized.bottom = sized.top + caption.Height() + padding.top + padding.bottom;
-    const CTRect<double> next = sized.GetInnerTextArea();
+    // The room in the node made as tall as the caption, measured on the node itself and then put back:
+    // a copy of the node costs more than the measuring.
+    node.bottom = node.top + caption.Height() + padding.top + padding.bottom;
+    const CTRect<double> next = node.GetInnerTextArea();
+    node.bottom = bottom;
     const bool again = pass == 0 && caption.Width() > next.Width() && caption.LineCount() <= 2;
     area = next;
     if (!again) break;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -156,6 +157,21 @@ TEST(FuzzyDateTime, ExpandFillsTimesFromStartToEnd) {
   moment.GetRange(start, end);
   EXPECT_EQ(start, tagBIGDATETIME(D(2001, 3, 5), BIGTIME(11, 16, 1, 1)));
   EXPECT_EQ(end.time, BIGTIME(11, 16, 60, 1000));
+}
+
+// The expanded times are whole new values of the four fields, yet each keeps its own reserved bits.
+TEST(FuzzyDateTime, ExpandKeepsReservedBitsAndDropsCarryAndFinerFields) {
+  constexpr uint64_t kStartReserved = uint64_t{0xA} << 60, kEndReserved = uint64_t{0x5} << 60;
+  BIGTIME start(11, 16, 0);  // 10:15
+  start.SetMicrosecond(5);
+  start.bits |= kStartReserved;
+  start.carry = 3;
+  BIGTIME end;
+  end.bits = kEndReserved;
+  const CFuzzyDateTime range = CFuzzyDateTime(D(2001, 3, 5), start, BIGDATE(), end).Expand();
+  EXPECT_EQ(+range.earliestTime.bits, kStartReserved | BIGTIME(11, 16, 1, 1).bits);
+  EXPECT_EQ(+range.earliestTime.carry, 0);
+  EXPECT_EQ(+range.latestTime.bits, kEndReserved | BIGTIME(11, 16, 60, 1000).bits);
 }
 
 TEST(FuzzyDateTime, SettersAndPredicates) {
