@@ -127,7 +127,7 @@ TEST_F(Document, OpenedFilesNameTheWindowAndJoinTheRecentFiles) {
   recent.WriteList();
   CRecentFileList reread(ID_FILE_MRU_FILE1, L"Recent File List", L"File%d", 6);
   reread.ReadList();
-  EXPECT_EQ(reread.GetSize(), 2);
+  ASSERT_EQ(reread.GetSize(), 2);
   EXPECT_EQ(reread[1], CString(second));
   // Choosing the second entry opens it.
   m_run.Command(ID_FILE_MRU_FILE1 + 1);

@@ -13,6 +13,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include "platform/mfc/frame_wnd.h"
 #include "platform/text/encoding.h"
@@ -110,9 +111,11 @@ std::string Screenshot(const std::string& name) {
 }
 
 DemoRun::DemoRun(std::vector<std::wstring> words) : m_app(std::make_unique<demo::CDemoApp>()) {
-  const std::string ini = OutputPath("demo.INI");
-  std::filesystem::remove(ini);
-  m_app->m_pszProfileName = CString(text::FromUtf8(ini));
+  // ctest runs the suites' cases side by side, each in a process of its own: a profile of its own keeps
+  // one case's recent files and settings from another's.
+  m_ini = OutputPath("demo-" + std::to_string(getpid()) + ".INI");
+  std::filesystem::remove(m_ini);
+  m_app->m_pszProfileName = CString(text::FromUtf8(m_ini));
   m_app->SetArguments(std::move(words));
 }
 
@@ -128,6 +131,7 @@ DemoRun::~DemoRun() {
   if (CWnd* main = m_app->m_pMainWnd; main && main->m_hWnd) main->DestroyWindow();
   Pump(20);
   m_app->ExitInstance();
+  std::filesystem::remove(m_ini);
 }
 
 demo::CDemoFrame* DemoRun::Frame() const { return dynamic_cast<demo::CDemoFrame*>(m_app->m_pMainWnd); }

@@ -47,6 +47,7 @@ class DemoRun {
 
  private:
   std::unique_ptr<demo::CDemoApp> m_app;
+  std::string m_ini;  // the run's own profile
   bool m_bStarted = false;
 };
 
