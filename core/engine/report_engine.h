@@ -453,6 +453,9 @@ class CReportEngine : public cKCXobject {
   // The event of the order's entry while the event array still holds it at the entry's position; null
   // for an out-of-date entry or an index out of range.
   cEVENT* BrosEvent(long index) const;
+  // FindGraphicEvent of the event at that position of the event array (one the array holds), read from
+  // the hold while one lasts.
+  CGBaseEvent* GraphicEventAt(long position) const;
   // Empties the list, then the moveable objects and, in time lines, the second axis.
   void LayerCandidates(ARRAY<CChartObject*>& objects);
 
@@ -477,6 +480,9 @@ class CReportEngine : public cKCXobject {
   };
   std::vector<BrosEntry> m_BrosList;     // the events the chart shows, in display order
   struct HeldEvents {
+    // Each event's graphic event by its position in the event array, null where FindGraphicEvent finds
+    // none: a layout adds, removes and regroups no event, so each is looked up once per hold.
+    std::vector<CGBaseEvent*> byPosition;
     std::vector<CGBaseEvent*> all;
     std::vector<CGBaseEvent*> ordered;  // valid while orderCurrent
     bool orderCurrent = false;

@@ -170,7 +170,7 @@ void CReportEngine::GetVisibleEventDates(ARRAY<tagBIGDATETIME>& dates) const {
   m_Axis.GetEndUnit(&axisEnd);
   for (long i = 0; i < GevLength(); ++i) {
     const cEVENT& event = (*m_pEventArray)[i];
-    const CGBaseEvent* graphic = FindGraphicEvent(event);
+    const CGBaseEvent* graphic = GraphicEventAt(i);
     if (!graphic || !graphic->IsVisible() || !(GetUseable(event) & 1)) continue;
     tagBIGDATETIME start = graphic->GetStartDate().GetEarliest();
     const CFuzzyDateTime end = OnePoint(graphic->GetEndDate().GetEarliest()).Expand();

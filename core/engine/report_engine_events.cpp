@@ -1,6 +1,8 @@
 // The chart's graphic events, their checked state and counts, and the lists of them.
 #include "core/engine/report_engine.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -103,6 +105,11 @@ long CReportEngine::GetPotentialUseableCount() const {
   return count;
 }
 
+CGBaseEvent* CReportEngine::GraphicEventAt(long position) const {
+  if (m_HeldEvents) return m_HeldEvents->byPosition.at(static_cast<size_t>(position));
+  return FindGraphicEvent((*m_pEventArray)[position]);
+}
+
 void CReportEngine::GatherAllGraphicEvents(std::vector<CGBaseEvent*>& events) {
   if (m_HeldEvents) {
     events = m_HeldEvents->all;
@@ -137,10 +144,11 @@ void CReportEngine::GatherShownGraphicEvents(std::vector<CGBaseEvent*>& events) 
 
 CReportEngine::LayoutHold::LayoutHold(CReportEngine& chart) : m_Chart(chart), m_bOutermost(!chart.m_HeldEvents) {
   if (!m_bOutermost) return;
-  std::vector<CGBaseEvent*> all;
-  chart.GatherAllGraphicEvents(all);
   HeldEvents held;
-  held.all = std::move(all);
+  held.byPosition.reserve(static_cast<size_t>(chart.GevLength()));
+  for (long i = 0; i < chart.GevLength(); ++i) held.byPosition.push_back(chart.GraphicEventAt(i));
+  std::copy_if(held.byPosition.begin(), held.byPosition.end(), std::back_inserter(held.all),
+               [](const CGBaseEvent* event) { return event != nullptr; });
   held.extremes = chart.FindExtremeEvents();
   chart.m_HeldEvents = std::move(held);
 }

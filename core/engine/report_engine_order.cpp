@@ -78,13 +78,11 @@ cEVENT* CReportEngine::BrosEvent(long index) const {
 }
 
 CGBaseEvent* CReportEngine::GetBros(long index) {
-  const cEVENT* event = BrosEvent(index);
-  return event ? FindGraphicEvent(*event) : nullptr;
+  return const_cast<CGBaseEvent*>(static_cast<const CReportEngine&>(*this).GetBros(index));
 }
 
 const CGBaseEvent* CReportEngine::GetBros(long index) const {
-  const cEVENT* event = BrosEvent(index);
-  return event ? FindGraphicEvent(*event) : nullptr;
+  return BrosEvent(index) ? GraphicEventAt(m_BrosList[static_cast<size_t>(index)].position) : nullptr;
 }
 
 CGBaseEvent& CReportEngine::Bros(long index) {
@@ -113,7 +111,7 @@ void CReportEngine::ResetBrosList() {
   std::vector<signed char>* const meetings = HeldMeetings(from, to, false);
   for (int32_t i = 0; i < m_pEventArray->Length(); ++i) {
     cEVENT& event = (*m_pEventArray)[i];
-    const CGBaseEvent* graphic = FindGraphicEvent(event);
+    const CGBaseEvent* graphic = GraphicEventAt(i);
     if (graphic && CanAddToBrosList(*graphic) && graphic->IsVisible() &&
         MeetsRange(meetings, i, event, from, to, false)) {
       m_BrosList.push_back({&event, i, event.getId()});
@@ -132,7 +130,7 @@ void CReportEngine::ResetBrosOrder(int mode) {
     sorted.event = event;
     sorted.position = m_BrosList[static_cast<size_t>(i)].position;
     sorted.start = EarliestStart(sorted.position, *event);
-    if (const CGBaseEvent* graphic = FindGraphicEvent(*event)) sorted.top = static_cast<CTRect<double>>(*graphic).top;
+    if (const CGBaseEvent* graphic = GraphicEventAt(sorted.position)) sorted.top = static_cast<CTRect<double>>(*graphic).top;
     sorted.category = m_pEventArray->m_Categories.GetIndexFromID(event->GetCategoryID());
     events.push_back(sorted);
   }

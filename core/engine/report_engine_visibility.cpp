@@ -16,7 +16,7 @@ void CReportEngine::SetVisibleEvents(const CFuzzyDateTime& from, const CFuzzyDat
   std::vector<signed char>* const meetings = HeldMeetings(from, to, true);
   for (long i = 0; i < GevLength(); ++i) {
     const cEVENT& event = (*m_pEventArray)[i];
-    CGBaseEvent* graphic = FindGraphicEvent(event);
+    CGBaseEvent* graphic = GraphicEventAt(i);
     if (!graphic) continue;
     const bool listed = !indices || indices->Find(i) >= 0;
     const bool wasVisible = graphic->IsVisible();

@@ -152,6 +152,21 @@ TEST_F(ChartEvents, ALayoutHoldKeepsItsListsCurrentAndLetsGoAtItsEnd) {
   EXPECT_EQ(shown(), (std::vector<CGBaseEvent*>{&chart.Gev(2)}));
 }
 
+// While a hold lasts the order reads each event's graphic event by the event's place in the array: an
+// event without one must not shift which graphic event the events after it read.
+TEST_F(ChartEvents, ALayoutHoldReadsEachEventsOwnGraphicEventPastOneWithout) {
+  ChartOverEvents fixture;
+  fixture.Add(L"Bare", L"2/1/2020").DropGraphicEventSets();
+  fixture.Add(L"Late", L"5/1/2020");
+  fixture.Add(L"Early", L"1/1/2020");
+  SampleChart& chart = fixture.chart;
+  const SampleChart::LayoutHold hold(chart);
+  fixture.ShowAll();
+  ASSERT_EQ(chart.BrosLength(), 2);
+  EXPECT_EQ(chart.GetBros(0), &chart.Gev(2));
+  EXPECT_EQ(chart.GetBros(1), &chart.Gev(1));
+}
+
 TEST_F(ChartEvents, EnumerateEventsAppendsTheEventsOfOneCategory) {
   ChartOverEvents fixture;
   fixture.Add(L"Filing", L"1/1/2020");
