@@ -39,13 +39,28 @@ int LineWindowEnd(const wchar_t* text, int count, int s) {
 
 bool EndsLine(const wchar_t* text, int count, int end) { return end >= count || IsLineBreak(text[end]); }
 
+// The room a fitter measures into. Lines are fitted one after the other, never two at once on a thread,
+// so one set of buffers serves every fitter there instead of each allocating its own.
+struct FitterBuffers {
+  std::vector<INT> raw, extents;
+  std::vector<int> breaks;
+};
+
+FitterBuffers& ThreadFitterBuffers() {
+  thread_local FitterBuffers buffers;
+  return buffers;
+}
+
 // The characters text[s, n) measured once on the attribute context, with the break a scan up to each
 // of them would use, so that the line for any extent is found without measuring again. s is the first
-// character of a line (not whitespace).
+// character of a line (not whitespace). Only one fitter may live at a time on a thread.
 class RunFitter {
  public:
   RunFitter(CDC* dc, const wchar_t* text, int s, int n)
-      : text_(text), s_(s), n_(n), raw_(static_cast<size_t>(n - s), 0), breaks_(static_cast<size_t>(n - s), -1) {
+      : text_(text), s_(s), n_(n), raw_(ThreadFitterBuffers().raw), extents_(ThreadFitterBuffers().extents),
+        breaks_(ThreadFitterBuffers().breaks) {
+    raw_.assign(static_cast<size_t>(n - s), 0);
+    breaks_.assign(static_cast<size_t>(n - s), -1);
     ::GetTextExtentExPointW(dc->m_hAttribDC, text + s, n - s, 0, nullptr, raw_.data(), &size_);
     extents_ = raw_;
     // A prefix fits only when every shorter prefix does; kerning must not make the count jump back.
@@ -103,10 +118,10 @@ class RunFitter {
  private:
   const wchar_t* text_;
   int s_, n_;
-  std::vector<INT> raw_;      // of the first i + 1 characters
-  std::vector<INT> extents_;  // the same, never decreasing
+  std::vector<INT>& raw_;      // of the first i + 1 characters
+  std::vector<INT>& extents_;  // the same, never decreasing
   SIZE size_{0, 0};
-  std::vector<int> breaks_;   // by offset from s
+  std::vector<int>& breaks_;   // by offset from s
   int firstLineBreak_ = -1;
 };
 
@@ -117,18 +132,25 @@ SIZE MeasureLine(CDC* dc, const wchar_t* text, int s, int end) {
 }
 
 // A line found: where it ends, its size, and its cumulative extents when the measurement that found it
-// was of exactly this line (otherwise empty).
+// was of exactly this line (otherwise empty). One serves every line of a text, so that the extents'
+// room is allocated once.
 struct FittedLine {
   int end = 0;
   SIZE size{0, 0};
   std::vector<INT> extents;
+
+  void Clear() {
+    end = 0;
+    size = {0, 0};
+    extents.clear();
+  }
 };
 
 // The line that starts at s. Only as many characters are measured as can matter: each is at least one
 // unit wide, so extent + 2 characters hold every one that fits and the first that does not; should all
 // of them fit after all, the window grows. The measurement of the window serves again for a line that
 // is the whole window (the last line of a text, usually) or that ends before whitespace.
-FittedLine FitLine(CDC* dc, const wchar_t* text, int count, int s, int maximumExtent, bool exclusive) {
+void FitLine(CDC* dc, const wchar_t* text, int count, int s, int maximumExtent, bool exclusive, FittedLine& line) {
   const int lineEnd = LineWindowEnd(text, count, s);
   int64_t window = std::min<int64_t>(lineEnd, s + static_cast<int64_t>(std::max(maximumExtent, 0)) + 2);
   for (;;) {
@@ -138,7 +160,6 @@ FittedLine FitLine(CDC* dc, const wchar_t* text, int count, int s, int maximumEx
       window = std::min<int64_t>(lineEnd, s + 2 * (window - s));
       continue;
     }
-    FittedLine line;
     line.end = fitter.End(fit, exclusive);
     const std::vector<INT>& raw = fitter.RawExtents();
     if (line.end == fitter.End()) {
@@ -149,22 +170,23 @@ FittedLine FitLine(CDC* dc, const wchar_t* text, int count, int s, int maximumEx
       line.extents.assign(raw.begin(), raw.begin() + (line.end - s));
       line.size = {line.extents.back(), fitter.Size().cy};
     } else {
+      line.extents.clear();
       line.size = MeasureLine(dc, text, s, line.end);
     }
-    return line;
+    return;
   }
 }
 
 // FitTextToWidth, with the line's measurement kept for laying it out.
 int FitText(CDC* dc, const wchar_t* text, int count, int& start, int maximumExtent, bool exclusive,
             FittedLine& line) {
-  line = FittedLine();
+  line.Clear();
   if (!dc || !text || start < 0 || start >= count) return 0;
   int s = start;
   while (s < count && IsWhite(text[s])) ++s;
   if (s >= count) return -(s - start);
   start = s;
-  line = FitLine(dc, text, count, s, maximumExtent, exclusive);
+  FitLine(dc, text, count, s, maximumExtent, exclusive, line);
   return line.end - s;
 }
 
@@ -235,12 +257,12 @@ int BreakTextIntoLines(CDC* dc, const wchar_t* text, int length, CRect& rect, bo
   int widest = 0;
   if (lines) lines->Clear();
 
+  FittedLine fitted;
   int p = 0;
   while (text && p < length) {
     while (p < length && IsLineBreak(text[p])) ++p;
     if (p >= length) break;
     int s = p;
-    FittedLine fitted;
     const int n = FitText(dc, text, length, s, rect.Width(), false, fitted);
     if (n <= 0) break;  // only whitespace is left
     const SIZE size = fitted.size;
