@@ -36,11 +36,6 @@ void BIGTIME::Reset() {
   carry = 0;
 }
 
-void BIGTIME::SetField(int shift, int width, int stored) {
-  uint64_t mask = ((uint64_t{1} << width) - 1) << shift;
-  bits = (bits & ~mask) | ((static_cast<uint64_t>(stored) << shift) & mask);
-}
-
 void BIGTIME::ClearSecondAndFiner() {
   SetSecond(0);
   SetMillisecond(0);

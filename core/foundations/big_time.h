@@ -94,7 +94,11 @@ struct BIGTIME {
 
  private:
   int Field(int shift, int width) const { return static_cast<int>((bits >> shift) & ((uint64_t{1} << width) - 1)); }
-  void SetField(int shift, int width, int stored);
+  // Inline: ranges are widened field by field many times over in a layout.
+  void SetField(int shift, int width, int stored) {
+    const uint64_t mask = ((uint64_t{1} << width) - 1) << shift;
+    bits = (bits & ~mask) | ((static_cast<uint64_t>(stored) << shift) & mask);
+  }
 };
 #pragma pack(pop)
 static_assert(sizeof(BIGTIME) == 9);

@@ -9,14 +9,14 @@ namespace {
 uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
 
 // Hour, minute, second and millisecond from the source where set, else from the fallback (stored values);
-// the finer fields unset. Every range is expanded many times over in a layout, so the four fields, packed
-// from bit 0 up, go in with one store; each value already fits its field.
+// the finer fields unset.
 BIGTIME Widened(const BIGTIME& shape, const BIGTIME& source, const int fallback[4]) {
-  const auto field = [](int stored, int otherwise) { return static_cast<uint64_t>(stored ? stored : otherwise); };
   BIGTIME t(shape);
   t.Reset();
-  t.bits |= field(source.Hour(), fallback[0]) | field(source.Minute(), fallback[1]) << 5 |
-            field(source.Second(), fallback[2]) << 11 | field(source.Millisecond(), fallback[3]) << 17;
+  t.SetHour(source.Hour() ? source.Hour() : fallback[0]);
+  t.SetMinute(source.Minute() ? source.Minute() : fallback[1]);
+  t.SetSecond(source.Second() ? source.Second() : fallback[2]);
+  t.SetMillisecond(source.Millisecond() ? source.Millisecond() : fallback[3]);
   return t;
 }
 
