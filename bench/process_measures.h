@@ -1,5 +1,5 @@
-// What a benchmark reports beside Google Benchmark's own wall time: this thread's processor time and the
-// process's peak memory.
+// What a benchmark reports beside Google Benchmark's own wall time: this thread's and the whole
+// process's processor time, and the process's peak memory.
 #pragma once
 
 #include <sys/resource.h>
@@ -10,6 +10,13 @@ namespace bench_support {
 inline double ThreadSeconds() {
   timespec now{};
   ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Every thread's, helpers included.
+inline double ProcessSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 

@@ -3,7 +3,8 @@
 // "ratio" counters are the engine's time over the plain calls' time. Saves are synced, as the
 // engine's atomic save syncs, so the plain write is synced too. On a shared machine the wall clock
 // also counts the time others hold the processor, so "cpu_ratio" gives the same ratio in the
-// thread's own processor time (which leaves out waiting for the disk).
+// thread's own processor time (which leaves out waiting for the disk), and "process_cpu_ratio" in
+// the processor time of every thread, the engine's read-ahead helper included.
 #include <unistd.h>
 
 #include <chrono>
@@ -39,12 +40,13 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 // Wall and processor seconds of one run of a function that gives its wall seconds.
 struct Timing {
-  double wall = 0, cpu = 0;
+  double wall = 0, cpu = 0, processCpu = 0;
   template <typename F>
   void Add(F&& run) {
-    const double start = bench_support::ThreadSeconds();
+    const double start = bench_support::ThreadSeconds(), processStart = bench_support::ProcessSeconds();
     wall += run();
     cpu += bench_support::ThreadSeconds() - start;
+    processCpu += bench_support::ProcessSeconds() - processStart;
   }
 };
 
@@ -142,6 +144,7 @@ double PlainRead(std::vector<char>& piece) {
 void Report(benchmark::State& state, const Timing& engine, const Timing& plain, uint64_t bytes) {
   state.counters["ratio"] = engine.wall / plain.wall;
   state.counters["cpu_ratio"] = engine.cpu / plain.cpu;
+  state.counters["process_cpu_ratio"] = engine.processCpu / plain.processCpu;
   state.counters["plain_s"] = plain.wall;
   state.counters["record_bytes"] = static_cast<double>(bytes) / kRecords;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));

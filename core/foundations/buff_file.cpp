@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/foundations/buff_read_ahead_private.h"
 #include "core/foundations/counted_text_private.h"
 #include "core/foundations/file_helpers.h"
 #include "platform/bytes/byte_reader.h"
@@ -26,6 +27,7 @@ void PositionFile(BuffFile& h, int64_t offset) {
 // Writes pending bytes and empties the buffer, keeping the logical position.
 void Retire(BuffFile& h) {
   if (h.dirty && h.count > 0) {
+    if (h.ahead) h.ahead->Drop();  // the bytes written may be ones it read
     PositionFile(h, h.start);
     errno = 0;
     if (std::fwrite(h.data.get(), 1, h.count, h.file) < h.count) ThrowReadWriteError(EIO);
@@ -36,18 +38,32 @@ void Retire(BuffFile& h) {
   h.atEnd = false;
 }
 
+// The block at the buffer's start from the helper, when it read that one. When the helper's read
+// failed, the fill makes it again, and fails, and goes on failing, as it always has.
+bool TakeAhead(BuffFile& h) {
+  BuffReadAhead::Result result;
+  if (!h.ahead || !h.ahead->Take(h.start, h.data, result) || result.failed) return false;
+  h.count = result.count;
+  h.atEnd = result.atEnd;
+  return true;
+}
+
 // Called with pos == count; false when the file has no more bytes there.
 bool Refill(BuffFile& h) {
   Retire(h);
   int64_t position = h.start;
+  const bool forwards = !h.backwards;
   if (h.backwards) h.start = std::max<int64_t>(0, position - h.capacity / 2);
   h.backwards = false;
-  PositionFile(h, h.start);
-  errno = 0;
-  size_t got = std::fread(h.data.get(), 1, h.capacity, h.file);
-  if (std::ferror(h.file)) ThrowReadWriteError(EIO);
-  h.count = static_cast<uint32_t>(got);
-  h.atEnd = std::feof(h.file) != 0;
+  if (!TakeAhead(h)) {
+    PositionFile(h, h.start);
+    errno = 0;
+    size_t got = std::fread(h.data.get(), 1, h.capacity, h.file);
+    if (std::ferror(h.file)) ThrowReadWriteError(EIO);
+    h.count = static_cast<uint32_t>(got);
+    h.atEnd = std::feof(h.file) != 0;
+  }
+  if (h.ahead && forwards && !h.atEnd && h.count == h.capacity) h.ahead->Start(h.start + h.count);
   if (h.start + h.count < position) {  // the position lies beyond the end: nothing there
     h.start = position;
     h.count = 0;
@@ -66,6 +82,9 @@ int64_t FileLength(BuffFile& h) {
 }
 
 }  // namespace
+
+BuffFile::BuffFile() = default;
+BuffFile::~BuffFile() = default;
 
 BuffFile* BuffOpen(const wchar_t* path, const wchar_t* mode, int shareFlag, uint32_t capacity) {
   return BuffAttach(OpenFile(path, mode, shareFlag), capacity);
@@ -87,6 +106,16 @@ BuffFile* BuffAttach(FILE* file, uint32_t capacity) {
   handle->data.reset(data);
   handle->capacity = capacity;
   return handle;
+}
+
+void BuffEnableReadAhead(BuffFile* handle) {
+  if (!handle || handle->ahead) return;
+  // Only a file's bytes can be read at an offset of one's own: a pipe or a terminal reads in turn.
+  struct stat status {};
+  if (::fstat(fileno(handle->file), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  std::unique_ptr<uint8_t[]> spare(new (std::nothrow) uint8_t[handle->capacity]);
+  if (!spare) return;
+  handle->ahead = std::make_unique<BuffReadAhead>(fileno(handle->file), std::move(spare), handle->capacity);
 }
 
 FILE* BuffDetach(BuffFile* handle) {
@@ -176,6 +205,7 @@ void BuffTruncate(BuffFile* handle, int64_t length) {
     errno = EINVAL;
     ThrowReadWriteError(EINVAL);
   }
+  if (h.ahead) h.ahead->Drop();
   if (length <= h.start) {
     h.start = length;
     h.count = h.pos = 0;

@@ -9,6 +9,8 @@
 
 #include "platform/win/cstring.h"
 
+class BuffReadAhead;
+
 // Owned by whoever holds the pointer; only the functions below touch the fields (they are here so that
 // small transfers inside the buffer are inlined). The buffer holds the file bytes [start, start + count),
 // changed and not yet written when dirty; the logical position is start + pos, with pos <= count.
@@ -26,6 +28,10 @@ struct BuffFile {
   // The last seek left the buffer backwards: the next fill also takes the bytes before the position,
   // so that walking a file backwards (the undo journal does) does not fill once per step.
   bool backwards = false;
+  // Set by BuffEnableReadAhead: the block after the buffer is being read on a helper thread.
+  std::unique_ptr<BuffReadAhead> ahead;
+  BuffFile();
+  ~BuffFile();
 };
 
 // Opens through OpenFile (its CReadWriteException propagates) with a buffer of capacity bytes; null, with
@@ -33,6 +39,12 @@ struct BuffFile {
 BuffFile* BuffOpen(const wchar_t* path, const wchar_t* mode, int shareFlag, uint32_t capacity);
 // A handle on a file opened elsewhere, which it then owns; null, with the file closed, like BuffOpen.
 BuffFile* BuffAttach(FILE* file, uint32_t capacity);
+// From now on, each fill that moves forwards starts reading the block after it on a helper thread,
+// which the next fill takes when that is the block it needs; a failed read is made again by the fill,
+// which fails as before. Writing buffered bytes out, truncating, closing and detaching first wait for
+// the helper. For a file that is not a regular file, or without memory for a
+// second buffer, fills stay as they were.
+void BuffEnableReadAhead(BuffFile* handle);
 // Flushes, closes and frees the handle; 0. A failing flush or close throws after the handle is freed.
 int BuffClose(BuffFile* handle);
 // Flushes, frees the handle and hands back the file, positioned at the logical position.

@@ -27,6 +27,8 @@ class BuffFileStream : public SeekableStream {
   size_t Read(void* buffer, size_t size, size_t count) override {
     return handle_ && size > 0 ? BuffRead(buffer, size, count, handle_) / size : 0;
   }
+  // See BuffEnableReadAhead.
+  void ReadAhead() { BuffEnableReadAhead(handle_); }
   // See BuffBorrow: the next n bytes in place when the buffer holds them, else null.
   const uint8_t* Borrow(size_t n) { return BuffBorrow(n, handle_); }
   int32_t Tell() override;  // -1 also past 2 GiB

@@ -108,6 +108,8 @@ int CDataPool::Open(const wchar_t* path, const wchar_t* typeId, uint32_t version
     }
     fileBytes = static_cast<uint32_t>(std::min<int64_t>(status.st_size, kMaxFileBytes));
     if (!stream->Attach(file, kBufferBytes)) return -1;
+    // Records are mostly read along their chains, forwards through the file.
+    stream->ReadAhead();
   }
   ResetRecords();
   // Values read in place keep the members their layout lacks, so a read starts from the null values;

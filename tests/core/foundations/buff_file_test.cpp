@@ -1,9 +1,16 @@
 // BuffFile: buffered reads, writes and seeks against an in-memory model.
 #include "core/foundations/buff_file.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -140,54 +147,91 @@ TEST_F(BuffFileTest, CountedTransfers) {
   BuffClose(h);
 }
 
-// Random seeks, reads and writes agree byte for byte with a plain in-memory file.
-TEST_F(BuffFileTest, AgreesWithAnInMemoryModel) {
-  for (uint32_t capacity : {1u, 16u, 2u * 1024 * 1024}) {
-    SCOPED_TRACE(capacity);
-    std::mt19937 random(capacity);
-    std::string model;
-    int64_t pos = 0;
-    BuffFile* h = Open(L"w+b", capacity);
-    // Mostly small transfers, now and then one past the buffer's size, so that every path is taken
-    // while the file stays a few buffers long.
-    size_t small = std::min<size_t>(2 * capacity + 2, 4096);
-    auto sizeOf = [&] {
-      bool big = random() % 1000 == 0;
-      return random() % ((big ? capacity + capacity / 2 : small) + 1);
-    };
-    for (int op = 0; op < 10000; ++op) {
-      switch (random() % 3) {
-        case 0: {
-          int whence = static_cast<int>(random() % 3);
-          int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? pos : static_cast<int64_t>(model.size());
-          int64_t target = static_cast<int64_t>(random() % (model.size() + small));
-          ASSERT_EQ(BuffSeek(h, target - base, whence), target - base);
-          pos = target;
-          break;
-        }
-        case 1: {
-          size_t n = sizeOf();
-          std::string expected = pos < static_cast<int64_t>(model.size()) ? model.substr(pos, n) : "";
-          ASSERT_EQ(Read(h, n), expected) << "op " << op;
-          pos += static_cast<int64_t>(expected.size());
-          break;
-        }
-        default: {
-          std::string bytes(sizeOf(), '\0');
-          for (char& c : bytes) c = static_cast<char>('a' + random() % 26);
-          // Writing past the end leaves a hole of zeros; writing nothing there extends nothing.
-          if (!bytes.empty() && static_cast<int64_t>(model.size()) < pos) model.resize(pos, '\0');
-          if (!bytes.empty()) model.replace(pos, bytes.size(), bytes);
-          Write(h, bytes);
-          pos += static_cast<int64_t>(bytes.size());
-        }
-      }
-      ASSERT_EQ(BuffTell(h), pos) << "op " << op;
+// A read that fails fails the fill that needs its bytes, with the read's errno, whether that block was
+// read ahead or not. The file is the process's own memory, where a page mapped from beyond the end of
+// a file cannot be read (EIO).
+TEST_F(BuffFileTest, AFailedReadFailsTheFillThatNeedsIt) {
+  const auto page = static_cast<uint32_t>(::sysconf(_SC_PAGESIZE));
+  folder_.Put("page", std::string(page, 'x'));
+  const int fd = ::open(folder_.Native("page").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  void* map = ::mmap(nullptr, 2 * page, PROT_READ, MAP_SHARED, fd, 0);
+  ::close(fd);
+  ASSERT_NE(map, MAP_FAILED);
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "reading ahead" : "");
+    BuffFile* h = BuffOpen(L"/proc/self/mem", L"rb", 0, page);
+    ASSERT_NE(h, nullptr);
+    if (ahead) BuffEnableReadAhead(h);
+    BuffSeek(h, static_cast<int64_t>(reinterpret_cast<uintptr_t>(map)), SEEK_SET);
+    EXPECT_EQ(Read(h, page), std::string(page, 'x'));
+    // Time for the helper to have made its read, which the next fill then takes instead of reading
+    // for itself (either way the fill must fail).
+    if (ahead) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    try {
+      Read(h, 1);
+      ADD_FAILURE() << "no exception";
+    } catch (CReadWriteException* e) {
+      EXPECT_EQ(e->GetError(), EIO);
+      e->Delete();
     }
     BuffClose(h);
-    ASSERT_EQ(folder_.Get("file.bin"), model);
-    EXPECT_GT(model.size(), size_t{capacity});  // the run went past one buffer
+  }
+  ::munmap(map, 2 * page);
+}
 
+// Random seeks, reads and writes agree byte for byte with a plain in-memory file, also while the
+// block after the buffer is being read ahead.
+TEST_F(BuffFileTest, AgreesWithAnInMemoryModel) {
+  for (bool ahead : {false, true}) {
+    for (uint32_t capacity : {1u, 16u, 2u * 1024 * 1024}) {
+      SCOPED_TRACE(testing::Message() << capacity << (ahead ? " reading ahead" : ""));
+      std::mt19937 random(capacity);
+      std::string model;
+      int64_t pos = 0;
+      BuffFile* h = Open(L"w+b", capacity);
+      if (ahead) BuffEnableReadAhead(h);
+      // Mostly small transfers, now and then one past the buffer's size, so that every path is taken
+      // while the file stays a few buffers long.
+      size_t small = std::min<size_t>(2 * capacity + 2, 4096);
+      auto sizeOf = [&] {
+        bool big = random() % 1000 == 0;
+        return random() % ((big ? capacity + capacity / 2 : small) + 1);
+      };
+      for (int op = 0; op < 10000; ++op) {
+        switch (random() % 3) {
+          case 0: {
+            int whence = static_cast<int>(random() % 3);
+            int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? pos : static_cast<int64_t>(model.size());
+            int64_t target = static_cast<int64_t>(random() % (model.size() + small));
+            ASSERT_EQ(BuffSeek(h, target - base, whence), target - base);
+            pos = target;
+            break;
+          }
+          case 1: {
+            size_t n = sizeOf();
+            std::string expected = pos < static_cast<int64_t>(model.size()) ? model.substr(pos, n) : "";
+            ASSERT_EQ(Read(h, n), expected) << "op " << op;
+            pos += static_cast<int64_t>(expected.size());
+            break;
+          }
+          default: {
+            std::string bytes(sizeOf(), '\0');
+            for (char& c : bytes) c = static_cast<char>('a' + random() % 26);
+            // Writing past the end leaves a hole of zeros; writing nothing there extends nothing.
+            if (!bytes.empty() && static_cast<int64_t>(model.size()) < pos) model.resize(pos, '\0');
+            if (!bytes.empty()) model.replace(pos, bytes.size(), bytes);
+            Write(h, bytes);
+            pos += static_cast<int64_t>(bytes.size());
+          }
+        }
+        ASSERT_EQ(BuffTell(h), pos) << "op " << op;
+      }
+      BuffClose(h);
+      ASSERT_EQ(folder_.Get("file.bin"), model);
+      EXPECT_GT(model.size(), size_t{capacity});  // the run went past one buffer
+
+    }
   }
 }
 
