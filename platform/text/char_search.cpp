@@ -1,0 +1,42 @@
+// The block-at-a-time text passes: SSE2 on x86-64 (its baseline), else a character at a time.
+#include "platform/text/char_search.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace text {
+
+size_t FindNonAscii(std::string_view bytes, size_t from) {
+  const char* p = bytes.data() + from;
+  const char* const end = bytes.data() + bytes.size();
+#if defined(__SSE2__)
+  for (; end - p >= 16; p += 16) {
+    if (const int mask = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))))
+      return static_cast<size_t>(p - bytes.data()) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  while (p != end && static_cast<unsigned char>(*p) < 0x80) ++p;
+  return static_cast<size_t>(p - bytes.data());
+}
+
+size_t WidenAscii(std::string_view bytes, size_t from, wchar_t*& out) {
+  const char* p = bytes.data() + from;
+  const char* const end = bytes.data() + bytes.size();
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; end - p >= 16; p += 16, out += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if (_mm_movemask_epi8(block)) break;  // the bytes up to the first non-ASCII go one by one below
+    const __m128i low = _mm_unpacklo_epi8(block, zero), high = _mm_unpackhi_epi8(block, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpacklo_epi16(high, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm_unpackhi_epi16(high, zero));
+  }
+#endif
+  for (; p != end && static_cast<unsigned char>(*p) < 0x80; ++p) *out++ = static_cast<wchar_t>(*p);
+  return static_cast<size_t>(p - bytes.data());
+}
+
+}  // namespace text

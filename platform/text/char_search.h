@@ -1,0 +1,15 @@
+// Passes over texts sixteen bytes at a time where a character at a time is too slow.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace text {
+
+// The position of the first byte at or after `from` that is not ASCII (0x80 and above); the size when none.
+size_t FindNonAscii(std::string_view bytes, size_t from);
+// Writes the run of ASCII bytes at `from` to `out` as characters, moving `out` past them; returns where the
+// run ends (at the first byte of 0x80 or above, or the end).
+size_t WidenAscii(std::string_view bytes, size_t from, wchar_t*& out);
+
+}  // namespace text

@@ -1,0 +1,42 @@
+// The block-at-a-time text passes against a character-at-a-time model, with the character that stops
+// them at every position of texts longer than a few blocks.
+#include "platform/text/char_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "platform/text/encoding.h"
+
+namespace {
+
+constexpr size_t kLength = 40;  // two and a half blocks of bytes, ten of characters
+
+TEST(CharSearch, AsciiRunsEndAtTheFirstHighByte) {
+  for (size_t at = 0; at <= kLength; ++at) {
+    std::string bytes(kLength, 'z');
+    if (at < kLength) bytes[at] = '\xC3';
+    for (size_t from = 0; from <= at; ++from) {
+      EXPECT_EQ(text::FindNonAscii(bytes, from), at) << at << " from " << from;
+      std::wstring wide(kLength, L'-');
+      wchar_t* out = wide.data();
+      EXPECT_EQ(text::WidenAscii(bytes, from, out), at) << at << " from " << from;
+      EXPECT_EQ(out - wide.data(), static_cast<std::ptrdiff_t>(at - from));
+      EXPECT_EQ(wide, std::wstring(at - from, L'z') + std::wstring(kLength - (at - from), L'-'));
+    }
+  }
+}
+
+TEST(CharSearch, DecodingFindsACharacterAtEveryPositionOfAnAsciiRun) {
+  for (size_t at = 0; at <= kLength; ++at) {
+    const std::string head(at, 'x'), tail(kLength - at, 'y');
+    EXPECT_EQ(text::FromUtf8(head + "\xC3\xA9" + tail), std::wstring(at, L'x') + L"\u00E9" + std::wstring(kLength - at, L'y'));
+    EXPECT_EQ(text::FromAnsi(head + "\x80" + tail), std::wstring(at, L'x') + L"\u20AC" + std::wstring(kLength - at, L'y'));
+    EXPECT_TRUE(text::IsValidUtf8(head + "\xE2\x82\xAC" + tail)) << at;
+    EXPECT_FALSE(text::IsValidUtf8(head + "\xFF" + tail)) << at;
+    EXPECT_FALSE(text::IsValidUtf8(head + "\xC3")) << at;
+  }
+}
+
+}  // namespace
