@@ -7,6 +7,25 @@
 
 namespace text {
 
+size_t FindByteOf(std::string_view bytes, size_t from, char a, char b, char c) {
+  const char* p = bytes.data() + from;
+  const char* const end = bytes.data() + bytes.size();
+#if defined(__SSE2__)
+  const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c);
+  for (; end - p >= 16; p += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, va), _mm_cmpeq_epi8(block, vb)), _mm_cmpeq_epi8(block, vc));
+    if (const int mask = _mm_movemask_epi8(hits))
+      return static_cast<size_t>(p - bytes.data()) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; p != end; ++p) {
+    if (*p == a || *p == b || *p == c) break;
+  }
+  return static_cast<size_t>(p - bytes.data());
+}
+
 size_t FindNonAscii(std::string_view bytes, size_t from) {
   const char* p = bytes.data() + from;
   const char* const end = bytes.data() + bytes.size();

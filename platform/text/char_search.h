@@ -1,4 +1,5 @@
-// Passes over texts sixteen bytes at a time where a character at a time is too slow.
+// Passes over texts sixteen bytes at a time where a character at a time is too slow: searching bytes
+// and widening ASCII.
 #pragma once
 
 #include <cstddef>
@@ -6,6 +7,8 @@
 
 namespace text {
 
+// The position of the first byte at or after `from` that is a, b or c; the text's size when there is none.
+size_t FindByteOf(std::string_view bytes, size_t from, char a, char b, char c);
 // The position of the first byte at or after `from` that is not ASCII (0x80 and above); the size when none.
 size_t FindNonAscii(std::string_view bytes, size_t from);
 // Writes the run of ASCII bytes at `from` to `out` as characters, moving `out` past them; returns where the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -12,6 +13,20 @@
 namespace {
 
 constexpr size_t kLength = 40;  // two and a half blocks of bytes, ten of characters
+
+TEST(CharSearch, FindByteOfStopsAtTheFirstOfItsBytes) {
+  for (char stop : {'\n', '\r', '"', '\x80'}) {
+    for (size_t at = 0; at <= kLength; ++at) {
+      std::string bytes(kLength, 'a');
+      if (at < kLength) bytes[at] = stop;
+      if (at + 3 < kLength) bytes[at + 3] = '"';  // a later one never wins
+      for (size_t from = 0; from <= std::min(at, kLength); ++from) {
+        const size_t expected = stop == '\x80' ? std::min(bytes.find('"', from), kLength) : at;
+        EXPECT_EQ(text::FindByteOf(bytes, from, '\n', '\r', '"'), expected) << int(stop) << " at " << at << " from " << from;
+      }
+    }
+  }
+}
 
 TEST(CharSearch, AsciiRunsEndAtTheFirstHighByte) {
   for (size_t at = 0; at <= kLength; ++at) {
