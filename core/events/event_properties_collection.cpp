@@ -13,6 +13,7 @@
 #include "core/events/event_formats.h"
 #include "core/events/event_property_registry_private.h"
 #include "core/events/event_value_checks_private.h"
+#include "platform/text/char_search.h"
 
 namespace {
 
@@ -113,14 +114,6 @@ std::u16string_view EventPropertiesCollection::Kept(const Slot& slot) const {
   return std::u16string_view(m_block->Texts() + offset, slot.length);
 }
 
-namespace {
-
-bool FitsTwoBytes(std::wstring_view text) {
-  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) <= 0xFFFF; });
-}
-
-}  // namespace
-
 std::shared_ptr<VKEP_EventProperty> EventPropertiesCollection::MadeOf(VKEP_EventProperty::SUBTYPE kind,
                                                                       std::wstring&& text) {
   if (IsList(kind)) return VKEP_EventProperty::CreateEventProperty(kind, text);
@@ -184,7 +177,7 @@ void EventPropertiesCollection::Clear() {
 }
 
 void EventPropertiesCollection::Keep(size_t index, std::wstring_view text) {
-  if (!FitsTwoBytes(text)) {
+  if (!text::FitsTwoBytes(text)) {
     const Slot& slot = m_block->Slots()[index];
     slot.entry.second = MadeOf(slot.kind, std::wstring(text));
     DropText(slot);
@@ -201,7 +194,7 @@ void EventPropertiesCollection::Keep(size_t index, std::wstring_view text) {
   // The later texts move up for a shorter text and down for a longer one.
   if (text.size() < had) std::copy(at + had, end, at + text.size());
   else if (text.size() > had) std::copy_backward(at + had, end, end + (text.size() - had));
-  std::transform(text.begin(), text.end(), at, [](wchar_t c) { return static_cast<char16_t>(c); });
+  text::NarrowToUnits(text, at);
   m_block->characters = static_cast<uint32_t>(m_block->characters + text.size() - had);
   slot.length = static_cast<uint32_t>(text.size());
 }

@@ -1,6 +1,8 @@
 // The block-at-a-time text passes: SSE2 on x86-64 (its baseline), else a character at a time.
 #include "platform/text/char_search.h"
 
+#include <cstdint>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -56,6 +58,35 @@ size_t WidenAscii(std::string_view bytes, size_t from, wchar_t*& out) {
 #endif
   for (; p != end && static_cast<unsigned char>(*p) < 0x80; ++p) *out++ = static_cast<wchar_t>(*p);
   return static_cast<size_t>(p - bytes.data());
+}
+
+bool FitsTwoBytes(std::wstring_view text) {
+  const wchar_t* p = text.data();
+  const wchar_t* const end = p + text.size();
+  static_assert(sizeof(wchar_t) == 4, "four characters to a block");
+#if defined(__SSE2__)
+  __m128i high = _mm_setzero_si128();
+  for (; end - p >= 4; p += 4) high = _mm_or_si128(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(high, 16), _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+  for (; p != end; ++p) {
+    if (static_cast<uint32_t>(*p) > 0xFFFF) return false;
+  }
+  return true;
+}
+
+void NarrowToUnits(std::wstring_view text, char16_t* out) {
+  const wchar_t* p = text.data();
+  const wchar_t* const end = p + text.size();
+#if defined(__SSE2__)
+  // Each unit is sign-extended from its low half first, so that the saturating pack keeps it as it is.
+  auto low = [](const wchar_t* at) {
+    return _mm_srai_epi32(_mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), 16), 16);
+  };
+  for (; end - p >= 8; p += 8, out += 8)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packs_epi32(low(p), low(p + 4)));
+#endif
+  while (p != end) *out++ = static_cast<char16_t>(*p++);
 }
 
 }  // namespace text

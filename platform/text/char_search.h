@@ -1,5 +1,5 @@
-// Passes over texts sixteen bytes at a time where a character at a time is too slow: searching bytes
-// and widening ASCII.
+// Passes over texts sixteen bytes at a time where a character at a time is too slow: searching bytes,
+// widening ASCII and narrowing characters to UTF-16 units.
 #pragma once
 
 #include <cstddef>
@@ -14,5 +14,9 @@ size_t FindNonAscii(std::string_view bytes, size_t from);
 // Writes the run of ASCII bytes at `from` to `out` as characters, moving `out` past them; returns where the
 // run ends (at the first byte of 0x80 or above, or the end).
 size_t WidenAscii(std::string_view bytes, size_t from, wchar_t*& out);
+// True when every character is at most U+FFFF, a single UTF-16 unit.
+bool FitsTwoBytes(std::wstring_view text);
+// Writes each character, which must be at most U+FFFF, as its UTF-16 unit.
+void NarrowToUnits(std::wstring_view text, char16_t* out);
 
 }  // namespace text

@@ -43,6 +43,27 @@ TEST(CharSearch, AsciiRunsEndAtTheFirstHighByte) {
   }
 }
 
+TEST(CharSearch, NarrowingKeepsEveryTwoByteUnitAndRefusesWiderCharacters) {
+  const wchar_t units[] = {L'A', 0x7FFF, 0x8000, 0xFFFF, 0xD800, 0};
+  for (size_t at = 0; at < kLength; ++at) {
+    for (wchar_t unit : units) {
+      std::wstring wide(kLength, L'q');
+      wide[at] = unit;
+      std::u16string narrow(kLength, u'-');
+      ASSERT_TRUE(text::FitsTwoBytes(wide)) << at;
+      text::NarrowToUnits(wide, narrow.data());
+      for (size_t i = 0; i < kLength; ++i) EXPECT_EQ(static_cast<wchar_t>(narrow[i]), wide[i]) << at << " " << i;
+    }
+    for (wchar_t wider : {static_cast<wchar_t>(0x10000), static_cast<wchar_t>(0x1F600), static_cast<wchar_t>(-1)}) {
+      std::wstring wide(kLength, L'q');
+      wide[at] = wider;
+      EXPECT_FALSE(text::FitsTwoBytes(wide)) << at;
+      EXPECT_FALSE(text::FitsTwoBytes(std::wstring_view(wide).substr(at))) << at;
+      EXPECT_TRUE(text::FitsTwoBytes(std::wstring_view(wide).substr(0, at))) << at;
+    }
+  }
+}
+
 TEST(CharSearch, DecodingFindsACharacterAtEveryPositionOfAnAsciiRun) {
   for (size_t at = 0; at <= kLength; ++at) {
     const std::string head(at, 'x'), tail(kLength - at, 'y');
