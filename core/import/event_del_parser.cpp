@@ -22,14 +22,6 @@ size_t AppendBreak(std::wstring_view line, size_t i, std::wstring& value) {
 
 bool IsWrapped(const std::wstring& value) { return value.size() >= 2 && value.front() == L'"' && value.back() == L'"'; }
 
-// Where the run of plain characters from i ends: at the first double quote or `stop`, or at the end.
-size_t PlainRunEnd(std::wstring_view line, size_t i, wchar_t stop) {
-  const wchar_t* p = line.data() + i;
-  const wchar_t* const end = line.data() + line.size();
-  while (p != end && *p != L'"' && *p != stop) ++p;
-  return static_cast<size_t>(p - line.data());
-}
-
 template <class Char>
 bool IsBreak(Char c) {
   return c == Char('\n') || c == Char('\r');
@@ -71,7 +63,7 @@ void EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t delimiter,
   bool fieldStart = true;
   while (i < n) {
     // Plain characters go over in one run.
-    const size_t run = PlainRunEnd(line, i, stops ? delimiter : L'"');
+    const size_t run = text::FindCharOf(line, i, L'"', stops ? delimiter : L'"');
     if (run > i) {
       value.append(line, i, run - i);
       fieldStart = separates && line[run - 1] == delimiter;  // the last column's rest holds further fields

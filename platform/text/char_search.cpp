@@ -60,10 +60,26 @@ size_t WidenAscii(std::string_view bytes, size_t from, wchar_t*& out) {
   return static_cast<size_t>(p - bytes.data());
 }
 
+static_assert(sizeof(wchar_t) == 4, "four characters to a block");
+
+size_t FindCharOf(std::wstring_view text, size_t from, wchar_t a, wchar_t b) {
+  const wchar_t* p = text.data() + from;
+  const wchar_t* const end = text.data() + text.size();
+#if defined(__SSE2__)
+  const __m128i va = _mm_set1_epi32(static_cast<int32_t>(a)), vb = _mm_set1_epi32(static_cast<int32_t>(b));
+  for (; end - p >= 4; p += 4) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if (const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(block, va), _mm_cmpeq_epi32(block, vb))))
+      return static_cast<size_t>(p - text.data()) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask))) / 4;
+  }
+#endif
+  while (p != end && *p != a && *p != b) ++p;
+  return static_cast<size_t>(p - text.data());
+}
+
 bool FitsTwoBytes(std::wstring_view text) {
   const wchar_t* p = text.data();
   const wchar_t* const end = p + text.size();
-  static_assert(sizeof(wchar_t) == 4, "four characters to a block");
 #if defined(__SSE2__)
   __m128i high = _mm_setzero_si128();
   for (; end - p >= 4; p += 4) high = _mm_or_si128(high, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));

@@ -1,5 +1,5 @@
-// Passes over texts sixteen bytes at a time where a character at a time is too slow: searching bytes,
-// widening ASCII and narrowing characters to UTF-16 units.
+// Passes over texts sixteen bytes at a time where a character at a time is too slow: searching for a few
+// characters, widening ASCII and narrowing characters to UTF-16 units.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,8 @@ size_t FindNonAscii(std::string_view bytes, size_t from);
 // Writes the run of ASCII bytes at `from` to `out` as characters, moving `out` past them; returns where the
 // run ends (at the first byte of 0x80 or above, or the end).
 size_t WidenAscii(std::string_view bytes, size_t from, wchar_t*& out);
+// The position of the first character at or after `from` that is a or b; the text's size when there is none.
+size_t FindCharOf(std::wstring_view text, size_t from, wchar_t a, wchar_t b);
 // True when every character is at most U+FFFF, a single UTF-16 unit.
 bool FitsTwoBytes(std::wstring_view text);
 // Writes each character, which must be at most U+FFFF, as its UTF-16 unit.

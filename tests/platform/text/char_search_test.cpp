@@ -28,6 +28,21 @@ TEST(CharSearch, FindByteOfStopsAtTheFirstOfItsBytes) {
   }
 }
 
+TEST(CharSearch, FindCharOfStopsAtTheFirstOfItsCharacters) {
+  for (wchar_t stop : {L'"', L'\t', static_cast<wchar_t>(0x10009), L'x'}) {
+    for (size_t at = 0; at <= kLength; ++at) {
+      std::wstring wide(kLength, L'a');
+      if (at < kLength) wide[at] = stop;
+      if (at + 5 < kLength) wide[at + 5] = L'\t';  // a later one never wins
+      for (size_t from = 0; from <= std::min(at, kLength); ++from) {
+        const bool found = stop == L'"' || stop == L'\t';
+        const size_t expected = found ? at : std::min(wide.find(L'\t', from), kLength);
+        EXPECT_EQ(text::FindCharOf(wide, from, L'"', L'\t'), expected) << int(stop) << " at " << at << " from " << from;
+      }
+    }
+  }
+}
+
 TEST(CharSearch, AsciiRunsEndAtTheFirstHighByte) {
   for (size_t at = 0; at <= kLength; ++at) {
     std::string bytes(kLength, 'z');
