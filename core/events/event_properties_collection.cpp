@@ -91,10 +91,15 @@ struct EventPropertiesCollection::Block {
 EventPropertiesCollection::Lent::Lent(const EventPropertiesCollection& owner, const Slot& slot)
     : value(Borrow(slot.kind)),
       single(IsList(slot.kind) ? nullptr : static_cast<VKEP_EventPropertyString*>(&value)) {
-  // The idle value's text keeps its room from loan to loan, so a loan seldom allocates.
+  // The idle value's text keeps its room from loan to loan, so a loan seldom allocates: it is sized and
+  // filled in place, where assigning the units would build a temporary string first.
   const std::u16string_view kept = owner.Kept(slot);
-  if (single) single->m_text.assign(kept.begin(), kept.end());
-  else value.SetText(std::wstring(kept.begin(), kept.end()));
+  if (single) {
+    single->m_text.resize(kept.size());
+    std::copy(kept.begin(), kept.end(), single->m_text.begin());
+  } else {
+    value.SetText(std::wstring(kept.begin(), kept.end()));
+  }
 }
 
 EventPropertiesCollection::Lent::~Lent() { GiveBack(value); }
