@@ -1,5 +1,6 @@
 // An event's link lists and simple lists, its delimited-text form, and filling it from a record of
 // the sister product.
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -108,6 +109,11 @@ void cEVENT::ChangeMultiLineTextDelimiter(std::wstring& text, const std::wstring
 
 void cEVENT::ChangeSourcesDelimiter(std::wstring& text, const std::wstring& search, const std::wstring& replacement) {
   if (search.empty()) return;
+  // One character for another, as every caller has it, changes the text in place in one pass.
+  if (search.size() == 1 && replacement.size() == 1) {
+    std::replace(text.begin(), text.end(), search[0], replacement[0]);
+    return;
+  }
   for (size_t at = text.find(search); at != std::wstring::npos; at = text.find(search, at + replacement.size()))
     text.replace(at, search.size(), replacement);
 }

@@ -13,6 +13,7 @@
 #include "core/events/event_formats.h"
 #include "core/events/event_property_registry_private.h"
 #include "core/events/event_value_checks_private.h"
+#include "platform/text/char_search.h"
 
 namespace {
 
@@ -90,10 +91,15 @@ struct EventPropertiesCollection::Block {
 EventPropertiesCollection::Lent::Lent(const EventPropertiesCollection& owner, const Slot& slot)
     : value(Borrow(slot.kind)),
       single(IsList(slot.kind) ? nullptr : static_cast<VKEP_EventPropertyString*>(&value)) {
-  // The idle value's text keeps its room from loan to loan, so a loan seldom allocates.
+  // The idle value's text keeps its room from loan to loan, so a loan seldom allocates: it is sized and
+  // filled in place, where assigning the units would build a temporary string first.
   const std::u16string_view kept = owner.Kept(slot);
-  if (single) single->m_text.assign(kept.begin(), kept.end());
-  else value.SetText(std::wstring(kept.begin(), kept.end()));
+  if (single) {
+    single->m_text.resize(kept.size());
+    std::copy(kept.begin(), kept.end(), single->m_text.begin());
+  } else {
+    value.SetText(std::wstring(kept.begin(), kept.end()));
+  }
 }
 
 EventPropertiesCollection::Lent::~Lent() { GiveBack(value); }
@@ -112,14 +118,6 @@ std::u16string_view EventPropertiesCollection::Kept(const Slot& slot) const {
   for (const Slot* before = m_block->Slots(); before != &slot; ++before) offset += before->length;
   return std::u16string_view(m_block->Texts() + offset, slot.length);
 }
-
-namespace {
-
-bool FitsTwoBytes(std::wstring_view text) {
-  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return static_cast<uint32_t>(c) <= 0xFFFF; });
-}
-
-}  // namespace
 
 std::shared_ptr<VKEP_EventProperty> EventPropertiesCollection::MadeOf(VKEP_EventProperty::SUBTYPE kind,
                                                                       std::wstring&& text) {
@@ -184,7 +182,7 @@ void EventPropertiesCollection::Clear() {
 }
 
 void EventPropertiesCollection::Keep(size_t index, std::wstring_view text) {
-  if (!FitsTwoBytes(text)) {
+  if (!text::FitsTwoBytes(text)) {
     const Slot& slot = m_block->Slots()[index];
     slot.entry.second = MadeOf(slot.kind, std::wstring(text));
     DropText(slot);
@@ -201,7 +199,7 @@ void EventPropertiesCollection::Keep(size_t index, std::wstring_view text) {
   // The later texts move up for a shorter text and down for a longer one.
   if (text.size() < had) std::copy(at + had, end, at + text.size());
   else if (text.size() > had) std::copy_backward(at + had, end, end + (text.size() - had));
-  std::transform(text.begin(), text.end(), at, [](wchar_t c) { return static_cast<char16_t>(c); });
+  text::NarrowToUnits(text, at);
   m_block->characters = static_cast<uint32_t>(m_block->characters + text.size() - had);
   slot.length = static_cast<uint32_t>(text.size());
 }

@@ -2,11 +2,12 @@
 #include "core/import/event_del_parser.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <new>
 #include <string>
 #include <type_traits>
+
+#include "platform/text/char_search.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ size_t AppendBreak(std::wstring_view line, size_t i, std::wstring& value) {
 
 bool IsWrapped(const std::wstring& value) { return value.size() >= 2 && value.front() == L'"' && value.back() == L'"'; }
 
-// Where the run of plain characters from i ends: at the first double quote or `stop`, or at the end.
-size_t PlainRunEnd(std::wstring_view line, size_t i, wchar_t stop) {
-  const wchar_t* p = line.data() + i;
-  const wchar_t* const end = line.data() + line.size();
-  while (p != end && *p != L'"' && *p != stop) ++p;
-  return static_cast<size_t>(p - line.data());
-}
-
 template <class Char>
 bool IsBreak(Char c) {
   return c == Char('\n') || c == Char('\r');
+}
+
+// The first line break or double quote at or after `from`; the text's size when there is none.
+size_t NextBreakOrQuote(std::string_view text, size_t from) { return text::FindByteOf(text, from, '\n', '\r', '"'); }
+size_t NextBreakOrQuote(std::wstring_view text, size_t from) {
+  size_t i = from;
+  while (i < text.size() && !IsBreak(text[i]) && text[i] != L'"') ++i;
+  return i;
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void EventDelParser::Field(std::wstring_view line, size_t& i, wchar_t delimiter,
   bool fieldStart = true;
   while (i < n) {
     // Plain characters go over in one run.
-    const size_t run = PlainRunEnd(line, i, stops ? delimiter : L'"');
+    const size_t run = text::FindCharOf(line, i, L'"', stops ? delimiter : L'"');
     if (run > i) {
       value.append(line, i, run - i);
       fieldStart = separates && line[run - 1] == delimiter;  // the last column's rest holds further fields
@@ -181,30 +182,23 @@ EventDelParser::RecordSpan EventDelParser::Scan(std::basic_string_view<Char> tex
     return RecordSpan{i, next, true};
   };
   auto isDelimiter = [&](Char c) { return IsDelimiter(static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(c))); };
-  // Outside quotes only line breaks, quotes and delimiters matter; a run of other characters just ends
-  // a field's start, so it is passed over in a tight loop.
-  std::array<bool, 256> special{};
-  special['\n'] = special['\r'] = special['"'] = true;
-  for (wchar_t d : m_delimiters) {
-    if (static_cast<uint32_t>(d) < special.size()) special[static_cast<uint32_t>(d)] = true;
-  }
-  auto isSpecial = [&](Char c) {
-    const auto code = static_cast<uint32_t>(static_cast<std::make_unsigned_t<Char>>(c));
-    return code < special.size() ? special[code] : IsDelimiter(static_cast<wchar_t>(code));
-  };
   enum { kOutside, kQuotedField, kStretch } state = kOutside;
   bool fieldStart = true;
   size_t firstBreak = std::wstring_view::npos;  // the first line break inside the quoted field
   for (size_t i = from; i < n; ++i) {
-    const Char c = text[i];
-    if (state == kOutside && !isSpecial(c)) {
-      while (i + 1 < n && !isSpecial(text[i + 1])) ++i;
-      fieldStart = false;
-      continue;
+    if (state == kOutside) {
+      // Outside quotes only a line break or a quote can end or open anything, so the search passes over
+      // everything else; whether a quote opens a field is told by the character before it.
+      const size_t stop = NextBreakOrQuote(text, i);
+      if (stop > i) fieldStart = isDelimiter(text[stop - 1]);
+      i = stop;
+      if (i == n) break;
     }
+    const Char c = text[i];
     if (state == kQuotedField) {
       if (c != Char('"')) {
-        if (IsBreak(c) && firstBreak == std::wstring_view::npos) firstBreak = i;
+        if (!IsBreak(c)) i = NextBreakOrQuote(text, i + 1) - 1;
+        else if (firstBreak == std::wstring_view::npos) firstBreak = i;
         continue;
       }
       if (i + 1 < n && text[i + 1] == Char('"')) {
@@ -225,7 +219,10 @@ EventDelParser::RecordSpan EventDelParser::Scan(std::basic_string_view<Char> tex
     }
     if (state == kStretch) {
       if (IsBreak(c)) return breakAt(i);
-      if (c != Char('"')) continue;
+      if (c != Char('"')) {
+        i = NextBreakOrQuote(text, i + 1) - 1;
+        continue;
+      }
       if (i + 1 < n && text[i + 1] == Char('"'))
         ++i;
       else

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/text/char_search.h"
+
 namespace text {
 namespace {
 
@@ -114,7 +116,10 @@ namespace {
 void AppendAnsi(std::string_view ansi, std::wstring& out) {
   const size_t at = out.size();
   out.resize(at + ansi.size());
-  for (size_t i = 0; i < ansi.size(); ++i) out[at + i] = FromAnsiChar(ansi[i]);
+  wchar_t* next = out.data() + at;
+  // ASCII bytes are their own characters, taken a run at a time.
+  for (size_t i = WidenAscii(ansi, 0, next); i < ansi.size(); i = WidenAscii(ansi, i, next))
+    *next++ = FromAnsiChar(ansi[i++]);
 }
 
 }  // namespace
@@ -174,12 +179,8 @@ void AppendUtf8(std::string_view utf8, std::wstring& out) {
   const size_t at = out.size();
   out.resize(at + utf8.size());  // never more characters than bytes
   wchar_t* next = out.data() + at;
-  for (size_t i = 0; i < utf8.size();) {
-    // Most text is plain ASCII, a byte that is its own character.
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      *next++ = static_cast<wchar_t>(utf8[i++]);
-      continue;
-    }
+  // Most text is plain ASCII, runs of bytes that are their own characters.
+  for (size_t i = WidenAscii(utf8, 0, next); i < utf8.size(); i = WidenAscii(utf8, i, next)) {
     char32_t c = 0;
     const size_t length = DecodeUtf8At(utf8, i, c);
     *next++ = static_cast<wchar_t>(length ? c : kReplacement);
@@ -197,11 +198,7 @@ std::wstring FromUtf8(std::string_view utf8) {
 }
 
 bool IsValidUtf8(std::string_view utf8) {
-  for (size_t i = 0; i < utf8.size();) {
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      ++i;
-      continue;
-    }
+  for (size_t i = FindNonAscii(utf8, 0); i < utf8.size(); i = FindNonAscii(utf8, i)) {
     char32_t c = 0;
     const size_t length = DecodeUtf8At(utf8, i, c);
     if (length == 0) return false;

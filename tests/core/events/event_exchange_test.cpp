@@ -134,6 +134,27 @@ TEST(EventExchange, GetDelStrFlattensNotesAndSources) {
   EXPECT_EQ(line, L"one two\tS1;S2");
 }
 
+TEST(EventExchange, ChangeSourcesDelimiterReplacesEachOccurrenceOnce) {
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* search;
+    const wchar_t* replacement;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"S1;S2;;S3;", L";", L"\n", L"S1\nS2\n\nS3\n"},
+      {L"S1\nS2", L"\n", L";", L"S1;S2"},
+      {L"none", L";", L"\n", L"none"},
+      {L"a::b:c", L"::", L";", L"a;b:c"},
+      {L"aa", L"a", L"aa", L"aaaa"},  // a replacement is not searched again
+      {L"a;b", L"", L"\n", L"a;b"},
+  };
+  for (const Case& c : cases) {
+    std::wstring text = c.text;
+    cEVENT::ChangeSourcesDelimiter(text, c.search, c.replacement);
+    EXPECT_EQ(text, c.expected) << c.text << " / " << c.search;
+  }
+}
+
 TEST(EventExchange, ChangeMultiLineTextDelimiterPrefersCrLf) {
   std::wstring text = L"a\nb\r\nc";
   cEVENT::ChangeMultiLineTextDelimiter(text, L" ");
