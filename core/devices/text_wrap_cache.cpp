@@ -36,14 +36,19 @@ int TextWrapCache::FontNumber(const LOGFONTW& font) {
 
 const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, std::wstring_view text, int width) {
   const int number = FontNumber(font);
-  const size_t hash = std::hash<std::wstring_view>()(text);
-  auto found = m_Texts.find(SoughtKey{number, hash, text});
-  if (found == m_Texts.end()) {
-    const Key key{number, hash, static_cast<uint32_t>(m_Characters.size()), static_cast<uint32_t>(text.size())};
-    m_Characters.insert(m_Characters.end(), text.begin(), text.end());
-    found = m_Texts.try_emplace(key).first;
+  // A caption is mostly wrapped several times in a row: the text sought last is compared before hashing.
+  const KeyEqual same{&m_Characters};
+  if (!m_Sought || m_SoughtKey->font != number || same.Text(*m_SoughtKey) != text) {
+    const size_t hash = std::hash<std::wstring_view>()(text);
+    auto found = m_Texts.find(SoughtKey{number, hash, text});
+    if (found == m_Texts.end()) {
+      const Key key{number, hash, static_cast<uint32_t>(m_Characters.size()), static_cast<uint32_t>(text.size())};
+      m_Characters.insert(m_Characters.end(), text.begin(), text.end());
+      found = m_Texts.try_emplace(key).first;
+    }
+    m_SoughtKey = &found->first;
+    m_Sought = &found->second;
   }
-  m_Sought = &found->second;
   m_SoughtWidth = width;
   for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
     const Entry& entry = m_Wraps[static_cast<size_t>(at)];

@@ -115,6 +115,7 @@ class TextWrapCache {
   std::vector<wchar_t> m_Characters;
   std::vector<Entry> m_Wraps;
   std::unordered_map<Key, Widths, KeyHash, KeyEqual> m_Texts{0, KeyHash{}, KeyEqual{&m_Characters}};
-  Widths* m_Sought = nullptr;  // the last Find's text, which Store files under
+  const Key* m_SoughtKey = nullptr;  // the last Find's text, compared first by the next Find
+  Widths* m_Sought = nullptr;        // its wraps, which Store files under
   int m_SoughtWidth = 0;
 };

@@ -52,7 +52,8 @@ void CReportEngine::GenerateCaption(const CGBaseEvent& event, CAPTION_PARTS part
   caption.Empty();
   const cEVENT* record = event.GetEvent();
   if (!record) return;
-  const CString dateFormat = GetDLLDateFormat(), timeFormat = GetLocaleTimeFormat();
+  const CString& dateFormat = GetDLLDateFormat();
+  const CString& timeFormat = GetLocaleTimeFormat();
   caption = CGBaseEvent::BuildCaption(record, CaptionTemplate(*record, parts).GetString(), dateFormat.GetString(),
                                       timeFormat.GetString(), kCaptionLength);
 }

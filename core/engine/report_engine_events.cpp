@@ -149,6 +149,8 @@ CReportEngine::LayoutHold::LayoutHold(CReportEngine& chart) : m_Chart(chart), m_
   for (long i = 0; i < chart.GevLength(); ++i) held.byPosition.push_back(chart.GraphicEventAt(i));
   std::copy_if(held.byPosition.begin(), held.byPosition.end(), std::back_inserter(held.all),
                [](const CGBaseEvent* event) { return event != nullptr; });
+  // Most layouts caption every event: the table takes its room once instead of growing through it.
+  held.captions.reserve(held.all.size());
   held.extremes = chart.FindExtremeEvents();
   chart.m_HeldEvents = std::move(held);
 }

@@ -106,9 +106,13 @@ void CGVuvaZova::GetGroupedEvents(ARRAY<ARRAY<CGEVENT*>>& groups) {
 }
 
 void CGVuvaZova::VerticallyPositionGroups(ARRAY<ARRAY<CGEVENT*>>& groups) {
-  std::vector<GroupZone> zones;
-  for (int32_t g = 0; g < groups.Length(); ++g) zones.push_back(ZoneOf(groups[g]));
-  const std::vector<double> offsets = StackedOffsets(zones);
+  // The first zone in start order stays where it is, so a single group needs no zones measured.
+  std::vector<double> offsets(static_cast<size_t>(groups.Length()), 0.0);
+  if (groups.Length() > 1) {
+    std::vector<GroupZone> zones;
+    for (int32_t g = 0; g < groups.Length(); ++g) zones.push_back(ZoneOf(groups[g]));
+    offsets = StackedOffsets(zones);
+  }
   for (int32_t g = 0; g < groups.Length(); ++g) {
     for (int32_t i = 0; i < groups[g].Length(); ++i) {
       CGEVENT& event = *groups[g][i];

@@ -181,7 +181,7 @@ CString GetLocaleShortDateFormatText() {
   return picture;
 }
 
-CString GetLocaleTimeFormat() {
+const CString& GetLocaleTimeFormat() {
   static const CString picture =
       ConvertLocaleTimeFormat(Value(text::LocaleItem::TimePicture).c_str(), LocaleTimeSeparator().c_str());
   return picture;

@@ -64,7 +64,7 @@ const std::wstring& LocaleTimeSeparator();
 bool GetLocaleShortDateFormat(CString& picture);
 bool GetLocaleLongDateFormat(CString& picture);
 CString GetLocaleShortDateFormatText();
-CString GetLocaleTimeFormat();
+const CString& GetLocaleTimeFormat();  // read once, kept for the process
 CString GetDefaultDateFormat();  // by the current date order
 CString GetDefaultTimeFormat();
 

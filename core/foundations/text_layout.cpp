@@ -257,7 +257,8 @@ int BreakTextIntoLines(CDC* dc, const wchar_t* text, int length, CRect& rect, bo
   int widest = 0;
   if (lines) lines->Clear();
 
-  FittedLine fitted;
+  // Kept for the thread: every text broken there uses the same room for its lines' extents.
+  thread_local FittedLine fitted;
   int p = 0;
   while (text && p < length) {
     while (p < length && IsLineBreak(text[p])) ++p;

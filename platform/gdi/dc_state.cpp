@@ -19,6 +19,11 @@ std::unordered_set<gdi_device*>& LiveDevices() {
   return live;
 }
 
+// Every call checks its handle, and a run of calls mostly names one context: the one found last is
+// answered without a look-up until it is deleted. Like the set, painting thread only; constant
+// initialised, so that it is ready before any static constructor asks.
+gdi_device* g_RecentDevice = nullptr;
+
 void StartState(gdi_device* d) {
   d->state.pen = ObjectRef(GetStockObject(BLACK_PEN));
   d->state.brush = ObjectRef(GetStockObject(WHITE_BRUSH));
@@ -54,7 +59,12 @@ bool ViewOf(HDC dc, cairo_t** context, cairo_matrix_t* logicalToDevice) {
   return true;
 }
 
-gdi_device* AsDevice(HDC h) { return h && LiveDevices().count(h) ? h : nullptr; }
+gdi_device* AsDevice(HDC h) {
+  if (h && h == g_RecentDevice) return h;
+  if (!h || !LiveDevices().count(h)) return nullptr;
+  g_RecentDevice = h;
+  return h;
+}
 
 Region VisibleRegion(const gdi_device* d) {
   const DeviceCaps& caps = d->target->Caps();
@@ -103,6 +113,7 @@ BOOL DeleteDC(HDC dc) {
   if (!d) return FALSE;
   gdi::ReleaseBitmap(d);
   gdi::LiveDevices().erase(d);
+  if (gdi::g_RecentDevice == d) gdi::g_RecentDevice = nullptr;
   cairo_restore(d->cr);
   cairo_restore(d->cr);
   delete d;

@@ -46,15 +46,22 @@ void AddRunWidths(const RealizedFont& font, PangoGlyphItem* run, const std::stri
 // Plain Latin text, most captions, skips even the itemizing.
 class ItemShaper {
  public:
-  ShapedText Measure(const RealizedFont& font, std::wstring_view text) {
-    if (text.empty() || text.find(L'\t') != std::wstring_view::npos) return Shape(font, text);
-    ShapedText shaped;
+  // Fills shaped, whose room is used again.
+  void Measure(const RealizedFont& font, std::wstring_view text, ShapedText& shaped) {
+    if (text.empty() || text.find(L'\t') != std::wstring_view::npos) {
+      shaped = Shape(font, text);
+      return;
+    }
+    shaped.width = 0;
     if (m_Latin.Measure(font, text, shaped.advances)) {
       for (double a : shaped.advances) shaped.width += a;
-      return shaped;
+      return;
     }
     const std::string utf8 = text::ToUtf8(text);
-    if (!g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) return Shape(font, text);
+    if (!g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr)) {
+      shaped = Shape(font, text);
+      return;
+    }
     shaped.advances.assign(text.size(), 0.0);
     const std::vector<int> charOf = CharOfByte(utf8);
     GList* items = pango_itemize(TextContext(), utf8.data(), 0, static_cast<int>(utf8.size()), font.attributes, nullptr);
@@ -69,7 +76,6 @@ class ItemShaper {
     pango_glyph_string_free(glyphs);
     g_list_free(items);
     for (double a : shaped.advances) shaped.width += a;
-    return shaped;
   }
 
  private:
@@ -78,26 +84,46 @@ class ItemShaper {
 
 // Fonts live for the process, so a font's address names it. Emptied whole when full: a layout measures
 // each text many times in a row, so a recent window serves it. A look-up copies no text, and the text's
-// hash is taken once: the map asks for it again on every step along a bucket and on every rehash.
+// hash is taken once: the map asks for it again on every step along a bucket and on every rehash. The
+// texts and their advances are kept in two stores rather than each in a block of its own, so that
+// measuring a new text allocates no more than its entry in the map.
 class ShapedTexts {
  public:
   const ShapedText& Find(const RealizedFont& font, std::wstring_view text) {
     const size_t hash = std::hash<std::wstring_view>()(text);
     const auto found = m_Texts.find(SoughtKey{&font, hash, text});
-    if (found != m_Texts.end()) return found->second;
-    if (m_Texts.size() >= kLimit) m_Texts.clear();
-    return m_Texts.emplace(Key{&font, hash, std::wstring(text)}, m_Shaper.Measure(font, text)).first->second;
+    if (found != m_Texts.end()) {
+      const Measured& measured = found->second;
+      const auto first = m_Advances.begin() + static_cast<std::ptrdiff_t>(measured.start);
+      m_Answer.advances.assign(first, first + static_cast<std::ptrdiff_t>(measured.count));
+      m_Answer.width = measured.width;
+      return m_Answer;
+    }
+    if (m_Texts.size() >= kLimit) {
+      m_Texts.clear();
+      m_Characters.clear();
+      m_Advances.clear();
+    }
+    m_Shaper.Measure(font, text, m_Answer);
+    const Key key{&font, hash, m_Characters.size(), text.size()};
+    m_Characters.insert(m_Characters.end(), text.begin(), text.end());
+    m_Texts.emplace(key, Measured{m_Advances.size(), m_Answer.advances.size(), m_Answer.width});
+    m_Advances.insert(m_Advances.end(), m_Answer.advances.begin(), m_Answer.advances.end());
+    return m_Answer;
   }
 
  private:
-  template <class Text>
-  struct BasicKey {
+  // A text kept by its place in m_Characters, and the key a look-up is made with.
+  struct Key {
     const RealizedFont* font;
     size_t hash;
-    Text text;
+    size_t start, length;
   };
-  using Key = BasicKey<std::wstring>;
-  using SoughtKey = BasicKey<std::wstring_view>;
+  struct SoughtKey {
+    const RealizedFont* font;
+    size_t hash;
+    std::wstring_view text;
+  };
   struct KeyHash {
     using is_transparent = void;
     template <class K>
@@ -107,14 +133,25 @@ class ShapedTexts {
   };
   struct KeyEqual {
     using is_transparent = void;
+    const std::vector<wchar_t>* characters;
+    std::wstring_view Text(const Key& key) const { return {characters->data() + key.start, key.length}; }
+    std::wstring_view Text(const SoughtKey& key) const { return key.text; }
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return a.hash == b.hash && a.font == b.font && std::wstring_view(a.text) == std::wstring_view(b.text);
+      return a.hash == b.hash && a.font == b.font && Text(a) == Text(b);
     }
+  };
+  // A text's advances, by their place in m_Advances, and its width.
+  struct Measured {
+    size_t start, count;
+    double width;
   };
   static constexpr size_t kLimit = 1 << 16;
   ItemShaper m_Shaper;
-  std::unordered_map<Key, ShapedText, KeyHash, KeyEqual> m_Texts;
+  std::vector<wchar_t> m_Characters;
+  std::vector<double> m_Advances;
+  std::unordered_map<Key, Measured, KeyHash, KeyEqual> m_Texts{0, KeyHash{}, KeyEqual{&m_Characters}};
+  ShapedText m_Answer;  // the last answer, its room used again
 };
 
 }  // namespace
