@@ -230,7 +230,6 @@ TEST_F(BuffFileTest, AgreesWithAnInMemoryModel) {
       BuffClose(h);
       ASSERT_EQ(folder_.Get("file.bin"), model);
       EXPECT_GT(model.size(), size_t{capacity});  // the run went past one buffer
-
     }
   }
 }
