@@ -1,7 +1,7 @@
 // Measures laying out a time-line chart of many captioned events and drawing it into a 1920 x 1080
 // picture: a layout with its first drawing, timed apart, and a redraw of the laid-out chart. The
 // counters are milliseconds of this thread's processor time and the process's peak resident size.
-// The million-event case takes minutes and some 13 GB of memory, so it runs only on purpose:
+// The million-event case takes about a minute and some 6.5 GB of memory, so it runs only on purpose:
 //   bench_time_line_layout --million
 #include <cstdint>
 #include <cstring>
