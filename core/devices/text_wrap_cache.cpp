@@ -2,7 +2,6 @@
 #include "core/devices/text_wrap_cache.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/gdi/font_description.h"
 
@@ -37,20 +36,13 @@ int TextWrapCache::FontNumber(const LOGFONTW& font) {
 const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, std::wstring_view text, int width) {
   const int number = FontNumber(font);
   // A caption is mostly wrapped several times in a row: the text sought last is compared before hashing.
-  const KeyEqual same{&m_Characters};
-  if (!m_Sought || m_SoughtKey->font != number || same.Text(*m_SoughtKey) != text) {
-    const size_t hash = std::hash<std::wstring_view>()(text);
-    auto found = m_Texts.find(SoughtKey{number, hash, text});
-    if (found == m_Texts.end()) {
-      const Key key{number, hash, static_cast<uint32_t>(m_Characters.size()), static_cast<uint32_t>(text.size())};
-      m_Characters.insert(m_Characters.end(), text.begin(), text.end());
-      found = m_Texts.try_emplace(key).first;
-    }
-    m_SoughtKey = &found->first;
-    m_Sought = &found->second;
+  if (!m_Sought || m_Sought->first.font != number || m_Texts.Text(m_Sought->first) != text) {
+    const size_t hash = Texts::Hash(text);
+    m_Sought = m_Texts.Find(number, text, hash);
+    if (!m_Sought) m_Sought = &m_Texts.Add(number, text, hash);
   }
   m_SoughtWidth = width;
-  for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
+  for (int32_t at = m_Sought->second.latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
     const Entry& entry = m_Wraps[static_cast<size_t>(at)];
     if (entry.narrowest <= width && width <= entry.widest) return &entry.wrapped;
   }
@@ -59,15 +51,15 @@ const TextWrapCache::Wrapped* TextWrapCache::Find(const LOGFONTW& font, std::wst
 
 std::shared_ptr<const WrappedLines> TextWrapCache::Store(const Wrapped& wrapped, int narrowest, int widest) {
   if (!m_Sought) return wrapped.lines;
-  Entry added{std::min(narrowest, m_SoughtWidth), std::max(widest, m_SoughtWidth), m_Sought->latest, wrapped};
-  for (int32_t at = m_Sought->latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
+  Entry added{std::min(narrowest, m_SoughtWidth), std::max(widest, m_SoughtWidth), m_Sought->second.latest, wrapped};
+  for (int32_t at = m_Sought->second.latest; at >= 0; at = m_Wraps[static_cast<size_t>(at)].next) {
     const std::shared_ptr<const WrappedLines>& known = m_Wraps[static_cast<size_t>(at)].wrapped.lines;
     if (*known == *wrapped.lines) {
       added.wrapped.lines = known;
       break;
     }
   }
-  m_Sought->latest = static_cast<int32_t>(m_Wraps.size());
+  m_Sought->second.latest = static_cast<int32_t>(m_Wraps.size());
   m_Wraps.push_back(std::move(added));
   return m_Wraps.back().wrapped.lines;
 }

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/devices/wrapped_lines.h"
+#include "platform/text/kept_texts.h"
 #include "platform/win/cstring.h"
 #include "platform/win/logfont.h"
 #include "platform/win/rect.h"
@@ -23,7 +23,7 @@ class CDC;
 class TextWrapCache {
  public:
   TextWrapCache() = default;
-  // The table refers to the cache's own characters.
+  // It points into its own table of texts.
   TextWrapCache(const TextWrapCache&) = delete;
   TextWrapCache& operator=(const TextWrapCache&) = delete;
 
@@ -67,36 +67,6 @@ class TextWrapCache {
   }
 
  private:
-  // A text by its font number and its characters, which the cache keeps once, all in m_Characters; and
-  // the key a look-up is made with. The hash is the text's, taken once: the map asks for it again on
-  // every step along a bucket and on every rehash.
-  struct Key {
-    int font = 0;
-    size_t hash = 0;
-    uint32_t start = 0, length = 0;  // in m_Characters
-  };
-  struct SoughtKey {
-    int font = 0;
-    size_t hash = 0;
-    std::wstring_view text;
-  };
-  struct KeyHash {
-    using is_transparent = void;
-    template <class K>
-    size_t operator()(const K& key) const {
-      return key.hash ^ static_cast<size_t>(key.font) * 0x9E3779B97F4A7C15ull;
-    }
-  };
-  struct KeyEqual {
-    using is_transparent = void;
-    const std::vector<wchar_t>* characters;
-    std::wstring_view Text(const Key& key) const { return {characters->data() + key.start, key.length}; }
-    std::wstring_view Text(const SoughtKey& key) const { return key.text; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      return a.hash == b.hash && a.font == b.font && Text(a) == Text(b);
-    }
-  };
   // One text's wraps, a chain through m_Wraps, latest first.
   struct Widths {
     int32_t latest = -1;
@@ -112,10 +82,10 @@ class TextWrapCache {
   std::vector<LOGFONTW> m_Fonts;  // few in a chart: a linear search numbers them
   size_t m_LastFont = 0;
   std::vector<std::optional<CSize>> m_Blanks;  // by font number
-  std::vector<wchar_t> m_Characters;
   std::vector<Entry> m_Wraps;
-  std::unordered_map<Key, Widths, KeyHash, KeyEqual> m_Texts{0, KeyHash{}, KeyEqual{&m_Characters}};
-  const Key* m_SoughtKey = nullptr;  // the last Find's text, compared first by the next Find
-  Widths* m_Sought = nullptr;        // its wraps, which Store files under
+  using Texts = text::KeptTexts<int, Widths>;  // by font number
+  Texts m_Texts;
+  // The last Find's text: the next Find compares it first, and Store files under its wraps.
+  Texts::Entry* m_Sought = nullptr;
   int m_SoughtWidth = 0;
 };

@@ -3,11 +3,12 @@
 
 #include <cmath>
 #include <string>
-#include <unordered_map>
+#include <vector>
 #include <utility>
 
 #include "platform/gdi/latin_shaper.h"
 #include "platform/text/encoding.h"
+#include "platform/text/kept_texts.h"
 
 namespace gdi {
 
@@ -83,74 +84,40 @@ class ItemShaper {
 };
 
 // Fonts live for the process, so a font's address names it. Emptied whole when full: a layout measures
-// each text many times in a row, so a recent window serves it. A look-up copies no text, and the text's
-// hash is taken once: the map asks for it again on every step along a bucket and on every rehash. The
-// texts and their advances are kept in two stores rather than each in a block of its own, so that
-// measuring a new text allocates no more than its entry in the map.
+// each text many times in a row, so a recent window serves it. The advances are kept in one store, as
+// the texts are, so that measuring a new text allocates no more than its entry in the map.
 class ShapedTexts {
  public:
   const ShapedText& Find(const RealizedFont& font, std::wstring_view text) {
-    const size_t hash = std::hash<std::wstring_view>()(text);
-    const auto found = m_Texts.find(SoughtKey{&font, hash, text});
-    if (found != m_Texts.end()) {
+    const size_t hash = Texts::Hash(text);
+    if (const Texts::Entry* found = m_Texts.Find(&font, text, hash)) {
       const Measured& measured = found->second;
       const auto first = m_Advances.begin() + static_cast<std::ptrdiff_t>(measured.start);
       m_Answer.advances.assign(first, first + static_cast<std::ptrdiff_t>(measured.count));
       m_Answer.width = measured.width;
       return m_Answer;
     }
-    if (m_Texts.size() >= kLimit) {
-      m_Texts.clear();
-      m_Characters.clear();
+    if (m_Texts.Size() >= kLimit) {
+      m_Texts.Clear();
       m_Advances.clear();
     }
     m_Shaper.Measure(font, text, m_Answer);
-    const Key key{&font, hash, m_Characters.size(), text.size()};
-    m_Characters.insert(m_Characters.end(), text.begin(), text.end());
-    m_Texts.emplace(key, Measured{m_Advances.size(), m_Answer.advances.size(), m_Answer.width});
+    m_Texts.Add(&font, text, hash, Measured{m_Advances.size(), m_Answer.advances.size(), m_Answer.width});
     m_Advances.insert(m_Advances.end(), m_Answer.advances.begin(), m_Answer.advances.end());
     return m_Answer;
   }
 
  private:
-  // A text kept by its place in m_Characters, and the key a look-up is made with.
-  struct Key {
-    const RealizedFont* font;
-    size_t hash;
-    size_t start, length;
-  };
-  struct SoughtKey {
-    const RealizedFont* font;
-    size_t hash;
-    std::wstring_view text;
-  };
-  struct KeyHash {
-    using is_transparent = void;
-    template <class K>
-    size_t operator()(const K& key) const {
-      return key.hash ^ std::hash<const void*>()(key.font);
-    }
-  };
-  struct KeyEqual {
-    using is_transparent = void;
-    const std::vector<wchar_t>* characters;
-    std::wstring_view Text(const Key& key) const { return {characters->data() + key.start, key.length}; }
-    std::wstring_view Text(const SoughtKey& key) const { return key.text; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      return a.hash == b.hash && a.font == b.font && Text(a) == Text(b);
-    }
-  };
   // A text's advances, by their place in m_Advances, and its width.
   struct Measured {
     size_t start, count;
     double width;
   };
+  using Texts = text::KeptTexts<const RealizedFont*, Measured>;
   static constexpr size_t kLimit = 1 << 16;
   ItemShaper m_Shaper;
-  std::vector<wchar_t> m_Characters;
+  Texts m_Texts;
   std::vector<double> m_Advances;
-  std::unordered_map<Key, Measured, KeyHash, KeyEqual> m_Texts{0, KeyHash{}, KeyEqual{&m_Characters}};
   ShapedText m_Answer;  // the last answer, its room used again
 };
 
