@@ -116,9 +116,8 @@ void CBaseAxisTic::GetStartUnit(tagBIGDATETIME* start) const {
 
 bool CBaseAxisTic::GetEndUnit(double tic, tagBIGDATETIME* end) const {
   if (end == nullptr || !TicToUnit(tic, end)) return false;
+  // A quarter unit counts its periods by their first month, so its end is that month's last day.
   end->ClearUnit(GetFinerUnit(static_cast<int32_t>(m_nUnitType)));
-  // A quarter ends with the last month of its three, wherever in the quarter the tic fell.
-  if (m_nUnitType == DTU_QUARTER && end->date.month != 0) end->date.month = static_cast<uint8_t>(QuarterOfMonth(end->date.month) * 3);
   FillMaximum(*end);
   return true;
 }

@@ -250,6 +250,8 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // Zone depths, inches: heights across a horizontal axis, widths across a vertical one.
   void SetLabelAreaHeights(CDC* dc);
   void SetLabelAreaWidths(CDC* dc);
+  // The tallest label box of the zone's row. It leaves the label flag set, so the labels are built again
+  // at the next rebuild; without a context (no labels laid out) two sample labels are measured.
   double GetRequiredTextHeight(CDC* dc, ZONE_TYPE zone);
   double GetRequiredTextWidth(CDC* dc, ZONE_TYPE zone);
   // A negative depth is 0.
@@ -347,6 +349,9 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   // Measures the two first main labels: how wide a tic span must be to show them.
   double LabelRoom(CDC* dc) const;
   double MaxTextDepth(const std::vector<CDeviceText>& texts, bool across) const;
+  // The height a zone's labels need, measured on two sample labels on a memory context like dc (the
+  // screen's when null): for lack of built labels. 0 without a unit.
+  double SampleLabelHeight(CDC* dc, ZONE_TYPE zone) const;
   // The depth of the zones across the axis, brought up to date first; 0 without a unit.
   double DepthAcross();
   // What the tic output hangs on besides the rebuild flags: the axis's place and length along it (not

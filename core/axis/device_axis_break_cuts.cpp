@@ -46,13 +46,16 @@ void CDeviceAxis::BuildBreakPolyPoints(CDC* dc, const CTRect<double>&, const CTR
   const bool vertical = IsVertical();
   const double a = vertical ? GetYPosFromTic(wholeStart) : GetXPosFromTic(wholeStart);
   const double b = vertical ? GetYPosFromTic(wholeEnd) : GetXPosFromTic(wholeEnd);
-  const double shift = vertical ? -pageRect.top : -pageRect.left;
+  // A printer's page starts at its own corner: only a view's part of the page is moved to the origin.
+  const bool printing = dc != nullptr && dc->IsPrinting();
+  const CTPoint<double> corner = printing ? CTPoint<double>(0, 0) : CTPoint<double>(pageRect.left, pageRect.top);
+  const double shift = vertical ? -corner.y : -corner.x;
   const double low = vertical ? visibleRect.top : visibleRect.left, high = vertical ? visibleRect.bottom : visibleRect.right;
   if (b + shift < low || a + shift > high) return;
   const CPenStyle* pen = m_LabelNode.GetFgStyle();
   BuildBreakPolyPoints(a, b, pen ? pen->m_dWidth : 0, points);
   for (int32_t i = 0; i < points.Length(); ++i) {
-    CTPoint<double> inches(points[i].x - pageRect.left, points[i].y - pageRect.top);
+    CTPoint<double> inches(points[i].x - corner.x, points[i].y - corner.y);
     ConvertPix::InchToPix(dc, inches, points[i]);
   }
 }

@@ -32,7 +32,8 @@ int32_t CDeviceAxis::InsertBreak(const CBreak& gap) {
 }
 
 // Every break whose whole range meets the span's, the ones enclosing it included: breaks never overlap,
-// so that each stretch of time is hidden once and positions run one way across the axis.
+// so that each stretch of time is hidden once. (Breaks that overlapped would each take their whole range
+// from the visible tics: the axis could run out of visible tics, leaving no tic span to place anything.)
 bool CDeviceAxis::GetBreakIntersection(double s, double e, long& first, long& last) const {
   first = last = -1;
   CBreak span;
@@ -62,8 +63,24 @@ CBreak& CDeviceAxis::AddBreak(const void* startDate, const void* endDate) {
     gap.SetUnit(m_pUnit.get());
     gap.SetRange(startDate, endDate);
     index = InsertBreak(gap);
+  } else if (first == last) {
+    // One break met: a valid one gives its time back and grows to take in the span (one inside it leaves
+    // it as it was), its own ends held at the first half-tic point; one that hides nothing takes the
+    // span's range instead.
+    CBreak& met = m_Breaks[first];
+    double rawStart, rawEnd, wholeStart, wholeEnd;
+    met.GetRange(rawStart, rawEnd);
+    met.GetRangeAsWhole(wholeStart, wholeEnd);
+    if (CBreak::IsValidBreakSpan(wholeStart, wholeEnd, m_dNumTics)) {
+      HideWholeRangeOf(met, span, -1);
+      met.SetRange(std::min(s, std::max(rawStart, 0.5)), std::max(e, std::max(rawEnd, 0.5)));
+    } else {
+      met.SetRange(s, e);
+    }
+    index = first;
+    HideWholeRangeOf(met, span, 1);
   } else {
-    // The breaks met give their time back and become one break over all of it.
+    // The breaks met give their time back and become one break over all of them.
     double from = s, to = e;
     for (long i = last; i >= first; --i) {
       double rawStart, rawEnd;

@@ -72,12 +72,12 @@ void CDeviceAxis::DrawTicMarks(CDC* dc, const CTPoint<double>& origin, const CTR
     from = m_TicOutput.FindHigher(probe);
     if (from < 0) from = to;
   }
+  // Every entry draws: the minor marks' visibility decided whether they are in the list at all, and the
+  // major marks are drawn whatever their set's visibility (a hidden set is told by its height).
   for (int32_t i = from; i < to; ++i) {
     const CTicOutputInfo& entry = m_TicOutput[i];
     const double x = entry.x - origin.x, w = GetTicWidth(entry.tic);
     if (!vertical && x > visible.right) break;
-    // A hidden level keeps its place in the list, which the grid lines read, but draws no marks.
-    if (!(entry.minor ? m_MinorTic : m_MajorTic).GetVisibility()) continue;
     const double h = entry.minor ? major * kMinorTicShare : major;
     CPen* pen = entry.minor ? minorPen.get() : majorPen.get();
     dc->SelectObject(pen ? pen : stock);

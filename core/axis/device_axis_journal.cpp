@@ -7,7 +7,8 @@
 // Body: the rectangle's journal data, the axis properties' record, the caps (u32 style then type, left
 // then right), visible zones, maximum unit resolution and orientation (u32 each), the minor then the
 // major tic marks' records, the label node's own record, has-unit (u8) and with a unit: unit type and
-// secondary unit (u32), the true start (19 bytes), has-true-end (u8) [true end, 19 bytes], units per
+// secondary unit (u32), the unit's start (19 bytes: the start of the period holding the true start, so
+// an axis read back starts there), has-true-end (u8) [true end, 19 bytes], units per
 // tic (i64), minor tic count (u32), number of tics (f64); then the break count (u32) and each break's
 // start and end (19 bytes each), in the axis's order.
 
@@ -47,7 +48,9 @@ bool CDeviceAxis::WriteBody(JOURNAL_OPERATIONS op) {
   archive(static_cast<uint8_t>(m_pUnit ? 1 : 0));
   if (m_pUnit) {
     archive(GetUnitType(), static_cast<uint32_t>(m_nSecondaryUnit));
-    if (!WriteDate(stream, GetTrueStartUnit())) return false;
+    tagBIGDATETIME start;
+    GetStartUnit(&start);
+    if (!WriteDate(stream, &start)) return false;
     archive(static_cast<uint8_t>(m_pTrueEnd ? 1 : 0));
     if (m_pTrueEnd && !WriteDate(stream, m_pTrueEnd.get())) return false;
     archive(m_pUnit->GetUnitsPerTicSpan(), static_cast<uint32_t>(m_nMinorTicCount), m_dNumTics);

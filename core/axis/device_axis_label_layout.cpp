@@ -1,11 +1,13 @@
 // CDeviceAxis: laying the labels out as text boxes, sizing the label zones, stacking them and the depth
 // they give the axis.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/axis/device_axis.h"
 #include "core/axis/label_thinning.h"
 #include "core/axis/screen_dc.h"
+#include "core/devices/convert_pix.h"
 
 namespace {
 
@@ -127,10 +129,45 @@ double CDeviceAxis::MaxTextDepth(const std::vector<CDeviceText>& texts, bool acr
 }
 
 double CDeviceAxis::GetRequiredTextHeight(CDC* dc, ZONE_TYPE zone) {
-  CMeasuringDC measuring(dc);
-  if (m_bLabelsDirty && !BuildLabels(measuring.get())) return 0;
-  if (zone == ZONE_MAIN) return MaxTextDepth(m_MajorTexts, false);
-  return zone == ZONE_SECONDARY_ABOVE || zone == ZONE_SECONDARY_BELOW ? MaxTextDepth(m_SecondaryTexts, false) : 0;
+  if (m_bLabelsDirty && !BuildLabels(dc)) return SampleLabelHeight(dc, zone);
+  double height = 0;
+  if (zone == ZONE_MAIN) height = MaxTextDepth(m_MajorTexts, false);
+  else if (zone == ZONE_SECONDARY_ABOVE || zone == ZONE_SECONDARY_BELOW) height = MaxTextDepth(m_SecondaryTexts, false);
+  // Measuring leaves the labels to be built again at the next rebuild.
+  m_bLabelsDirty = true;
+  return height;
+}
+
+double CDeviceAxis::SampleLabelHeight(CDC* dc, ZONE_TYPE zone) const {
+  if (!m_pUnit) return 0;
+  if (m_pUnit->GetUnitType() == 0) {
+    const LOGFONTW* font = GetFont(zone);
+    return font ? ConvertPix::PointToInch(std::abs(static_cast<double>(font->lfHeight))) : 0;
+  }
+  CLabel first, second;
+  if (zone == ZONE_MAIN) {
+    const double origin = IsVertical() ? GetYPosFromTic(0) : GetXPosFromTic(0);
+    if (!BuildMajorLabel(0, origin, first) || !BuildMajorLabel(1, origin, second)) return 0;
+  } else {
+    tagBIGDATETIME date, start;
+    if (m_nSecondaryUnit <= DTU_NONE || !m_pUnit->TicToUnit(0, &date) || !GetStartUnit(&start)) return 0;
+    tagBIGDATETIME next = date.AddUnits(m_nSecondaryUnit, 1);
+    // A next date hidden by a break is taken at the break's end, from the start of its secondary period
+    // (of its month's first day for months).
+    if (const int gap = GetBreakFromDate(next); gap >= 0) {
+      tagBIGDATETIME unused;
+      m_Breaks[gap].GetRange(&unused, &next);
+      next.ClearUnit(GetFinerUnit(m_nSecondaryUnit));
+      if (m_nSecondaryUnit == DTU_MONTH) next.date.day = 1;
+    }
+    const double offset = GetXPosFromUnit(&start);
+    if (!BuildMinorLabel(date, nullptr, offset, first) || !BuildMinorLabel(next, &date, offset, second)) return 0;
+  }
+  CDC memory;
+  memory.CreateCompatibleDC(dc);
+  CDeviceText box(false, false);
+  BuildLabel(&memory, zone, box, first, &second, nullptr);
+  return box.Height();
 }
 
 double CDeviceAxis::GetRequiredTextWidth(CDC* dc, ZONE_TYPE zone) {

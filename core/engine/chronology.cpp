@@ -18,7 +18,9 @@ CChronology::~CChronology() = default;
 
 CChronology& CChronology::operator=(const CChronology& other) {
   if (this == &other) return *this;
+  cKCXobject::operator=(other);
   CReportEngine::operator=(other);
+  m_Report = other.m_Report;
   m_ColumnsToShow = other.m_ColumnsToShow;
   return *this;
 }
@@ -76,6 +78,9 @@ void CChronology::ApplyDefaultAttributes() {
   if (m_Footer.GetText().GetText().IsEmpty()) m_Footer.GetText().SetText(m_pOptions->m_FooterText.GetString());
   TakeLook(m_Title.GetText(), m_pOptions->m_HeaderFont, m_pOptions->m_HeaderFontColor, &centred);
   if (m_Title.GetText().GetText().IsEmpty()) m_Title.GetText().SetText(L"Untitled");
-  for (long i = 0; i < GevLength(); ++i)
-    TakeLook(static_cast<CGEVENT&>(Gev(i)).GetText(), m_pOptions->m_BodyFont, m_pOptions->m_BodyFontColor, nullptr);
+  // The rows of the chart's event list; an entry that is out of date stands for no row.
+  for (long i = 0; i < BrosLength(); ++i) {
+    if (CGBaseEvent* row = GetBros(i))
+      TakeLook(static_cast<CGEVENT&>(*row).GetText(), m_pOptions->m_BodyFont, m_pOptions->m_BodyFontColor, nullptr);
+  }
 }

@@ -21,7 +21,8 @@ class CChronology : public CReportEngine {
   CChronology();
   CChronology(const CChronology& other);
   ~CChronology() override;
-  // The chart part and the columns; no report page is shared.
+  // The journal identity, the chart part, the report's text and file name and the columns; no open report
+  // page is shared.
   CChronology& operator=(const CChronology& other);
 
   CString whoAmI() const override;
@@ -42,6 +43,7 @@ class CChronology : public CReportEngine {
                     const std::vector<std::shared_ptr<ColumnMap>>& columns, const wchar_t* folder);
   // The page the last report wrote; empty when it failed.
   const CString& GetReportFileName() const { return m_Report.GetFileName(); }
+  const Report_HTML& GetReport() const { return m_Report; }
 
   // A title or footer record that cannot be written abandons the whole record and answers false.
   bool jwrite(JOURNAL_OPERATIONS op) override;
@@ -49,8 +51,9 @@ class CChronology : public CReportEngine {
   bool jread(JOURNAL_OPERATIONS& op) override;
 
  protected:
-  // Fonts and colours of title, footer and rows from the options; an empty title becomes "Untitled"
-  // and an empty footer the options' footer text. Nothing without options or events.
+  // Fonts and colours of title, footer and the rows of the chart's event list from the options; an empty
+  // title becomes "Untitled" and an empty footer the options' footer text. Nothing without options or
+  // events.
   void ApplyDefaultAttributes();
 
  private:

@@ -6,6 +6,7 @@
 #include "core/devices/convert_pix.h"
 #include "core/foundations/journal_guard.h"
 #include "platform/gdi/dc.h"
+#include "platform/text/case_fold.h"
 #include "platform/res/resources.h"
 
 
@@ -173,4 +174,15 @@ bool CGDocList::jread(JOURNAL_OPERATIONS& op) {
     if (m_pIcons || std::memcmp(&read, &none, sizeof read) != 0) Icons() = read;
     return endRead();
   });
+}
+
+std::wstring CGDocList::DocTypeToString(uint32_t type) {
+  return type < kTypes ? DocTypeNames::DocTypeToString(type) : std::wstring();
+}
+
+CGDocList::DOC_TYPE CGDocList::StringToDocType(const std::wstring& name) {
+  for (uint32_t type = 0; type < kTypes; ++type) {
+    if (text::EqualsNoCase(name, DocTypeNames::DocTypeToString(type))) return static_cast<DOC_TYPE>(type);
+  }
+  return kNoType;
 }

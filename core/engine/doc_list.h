@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/devices/device_vector.h"
 #include "core/events/doc_type_names.h"
@@ -52,6 +53,11 @@ class CGDocList : public BINDING_OBJ, public cKCXobject, public DocTypeNames {
   void Draw(CDC* dc, const CTRect<double>& redraw, const CTRect<double>& visible, int32_t direction);
   // The visible type whose icon holds the point (right and bottom edges excluded), kNoType for none.
   DOC_TYPE PointToDocType(const CTPoint<double>& point) const;
+
+  // The icons' names: an empty text for a value past URL, and kNoType for a name that is none of the
+  // six (so an unknown attachment shows no icon).
+  static std::wstring DocTypeToString(uint32_t type);
+  static DOC_TYPE StringToDocType(const std::wstring& name);
 
   // Builds the type's shared picture from the module's raw-data resource, or from a file; true when read.
   static bool LoadImageW(DOC_TYPE type, HINSTANCE module, UINT id);

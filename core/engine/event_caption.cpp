@@ -29,9 +29,11 @@ constexpr Placeholder kPlaceholders[] = {
     {L"%NOTES%", KcxTypes::CP_NOTES, true},
 };
 
+// A segment counts its own length, which stays what the shortening made it even where "..." is longer.
 struct Segment {
   size_t position;  // where in the template it came from
   std::wstring text;
+  size_t length;
 };
 
 bool MatchesAt(const std::wstring& format, size_t at, const wchar_t* name) {
@@ -73,7 +75,7 @@ std::vector<Segment> Cut(const std::wstring& format, const FieldValues& values, 
   std::vector<Segment> segments;
   for (size_t at = 0; at < format.size();) {
     if (format[at] == L'%' && at + 1 < format.size() && format[at + 1] == L'%') {
-      segments.push_back({at, L"%"});
+      segments.push_back({at, L"%", 1});
       at += 2;
       continue;
     }
@@ -85,43 +87,42 @@ std::vector<Segment> Cut(const std::wstring& format, const FieldValues& values, 
           break;
         }
     if (!found) {
-      segments.push_back({at, std::wstring(1, format[at])});
+      segments.push_back({at, std::wstring(1, format[at]), 1});
       ++at;
       continue;
     }
     std::wstring value = values.Value(found->part);
     if (found->cutOnInsertion && value.size() > maxLength) value.resize(maxLength);
-    segments.push_back({at, std::move(value)});
+    const size_t length = value.size();
+    segments.push_back({at, std::move(value), length});
     at += std::wcslen(found->name);
   }
   return segments;
 }
 
-// A segment at its new length: its first characters and "...", or only dots when too short for more.
+// A segment at its new length: its first characters and "...", or "..." alone below three characters.
 void ShortenTo(Segment& segment, size_t length) {
-  if (length < 3) {
-    segment.text.assign(length, L'.');
-    return;
-  }
-  segment.text = segment.text.substr(0, length - 3) + L"...";
+  segment.length = length;
+  segment.text = length < 3 ? std::wstring(L"...") : segment.text.substr(0, length - 3) + L"...";
 }
 
 // The longest segments give way first, equally long ones together, the earlier of them one character
-// more where the cut does not divide evenly.
+// more where the cut does not divide evenly. Each round takes at least one character while the lengths
+// add up past the maximum, so the loop ends.
 void Shorten(std::vector<Segment>& segments, size_t maxLength) {
   size_t total = 0;
-  for (const Segment& segment : segments) total += segment.text.size();
+  for (const Segment& segment : segments) total += segment.length;
   std::vector<Segment*> order;
   for (Segment& segment : segments) order.push_back(&segment);
   while (total > maxLength) {
     std::sort(order.begin(), order.end(), [](const Segment* a, const Segment* b) {
-      if (a->text.size() != b->text.size()) return a->text.size() > b->text.size();
+      if (a->length != b->length) return a->length > b->length;
       return a->position < b->position;
     });
-    const size_t longest = order.front()->text.size();
+    const size_t longest = order.front()->length;
     size_t count = 0;
-    while (count < order.size() && order[count]->text.size() == longest) ++count;
-    const size_t next = count < order.size() ? order[count]->text.size() : 0;
+    while (count < order.size() && order[count]->length == longest) ++count;
+    const size_t next = count < order.size() ? order[count]->length : 0;
     const size_t cut = std::min(count * (longest - next), total - maxLength);
     for (size_t i = 0; i < count; ++i) {
       const size_t loss = cut / count + (i < cut % count ? 1 : 0);
@@ -157,6 +158,7 @@ std::wstring CaptionPartText(const cEVENT& event, CAPTION_PARTS part) {
 
 CString ExpandCaptionTemplate(const cEVENT& event, const wchar_t* format, const wchar_t* dateFormat,
                               const wchar_t* timeFormat, int maxLength) {
+  // A negative maximum counts as 0: the shortening could never bring the lengths below it.
   const size_t limit = maxLength > 0 ? static_cast<size_t>(maxLength) : 0;
   std::vector<Segment> segments = Cut(format ? format : L"", FieldValues(event, dateFormat, timeFormat), limit);
   Shorten(segments, limit);

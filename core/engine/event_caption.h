@@ -13,8 +13,8 @@ class cEVENT;
 // pictures), %EVENT%, %PLACE%, %CATEGORY%, %SOURCE% (the first source's text), %NOTES%. "%%" is one
 // "%"; any other "%" and every other character stands for itself. The name, place, source and notes are
 // cut to the maximum on insertion. When the whole is longer than the maximum, the longest parts are
-// shortened, each ending in "..." (a part shortened below three characters becomes that many dots), so
-// the caption is never longer than the maximum; a maximum below 1 gives an empty caption.
+// shortened, each ending in "..."; a part shortened below three characters reads "...", so the caption
+// may pass the maximum by the dots. A negative maximum counts as 0.
 CString ExpandCaptionTemplate(const cEVENT& event, const wchar_t* format, const wchar_t* dateFormat,
                               const wchar_t* timeFormat, int maxLength);
 

@@ -16,8 +16,12 @@ class HTMLOut {
   enum : long { kBold = 1, kItalic = 2, kUnderline = 4, kStrike = 8, kSmall = 16 };
 
   HTMLOut() = default;
-  HTMLOut(const HTMLOut&) = delete;
-  HTMLOut& operator=(const HTMLOut&) = delete;
+  // A copy takes the file name only: it shares no open page, and keeps its own.
+  HTMLOut(const HTMLOut& other) : m_FileName(other.m_FileName) {}
+  HTMLOut& operator=(const HTMLOut& other) {
+    m_FileName = other.m_FileName;
+    return *this;
+  }
   virtual ~HTMLOut();
 
   // Opens the page and writes its head, with extraHead (may be null) just before the head ends. A page

@@ -44,6 +44,7 @@ class CGraphicEvs;
 class CGAnnotationStyle;
 class CGBackgroundStyle;
 class CGEventStyle;
+class CGFlagEventStyle;
 class CGImageStyle;
 class CGLegendStyle;
 class CGTitleStyle;
@@ -382,6 +383,7 @@ class CReportEngine : public cKCXobject {
   bool SetImageDefault(CGImage& image, const CGImageStyle* style);
   bool SetLegendDefault(CGLegend& legend, const CGLegendStyle* style);
   bool SetEventDefault(CGEVENT& event, const CGEventStyle* style);
+  bool SetEventDefault(CGFlagEvent& flag, const CGFlagEventStyle* style);
   bool SetConnectorDefault(CConnector& connector, const CConnectorStyle* style);
   // The options' values for what the object leaves unset.
   virtual void SetTitleDefaults(CKcxOptions* options, CGTitle& title);

@@ -287,6 +287,9 @@ bool CReportEngine::SetLegendDefault(CGLegend& legend, const CGLegendStyle* styl
   return SetDefault(legend, style);
 }
 bool CReportEngine::SetEventDefault(CGEVENT& event, const CGEventStyle* style) { return SetDefault(event, style); }
+bool CReportEngine::SetEventDefault(CGFlagEvent& flag, const CGFlagEventStyle* style) {
+  return SetDefault(flag, style);
+}
 bool CReportEngine::SetConnectorDefault(CConnector& connector, const CConnectorStyle* style) {
   return SetDefault(connector, style);
 }

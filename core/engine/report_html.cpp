@@ -78,11 +78,12 @@ bool Report_HTML::StartReport(const ARRAY<CGAnnotation*>& headers, const ARRAY<C
   if (footers.Length() > 0 && footers[0]) style += StyleRule(L".footer", footers[0]->GetText());
   if (events.Length() > 0 && events[0]) style += StyleRule(L".bodies", events[0]->GetText());
   style += L"\n-->\n</STYLE>\n";
+  m_ReportText = style.c_str();
   // Without a folder the page would land in the file system's root: open nothing instead, which fails
   // and clears the name as any failure to open does.
   if (!folder || !*folder) return m_Out.StartReport(L"", nullptr);
   const std::wstring fileName = std::wstring(folder) + L"/report.htm";
-  return m_Out.StartReport(fileName.c_str(), style.c_str());
+  return m_Out.StartReport(fileName.c_str(), m_ReportText.GetString());
 }
 
 void Report_HTML::StartDiv(const ARRAY<CGAnnotation*>& annotations, const wchar_t* className) {

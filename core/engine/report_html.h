@@ -24,8 +24,9 @@ class cEVENT;
 class Report_HTML {
  public:
   Report_HTML() = default;
-  Report_HTML(const Report_HTML&) = delete;
-  Report_HTML& operator=(const Report_HTML&) = delete;
+  // The report text and the writer's file name (never an open page).
+  Report_HTML(const Report_HTML&) = default;
+  Report_HTML& operator=(const Report_HTML&) = default;
   virtual ~Report_HTML() = default;
   // Prints the page through the writer; the device context is not used. Always 0.
   virtual int Print(CDC* dc);
@@ -51,6 +52,8 @@ class Report_HTML {
 
   bool EndReport() { return m_Out.EndReport(); }
   const CString& GetFileName() const { return m_Out.GetFileName(); }
+  // The style sheet of the last page started, which its head carries.
+  const CString& GetReportText() const { return m_ReportText; }
 
  private:
   void StartCell(long width);
@@ -61,5 +64,6 @@ class Report_HTML {
   void StartDiv(const ARRAY<CGAnnotation*>& annotations, const wchar_t* className);
   void WriteRow(const cEVENT& event, const std::vector<std::shared_ptr<ColumnMap>>& columns);
 
+  CString m_ReportText;
   KcxHtmlOut::HTMLOut m_Out;
 };

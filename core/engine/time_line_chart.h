@@ -17,6 +17,14 @@ class CGEVENT;
 // The events lie in the band between the top axis (the base's axis) and the bottom axis (the base's
 // second axis). Rectangles are inches; drawing takes the paint and the visible area in device pixels,
 // the visible area's top-left the chart point drawn at the device origin.
+// The extent of one category group of the time line: the union of its events' node and caption
+// rectangles (inches), the earliest start day of its events and the latest end day.
+struct CGroupZone {
+  CTRect<double> rect{0, 0, 0, 0};
+  BIGDATE start;
+  BIGDATE end;
+};
+
 class CGVuvaZova : public CReportEngine {
  public:
   // Neither argument is kept: the options come through Init.
@@ -184,7 +192,14 @@ class CGVuvaZova : public CReportEngine {
 
   // ---- Category grouping ----
   void GetGroupedEvents(ARRAY<ARRAY<CGEVENT*>>& groups);
+  // A zero zone for an empty group.
+  CGroupZone GetGroupZone(const ARRAY<CGEVENT*>& group) const;
   void VerticallyPositionGroups(ARRAY<ARRAY<CGEVENT*>>& groups);
+  // The downward offset of each zone, in the zones' order, each starting 1/16 inch under the zone before
+  // it by start and clear of every zone placed before it; the zones' rectangles are moved by them.
+  void OptimizeZonePlacement(ARRAY<CGroupZone>& zones, ARRAY<double>& offsets) const;
+  // By start day: -1 earlier, 0 the same day, 1 later.
+  static int CompareZoneTime(const CGroupZone* const* a, const CGroupZone* const* b);
 
   // The undoable frame around an axis change, after which the objects return to their dates.
   bool JournaledAxisChange(const std::function<bool()>& change);

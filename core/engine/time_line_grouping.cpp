@@ -2,7 +2,6 @@
 // the categories' zones are then stacked one under another by their earliest start.
 #include <algorithm>
 #include <cwctype>
-#include <numeric>
 #include <vector>
 
 #include "core/engine/time_line_chart.h"
@@ -12,11 +11,6 @@
 namespace {
 
 constexpr double kZoneGap = 0.0625;
-
-struct GroupZone {
-  CTRect<double> rect{0, 0, 0, 0};
-  BIGDATE start;
-};
 
 // Category descriptions compared character by character after folding to lower case.
 int CompareCategories(const CGEVENT& a, const CGEVENT& b) {
@@ -31,57 +25,12 @@ int CompareCategories(const CGEVENT& a, const CGEVENT& b) {
   }
 }
 
-GroupZone ZoneOf(const ARRAY<CGEVENT*>& group) {
-  GroupZone zone;
-  for (int32_t i = 0; i < group.Length(); ++i) {
-    const CGEVENT& event = *group[i];
-    CTRect<double> parts = static_cast<const CTRect<double>&>(event.GetNode()).Union(event.GetText());
-    const BIGDATE start = event.GetStartDate().Expand().GetEarliest().date;
-    if (i == 0) {
-      zone.rect = parts;
-      zone.start = start;
-    } else {
-      zone.rect = zone.rect.Union(parts);
-      if (start < zone.start) zone.start = start;
-    }
-  }
-  return zone;
-}
-
 // Two zones collide when their intersection, edges included, has a positive width or height.
 bool Collide(const CTRect<double>& a, const CTRect<double>& b) {
   const double left = std::max(a.left, b.left), right = std::min(a.right, b.right);
   const double top = std::max(a.top, b.top), bottom = std::min(a.bottom, b.bottom);
   if (left > right || top > bottom) return false;
   return left < right || top < bottom;
-}
-
-// The downward offset of each zone, in group order; zones go one under another by their start.
-std::vector<double> StackedOffsets(std::vector<GroupZone>& zones) {
-  std::vector<size_t> order(zones.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return zones[a].start < zones[b].start; });
-  std::vector<double> offsets(zones.size(), 0.0);
-  for (size_t k = 0; k < order.size(); ++k) {
-    CTRect<double>& zone = zones[order[k]].rect;
-    double d = k == 0 ? 0.0 : zones[order[k - 1]].rect.bottom + kZoneGap - zone.top;
-    for (bool moved = true; moved && k > 0;) {
-      moved = false;
-      CTRect<double> candidate = zone;
-      candidate.OffsetRect(0, d);
-      for (size_t p = 0; p < k; ++p) {
-        const CTRect<double>& placed = zones[order[p]].rect;
-        if (Collide(candidate, placed)) {
-          d = placed.bottom - zone.top + kZoneGap;
-          moved = true;
-          break;
-        }
-      }
-    }
-    offsets[order[k]] = d;
-    zone.OffsetRect(0, d);
-  }
-  return offsets;
 }
 
 }  // namespace
@@ -105,14 +54,68 @@ void CGVuvaZova::GetGroupedEvents(ARRAY<ARRAY<CGEVENT*>>& groups) {
   }
 }
 
+CGroupZone CGVuvaZova::GetGroupZone(const ARRAY<CGEVENT*>& group) const {
+  CGroupZone zone;
+  for (int32_t i = 0; i < group.Length(); ++i) {
+    const CGEVENT& event = *group[i];
+    const CTRect<double> parts = static_cast<const CTRect<double>&>(event.GetNode()).Union(event.GetText());
+    const BIGDATE start = event.GetStartDate().Expand().GetEarliest().date;
+    const BIGDATE end = event.GetEndDate().Expand().GetLatest().date;
+    if (i == 0) {
+      zone.rect = parts;
+      zone.start = start, zone.end = end;
+      continue;
+    }
+    zone.rect = zone.rect.Union(parts);
+    if (start < zone.start) zone.start = start;
+    if (zone.end < end) zone.end = end;
+  }
+  return zone;
+}
+
+int CGVuvaZova::CompareZoneTime(const CGroupZone* const* a, const CGroupZone* const* b) {
+  const BIGDATE& x = (*a)->start;
+  const BIGDATE& y = (*b)->start;
+  return x < y ? -1 : y < x ? 1 : 0;
+}
+
+void CGVuvaZova::OptimizeZonePlacement(ARRAY<CGroupZone>& zones, ARRAY<double>& offsets) const {
+  offsets.Clear();
+  // The zones in start order, as their indices in group order.
+  ARRAY<long> order;
+  zones.SetCompareFunction(&CompareZoneTime);
+  zones.SortOffsets(order);
+  ReserveEntries(offsets, zones.Length());
+  for (int32_t i = 0; i < zones.Length(); ++i) offsets.Insert(0.0);
+  for (int32_t k = 0; k < order.Length(); ++k) {
+    CTRect<double>& zone = zones[order[k]].rect;
+    double d = k == 0 ? 0.0 : zones[order[k - 1]].rect.bottom + kZoneGap - zone.top;
+    for (bool moved = true; moved && k > 0;) {
+      moved = false;
+      CTRect<double> candidate = zone;
+      candidate.OffsetRect(0, d);
+      for (int32_t p = 0; p < k; ++p) {
+        const CTRect<double>& placed = zones[order[p]].rect;
+        if (Collide(candidate, placed)) {
+          d = placed.bottom - zone.top + kZoneGap;
+          moved = true;
+          break;
+        }
+      }
+    }
+    offsets[order[k]] = d;
+    zone.OffsetRect(0, d);
+  }
+}
+
 void CGVuvaZova::VerticallyPositionGroups(ARRAY<ARRAY<CGEVENT*>>& groups) {
   // The first zone in start order stays where it is, so a single group needs no zones measured.
-  std::vector<double> offsets(static_cast<size_t>(groups.Length()), 0.0);
-  if (groups.Length() > 1) {
-    std::vector<GroupZone> zones;
-    for (int32_t g = 0; g < groups.Length(); ++g) zones.push_back(ZoneOf(groups[g]));
-    offsets = StackedOffsets(zones);
-  }
+  if (groups.Length() < 2) return;
+  ARRAY<CGroupZone> zones;
+  ReserveEntries(zones, groups.Length());
+  for (int32_t g = 0; g < groups.Length(); ++g) zones.Insert(GetGroupZone(groups[g]));
+  ARRAY<double> offsets;
+  OptimizeZonePlacement(zones, offsets);
   for (int32_t g = 0; g < groups.Length(); ++g) {
     for (int32_t i = 0; i < groups[g].Length(); ++i) {
       CGEVENT& event = *groups[g][i];

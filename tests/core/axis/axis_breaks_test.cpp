@@ -171,7 +171,8 @@ TEST_F(Breaks, BreaksThatMeetOrLieInsideOneAnotherBecomeOne) {
   EXPECT_NEAR(m_Axis.GetNumVisibleTics(), 13, 1e-9);
   EXPECT_NEAR(m_Axis.right, 11 - 7 * 0.5 + 0.2, 1e-9);
 
-  Add(5.2, 6.8);  // lies inside: the break stays as it was
+  // Lies inside: the break takes it in and stays as it was, so no stretch of time is hidden twice.
+  Add(5.2, 6.8);
   ASSERT_EQ(m_Axis.GetBreaks().Length(), 1);
   m_Axis.GetBreaks()[0].GetRangeAsWhole(ws, we);
   EXPECT_EQ(ws, 2.5);
@@ -189,6 +190,47 @@ TEST_F(Breaks, BreaksThatMeetOrLieInsideOneAnotherBecomeOne) {
   EXPECT_EQ(ws, 7.5);
   EXPECT_EQ(we, 9.5);
   EXPECT_NEAR(m_Axis.GetNumVisibleTics(), 17, 1e-9);
+}
+
+// A second break inside one that hides all but two tics would hide more tics than the axis has, and
+// leave it no tic span to place anything by.
+TEST_F(Breaks, ABreakInsideTheWidestBreakLeavesTheAxisItsVisibleTics) {
+  Add(0.6, 19.9);  // whole range (1.5, 19.5)
+  EXPECT_NEAR(m_Axis.GetNumVisibleTics(), 2, 1e-9);
+  Add(5, 10);
+  ASSERT_EQ(m_Axis.GetBreaks().Length(), 1);
+  EXPECT_NEAR(m_Axis.GetNumVisibleTics(), 2, 1e-9);
+  EXPECT_NEAR(m_Axis.GetTicSpanWidth(), 0.5, 1e-9);
+  m_Axis.RemoveBreak(0);
+  EXPECT_NEAR(m_Axis.right, 11, 1e-9);
+  EXPECT_NEAR(m_Axis.GetNumVisibleTics(), 20, 1e-9);
+}
+
+TEST_F(Breaks, AMetBreakGrowsFromItsEndsHeldAtTheFirstHalfTicOrTakesTheSpan) {
+  struct Case {
+    const char* what;
+    double existingStart, existingEnd, s, e;
+    double ws, we;  // the one break's whole range afterwards
+  };
+  const Case cases[] = {
+      {"grows to take in the span", 4.2, 6.8, 6.1, 9.9, 4.5, 9.5},
+      // its start below the first half-tic point counts from there, so the whole start moves up a tic
+      {"its start is held at the first half-tic point", 0.1, 2.9, 1.9, 5, 1.5, 4.5},
+      {"one hiding nothing takes the span's range", 0.2, 0.9, 0.1, 3.9, 0.5, 3.5},
+      {"a span whose whole range meets none makes a break of its own", 12, 12.4, 14, 17, 14.5, 16.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    while (m_Axis.GetBreaks().Length() > 0) m_Axis.RemoveBreak(0);
+    Add(c.existingStart, c.existingEnd);
+    Add(c.s, c.e);
+    ASSERT_GE(m_Axis.GetBreaks().Length(), 1);
+    double ws, we;
+    m_Axis.GetBreaks()[m_Axis.GetBreaks().Length() - 1].GetRangeAsWhole(ws, we);
+    EXPECT_NEAR(ws, c.ws, 1e-9);
+    EXPECT_NEAR(we, c.we, 1e-9);
+    EXPECT_NEAR(m_Axis.right - m_Axis.left, 0.5 * m_Axis.GetNumVisibleTics() + 0.2 * ValidBreaks(), 1e-9);
+  }
 }
 
 TEST_F(Breaks, TheLengthFollowsTheBreaksAndTheCachedFormsAgreeWithTheWorkedOut) {

@@ -209,7 +209,7 @@ void ExpectGeometry(const gdi::ImageTarget& picture, const Sheet& sheet, const U
   }
 }
 
-class AxisDrawing : public testing_support::StartedLibrary, public testing::WithParamInterface<UnitSample> {
+class DrawnAxes : public testing_support::StartedLibrary {
  protected:
   void SetUp() override {
     StartedLibrary::SetUp();
@@ -217,6 +217,8 @@ class AxisDrawing : public testing_support::StartedLibrary, public testing::With
   }
   ScopedLocalClock m_Clock{LocalDateTime{2024, 6, 15, 9, 30, 0, 0}};
 };
+
+class AxisDrawing : public DrawnAxes, public testing::WithParamInterface<UnitSample> {};
 
 TEST_P(AxisDrawing, OnAPictureMatchesItsReferenceAndItsGeometry) {
   const UnitSample& sample = GetParam();
@@ -281,6 +283,57 @@ TEST_P(AxisDrawing, AScrolledViewShowsItsPartOfTheWholePage) {
   EXPECT_GT(CountInRect(part, all, IsFill), 1000) << GetParam().name;
   EXPECT_GT(CountInRect(part, all, IsMajorInk), 10) << GetParam().name;
   EXPECT_GT(CountInRect(part, all, IsMinorInk), 10) << GetParam().name;
+}
+
+// The gap's outline in pixels as the label box is drawn with it.
+class OutlinedAxis : public CDeviceAxis {
+ public:
+  using CDeviceAxis::BuildBreakPolyPoints;
+};
+
+// On a view the outline moves with the part of the page shown; a printer's page keeps its own corner.
+TEST_F(DrawnAxes, ABreakOutlineMovesWithTheViewButNotOnPaper) {
+  Sheet sheet;
+  ASSERT_NO_FATAL_FAILURE(sheet.Lay(kSamples[2]));
+  OutlinedAxis axis;
+  static_cast<CDeviceAxis&>(axis) = sheet.axes[1];
+  axis.UpdateNode(true);
+  gdi::ImageTarget picture(kWidth, kHeight);
+  CDC dc;
+  dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
+  const CTRect<double> page(Inch(40), Inch(90), Inch(340), Inch(190)), visible(0, 0, Inch(300), Inch(100));
+  ARRAY<CTPoint<double>> onScreen, onPaper;
+  axis.BuildBreakPolyPoints(&dc, axis.GetZones().main, page, visible, onScreen, &axis.GetBreaks()[0]);
+  dc.m_bPrinting = TRUE;
+  axis.BuildBreakPolyPoints(&dc, axis.GetZones().main, page, visible, onPaper, &axis.GetBreaks()[0]);
+  ASSERT_EQ(onScreen.Length(), 13);
+  ASSERT_EQ(onPaper.Length(), 13);
+  for (int32_t i = 0; i < 13; ++i) {
+    EXPECT_NEAR(onPaper[i].x - onScreen[i].x, 40, 1e-6) << i;
+    EXPECT_NEAR(onPaper[i].y - onScreen[i].y, 90, 1e-6) << i;
+  }
+}
+
+// A major set that is not shown still draws its marks; the minor marks of a hidden set are not listed.
+TEST_F(DrawnAxes, HiddenTicSetsKeepTheirMajorMarks) {
+  Sheet sheet;
+  ASSERT_NO_FATAL_FAILURE(sheet.Lay(kSamples[2]));
+  CDeviceAxis& axis = sheet.axes[0];
+  axis.GetMajorTic().SetVisibility(false);
+  axis.GetMinorTic().SetVisibility(false);
+  gdi::ImageTarget picture(kWidth, kHeight);
+  {
+    CDC dc;
+    dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
+    const CRect page(0, 0, kWidth, kHeight);
+    axis.Draw(&dc, &page, &page);
+  }
+  const ARRAY<CTicOutputInfo>& list = axis.GetTicInfo();
+  for (int32_t i = 0; i < list.Length(); ++i) EXPECT_FALSE(list[i].minor) << i;
+  const CTicOutputInfo* major = Entry(axis, false);
+  ASSERT_NE(major, nullptr);
+  EXPECT_TRUE(IsMajorInk(picture.Pixel(Px(major->x), Px(axis.GetZones().ticsBelow.top) + 3)));
+  EXPECT_EQ(CountInRect(picture, axis.GetZones().ticsBelow, IsMinorInk), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryUnit, AxisDrawing, testing::ValuesIn(kSamples),

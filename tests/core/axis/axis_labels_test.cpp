@@ -172,20 +172,20 @@ TEST_F(AxisLabels, SecondaryMonthsShowTheYearFirstAndWhereItChanges) {
   for (const CLabel& label : axis.GetSecondaryLabels()) EXPECT_FALSE(shows(label.text.GetString(), L"15"));
 }
 
-TEST_F(AxisLabels, LabelsAreRebuiltOnlyWhenSomethingTheyShowChanged) {
+TEST_F(AxisLabels, MeasuringTheRowsLeavesTheLabelsToBeBuiltAgain) {
   CDeviceAxis axis = DayAxis(At(2020, 1, 1), 10, DTU_MONTH);
   ASSERT_TRUE(axis.RebuildTicAndLabelInformation(nullptr));
-  EXPECT_FALSE(axis.IsLabelDirty());
+  EXPECT_TRUE(axis.IsLabelDirty());
   EXPECT_GT(axis.GetLabelAreaHeight(CDeviceAxis::ZONE_MAIN), 0);
   EXPECT_GT(axis.GetLabelAreaHeight(CDeviceAxis::ZONE_SECONDARY_ABOVE), 0);
   EXPECT_EQ(axis.GetLabelAreaHeight(CDeviceAxis::ZONE_SECONDARY_BELOW), 0);
   const double mainHeight = axis.GetLabelAreaHeight(CDeviceAxis::ZONE_MAIN);
   ASSERT_FALSE(axis.GetSecondaryLabels().empty());
   const CString before = axis.GetSecondaryLabels().front().text;
-  // The axis does not follow the library's date format, so a rebuild would show itself in the text.
+  // So the next rebuild follows the library's date format.
   ApplyDllDateFormat(L"yyyy-MM-dd");
   ASSERT_TRUE(axis.RebuildTicAndLabelInformation(nullptr));
-  EXPECT_EQ(axis.GetSecondaryLabels().front().text, before);
+  EXPECT_NE(axis.GetSecondaryLabels().front().text, before);
   const LOGFONTW larger = testing_support::LogFont({L"Arial", 24, 700});
   axis.SetGreaterFont(&larger);
   EXPECT_TRUE(axis.IsChangedFonts());
@@ -194,9 +194,41 @@ TEST_F(AxisLabels, LabelsAreRebuiltOnlyWhenSomethingTheyShowChanged) {
   EXPECT_GT(axis.GetLabelAreaHeight(CDeviceAxis::ZONE_MAIN), mainHeight);
   const tagBIGDATETIME from = At(2020, 1, 3), to = At(2020, 1, 8);
   axis.AddBreak(&from, &to);
-  EXPECT_TRUE(axis.IsLabelDirty());
   ASSERT_TRUE(axis.RebuildTicAndLabelInformation(nullptr));
   EXPECT_LT(axis.GetMajorLabels().size(), 11u);  // the tics inside the break have no label
+
+  // Measuring a column's widths leaves the labels built.
+  CDeviceAxis column = DayAxis(At(2020, 1, 1), 10, DTU_NONE);
+  column.SetOrientation(1);
+  column.SetVisibleZones(CDeviceAxis::ZONE_MAIN);
+  ASSERT_TRUE(column.RebuildTicAndLabelInformation(nullptr));
+  EXPECT_FALSE(column.IsLabelDirty());
+}
+
+// Without a context the labels cannot be laid out; the first two labels measured on a memory context
+// stand for the row.
+TEST_F(AxisLabels, WithoutAContextTheRowsAreMeasuredOnSampleLabels) {
+  CDeviceAxis axis = DayAxis(At(2020, 1, 1), 10, DTU_MONTH);
+  ASSERT_TRUE(axis.RebuildTicAndLabelInformation(nullptr));
+  const double mainHeight = axis.GetLabelAreaHeight(CDeviceAxis::ZONE_MAIN);
+  const double secondaryHeight = axis.GetLabelAreaHeight(CDeviceAxis::ZONE_SECONDARY_ABOVE);
+  ASSERT_TRUE(axis.IsLabelDirty());
+  EXPECT_NEAR(axis.GetRequiredTextHeight(nullptr, CDeviceAxis::ZONE_MAIN), mainHeight, 1e-9);
+  EXPECT_NEAR(axis.GetRequiredTextHeight(nullptr, CDeviceAxis::ZONE_SECONDARY_ABOVE), secondaryHeight, 1e-9);
+  EXPECT_TRUE(axis.IsLabelDirty());
+  EXPECT_FALSE(axis.GetMajorLabels().empty());  // the label lists are built all the same
+
+  // The next secondary date (1 February) hidden by a break is taken at the start of the break's end month.
+  CDeviceAxis broken = DayAxis(At(2020, 1, 1), 60, DTU_MONTH);
+  const tagBIGDATETIME from = At(2020, 1, 20), to = At(2020, 2, 10);
+  broken.AddBreak(&from, &to);
+  ASSERT_EQ(broken.GetBreakFromDate(At(2020, 2, 1)), 0);
+  ASSERT_TRUE(broken.RebuildTicAndLabelInformation(nullptr));
+  EXPECT_NEAR(broken.GetRequiredTextHeight(nullptr, CDeviceAxis::ZONE_SECONDARY_ABOVE),
+              broken.GetLabelAreaHeight(CDeviceAxis::ZONE_SECONDARY_ABOVE), 1e-9);
+
+  CDeviceAxis bare;
+  EXPECT_EQ(bare.GetRequiredTextHeight(nullptr, CDeviceAxis::ZONE_MAIN), 0);
 }
 
 TEST_F(AxisLabels, MainBoxesKeepClearOfTheEndsAndCentreOnTheirTics) {

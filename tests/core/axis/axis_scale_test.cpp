@@ -102,7 +102,7 @@ TEST_F(ScaleChoice, TakesTheFinestScaleWhoseSpanHoldsItsLabels) {
     EXPECT_EQ(axis.GetUnitType(), static_cast<uint32_t>(c.unit)) << c.what;
     EXPECT_GE(axis.GetTicSpanWidth(), 0.5) << c.what;
     EXPECT_FALSE(axis.IsTicTypeDirty()) << c.what;
-    EXPECT_FALSE(axis.IsLabelDirty()) << c.what;
+    EXPECT_TRUE(axis.IsLabelDirty()) << c.what;  // measuring the zones leaves the labels to be built again
     EXPECT_EQ(axis.GetTicTypes().size(), static_cast<size_t>(axis.GetNumTics() + 1)) << c.what;
     EXPECT_FALSE(axis.GetMajorLabels().empty()) << c.what;
   }

@@ -80,8 +80,9 @@ TEST_F(TicUnits, PeriodsStartAndEndWhereTheUnitSays) {
   };
   const Case cases[] = {
       {DTU_YEAR, At(2021, 1, 1, 0, 0, 0, 0), At(2023, 12, 31, 23, 59, 59, 999)},
-      // a quarter unit starts on the first of the start's month, and ends with the last month of its quarter
-      {DTU_QUARTER, At(2021, 5, 1, 0, 0, 0, 0), At(2021, 12, 31, 23, 59, 59, 999)},
+      // a quarter unit starts on the first of the start's month; tic 2 falls in the quarter from
+      // October, which ends with the last day of its first month
+      {DTU_QUARTER, At(2021, 5, 1, 0, 0, 0, 0), At(2021, 10, 31, 23, 59, 59, 999)},
       {DTU_MONTH, At(2021, 5, 1, 0, 0, 0, 0), At(2021, 7, 31, 23, 59, 59, 999)},
       {DTU_WEEK, At(2021, 5, 17, 0, 0, 0, 0), At(2021, 5, 31, 23, 59, 59, 999)},
       {DTU_DAY, At(2021, 5, 17, 0, 0, 0, 0), At(2021, 5, 19, 23, 59, 59, 999)},

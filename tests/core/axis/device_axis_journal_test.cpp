@@ -31,7 +31,7 @@ TEST_F(AxisJournal, AnAxisWithoutUnitsWritesOneZeroByteForThem) {
   EXPECT_EQ(Tail(record, 5), std::string("\0\0\0\0\0", 5));
 }
 
-TEST_F(AxisJournal, TheUnitPartHoldsTheTrueStartAndRestoresTheScaleExactly) {
+TEST_F(AxisJournal, TheUnitPartHoldsTheUnitsStartAndRestoresTheScaleExactly) {
   CDeviceAxis axis;
   axis_samples::Dress(axis);
   axis = CTRect<double>(0.5, 1, 8.5, 1.75);
@@ -44,8 +44,10 @@ TEST_F(AxisJournal, TheUnitPartHoldsTheTrueStartAndRestoresTheScaleExactly) {
   axis.SetNumTics(3.25);
   const std::string record = Written(axis);
 
+  // The month unit's start, the first of the true start's month, goes in the place of the true start.
+  const tagBIGDATETIME unitStart = At(-44, 3, 1, 0, 0, 0, 0);
   const std::string unitPart = std::string("\x01") + Bytes(uint32_t{DTU_MONTH}) + Bytes(uint32_t{DTU_YEAR}) +
-                               Bytes(start) + "\x01" + Bytes(end) + Bytes(int64_t{3}) + Bytes(uint32_t{5}) +
+                               Bytes(unitStart) + "\x01" + Bytes(end) + Bytes(int64_t{3}) + Bytes(uint32_t{5}) +
                                Bytes(3.25) + Bytes(uint32_t{0});
   EXPECT_EQ(Tail(record, unitPart.size()), unitPart);
 
@@ -60,13 +62,15 @@ TEST_F(AxisJournal, TheUnitPartHoldsTheTrueStartAndRestoresTheScaleExactly) {
   EXPECT_EQ(read.GetLeftCap().style, 8);
   EXPECT_EQ(read.GetRightCap().style, 1);
   EXPECT_EQ(read.GetMaxUnitResolution(), DTU_HOUR);
-  EXPECT_EQ(*static_cast<const tagBIGDATETIME*>(read.GetTrueStartUnit()), start);
+  EXPECT_EQ(*static_cast<const tagBIGDATETIME*>(read.GetTrueStartUnit()), unitStart);
   EXPECT_EQ(*read.GetTrueEndUnit(), end);
   EXPECT_EQ(read.GetUnits()->GetUnitsPerTicSpan(), 3);
   EXPECT_EQ(read.GetMinorTicCount(), 5);
   EXPECT_EQ(read.GetNumTics(), 3.25);
   EXPECT_EQ(CAxisPropertySet(read), CAxisPropertySet(axis));
   EXPECT_TRUE(read.IsTicTypeDirty() && read.IsLabelDirty() && read.IsBreakCacheDirty());
+  // Tics count from the unit's start, so the scale is the same.
+  for (const tagBIGDATETIME& date : {start, end}) EXPECT_EQ(read.GetYPosFromUnit(&date), axis.GetYPosFromUnit(&date));
 
   // Reading back a record of the axis without units takes the unit away again.
   CDeviceAxis bare;
@@ -108,7 +112,7 @@ TEST_F(AxisJournal, ThreeBreaksComeBackInTheirOrderWithTheVisibleTics) {
   EXPECT_EQ(read.GetSecondaryUnit(), DTU_DAY);
   EXPECT_EQ(read.GetUnits()->GetUnitsPerTicSpan(), 6);
   EXPECT_EQ(read.GetMinorTicCount(), 5);
-  EXPECT_EQ(*static_cast<const tagBIGDATETIME*>(read.GetTrueStartUnit()), start);
+  EXPECT_EQ(*static_cast<const tagBIGDATETIME*>(read.GetTrueStartUnit()), At(-1, 12, 20, 6, 0, 0, 0));  // the whole hour
   EXPECT_NEAR(read.GetXPosFromTic(13), axis.GetXPosFromTic(13), 1e-12);
 
   // A copy's breaks count on the copy's own unit.

@@ -43,9 +43,10 @@ TEST_F(Chronology, ColumnsAreListedOnceInTheOrderAdded) {
   EXPECT_EQ(chronology.GetID(), static_cast<unsigned int>(KCX_CHRONOLOGY));
   EXPECT_STREQ(chronology.whoAmI().GetString(), L"CChronology");
 
+  // A copy takes the journal identity with the columns.
   const CChronology copy(chronology);
   EXPECT_EQ(copy.ColumnsToShow(), chronology.ColumnsToShow());
-  EXPECT_NE(copy.getId(), chronology.getId());
+  EXPECT_EQ(copy.getId(), chronology.getId());
 }
 
 TEST_F(Chronology, ACleanRecordHoldsTwoCleanMarksAndTheColumns) {
@@ -181,6 +182,34 @@ TEST_F(ChronologyReport, ATitleSetBeforehandStaysAndAnEmptyFooterTakesTheOptions
   EXPECT_EQ(page.find("Untitled"), std::string::npos);
   EXPECT_NE(page.find("Smith v. Jones"), std::string::npos);
   EXPECT_NE(page.find("Prepared by counsel"), std::string::npos);
+}
+
+// The rows of the chart's own event list take the body look; an event the chart does not show keeps its own.
+TEST_F(ChronologyReport, TheRowsOfTheChartsEventListTakeTheBodyLook) {
+  const LOGFONTW times = testing_support::LogFont({.face = L"Times New Roman", .height = 10});
+  document->options.m_BodyFont = GetPools()->m_Fonts.Add(times);
+  chronology().SetUseable(document->events[0], 0);
+  chronology().RefreshVisibleEvents();
+  chronology().ResetBrosList();
+  ASSERT_EQ(chronology().BrosLength(), 19);
+  Page();
+  for (long i = 0; i < chronology().BrosLength(); ++i) {
+    const LOGFONTW* font = chronology().Bros(i).GetText().GetFont();
+    ASSERT_NE(font, nullptr) << i;
+    EXPECT_EQ(std::u16string(font->lfFaceName), u"Times New Roman") << i;
+  }
+  EXPECT_EQ(static_cast<CGEVENT&>(chronology().Gev(0)).GetText().GetFont(), nullptr);
+}
+
+// A copy takes the report's text and page name, but no open page.
+TEST_F(ChronologyReport, ACopyTakesTheReportTextAndFileName) {
+  Page();
+  CChronology copy;
+  copy = chronology();
+  EXPECT_EQ(copy.GetReportFileName(), chronology().GetReportFileName());
+  const CString& text = chronology().GetReport().GetReportText();
+  EXPECT_NE(std::wstring(text.GetString()).find(L"<STYLE"), std::wstring::npos);
+  EXPECT_EQ(copy.GetReport().GetReportText(), text);
 }
 
 TEST_F(ChronologyReport, AFolderThatCannotTakeThePageFailsAndLeavesNoName) {

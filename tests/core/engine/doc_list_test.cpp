@@ -168,6 +168,13 @@ TEST(DocListNames, NamesAndTheirTypes) {
   EXPECT_EQ(CGDocList::StringToDocType(L"movie"), CGDocList::MOVIE);
   EXPECT_EQ(CGDocList::StringToDocType(L"URL"), kUrl);
   EXPECT_EQ(CGDocList::DocTypeToString(3), L"Picture");
+  EXPECT_EQ(CGDocList::DocTypeToString(5), L"URL");
+  // A name that is none of the six is no type, and a value past URL has no name.
+  for (const wchar_t* name : {L"Spreadsheet", L"", L"Movies"}) {
+    EXPECT_EQ(CGDocList::StringToDocType(name), CGDocList::kNoType) << name;
+  }
+  EXPECT_EQ(CGDocList::DocTypeToString(6), L"");
+  EXPECT_EQ(CGDocList::DocTypeToString(CGDocList::kNoType), L"");
 }
 
 TEST_F(DocListTest, TheSixPicturesInARow) {

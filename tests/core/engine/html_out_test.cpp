@@ -110,6 +110,21 @@ TEST_F(HtmlOutTest, AClosedPageTakesNoWritesAndIsShownAndPrintedByName) {
   EXPECT_EQ(printing.Printed(), std::vector<std::wstring>{Page()});
 }
 
+// A copy knows the page by name but shares no open file: the original still writes and closes it.
+TEST_F(HtmlOutTest, ACopyTakesTheNameAndNotTheOpenPage) {
+  ASSERT_TRUE(out.StartReport(Page().c_str(), nullptr));
+  HTMLOut copy;
+  copy = out;
+  const HTMLOut constructed(out);
+  EXPECT_EQ(copy.GetFileName(), out.GetFileName());
+  EXPECT_EQ(constructed.GetFileName(), out.GetFileName());
+  EXPECT_FALSE(copy.OutputString(L"copy"));
+  EXPECT_FALSE(copy.EndReport());
+  EXPECT_TRUE(out.OutputString(L"kept"));
+  ASSERT_TRUE(out.EndReport());
+  EXPECT_EQ(Written(), kHead + kBodyStart + "kept" + kEnd);
+}
+
 TEST_F(HtmlOutTest, APageThatCannotBeOpenedLeavesNothingToShow) {
   ASSERT_TRUE(out.StartReport(Page().c_str(), nullptr));
   ASSERT_TRUE(out.EndReport());

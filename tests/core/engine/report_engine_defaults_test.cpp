@@ -82,6 +82,18 @@ TEST_F(ChartDefaults, AThemeStyleGoesOnlyToAnObjectWhoseLookIsIncomplete) {
   const std::unique_ptr<CGBaseObjectStyle> otherLook(plain.GetStyle());
   EXPECT_FALSE(chart->SetBackgroundDefault(filled, static_cast<const CGBackgroundStyle*>(otherLook.get())));
   EXPECT_EQ(filled.GetFill()->m_Color1, 0x123456u);
+
+  // A flag event takes a flag style the same way.
+  cEVENT record;
+  CGFlagEvent flag(&record), looked(&record);
+  const CFillStyle head = Fill(CFillStyle::FILL_SOLID, 0x0A0B0C);
+  looked.SetHeadFill(&head);
+  const std::unique_ptr<CGBaseObjectStyle> flagStyle(looked.GetStyle());
+  EXPECT_FALSE(chart->SetEventDefault(flag, nullptr));
+  EXPECT_EQ(flag.GetHeadFill(), nullptr);
+  EXPECT_TRUE(chart->SetEventDefault(flag, static_cast<const CGFlagEventStyle*>(flagStyle.get())));
+  ASSERT_NE(flag.GetHeadFill(), nullptr);
+  EXPECT_EQ(flag.GetHeadFill()->m_Color1, 0x0A0B0Cu);
 }
 
 TEST_F(ChartDefaults, ATitleTakesTheOptionsWhereItHasNoValueOfItsOwn) {

@@ -145,6 +145,41 @@ TEST_F(TimeLineLayout, CategoriesAreStackedInZonesByTheirFirstDate) {
   }
 }
 
+// Zones in group order, each placed 1/16 inch under the one before it by start day; the offsets come back
+// in group order and the zones' rectangles are moved by them.
+TEST_F(TimeLineLayout, ZonesGoEachUnderTheOneBeforeItByStart) {
+  const auto zone = [](double left, double top, double right, double bottom, int64_t year) {
+    CGroupZone z;
+    z.rect = CTRect<double>(left, top, right, bottom);
+    z.start = BIGDATE(year, 1, 1);
+    return z;
+  };
+  ARRAY<CGroupZone> zones;
+  zones.Insert(zone(0, 1, 2, 2, 2003));    // third by start
+  zones.Insert(zone(0, 0.5, 2, 3, 2001));  // first: stays
+  zones.Insert(zone(5, 0, 6, 1, 2002));    // second: under the first although their times do not meet
+  testing_support::TimeLineChart chart;
+  ARRAY<double> offsets;
+  offsets.Insert(9.0);  // emptied first
+  chart.OptimizeZonePlacement(zones, offsets);
+  ASSERT_EQ(offsets.Length(), 3);
+  EXPECT_DOUBLE_EQ(offsets[1], 0);
+  EXPECT_DOUBLE_EQ(offsets[2], 3.0625);
+  EXPECT_DOUBLE_EQ(offsets[0], 4.0625 + 0.0625 - 1);
+  EXPECT_DOUBLE_EQ(zones[0].rect.top, 4.125);
+  EXPECT_DOUBLE_EQ(zones[2].rect.bottom, 4.0625);
+
+  const CGroupZone* a = &zones[0];
+  const CGroupZone* b = &zones[1];
+  EXPECT_EQ(testing_support::TimeLineChart::CompareZoneTime(&a, &b), 1);
+  EXPECT_EQ(testing_support::TimeLineChart::CompareZoneTime(&b, &a), -1);
+  EXPECT_EQ(testing_support::TimeLineChart::CompareZoneTime(&a, &a), 0);
+
+  const CGroupZone empty = chart.GetGroupZone(ARRAY<CGEVENT*>());
+  EXPECT_EQ(empty.rect, CTRect<double>(0, 0, 0, 0));
+  EXPECT_TRUE(empty.start.IsEmpty() && empty.end.IsEmpty());
+}
+
 // The narrowed test decides as the test against every earlier event does, with the same offender,
 // wherever an event stands: moved over the laid-out chart step by step, each event is tested both ways.
 TEST_F(TimeLineLayout, TheIndexedCollisionTestDecidesAsTheTestAgainstEveryEarlierEvent) {

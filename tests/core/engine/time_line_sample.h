@@ -12,6 +12,9 @@ class TimeLineChart : public CGVuvaZova {
   TimeLineChart(const TimeLineChart& other) = default;
   using CGVuvaZova::operator=;
   using CGVuvaZova::IsClearOfEarlier;
+  using CGVuvaZova::CompareZoneTime;
+  using CGVuvaZova::GetGroupZone;
+  using CGVuvaZova::OptimizeZonePlacement;
 
   CDeviceAxis& TopAxis() { return m_Axis; }
   CDeviceAxis& BottomAxis() { return m_SecondAxis; }
