@@ -2,7 +2,9 @@
 // export read, the case's fields offered and one row read per keyfact.
 #include "core/import/quillary_importer.h"
 
-#include <cwchar>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "core/import/event_importer_private.h"
 #include "core/import/field_values.h"

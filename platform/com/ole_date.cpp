@@ -68,10 +68,12 @@ std::wstring FormatOleDate(DATE value, std::wstring_view picture) {
       case L'Y': AppendNumber(out, parts.year, 1); break;
       case L'I': AppendNumber(out, parts.hour % 12 == 0 ? 12 : parts.hour % 12, 2); break;
       case L'M': AppendNumber(out, parts.minute, 2); break;
-      case L'S': AppendNumber(out, parts.second, 2); break;
       case L'p': out += text::LocaleValue(parts.hour < 12 ? text::LocaleItem::AmDesignator : text::LocaleItem::PmDesignator); break;
       case L'%': out += L'%'; break;
-      default: out += L'%'; out += picture[i]; break;
+      default:
+        out += L'%';
+        out += picture[i];
+        break;
     }
   }
   return out;

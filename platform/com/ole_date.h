@@ -18,7 +18,7 @@ struct OleDateParts {
 // False for a value outside 1 January 100 .. 31 December 9999 (and for NaN).
 bool SplitOleDate(DATE value, OleDateParts& parts);
 
-// strftime's "%b", "%d", "%Y", "%I", "%M", "%S", "%p" and "%%" with the fixed English (United States)
+// strftime's "%b", "%d", "%Y", "%I", "%M", "%p" and "%%" with the fixed English (United States)
 // names; other characters are copied. "Invalid DateTime" for a value SplitOleDate refuses.
 std::wstring FormatOleDate(DATE value, std::wstring_view picture);
 

@@ -190,6 +190,22 @@ TEST(QuillaryImport, RefusedValuesAreReportedOneLineEach) {
   EXPECT_EQ(run.events[0].Extractor(EP_START_TIME), L"2:05 PM");
 }
 
+TEST(QuillaryImport, AnotherRefusedValueEndsItsLine) {
+  // The earlier event's count is a whole number, which the title's text cannot become.
+  cEVENT earlier = Earlier();
+  const auto count = static_cast<EVENT_PROPERTY>(88);
+  earlier.Properties().AddProperty(count, VKEP_EventProperty::CreateEventProperty(VKEP_EventProperty::ST_INTEGER, L"3"));
+  import::MappedFields mapping;
+  mapping.push_back({count, VKEP_EventProperty::ST_INTEGER, 0, L"Title", 0});
+  import::ImportData preview;
+  preview.m_rows = {Row(L"K1", {{0, Text(L"not a number")}}), Row(L"K2", {{0, Text(L"7")}})};
+  const Import run = RunImport(preview, {}, ImportedK1(earlier), true, true, mapping);
+  EXPECT_FALSE(run.result);
+  EXPECT_EQ(run.errors, "Invalid field value\n");
+  EXPECT_EQ(run.rejected, 1);
+  EXPECT_EQ(run.accepted, 1);
+}
+
 TEST(QuillaryImport, AnEmptyPreviewGivesNoEventsAndTrue) {
   EVENT_ARRAY events;
   events.Insert(Earlier());

@@ -216,6 +216,7 @@ TEST(QuillaryPreview, EachFailureEndsThePreviewWithItsReport) {
   const std::vector<Case> cases = {
       {"store raises", "create", false, send, "COM ERROR: Store call failed"},
       {"store throws", "create", true, send, "ERROR: Exception caught"},
+      {"missing file", "", false, "", "Could not open %s. \n"},
       {"unreadable file", "", false, "<?xml version=\"1.0\"?><QLYSEND><Export", "Could not open %s. \n"},
       {"document type", "", false, "<?xml version=\"1.0\"?><!DOCTYPE QLYSEND []><QLYSEND/>", "Could not open %s. \n"},
       {"no repository", "", false, Replaced(send, "Firm Records", "Elsewhere"), "ERROR: Repository not found"},

@@ -30,7 +30,7 @@ TEST(OleDate, FormatsDaysFromTheEndOf1899) {
       {std::nan(""), L"Invalid DateTime"},
   };
   for (const Case& c : cases) EXPECT_EQ(com::FormatOleDate(c.value, L"%b %d, %Y %I:%M %p"), c.text) << c.value;
-  EXPECT_EQ(com::FormatOleDate(42066.586805555555, L"%% %S %q"), L"% 00 %q");
+  EXPECT_EQ(com::FormatOleDate(42066.586805555555, L"%% %q %"), L"% %q %");
 }
 
 TEST(OleDate, SplitsTheTimeToTheMillisecond) {
