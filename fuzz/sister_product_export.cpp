@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kStore = R"(<Store><Repository name="R" state="0"><Case id="C">
+constexpr const char* kStore = R"xml(<Store><Repository name="R" state="0"><Case id="C">
   <FieldDefinition key="h" label="Hearing" type="Date &amp; Time"><Use text="7"/></FieldDefinition>
   <FieldDefinition key="n" label="Note" type="Text (Advanced)"><Use text="7"/></FieldDefinition>
   <FieldDefinition key="l" label="Court" type="Fixed List"><Use text="7"/></FieldDefinition>
@@ -29,7 +29,7 @@ constexpr const char* kStore = R"(<Store><Repository name="R" state="0"><Case id
   <Keyfact id="K2" title="Two"><Custom name="h" date="1e300"/></Keyfact>
   <Content kind="3" id="D1" name="Doc" link="qly://d"><Annotation id="A1" link="qly://a"/></Content>
   <Content kind="6" id="D2" name="Other" link="qly://o"/>
-</Case></Repository></Store>)";
+</Case></Repository></Store>)xml";
 
 // One private work folder for the whole run, removed at exit.
 struct WorkFolderOfRun {

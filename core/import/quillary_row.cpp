@@ -80,11 +80,8 @@ std::shared_ptr<Object> FindEntry(PreviewPass& pass, const std::wstring& identif
   // Read once a pass: every row looks its keyfact up among the same entries.
   if (!pass.m_entriesRead) {
     const std::unique_ptr<Enumerator> entries = pass.m_case->EnumObjects(kKeyfact, 0, 1);
-    while (entries) {
-      const std::shared_ptr<Object> entry = entries->Next();
-      if (!entry) break;
+    for (std::shared_ptr<Object> entry = entries ? entries->Next() : nullptr; entry; entry = entries->Next())
       pass.m_entries.emplace(entry->Identifier(), entry);
-    }
     pass.m_entriesRead = true;
   }
   const auto found = pass.m_entries.find(identifier);
