@@ -7,6 +7,8 @@ find_path(CEREAL_INCLUDE_DIR cereal/cereal.hpp REQUIRED)
 add_library(cereal INTERFACE)
 target_include_directories(cereal SYSTEM INTERFACE ${CEREAL_INCLUDE_DIR})
 
+find_package(pugixml REQUIRED)
+
 find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
 find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)
 add_library(freeimage INTERFACE)

@@ -29,7 +29,7 @@ enum KCX_REPORT_TYPES : int32_t;
 }  // namespace KcxTypes
 namespace import {
 class MappedFields;
-class FieldValues;
+struct FieldValues;
 }  // namespace import
 
 using CCategoryID = CAttributePool<CCategory>::CAttributeID;
@@ -217,10 +217,13 @@ class cEVENT : public cKCXobject, public cEventFormats {
   static void ChangeMultiLineTextDelimiter(std::wstring& text, const std::wstring& delimiter);
   static void ChangeSourcesDelimiter(std::wstring& text, const std::wstring& search, const std::wstring& replacement);
 
-  IMPORT_CODE ImportFromQuillaryUsingPreview(long unused, const import::MappedFields& fields,
-                                             const import::FieldValues& values,
-                                             const import::MappedFields& previewFields, bool unusedFlag,
-                                             bool preview);
+  // Fills the event from one row of the sister product's preview, mapped field by mapped field; in
+  // update mode a mapping among `kept` is left alone. The first value refused ends it with its code.
+  // The row number, the columns and the two texts are not used.
+  IMPORT_CODE ImportFromQuillaryUsingPreview(long row, const import::MappedFields& mapping,
+                                             const import::FieldValues& values, const import::MappedFields& kept,
+                                             bool update, const EVENT_PROPERTY* columns, int count,
+                                             const std::wstring& unused, const std::wstring& unusedLine);
 
   EventPropertiesCollection& Properties();  // drops the parsed dates: the caller may change values
   const EventPropertiesCollection& Properties() const { return m_Properties; }

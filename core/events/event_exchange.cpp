@@ -10,6 +10,7 @@
 #include "core/events/link_work_assistant.h"
 #include "core/foundations/file_helpers.h"
 #include "core/import/event_del_parser.h"
+#include "core/import/field_values.h"
 #include "core/import/mapped_fields.h"
 #include "platform/text/encoding.h"
 #include "platform/win/read_write_exception.h"
@@ -230,26 +231,32 @@ EXPORT_CODE cEVENT::Export(FILE* file, wchar_t delimiter, const EVENT_PROPERTY* 
   return EXPORT_OK;
 }
 
-IMPORT_CODE cEVENT::ImportFromQuillaryUsingPreview(long, const import::MappedFields& fields,
-                                                   const import::FieldValues& values,
-                                                   const import::MappedFields& previewFields, bool, bool preview) {
-  if (!preview) m_szCategory.clear();
-  for (const import::MappedFields::Entry& field : fields) {
-    if (preview && previewFields.HasMatch(field)) continue;
-    const import::FieldValues::Value* value = values.Find(field.key);
+IMPORT_CODE cEVENT::ImportFromQuillaryUsingPreview(long, const import::MappedFields& mapping,
+                                                   const import::FieldValues& values, const import::MappedFields& kept,
+                                                   bool update, const EVENT_PROPERTY*, int, const std::wstring&,
+                                                   const std::wstring&) {
+  if (!update) m_szCategory.clear();
+  for (const import::MappedField& field : mapping) {
+    if (update && kept.Contains(field)) continue;
+    const import::FieldValue* value = values.Find(field.m_sourceNumber);
     bool done = true;
     if (!value) {
-      Properties().RemoveProperty(field.property);
-    } else if (field.type == VKEP_EventProperty::ST_LINK_LIST) {
-      RemoveLinks(field.property);
-      for (const auto& link : value->links) done = AddLinkTo(field.property, link.display, link.link, link.qlyLink) && done;
-    } else if (field.type == VKEP_EventProperty::ST_SIMPLE_LIST) {
-      done = AddOrSetList(field.property, value->list);
+      Properties().RemoveProperty(field.m_target);
+    } else if (field.m_type == VKEP_EventProperty::ST_LINK_LIST) {
+      // A value without links leaves the target's links as they are.
+      const auto* links = dynamic_cast<const import::FieldValueLinks*>(value);
+      if (!links || links->m_links.empty()) continue;
+      RemoveLinks(field.m_target);
+      for (const import::FieldLink& link : links->m_links)
+        done = AddLinkTo(field.m_target, link.m_display, link.m_link, link.m_qlyLink) && done;
+    } else if (field.m_type == VKEP_EventProperty::ST_SIMPLE_LIST) {
+      const auto* list = dynamic_cast<const import::FieldValueList*>(value);
+      done = AddOrSetList(field.m_target, list ? list->m_items : std::vector<std::wstring>{value->m_text});
     } else {
-      done = Properties().Set(field.property, value->text);
+      done = Properties().Set(field.m_target, value->m_text);
     }
     if (done) continue;
-    switch (field.property) {
+    switch (field.m_target) {
       case KcxTypes::EP_START_DATE: return IMPORT_BAD_START_DATE;
       case KcxTypes::EP_START_TIME: return IMPORT_BAD_START_TIME;
       case KcxTypes::EP_END_DATE: return IMPORT_BAD_END_DATE;

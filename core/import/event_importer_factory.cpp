@@ -3,11 +3,13 @@
 
 #include "core/import/delimited_text_importer.h"
 #include "core/import/hst_importer.h"
+#include "core/import/quillary_importer.h"
 #include "core/import/vuvazova_importer.h"
 
 namespace import {
 
 EventImporterFactory::EventImporterFactory() {
+  registerClass(IFT_QUILLARY_SEND, new Creator<QuillaryImporter, EventImporter>());
   // Delimited text serves three kinds: plain text, ZRW text and any file no rule recognises.
   for (ImportFileType type : {IFT_ZRW, IFT_DELIMITED, IFT_UNKNOWN})
     registerClass(type, new Creator<DelimitedTextImporter, EventImporter>());

@@ -1,58 +1,44 @@
-// The sister product's records as the event model reads them: which record field fills which event
-// property (MappedFields), and the values of one record by field key (FieldValues).
+// The wizard's mapping of source fields to event properties (MappedField, MappedFields) and its list
+// of the document's events from earlier imports of the sister product (ImportedEvents).
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/events/event_property.h"
 #include "core/events/event_property_names.h"
+
+class cEVENT;
 
 namespace import {
 
-class MappedFields {
- public:
-  struct Entry {
-    KcxTypes::EVENT_PROPERTY property;
-    VKEP_EventProperty::SUBTYPE type;
-    std::wstring key;   // of the field in the record's values
-    std::wstring name;  // the field's name
-    int32_t extra = 0;
-  };
+struct MappedField {
+  // The same mapping: target, type, key and source name equal (the source number may differ).
+  bool IsSameMapping(const MappedField& other) const {
+    return m_target == other.m_target && m_type == other.m_type && m_key == other.m_key &&
+           m_sourceName == other.m_sourceName;
+  }
 
-  void Add(const Entry& entry) { m_entries.push_back(entry); }
-  // An entry of the same property, kind, extra integer and name.
-  bool HasMatch(const Entry& entry) const;
-
-  std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
-  std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
-
- private:
-  std::vector<Entry> m_entries;
+  KcxTypes::EVENT_PROPERTY m_target{};
+  int m_type = 0;          // the target's VKEP_EventProperty::SUBTYPE
+  int m_sourceNumber = 0;  // of the field in the preview's rows
+  std::wstring m_sourceName;
+  int m_key = 0;           // the wizard's own
 };
 
-class FieldValues {
+class MappedFields : public std::vector<MappedField> {
  public:
-  struct Link {
-    std::wstring display;
-    std::wstring link;
-    std::wstring qlyLink;
-  };
-  // One of the three is used, by the field's kind: a text, a list of texts, or a list of links.
-  struct Value {
-    std::wstring text;
-    std::vector<std::wstring> list;
-    std::vector<Link> links;
+  bool Contains(const MappedField& field) const;
+};
+
+struct ImportedEvents {
+  struct Entry {
+    std::wstring m_caseKey;    // the event's property 17: repository, ":" and case
+    std::wstring m_keyfactId;  // its property 18
+    long m_position = -1;      // in the document's events
+    const cEVENT* m_event = nullptr;  // the document's, not owned
   };
 
-  void Set(const std::wstring& key, const Value& value) { m_values[key] = value; }
-  // Null when the record has no value for the key.
-  const Value* Find(const std::wstring& key) const;
-
- private:
-  std::map<std::wstring, Value> m_values;
+  std::vector<Entry> m_entries;
 };
 
 }  // namespace import

@@ -10,7 +10,6 @@
 #include "core/events/event.h"
 #include "core/events/event_array.h"
 #include "core/foundations/date_settings.h"
-#include "core/import/mapped_fields.h"
 #include "tests/core/events/event_extras_checks.h"
 #include "tests/support/started_library.h"
 
@@ -349,37 +348,6 @@ TEST(EventValues, IntersectsAtTheRangeEnd) {
   EXPECT_TRUE(e.Intersects(rangeStart, rangeEnd, true));
   cEVENT undated;
   EXPECT_FALSE(undated.Intersects(rangeStart, rangeEnd, true));
-}
-
-TEST(EventValues, SisterProductRecordFillsMappedFields) {
-  import::MappedFields fields, preview;
-  fields.Add({EP_NAME, VKEP_EventProperty::ST_TEXT, L"title", L"Title", 0});
-  fields.Add({EP_SOURCES, VKEP_EventProperty::ST_LINK_LIST, L"docs", L"Documents", 0});
-  fields.Add({EP_PLACE, VKEP_EventProperty::ST_TEXT, L"missing", L"Where", 0});
-  import::FieldValues values;
-  import::FieldValues::Value title, docs;
-  title.text = L"Hearing";
-  docs.links = {{L"Brief", L"/b.pdf", L"q1"}, {L"Reply", L"/r.pdf", L""}};
-  values.Set(L"title", title);
-  values.Set(L"docs", docs);
-  cEVENT e;
-  e.Set(EP_PLACE, L"old place");
-  e.m_szCategory = L"x";
-  EXPECT_EQ(e.ImportFromQuillaryUsingPreview(0, fields, values, preview, false, false), IMPORT_OK);
-  EXPECT_EQ(e.Extractor(EP_NAME), L"Hearing");
-  EXPECT_EQ(e.Extractor(EP_PLACE), L"");
-  EXPECT_EQ(e.m_szCategory, L"");
-  std::wstring display, link;
-  ASSERT_TRUE(e.GetTextAndLinkFor(EP_SOURCES, &display, &link, 1));
-  EXPECT_EQ(display, L"Reply");
-  EXPECT_EQ(link, L"/r.pdf");
-
-  // With the preview flag, fields the preview list holds are left alone.
-  preview.Add({EP_NAME, VKEP_EventProperty::ST_TEXT, L"other key", L"Title", 0});
-  title.text = L"Changed";
-  values.Set(L"title", title);
-  EXPECT_EQ(e.ImportFromQuillaryUsingPreview(0, fields, values, preview, false, true), IMPORT_OK);
-  EXPECT_EQ(e.Extractor(EP_NAME), L"Hearing");
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <memory>
 
+#include "core/events/event_array.h"
 #include "core/import/delimited_text_importer.h"
 #include "core/import/event_importer_factory.h"
 #include "core/import/hst_importer.h"
+#include "core/import/quillary_importer.h"
 #include "core/import/vuvazova_importer.h"
 #include "tests/core/import/import_test_files.h"
 
@@ -58,8 +60,7 @@ class TestFactory : public EventImporterFactory {
 
 TEST(EventImporterFactory, CreatesTheImporterOfEachKind) {
   TestFactory factory;
-  // Every kind but the sister product's send file, whose importer comes with the import wizard.
-  EXPECT_EQ(factory.size(), 6u);
+  EXPECT_EQ(factory.size(), 7u);
   struct Case {
     const wchar_t* path;
     bool (*is)(EventImporter*);
@@ -79,10 +80,15 @@ TEST(EventImporterFactory, CreatesTheImporterOfEachKind) {
     EXPECT_TRUE(c.is(importer.get())) << c.path;
     EXPECT_EQ(importer->getImportFileType(), ImportFileTypeRecognizer::recognizeFileType(c.path));
   }
-  EXPECT_EQ(factory.create(IFT_QUILLARY_SEND, L"g.xml", L""), nullptr);
+  // The sister product's importer works through its preview alone: its import answers false.
+  std::unique_ptr<EventImporter> quillary(factory.create(IFT_QUILLARY_SEND, L"g.xml", L""));
+  ASSERT_NE(dynamic_cast<QuillaryImporter*>(quillary.get()), nullptr);
+  KcxTypes::EVENT_PROPERTY columns[] = {KcxTypes::EP_NAME};
+  EVENT_ARRAY events;
+  EXPECT_FALSE(quillary->import(columns, 1, &events));
   // A second registration of a kind is dropped; the first stays.
   factory.registerClass(IFT_DELIMITED, new Creator<XmlImporter, EventImporter>());
-  EXPECT_EQ(factory.size(), 6u);
+  EXPECT_EQ(factory.size(), 7u);
   EXPECT_EQ(dynamic_cast<XmlImporter*>(std::unique_ptr<EventImporter>(factory.create(L"a.txt", L"")).get()), nullptr);
   factory.remove(IFT_DELIMITED);
   factory.remove(IFT_QUILLARY_SEND);

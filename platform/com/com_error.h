@@ -1,0 +1,36 @@
+// Result codes of the component layer and the error a failing component call raises.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/win/types.h"
+
+inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT S_FALSE = 1;
+inline constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001);
+inline constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002);
+inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
+inline constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154);
+inline constexpr HRESULT CO_E_NOTINITIALIZED = static_cast<HRESULT>(0x800401F0);
+inline constexpr HRESULT CO_E_OBJISREG = static_cast<HRESULT>(0x800401FC);
+
+constexpr bool SUCCEEDED(HRESULT result) { return result >= 0; }
+constexpr bool FAILED(HRESULT result) { return result < 0; }
+
+namespace com {
+
+// Raised by a component's operations, with the component's own description of what went wrong.
+class Error {
+ public:
+  Error(HRESULT result, std::wstring message) : m_result(result), m_message(std::move(message)) {}
+
+  HRESULT Result() const { return m_result; }
+  const std::wstring& ErrorMessage() const { return m_message; }
+
+ private:
+  HRESULT m_result;
+  std::wstring m_message;
+};
+
+}  // namespace com
