@@ -8,11 +8,9 @@ namespace {
 
 constexpr int kTemplate = 8;
 constexpr uint32_t kHead = 27, kUnused = 42;
-constexpr uint32_t kHeight = 28, kWidth = 29, kEscapement = 30, kOrientation = 31, kWeight = 32, kItalic = 33,
-                   kUnderline = 34, kStrikeOut = 35, kCharSet = 36, kOutPrecision = 37, kClipPrecision = 38,
-                   kQuality = 39, kPitchAndFamily = 40, kFaceName = 41;
-
-// The byte members in their field order, 33 to 40.
+constexpr uint32_t kHeight = 28, kWidth = 29, kEscapement = 30, kOrientation = 31, kWeight = 32, kFaceName = 41;
+// The byte members, italic to pitch and family, hold fields 33 to 40 in their order.
+constexpr uint32_t kItalic = 33, kPitchAndFamily = 40;
 constexpr BYTE LOGFONTW::*kBytes[] = {&LOGFONTW::lfItalic,       &LOGFONTW::lfUnderline,    &LOGFONTW::lfStrikeOut,
                                       &LOGFONTW::lfCharSet,      &LOGFONTW::lfOutPrecision, &LOGFONTW::lfClipPrecision,
                                       &LOGFONTW::lfQuality,      &LOGFONTW::lfPitchAndFamily};
