@@ -23,10 +23,10 @@
 // it wrote nothing); the reader takes ChainHead(parent, field) and may read it inside visit, after
 // taking what it needs of the parent record (a record of the same template shares its working record).
 //
-// Heads of 0 and 4294967295 mean that no chain was written: an empty chain. A head that leads to no
-// record (inside the header block, past the end of the file) means a cut or damaged file: kDamaged.
-// A chain ends at its last record or at the first record of another template. Engine errors that throw
-// (a link running the wrong way, a record reaching past the file) go through to the read driver.
+// Heads of 0 and 4294967295 mean that no chain was written: an empty chain. A head or link that leads to
+// no record (inside the header block, past the end of the file, or back along the chain) means a cut or
+// damaged file: kDamaged. A chain ends at its last record or at the first record of another template.
+// What the engine throws (a record or field reaching past its bounds) goes through to the read driver.
 #pragma once
 
 #include <cstdint>

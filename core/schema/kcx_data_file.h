@@ -66,7 +66,7 @@ class CKCXDataFile {
   // version 294, and any type id between.
   static bool IsRecognisedAs(uint32_t kind, uint32_t version, std::span<const char, 32> typeId);
 
-  // ---- Opening and closing the file (core/docio). None of these throws.
+  // ---- Opening and closing the file (core/docio). The engine's errors do not leave them: they answer -1.
 
   // The header of the file at the path: the version (0 unless the header was read) and the first
   // min(length, 32) bytes of the type id into the buffer, which is zeroed first. 0, a newer file's

@@ -85,6 +85,18 @@ TEST(KcxDataFileOpen, CreateFailsCleanlyWithoutASchemaOrAFolder) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// Close reports a save that cannot be put in place instead of throwing it at the caller.
+TEST(KcxDataFileOpen, CloseReportsASaveThatDidNotReachItsPlace) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder.Native("gone"));
+  CKCXDataFile file(2);
+  ASSERT_EQ(file.Create(folder.Wide("gone/new").c_str(), L""), 0);
+  std::filesystem::remove_all(folder.Native("gone"));
+  EXPECT_EQ(file.Close(), -1);
+  EXPECT_FALSE(file.GetPool()->IsOpen());
+  EXPECT_FALSE(std::filesystem::exists(folder.Native("gone")));
+}
+
 // A chain no writer starts reads as none: Create marks every chain empty, also in a file object that read
 // a document before.
 TEST(KcxDataFileOpen, ANewFilesDirectoryMarksEveryChainEmpty) {
