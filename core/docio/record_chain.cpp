@@ -1,11 +1,20 @@
 // Following one chain of records from its head, and writing one.
 #include "core/docio/record_chain.h"
 
+#include "platform/win/read_write_exception.h"
+
 namespace record_chain {
 
 uint32_t HeaderHead(CKCXDataFile& file, uint32_t field) {
   CDataRecord* header = file.GetPool() ? file.GetPool()->GetHeaderRecord() : nullptr;
   return header ? ChainHead(*header, field) : CDataPool::kNoRecord;
+}
+
+void SetHeaderHead(CKCXDataFile& file, uint32_t field, uint32_t head) {
+  CDataRecord* header = file.GetPool() ? file.GetPool()->GetHeaderRecord() : nullptr;
+  if (!header) return;
+  CNumberField<ULONG> value(head);
+  header->GetField(field)->SetValue(value);
 }
 
 ChainReader::ChainReader(CKCXDataFile& file, uint32_t head, int templateId)
@@ -44,12 +53,17 @@ ChainWriter::ChainWriter(CKCXDataFile& file, int templateId, uint32_t headerFiel
 
 int ChainWriter::Write() {
   if (!m_pPool || !m_pRecord) return -1;
-  if (m_nHead != 0) return m_pPool->WriteNextRecord(*m_pRecord);
-  uint32_t offset = 0;
-  if (const int result = m_pPool->WriteFirstRecord(*m_pRecord, &offset); result != 0) return result;
-  m_nHead = offset;
+  try {
+    if (m_nHead != 0) return m_pPool->WriteNextRecord(*m_pRecord);
+    uint32_t offset = 0;
+    if (const int result = m_pPool->WriteFirstRecord(*m_pRecord, &offset); result != 0) return result;
+    m_nHead = offset;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return -1;
+  }
   if (m_pHeadRecord) {
-    CNumberField<ULONG> head(offset);
+    CNumberField<ULONG> head(m_nHead);
     m_pHeadRecord->GetField(m_nHeadField)->SetValue(head);
   }
   return 0;

@@ -61,6 +61,8 @@ T Number(CDataRecord& record, uint32_t field) {
 // The head of a chain stored in a field of the record, or in a field of the header record.
 inline uint32_t ChainHead(CDataRecord& record, uint32_t field) { return Number<ULONG>(record, field); }
 uint32_t HeaderHead(CKCXDataFile& file, uint32_t field);
+// Puts a head into the header record's field: families whose empty chain is marked 0 set it first.
+void SetHeaderHead(CKCXDataFile& file, uint32_t field, uint32_t head);
 
 // The pooled item whose position the record's field holds, through the file's ID table of its kind;
 // empty for -1 and for any position outside the table.
@@ -133,7 +135,8 @@ class ChainWriter {
   }
 
   // Writes the record as the chain's next record (the first one as the head of a new chain): 0, or the
-  // engine's failure (-1 also for a template the schema lacks).
+  // engine's failure (-1 also for a template the schema lacks, and for a write the engine throws on, a
+  // full disk among them: writers answer with results, and the save then fails at Close).
   int Write();
   // One record per item of the sequence (anything with Length() and operator[]), each filled by
   // fill(writer, item); stops at the first failure, of a write or of fill when it returns an int.

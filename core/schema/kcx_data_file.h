@@ -17,6 +17,8 @@
 #include "core/styles/pools.h"
 #include "platform/win/cstring.h"
 
+class CCategoryList;
+
 // The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
 // pens, node types, long values, fonts, categories, fills, shadows, connector shapes, flag shapes.
 template <class... T>
@@ -100,6 +102,46 @@ class CKCXDataFile {
   }
   // The local paths of the fill pictures read, one per fill record with a picture.
   ARRAY<CString>& PicturePaths() { return m_PicturePaths; }
+
+  // ---- The pools and the categories (core/docio). Each pool is one chain of records, one per pooled
+  // value in pool order, so that a stored position k names the value of record k. A reader adds each
+  // stored value at the end of its pool (an equal pooled value is shared; nothing is emptied first) and
+  // its identifier to its kind's ID table; a file older than the family's first version changes nothing.
+  // Readers give 0, or non-zero for a damaged chain or a value the pool or table could not take.
+  // Writers give 0, or the first failed record write's result, and write nothing after it.
+  int ReadColourPool(CAttributePool<COLORREF>& pool);
+  int WriteColourPool(const CAttributePool<COLORREF>& pool);
+  // Widths of old files come in screen pixels; a width below half a point makes no pen, and no width
+  // is below one point.
+  int ReadPenPool(CAttributePool<CPenStyle>& pool);
+  int WritePenPool(const CAttributePool<CPenStyle>& pool);
+  int ReadNodeTypePool(CAttributePool<NODE_TYPE>& pool);
+  int WriteNodeTypePool(const CAttributePool<NODE_TYPE>& pool);
+  int ReadLongPool(CAttributePool<LONG>& pool);
+  int WriteLongPool(const CAttributePool<LONG>& pool);
+  // A stored face name longer than 31 characters reads as its first 31.
+  int ReadFontPool(CAttributePool<LOGFONTW>& pool);
+  int WriteFontPool(const CAttributePool<LOGFONTW>& pool);
+  // A fill's picture is stored once per distinct path, embedded whole in a text record that the fill
+  // names by position; it reads back as a private extracted copy (PicturePaths lists them), or as an
+  // empty path when the file was missing at writing.
+  int ReadFillPool(CAttributePool<CFillStyle>& pool);
+  int WriteFillPool(const CAttributePool<CFillStyle>& pool);
+  // The text records: each text read is the local path of its extracted picture, or empty.
+  int ReadTextPool(std::vector<CString>& texts);
+  int WriteTextPool(const CAttributePool<CString>& texts);
+  // A shadow's backing colour is not stored: a shadow read has none.
+  int ReadShadowPool(CAttributePool<CShadow>& pool);
+  int WriteShadowPool(const CAttributePool<CShadow>& pool);
+  int ReadConnectorShapePool(CAttributePool<CConnectorShape>& pool);
+  int WriteConnectorShapePool(const CAttributePool<CConnectorShape>& pool);
+  int ReadFlagShapePool(CAttributePool<CFlagEventShape>& pool);
+  int WriteFlagShapePool(const CAttributePool<CFlagEventShape>& pool);
+  // The document's categories in list order, position 0 the empty one. Reading replaces the list's
+  // categories once the stored chain leads to a record; the category ID table names what each record
+  // became, the empty category of the list's start excepted.
+  int ReadCategories(CCategoryList& categories);
+  int WriteCategories(const CCategoryList& categories);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.

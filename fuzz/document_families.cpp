@@ -1,0 +1,87 @@
+// Feeds arbitrary bytes to the record families as a kind-2 document: once it opens, every family built
+// so far reads it in the read driver's order, into pools as a fresh start makes them, each only after
+// the one before succeeded. A family must end with a result or with the engine's read exception (which
+// the read driver catches), and every ID-table entry must name a pooled item.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/docio/library_entry.h"
+#include "core/schema/kcx_data_file.h"
+#include "core/styles/embed_file_field.h"
+#include "core/styles/category_list.h"
+#include "core/styles/pools.h"
+#include "platform/text/encoding.h"
+#include "platform/win/read_write_exception.h"
+
+namespace {
+
+struct Target {
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("vz-fuzz-families-" + std::to_string(getpid()))).string();
+  ~Target() { std::remove(path.c_str()); }
+};
+
+int ReadFamilies(CKCXDataFile& file, CPools& pools, CCategoryList& categories) {
+  int (*const steps[])(CKCXDataFile&, CPools&, CCategoryList&) = {
+      [](CKCXDataFile& f, CPools& p, CCategoryList&) { return f.ReadColourPool(p.m_Colors); },
+      [](CKCXDataFile& f, CPools& p, CCategoryList&) { return f.ReadPenPool(p.m_Pens); },
+      [](CKCXDataFile& f, CPools& p, CCategoryList&) { return f.ReadNodeTypePool(p.m_NodeTypes); },
+      [](CKCXDataFile& f, CPools& p, CCategoryList&) { return f.ReadLongPool(p.m_Longs); },
+      [](CKCXDataFile& f, CPools& p, CCategoryList&) { return f.ReadFontPool(p.m_Fonts); },
+      [](CKCXDataFile& f, CPools& p, CCategoryList&) { return f.ReadFlagShapePool(p.m_FlagShapes); },
+      [](CKCXDataFile& f, CPools& p, CCategoryList&) { return f.ReadConnectorShapePool(p.m_ConnectorShapes); },
+      [](CKCXDataFile& f, CPools& p, CCategoryList&) { return f.ReadFillPool(p.m_Fills); },
+      [](CKCXDataFile& f, CPools& p, CCategoryList&) { return f.ReadShadowPool(p.m_Shadows); },
+      [](CKCXDataFile& f, CPools&, CCategoryList& c) { return f.ReadCategories(c); },
+  };
+  for (const auto& step : steps) {
+    if (const int result = step(file, pools, categories); result != 0) return result;
+  }
+  return 0;
+}
+
+template <class... T>
+void CheckTables(CKCXDataFile& file, PooledKindList<T...>*) {
+  const auto check = [](const auto& table) {
+    for (int32_t k = 0; k < table.Length(); ++k) {
+      if (!table[k].IsValid()) std::abort();
+    }
+  };
+  (check(file.IdTable<typename CAttributePool<T>::CAttributeID>()), ...);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Target target;
+  FILE* out = std::fopen(target.path.c_str(), "wb");
+  if (!out) std::abort();
+  if (size > 0 && std::fwrite(data, 1, size, out) != size) std::abort();
+  std::fclose(out);
+  // Started once: a start and a stop for every input would cost more than reading it. The pools are
+  // the input's own, new as the first start makes them, and its extracted pictures go with it.
+  static const int started = StartUp(nullptr);
+  if (started != 1) std::abort();
+  {
+    CPools pools;
+    CKCXDataFile file(2);
+    CString text;
+    if (file.Open(text::FromUtf8(target.path).c_str(), text) == 0) {
+      CCategoryList categories;
+      categories.Init();
+      try {
+        ReadFamilies(file, pools, categories);
+        CheckTables(file, static_cast<DocumentPooledKinds*>(nullptr));
+      } catch (CReadWriteException* e) {
+        e->Delete();
+      }
+      file.Close();
+    }
+  }
+  CEmbedFileField::DeleteEmbeddedTempFiles();
+  return 0;
+}

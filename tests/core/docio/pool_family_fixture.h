@@ -1,0 +1,75 @@
+// A fixture for the pool and category families: a document written through a family's writer, read
+// again after a fresh start of the library, and its records looked at one by one through the engine.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/docio/library_entry.h"
+#include "core/docio/record_chain.h"
+#include "core/schema/kcx_data_file.h"
+#include "core/schema/number_field.h"
+#include "tests/core/docio/document_file_fixture.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/started_library.h"
+
+namespace docio_test {
+
+class PoolFamilyTest : public testing_support::StartedLibrary {
+ protected:
+  // Creates the document, runs the writers (each must give 0) and closes it.
+  void WriteDocument(const std::function<int(CKCXDataFile&)>& write) {
+    CKCXDataFile file(2);
+    ASSERT_EQ(file.Create(Path().c_str(), L""), 0);
+    ASSERT_EQ(write(file), 0);
+    ASSERT_EQ(file.Close(), 0);
+  }
+  // The last ShutDown and a new StartUp: fresh pools, nothing extracted.
+  void Restart() {
+    ShutDown();
+    ASSERT_EQ(StartUp(nullptr), 1);
+  }
+  void Open(CKCXDataFile& file) {
+    CString text;
+    ASSERT_EQ(file.Open(Path().c_str(), text), 0);
+  }
+  // visit(record, k) for each record of the chain whose head is in the header field, each checked to be
+  // of the template; the number of records.
+  size_t ForEachStored(uint32_t headField, int templateId, const std::function<void(CDataRecord&, size_t)>& visit) {
+    CKCXDataFile file(2);
+    Open(file);
+    size_t count = 0;
+    const uint32_t head = record_chain::HeaderHead(file, headField);
+    if (record_chain::IsNoChain(head)) return 0;
+    for (CDataRecord* record = file.GetPool()->ReadRecordAt(head); record; record = file.GetPool()->ReadNextRecord()) {
+      EXPECT_EQ(record->GetTemplateId(), templateId) << "record " << count;
+      visit(*record, count++);
+    }
+    return count;
+  }
+  uint32_t StoredHead(uint32_t headField) {
+    CKCXDataFile file(2);
+    Open(file);
+    return record_chain::HeaderHead(file, headField);
+  }
+  std::wstring Path() const { return folder_.Wide("doc"); }
+
+  testing_support::ScratchFolder folder_;
+};
+
+// The record's field holds a value of the class V equal to the value.
+template <class V, class T>
+void ExpectField(CDataRecord& record, uint32_t field, const T& value) {
+  const V* stored = record.GetFieldData<V>(field);
+  ASSERT_NE(stored, nullptr) << "field " << field;
+  EXPECT_EQ(stored->GetValue(), value) << "field " << field;
+}
+template <class T>
+void ExpectNumber(CDataRecord& record, uint32_t field, T value) {
+  ExpectField<CNumberField<T>>(record, field, value);
+}
+
+}  // namespace docio_test

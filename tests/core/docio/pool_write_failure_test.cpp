@@ -1,0 +1,55 @@
+// A pool or category writer whose record cannot be written fails, and the save keeps the old file.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/styles/category_list.h"
+#include "core/styles/pools.h"
+#include "tests/core/docio/pool_family_fixture.h"
+#include "tests/support/file_size_limit.h"
+
+namespace {
+
+using testing_support::Fill;
+
+// More than the record engine's stream buffers, so that the record reaches the disk while it is written.
+constexpr size_t kLargeBytes = 5 << 20;
+
+using PoolWriteFailureTest = docio_test::PoolFamilyTest;
+
+TEST_F(PoolWriteFailureTest, ARecordTheDiskRefusesFailsItsFamilyAndTheSave) {
+  folder_.Put("picture.png", std::string(kLargeBytes, 'p'));
+  CAttributePool<CFillStyle> fills(false, CmpFillStyle);
+  CFillStyle picture = Fill(CFillStyle::FILL_PICTURE, CFillStyle::kNoColor);
+  picture.m_Picture.m_Path = folder_.Wide("picture.png");
+  fills.Add(Fill(CFillStyle::FILL_SOLID, 0x0000FF));
+  fills.Add(picture);
+  CCategoryList categories;
+  categories.Init();
+  categories.Add(CCategory(std::wstring(kLargeBytes, L'c'))).Release(false);
+  const struct {
+    const char* name;
+    std::function<int(CKCXDataFile&)> write;
+  } cases[] = {
+      {"fills: the embedded picture", [&](CKCXDataFile& file) { return file.WriteFillPool(fills); }},
+      {"categories: a long description", [&](CKCXDataFile& file) { return file.WriteCategories(categories); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder_.Put("doc", "the old document");
+    CKCXDataFile file(2);
+    ASSERT_EQ(file.Create(Path().c_str(), L""), 0);
+    int written = 0, closed = 0;
+    {
+      testing_support::ScopedFileSizeLimit full(64 << 10);
+      written = c.write(file);
+      closed = file.Close();
+    }
+    EXPECT_NE(written, 0);
+    EXPECT_NE(closed, 0);
+    EXPECT_EQ(folder_.Get("doc"), "the old document");
+  }
+}
+
+}  // namespace
