@@ -124,7 +124,8 @@ int PackageUnpack(const fs::path& package, const fs::path& target) {
   return pack.UnPack(text::FromUtf8(package.string()).c_str(), text::FromUtf8(target.string() + "/").c_str(), error);
 }
 
-// Wall and thread-processor seconds of both sides, each run once per iteration, in turn.
+// Wall and thread-processor seconds of both sides, each run once per iteration, taking turns at going
+// first (the side after a removal or a large write would otherwise pay for the kernel's catching up).
 struct Pair {
   double ours = 0, loop = 0, oursCpu = 0, loopCpu = 0;
   template <typename F>
@@ -148,33 +149,39 @@ void BM_Pack(benchmark::State& state) {
   const fs::path ours = Folder() / "ours.kcxz", loop = Folder() / "loop.kcxz";
   Files();
   Pair pair;
+  bool loopFirst = false;
   for (auto _ : state) {
     const double before = pair.ours;
+    if (loopFirst) Pair::Time([&] { LoopPack(loop); }, pair.loop, pair.loopCpu);
     Pair::Time([&] { if (PackagePack(ours) != 0) std::abort(); }, pair.ours, pair.oursCpu);
     state.SetIterationTime(pair.ours - before);
-    Pair::Time([&] { LoopPack(loop); }, pair.loop, pair.loopCpu);
+    if (!loopFirst) Pair::Time([&] { LoopPack(loop); }, pair.loop, pair.loopCpu);
+    loopFirst = !loopFirst;
   }
   pair.Report(state);
 }
-BENCHMARK(BM_Pack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Pack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void BM_Unpack(benchmark::State& state) {
   KCXPACK_Startup();
   const fs::path package = Folder() / "ours.kcxz", ours = Folder() / "ours-out", loop = Folder() / "loop-out";
   if (PackagePack(package) != 0) std::abort();
   Pair pair;
+  bool loopFirst = false;
   for (auto _ : state) {
     fs::remove_all(ours);
     fs::remove_all(loop);
     fs::create_directories(loop);
     const double before = pair.ours;
+    if (loopFirst) Pair::Time([&] { LoopUnpack(package, loop); }, pair.loop, pair.loopCpu);
     Pair::Time([&] { if (PackageUnpack(package, ours) != 0) std::abort(); }, pair.ours, pair.oursCpu);
     state.SetIterationTime(pair.ours - before);
-    Pair::Time([&] { LoopUnpack(package, loop); }, pair.loop, pair.loopCpu);
+    if (!loopFirst) Pair::Time([&] { LoopUnpack(package, loop); }, pair.loop, pair.loopCpu);
+    loopFirst = !loopFirst;
   }
   pair.Report(state);
 }
-BENCHMARK(BM_Unpack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Unpack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
 
