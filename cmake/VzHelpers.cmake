@@ -43,25 +43,29 @@ endfunction()
 # One GoogleTest executable from the calling folder's .cpp files, registered with CTest as one test, or
 # as SHARDS tests that each run their share of it (GoogleTest's sharding): a process starts once per
 # suite or shard, not once per test, and gtest's output still names each failing test.
-# OWN_DISPLAY runs the suite (each shard) on a virtual display of its own (scripts/own_display): suites
-# that drive windows by keyboard and focus must not share one display with other suites.
+# OWN_DISPLAY runs each test of the suite in a process and on a virtual display of its own
+# (scripts/own_display): suites that drive windows by keyboard and focus must not share one display with
+# other suites, nor a test with the windows the test before it left.
 function(vz_test_suite name)
   cmake_parse_arguments(ARG "OWN_DISPLAY" "SHARDS" "LIBS" ${ARGN})
   vz_folder_sources(sources)
-  add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/leak_suppressions.cpp)
+  add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/leak_suppressions.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/support/address_sanitizer_options.cpp)
   target_compile_options(test_${name} PRIVATE ${VZ_WARNINGS})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE
     VZ_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VZ_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
-  set(command $<TARGET_FILE:test_${name}>)
+  set(environment "VZ_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
   if(ARG_OWN_DISPLAY)
-    set(command ${CMAKE_SOURCE_DIR}/scripts/own_display ${command})
+    set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/own_display")
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${environment}")
+    return()
   endif()
+  set(command $<TARGET_FILE:test_${name}>)
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
-  set(environment "VZ_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
   if(ARG_SHARDS EQUAL 1)
     add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
