@@ -25,3 +25,9 @@ endif()
 # The drawing and interface libraries compile with -pthread; every target does, so that the test
 # suites can share one precompiled header (its language options must match theirs).
 add_compile_options(-pthread)
+
+# A precompiled header that records no file times stays valid in a fresh clone when the compiler cache
+# hands it back, so the files built on it are cache hits too.
+if(VZ_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
