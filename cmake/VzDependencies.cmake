@@ -15,9 +15,11 @@ add_library(freeimage INTERFACE)
 target_include_directories(freeimage SYSTEM INTERFACE ${FREEIMAGE_INCLUDE_DIR})
 target_link_libraries(freeimage INTERFACE ${FREEIMAGE_LIBRARY})
 
-if(NOT VZ_FUZZ)
+if(VZ_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+endif()
+if(VZ_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 

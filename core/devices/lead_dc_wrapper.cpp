@@ -5,7 +5,7 @@
 
 #include "platform/gdi/dc.h"
 
-LeadDCWrapper::LeadDCWrapper(CDC* reference) : m_pReference(reference) {
+LeadDCWrapper::LeadDCWrapper(CDC* reference) {
   if (reference) m_nBitsPerPixel = std::min(reference->GetDeviceCaps(BITSPIXEL), 24);
 }
 

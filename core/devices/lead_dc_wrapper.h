@@ -25,7 +25,6 @@ class LeadDCWrapper {
 
  private:
   int m_nBitsPerPixel = 24;
-  CDC* m_pReference = nullptr;
   HDC m_hMemoryDC = nullptr;
   _BITMAPHANDLE m_Bitmap;
   int m_nLastResult = kImageSuccess;

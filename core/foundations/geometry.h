@@ -103,6 +103,9 @@ class CTRect : public TRECT<V> {
   bool PtInRect(const TPOINT<V>& point) const;
   bool EqualRect(const TRECT<V>* rect) const { return *this == *rect; }
   bool operator==(const TRECT<V>& rect) const;
+  // Two of these compare through the one above; without this overload C++20 finds that one and its
+  // reversed form equally good.
+  bool operator==(const CTRect& rect) const { return *this == static_cast<const TRECT<V>&>(rect); }
   bool operator!=(const TRECT<V>& rect) const { return !(*this == rect); }
 
   void OffsetRect(V dx, V dy);

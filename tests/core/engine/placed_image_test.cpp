@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kPixel = 1.0 / 96;
-
 // A 2 x 1 inch picture placed at (0.25, 0.25); its file is a 192 x 96 green PNG.
 class PlacedPicture : public testing_support::StartedLibrary {
  protected:

@@ -10,6 +10,7 @@ class TimeLineChart : public CGVuvaZova {
  public:
   TimeLineChart() : CGVuvaZova(nullptr, nullptr) {}
   TimeLineChart(const TimeLineChart& other) = default;
+  TimeLineChart& operator=(const TimeLineChart& other) = default;
   using CGVuvaZova::operator=;
   using CGVuvaZova::IsClearOfEarlier;
   using CGVuvaZova::CompareZoneTime;

@@ -18,7 +18,6 @@ using namespace KcxTypes;
 using V = VKEP_EventProperty;
 using Texts = std::vector<std::wstring>;
 
-const auto kCustomDate = static_cast<EVENT_PROPERTY>(90);
 const auto kCustomNumber = static_cast<EVENT_PROPERTY>(91);
 
 class CollectionTest : public testing::Test {
@@ -55,7 +54,8 @@ void ExpectSameValues(const EventPropertiesCollection& a, const EventPropertiesC
   auto y = b.begin();
   for (; x != a.end() && y != b.end(); ++x, ++y) {
     EXPECT_EQ(x->first, y->first);
-    EXPECT_EQ(typeid(*x->second), typeid(*y->second)) << x->first;
+    const auto &xv = *x->second, &yv = *y->second;
+    EXPECT_EQ(typeid(xv), typeid(yv)) << x->first;
     EXPECT_EQ(x->second->Type(), y->second->Type()) << x->first;
     EXPECT_EQ(x->second->GetText(), y->second->GetText()) << x->first;
     EXPECT_EQ(ValuesOf(*x->second), ValuesOf(*y->second)) << x->first;

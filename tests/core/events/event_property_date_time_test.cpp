@@ -171,7 +171,8 @@ TEST_F(DateTimeTest, CopiesAndArchivesKeepDatesTheSettingsNowRefuse) {
   EXPECT_EQ(copied->GetText(), L"29/02/00");
   ASSERT_TRUE(Load(body).FindProperty(KcxTypes::EP_START_DATE, loaded));
   EXPECT_EQ(loaded->GetText(), L"29/02/00");
-  EXPECT_EQ(typeid(*loaded), typeid(VKEP_EventPropertyDate));
+  const auto& value = *loaded;
+  EXPECT_EQ(typeid(value), typeid(VKEP_EventPropertyDate));
 }
 
 // The forms that fill a caller's string give Extractor's texts whatever the string held before, and say

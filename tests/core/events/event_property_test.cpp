@@ -264,7 +264,8 @@ TEST(Clone, IndependentCopyOfTheSameClassAndKind) {
     std::shared_ptr<V> source = Make(c.type, c.text);
     std::shared_ptr<V> copy = source->Clone();
     ASSERT_NE(copy, source);
-    EXPECT_EQ(typeid(*copy), typeid(*source)) << c.type;
+    const V &copied = *copy, &original = *source;
+    EXPECT_EQ(typeid(copied), typeid(original)) << c.type;
     EXPECT_EQ(copy->Type(), c.type);
     Texts a, b;
     source->GetValues(a);

@@ -38,7 +38,8 @@ TEST(Registrations, EveryValueClassTravelsThroughAnArchive) {
     auto property = static_cast<KcxTypes::EVENT_PROPERTY>(key++);
     ASSERT_TRUE(collection.FindProperty(property, original));
     ASSERT_TRUE(back.FindProperty(property, loaded)) << kind;
-    EXPECT_EQ(typeid(*loaded), typeid(*original)) << kind;
+    const auto &loadedValue = *loaded, &originalValue = *original;
+    EXPECT_EQ(typeid(loadedValue), typeid(originalValue)) << kind;
     EXPECT_EQ(loaded->GetText(), original->GetText()) << kind;
   }
 }

@@ -18,9 +18,10 @@ namespace {
 std::string Layout(CDataRecord& record) {
   std::string layout;
   for (__CField& slot : record.m_WorkingSet.m_Fields) {
+    auto& value = *slot.GetValue();
     layout += std::to_string(slot.GetId()) + ":" + std::to_string(slot.GetFirstVersion()) + "-" +
-              std::to_string(slot.GetLastVersion()) + ":" + typeid(*slot.GetValue()).name() + ":" +
-              std::to_string(slot.GetValue()->Size(768)) + " ";
+              std::to_string(slot.GetLastVersion()) + ":" + typeid(value).name() + ":" +
+              std::to_string(value.Size(768)) + " ";
   }
   return layout;
 }

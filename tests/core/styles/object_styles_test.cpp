@@ -110,7 +110,8 @@ TEST_F(ObjectStylesTest, CompareOrdersPayloadsAndRejectsOtherTypes) {
   const CGFooterStyle footer;
   EXPECT_EQ(annotation.Compare(title), 1);
   EXPECT_EQ(title.Compare(footer), 1);
-  EXPECT_FALSE(annotation == title);
+  const CGBaseObjectStyle &annotationBase = annotation, &titleBase = title;
+  EXPECT_FALSE(annotationBase == titleBase);
   EXPECT_TRUE(annotation < title);
   EXPECT_EQ(CGTitleStyle::FromStyle(static_cast<const CGBaseObjectStyle*>(&annotation)), nullptr);
   EXPECT_EQ(CGTitleStyle::FromStyle(static_cast<const CGBaseObjectStyle*>(&title)), &title);

@@ -186,7 +186,16 @@ TEST(CrashLog, WithoutAPreviousHandlerTheSignalEndsTheProcessAfterTheReport) {
   }
 }
 
+// gcc tells of AddressSanitizer by __SANITIZE_ADDRESS__, clang by __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define VZ_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VZ_ADDRESS_SANITIZER
+#endif
+#endif
+
+#if defined(VZ_ADDRESS_SANITIZER)
 TEST(CrashLog, TheSanitizersHandlerRunsAfterTheReport) {
   ScratchFolder folder;
   const int status = CrashInChild(folder, WriteTo0x10);
