@@ -8,8 +8,8 @@ namespace xml_detail {
 
 // Where the first element of a name lies in a text, as offsets into it.
 struct Chunk {
-  bool found = false;   // the opening tag (or "<name/>") is there
-  bool closed = false;  // the inner text is known: a closing tag followed, or the element was "<name/>"
+  bool found = false;   // the opening tag is there
+  bool closed = false;  // a closing tag follows it, so the inner text is known
   size_t innerBegin = 0;
   size_t innerEnd = 0;
   size_t next = 0;  // where the text after the element (or after an unclosed opening tag) begins
