@@ -74,7 +74,10 @@ bool XmlImporter::importXML(EVENT_ARRAY* events, std::wstring& text) {
     events->Insert(event);
     ++m_nAccepted;
   }
-  return finishErrFile();
+  // A refused event leaves its message for the statistics log, yet the file was read: its events go on
+  // to the caller's duplicate filter.
+  finishErrFile();
+  return true;
 }
 
 }  // namespace import
