@@ -1,8 +1,12 @@
 // The element walk behind every form of the event XML codec, on views so that no step copies the rest.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "core/events/event_property_names.h"
+#include "core/foundations/array.h"
 
 namespace xml_detail {
 
@@ -37,5 +41,13 @@ bool ForEachElement(std::wstring_view text, Visit&& visit) {
   }
   return any;
 }
+
+// The occurrences of the tag in the text, at most `most`.
+int32_t CountTag(std::wstring_view text, std::wstring_view tag, int32_t most);
+// Calls visit with each EVENT element's properties and values in file order, as the list form of
+// fromXML reads them, without holding every element's lists at once; the lists are the call's own and
+// last until the next element.
+void ForEachEvent(std::wstring_view text,
+                  const std::function<void(const ARRAY<KcxTypes::EVENT_PROPERTY>&, const ARRAY<std::wstring>&)>& visit);
 
 }  // namespace xml_detail
