@@ -58,21 +58,31 @@ bool XmlImporter::importXML(EVENT_ARRAY* events, std::wstring& text) {
   if (elements > events->MemAllocated()) events->Resize(elements - events->MemAllocated());
   xml_detail::ForEachEvent(text, [&](const ARRAY<KcxTypes::EVENT_PROPERTY>& properties, const ARRAY<std::wstring>& values) {
     ++m_nRead;
-    cEVENT event;
+    // Each element is read straight into the list's next spare event; a refused one is emptied and
+    // handed back, so the next element finds it as fresh as the others.
+    const int32_t index = events->InsertNULL(-1);
+    if (index < 0) {
+      ++m_nRejected;
+      writeToErrFile(loadString(IDS_IMPORT_NO_MEMORY));
+      return;
+    }
+    cEVENT& event = (*events)[index];
     cEVENT::Set(event, properties, values);
     const int32_t dates = ValidateDateTimeTexts(
         event.Extractor(KcxTypes::EP_START_DATE).c_str(), event.Extractor(KcxTypes::EP_START_TIME).c_str(),
         event.Extractor(KcxTypes::EP_END_DATE).c_str(), event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
-    if (dates != DATE_ERROR_NONE) {
-      ++m_nRejected;
-      std::wstring element;
-      EventXmlParser::toXML(properties, values, element);
-      writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});
-      writeToErrFile(L"   %s\n", {element});
+    if (dates == DATE_ERROR_NONE) {
+      events->InitEvent(index);
+      ++m_nAccepted;
       return;
     }
-    events->Insert(event);
-    ++m_nAccepted;
+    ++m_nRejected;
+    event = cEVENT();
+    events->Remove(index);
+    std::wstring element;
+    EventXmlParser::toXML(properties, values, element);
+    writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});
+    writeToErrFile(L"   %s\n", {element});
   });
   // A refused event leaves its message for the statistics log, yet the file was read: its events go on
   // to the caller's duplicate filter.
