@@ -1,5 +1,6 @@
-// Measures importing event XML files of 10,000 and 100,000 events; the time per event should not grow
-// with the file (the complexity fit reports it).
+// Measures importing event XML files of 10,000 and 300,000 events: the time per event of each, and for
+// the larger one its ratio to the smaller's, which stays near 1 while no step grows with the file.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -37,21 +38,35 @@ const std::string& File(int64_t events) {
   return path;
 }
 
+// Seconds per event of the last size measured, for the ratio of the next.
+double g_smallerPerEvent = 0;
+
+// The seconds the import itself takes; inside the benchmark loop the events are dropped untimed.
+double ImportOnce(benchmark::State& state, const std::wstring& source, bool inLoop) {
+  EVENT_ARRAY events;
+  const auto start = std::chrono::steady_clock::now();
+  import::XmlImporter importer(source, L"");
+  if (!importer.import(nullptr, 0, &events) || events.Length() != state.range(0)) state.SkipWithError("events were refused");
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (inLoop) state.PauseTiming();
+  events.ARRAY<cEVENT>::destroy();
+  if (inLoop) state.ResumeTiming();
+  return seconds;
+}
+
+// Each size runs once untimed first, so that no timed run grows the process's heap for the first time.
 void ImportXml(benchmark::State& state) {
   const std::wstring source = text::FromUtf8(File(state.range(0)));
-  for (auto _ : state) {
-    EVENT_ARRAY events;
-    import::XmlImporter importer(source, L"");
-    if (!importer.import(nullptr, 0, &events) || events.Length() != state.range(0))
-      state.SkipWithError("events were refused");
-    state.PauseTiming();
-    events.ARRAY<cEVENT>::destroy();
-    state.ResumeTiming();
-  }
+  ImportOnce(state, source, false);
+  double seconds = 0;
+  for (auto _ : state) seconds += ImportOnce(state, source, true);
+  const double perEvent = seconds / static_cast<double>(state.iterations() * state.range(0));
+  state.counters["us_per_event"] = perEvent * 1e6;
+  if (g_smallerPerEvent > 0) state.counters["ratio_to_smaller"] = perEvent / g_smallerPerEvent;
+  g_smallerPerEvent = perEvent;
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ImportXml)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(ImportXml)->Arg(10000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

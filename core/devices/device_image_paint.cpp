@@ -61,6 +61,33 @@ bool RenderBlock(CDC* dc, _BITMAPHANDLE* picture, CBitmap& dib, CSize size, int 
   return true;
 }
 
+// A printer page's pixels are not always the pixels the printing system renders at: there the part goes
+// through GDI+ with high-quality interpolation, so the page is scaled smoothly from the printer's
+// resolution. Prep makes one unit one printer pixel. The context's clipping still applies.
+void PrintPart(CDC* dc, CBitmap& source, const CRect& tile, const CRect& part) {
+  std::unique_ptr<Gdiplus::Bitmap> picture(Gdiplus::Bitmap::FromHBITMAP(source, nullptr));
+  if (picture->GetLastStatus() != Gdiplus::Ok) return;
+  Gdiplus::Graphics graphics(dc->m_hDC);
+  CGdiPlus::Prep(dc, &graphics);
+  graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQuality);
+  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  graphics.SetClip(Gdiplus::RectF(Gdiplus::REAL(part.left), Gdiplus::REAL(part.top), Gdiplus::REAL(part.Width()),
+                                  Gdiplus::REAL(part.Height())));
+  graphics.DrawImage(picture.get(), Gdiplus::Rect(tile.left, tile.top, tile.Width(), tile.Height()));
+}
+
+// The screen copies the part as it is.
+void CopyPart(CDC* dc, CBitmap& source, const CRect& tile, const CRect& part) {
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
+  CBitmap* old = memory.SelectObject(&source);
+  const int mode = dc->SetStretchBltMode(COLORONCOLOR);
+  dc->SetBrushOrg(0, 0);
+  dc->BitBlt(part.left, part.top, part.Width(), part.Height(), &memory, part.left - tile.left, part.top - tile.top, SRCCOPY);
+  dc->SetStretchBltMode(mode);
+  memory.SelectObject(old);
+}
+
 // The tiles' whole-pixel edges along one axis: tile k of size `tile` from `start` spans
 // [trunc(start + k x tile), trunc(start + (k + 1) x tile)), so fractions carry from tile to tile.
 struct Axis {
@@ -193,14 +220,8 @@ void CDeviceImage::PaintTiles(CDC* dc, const CRect& box, const CRect& visible) {
         keyed.Attach(CGdiPlus::CreateTransparentRegion(dc, tile, source, m_nTransparentColor, true, false));
         if (keyed.GetSafeHandle()) dc->SelectClipRgn(&keyed, RGN_DIFF);
       }
-      CDC memory;
-      memory.CreateCompatibleDC(nullptr);
-      CBitmap* old = memory.SelectObject(source);
-      const int mode = dc->SetStretchBltMode(COLORONCOLOR);
-      dc->SetBrushOrg(0, 0);
-      dc->BitBlt(part.left, part.top, part.Width(), part.Height(), &memory, part.left - tile.left, part.top - tile.top, SRCCOPY);
-      dc->SetStretchBltMode(mode);
-      memory.SelectObject(old);
+      if (dc->IsPrinting() && dc->m_hDC == dc->m_hAttribDC) PrintPart(dc, *source, tile, part);
+      else CopyPart(dc, *source, tile, part);
       if (m_bTransparent) dc->RestoreDC(saved);
     }
 }

@@ -17,10 +17,10 @@
 
 class CDC;
 
-// The box is kept in inches; shapes are built in pixels. Drawing never changes the node: a node
-// without a shape (or sized to a dot) draws no outline each time it is drawn, and a foreground picture
-// that cannot be loaded is shown as the picture device's crossed box each time, its settings kept. The
-// shadow is the owner's to paint (CShadow::Draw). Pictures load lazily while drawing; a fill picture
+// The box is kept in inches; shapes are built in pixels. A node without a shape (or sized to a dot)
+// draws no outline and is left a rectangle (type 3) afterwards; a dot stays shapeless while it stays a
+// dot. A foreground picture that cannot be loaded is shown as the picture device's crossed box each
+// time, its settings kept. The shadow is the owner's to paint (CShadow::Draw). Pictures load lazily while drawing; a fill picture
 // that failed to load is not tried again until SetFill.
 // Undo record (the type given at construction): u32 reserved value, the left and right triangle sizes
 // (four f64), dot override and reserved flag (a byte each), the look's stream record, the box's
@@ -113,8 +113,9 @@ class CDeviceNode : public BINDING_OBJ, public CDeviceNodePropertiesEx, public c
   int PrepareDC(CDC* dc, const int* token) const;
 
   // Fill, bevel and outline of the visible node, the context's origin standing for clip's top-left
-  // corner; nothing without clip or when the box does not meet it. page is not used.
-  void Draw(CDC* dc, CRect* page, CRect* clip, int lines) const;
+  // corner; nothing without clip or when the box does not meet it. page is not used. A node drawn
+  // without a shape gets node type 3.
+  void Draw(CDC* dc, CRect* page, CRect* clip, int lines);
   // One layer, fill or outline, of the visible node with a shape; clip in inches as the origin.
   void DrawBackground(CDC* dc, const CTRect<double>& page, const CTRect<double>& clip) const;
   void DrawForeground(CDC* dc, const CTRect<double>& page, const CTRect<double>& clip) const;

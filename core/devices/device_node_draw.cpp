@@ -201,11 +201,13 @@ void CDeviceNode::DrawLayers(CDC* dc, const CRect& clip, int lines, bool fill, b
   if (outline) DrawOutline(dc, path, shiftedClip);
 }
 
-void CDeviceNode::Draw(CDC* dc, CRect*, CRect* clip, int lines) const {
-  if (!clip) return;
-  DrawLayers(dc, *clip, lines, true, true);
+void CDeviceNode::Draw(CDC* dc, CRect*, CRect* clip, int lines) {
   CRect box, shiftedClip;
-  if (m_bHasFgImage && PlaceForDrawing(dc, *clip, box, shiftedClip)) DrawForegroundImage(dc, *clip);
+  if (!clip || !PlaceForDrawing(dc, *clip, box, shiftedClip)) return;
+  const bool shapeless = !HasShape();
+  DrawLayers(dc, *clip, lines, true, true);
+  if (shapeless) SetNodeType(NODE_RECTANGLE);
+  if (m_bHasFgImage) DrawForegroundImage(dc, *clip);
 }
 
 void CDeviceNode::DrawBackground(CDC* dc, const CTRect<double>&, const CTRect<double>& clip) const {

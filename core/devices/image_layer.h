@@ -19,7 +19,7 @@ inline constexpr int kImageUnsupportedFormat = -9;
 // File formats L_SaveFile writes, by their codes.
 inline constexpr int kImageGif = 2, kImageBmp = 6, kImageJpeg = 21, kImagePng = 75;
 inline constexpr int kImageEmf = 15, kImageEmfToo = 116;
-// The format code L_FileInfoMemory answers for bytes the layer decodes.
+// The format code L_FileInfoMemory answers for any buffer.
 inline constexpr int kImageDecodable = 9;
 
 // One picture. Filled and freed only by the L_* calls: a handle owns its bitmap (a 32-bit bitmap like
@@ -40,7 +40,7 @@ inline constexpr uint32_t kBitmapHandleStamp = 64;
 
 // What L_FileInfoMemory tells of a buffer.
 struct FILEINFO {
-  int32_t m_nFormat = 0;  // kImageDecodable, or 0 for bytes the layer cannot decode
+  int32_t m_nFormat = 0;  // kImageDecodable
   int64_t m_nSizeDisk = 0;
 };
 
@@ -49,12 +49,14 @@ struct FILEINFO {
 // 1, 0 when the bytes do not decode, -9 for bytes of no format the layer reads.
 int L_LoadMemory(const void* buffer, pBITMAPHANDLE handle, uint32_t structSize, int bitsPerPixel, int order,
                  int flags, void* callback, void* userData, size_t bufferSize);
-// The format code (kImageDecodable or 0) and the buffer size; 0 only for a null record.
+// The format code kImageDecodable and the buffer size, whatever the buffer holds (decoding tells bytes
+// of no picture apart); 0 only for a null record.
 int L_FileInfoMemory(const void* buffer, FILEINFO* info, uint32_t structSize, size_t bufferSize);
-// Writes the picture to the file in the format of the code: GIF (quantised to 256 colours), TIFF (3, 11,
-// 17, 85, 86, 94), BMP, JPEG (24 bits), PNG, or an enhanced metafile holding the picture (15, 116). The
-// file is replaced only once the new one is complete. 1, 0 when it cannot be written, -9 for any other
-// code (nothing is written).
+// Writes the picture to the file in the format of the code: GIF (quantised to 256 colours unless it has
+// a palette), TIFF (3, 11, 17, 85, 86, 94), BMP, JPEG (24 bits), PNG, or an enhanced metafile holding the
+// picture (15, 116). The picture keeps its bits per pixel, palette and alpha where the format holds
+// them (24 bits where it does not). The file is replaced only once the new one is complete. 1, 0 when
+// it cannot be written, -9 for any other code (nothing is written).
 int L_SaveFile(const wchar_t* path, pBITMAPHANDLE handle, int format, int bitsPerPixel, int quality);
 
 // The target becomes a copy of the source with its own bitmap and palette; 0 (the target holding

@@ -29,7 +29,9 @@ PALETTEENTRY* CopyPalette(const PALETTEENTRY* entries, int count);
 
 // A new bitmap like the screen's holding the same pixels; null when it cannot be made.
 HBITMAP DuplicateBitmap(HBITMAP bitmap);
-// The handle's pixels as a 24-bit FreeImage picture at the handle's resolution; null when it has none.
+// The handle's pixels as a FreeImage picture at the handle's resolution, at the handle's bits per pixel
+// (8 with its palette when it states none but has one, else the bitmap's own); a depth of a colour table
+// without a palette to index with becomes 24. Null when it has no pixels.
 Picture PictureOfHandle(const _BITMAPHANDLE& handle);
 
 }  // namespace imagelayer

@@ -165,17 +165,9 @@ int L_LoadMemory(const void* buffer, pBITMAPHANDLE handle, uint32_t structSize, 
   return kImageSuccess;
 }
 
-int L_FileInfoMemory(const void* buffer, FILEINFO* info, uint32_t, size_t bufferSize) {
+int L_FileInfoMemory(const void*, FILEINFO* info, uint32_t, size_t bufferSize) {
   if (!info) return kImageFailure;
-  FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
-  if (buffer && bufferSize > 0 && bufferSize <= std::numeric_limits<DWORD>::max()) {
-    FIMEMORY* memory = FreeImage_OpenMemory(static_cast<BYTE*>(const_cast<void*>(buffer)), static_cast<DWORD>(bufferSize));
-    if (memory) {
-      format = FreeImage_GetFileTypeFromMemory(memory, 0);
-      FreeImage_CloseMemory(memory);
-    }
-  }
-  info->m_nFormat = Readable(format) ? kImageDecodable : 0;
+  info->m_nFormat = kImageDecodable;
   info->m_nSizeDisk = static_cast<int64_t>(bufferSize);
   return kImageSuccess;
 }

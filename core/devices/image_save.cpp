@@ -1,6 +1,7 @@
 // Saving image-layer pictures to files through FreeImage, and as enhanced metafiles of our own.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/devices/image_layer_private.h"
 #include "platform/gdi/enh_metafile.h"
@@ -34,9 +35,19 @@ int SaveMetafile(const wchar_t* path, const _BITMAPHANDLE& handle) {
   return WriteFile(path, metafile.data(), metafile.size()) ? kImageSuccess : kImageFailure;
 }
 
+// The picture in a depth the format writes: a JPEG has 24 bits, a GIF a colour table of at most 256
+// colours (Wu quantisation of a picture of more bits); other formats keep the depth they can hold.
+imagelayer::Picture AsTheFormatNeeds(imagelayer::Picture picture, FREE_IMAGE_FORMAT format) {
+  const unsigned bpp = FreeImage_GetBPP(picture.get());
+  const bool toRgb = format == FIF_JPEG ? bpp != 24 : format == FIF_GIF ? bpp > 8 : !FreeImage_FIFSupportsExportBPP(format, static_cast<int>(bpp));
+  if (toRgb) picture.reset(FreeImage_ConvertTo24Bits(picture.get()));
+  if (picture && format == FIF_GIF && bpp > 8) picture.reset(FreeImage_ColorQuantize(picture.get(), FIQ_WUQUANT));
+  return picture;
+}
+
 int SaveThroughFreeImage(const wchar_t* path, const _BITMAPHANDLE& handle, FREE_IMAGE_FORMAT format) {
   imagelayer::Picture picture = imagelayer::PictureOfHandle(handle);
-  if (picture && format == FIF_GIF) picture.reset(FreeImage_ColorQuantize(picture.get(), FIQ_WUQUANT));
+  if (picture) picture = AsTheFormatNeeds(std::move(picture), format);
   if (!picture) return kImageFailure;
   FIMEMORY* memory = FreeImage_OpenMemory(nullptr, 0);
   if (!memory) return kImageFailure;

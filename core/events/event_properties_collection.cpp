@@ -112,11 +112,21 @@ EventPropertiesCollection::Slot* EventPropertiesCollection::SlotsEnd() const { r
 
 size_t EventPropertiesCollection::SlotCount() const { return m_block ? m_block->slots : 0; }
 
+size_t EventPropertiesCollection::Start(const Slot& slot) const {
+  return &slot == m_block->Slots() ? 0 : (&slot)[-1].end;
+}
+
+size_t EventPropertiesCollection::Length(const Slot& slot) const { return slot.end - Start(slot); }
+
+void EventPropertiesCollection::Shift(const Slot& slot, int64_t delta) const {
+  if (delta == 0) return;
+  for (const Slot* later = &slot; later != m_block->End(); ++later) later->end = static_cast<uint32_t>(later->end + delta);
+}
+
 std::u16string_view EventPropertiesCollection::Kept(const Slot& slot) const {
-  if (slot.length == 0) return {};
-  size_t offset = 0;
-  for (const Slot* before = m_block->Slots(); before != &slot; ++before) offset += before->length;
-  return std::u16string_view(m_block->Texts() + offset, slot.length);
+  const size_t start = Start(slot);
+  if (slot.end == start) return {};
+  return std::u16string_view(m_block->Texts() + start, slot.end - start);
 }
 
 std::shared_ptr<VKEP_EventProperty> EventPropertiesCollection::MadeOf(VKEP_EventProperty::SUBTYPE kind,
@@ -188,28 +198,28 @@ void EventPropertiesCollection::Keep(size_t index, std::wstring_view text) {
     DropText(slot);
     return;
   }
-  const size_t had = m_block->Slots()[index].length;
+  const size_t had = Length(m_block->Slots()[index]);
   if (m_block->characters + text.size() - had > m_block->characterRoom)
     MakeRoom(m_block->slots, m_block->characters + text.size() - had, false);
-  Slot& slot = m_block->Slots()[index];
-  size_t offset = 0;
-  for (const Slot* before = m_block->Slots(); before != &slot; ++before) offset += before->length;
-  char16_t* at = m_block->Texts() + offset;
+  const Slot& slot = m_block->Slots()[index];
+  char16_t* at = m_block->Texts() + Start(slot);
   char16_t* end = m_block->Texts() + m_block->characters;
-  // The later texts move up for a shorter text and down for a longer one.
+  // The later texts move up for a shorter text and down for a longer one; the last slot's (an import
+  // sets the values in property order) moves nothing.
   if (text.size() < had) std::copy(at + had, end, at + text.size());
   else if (text.size() > had) std::copy_backward(at + had, end, end + (text.size() - had));
   text::NarrowToUnits(text, at);
   m_block->characters = static_cast<uint32_t>(m_block->characters + text.size() - had);
-  slot.length = static_cast<uint32_t>(text.size());
+  Shift(slot, static_cast<int64_t>(text.size()) - static_cast<int64_t>(had));
 }
 
 void EventPropertiesCollection::DropText(const Slot& slot) const {
-  if (slot.length == 0) return;
-  char16_t* at = const_cast<char16_t*>(Kept(slot).data());
-  std::copy(at + slot.length, m_block->Texts() + m_block->characters, at);
-  m_block->characters -= slot.length;
-  slot.length = 0;
+  const size_t length = Length(slot);
+  if (length == 0) return;
+  char16_t* at = m_block->Texts() + Start(slot);
+  std::copy(at + length, m_block->Texts() + m_block->characters, at);
+  m_block->characters -= static_cast<uint32_t>(length);
+  Shift(slot, -static_cast<int64_t>(length));
 }
 
 EventPropertiesCollection::Slot& EventPropertiesCollection::InsertSlot(Slot* at, KcxTypes::EVENT_PROPERTY property,
@@ -219,12 +229,14 @@ EventPropertiesCollection::Slot& EventPropertiesCollection::InsertSlot(Slot* at,
     MakeRoom((m_block ? m_block->slots : 0) + 1, m_block ? m_block->characters : 0, false);
   Slot* begin = m_block->Slots();
   Slot* end = begin + m_block->slots;
+  // The new slot's text is empty: it ends where the slot before it ends.
+  const uint32_t textEnd = index == 0 ? 0 : begin[index - 1].end;
   if (begin + index == end) {
-    new (end) Slot{{property, nullptr}, kind, 0};
+    new (end) Slot{{property, nullptr}, kind, textEnd};
   } else {
     new (end) Slot(std::move(end[-1]));
     std::move_backward(begin + index, end - 1, end);
-    begin[index] = Slot{{property, nullptr}, kind, 0};
+    begin[index] = Slot{{property, nullptr}, kind, textEnd};
   }
   ++m_block->slots;
   return begin[index];
@@ -247,7 +259,7 @@ EventPropertiesCollection& EventPropertiesCollection::operator=(const EventPrope
   m_block = Block::Make(other.m_block->slots, other.m_block->characters);
   for (const Slot* slot = other.SlotsBegin(); slot != other.SlotsEnd(); ++slot) {
     new (SlotsEnd()) Slot{{slot->entry.first, slot->entry.second ? slot->entry.second->Clone() : nullptr}, slot->kind,
-                          slot->length};
+                          slot->end};
     ++m_block->slots;
   }
   std::copy_n(other.m_block->Texts(), other.m_block->characters, m_block->Texts());
@@ -304,7 +316,7 @@ std::wstring_view EventPropertiesCollection::DisplayTextView(KcxTypes::EVENT_PRO
   if (found->entry.second) return found->entry.second->DisplayTextView(scratch);
   // An empty time shows as the empty text once the formats are filled, as its value shows it; most
   // imported records have none, and each is shown to be checked, so it takes no loan.
-  if (found->kind == VKEP_EventProperty::ST_TIME && found->length == 0) {
+  if (found->kind == VKEP_EventProperty::ST_TIME && Length(*found) == 0) {
     cEventFormats::FillEmptyFormats();
     scratch.clear();
     return scratch;

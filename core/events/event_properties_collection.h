@@ -31,7 +31,10 @@ class EventPropertiesCollection {
   struct Slot {
     mutable Entry entry;                 // the property, and the value object once made (else null)
     VKEP_EventProperty::SUBTYPE kind{};  // a kept text's kind
-    mutable uint32_t length = 0;         // a kept text's characters; 0 once the value object is made
+    // Where a kept text ends among the texts: it starts where the slot before ends (0 for the first),
+    // so it is empty once the value object is made. Ends rather than lengths, so that finding a text
+    // takes no walk over the slots before it.
+    mutable uint32_t end = 0;
   };
   // Where the entries and the texts lie: a head, then the slots, then the texts.
   struct Block;
@@ -135,6 +138,11 @@ class EventPropertiesCollection {
     VKEP_EventProperty& value;
     VKEP_EventPropertyString* single;  // the value when it holds a single text, else null
   };
+  // Where the slot's kept text starts among the texts, and its characters.
+  size_t Start(const Slot& slot) const;
+  size_t Length(const Slot& slot) const;
+  // The slot's text and those after it moved by delta characters.
+  void Shift(const Slot& slot, int64_t delta) const;
   std::u16string_view Kept(const Slot& slot) const;
   // The slot's value object, made from its kept text when there is none yet.
   const Entry& HandedOut(const Slot& slot) const;

@@ -1,48 +1,28 @@
 // The event XML codec's elements: tag names, element chunks and the escaping of values.
 #include "core/import/event_xml_parser.h"
 
-#include <algorithm>
-
 #include "core/import/event_xml_parser_private.h"
-#include "platform/text/case_fold.h"
 
 namespace xml_detail {
-namespace {
 
-// Tags are matched without regard to case: link texts come from other programs too.
-size_t FindNoCase(std::wstring_view text, std::wstring_view needle, size_t from = 0) {
-  if (from > text.size()) return std::wstring_view::npos;
-  const auto at = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
-                              needle.end(), [](wchar_t a, wchar_t b) { return text::FoldCase(a) == text::FoldCase(b); });
-  if (at == text.end()) return std::wstring_view::npos;
-  return static_cast<size_t>(at - text.begin());
-}
-
-}  // namespace
-
+// Tags are literal and found as written: "<Name>" and "<NAME>" are different tags. The importers
+// upper-case every tag of a file before reading it.
 Chunk FindChunk(std::wstring_view text, std::wstring_view name) {
-  const std::wstring open = L"<" + std::wstring(name) + L">";
-  const std::wstring empty = L"<" + std::wstring(name) + L"/>";
+  std::wstring tag = L"<" + std::wstring(name) + L">";
   Chunk chunk;
-  const size_t at = FindNoCase(text, open);
-  // Only an empty-element tag before the opening tag counts, so the search need not pass it.
-  const size_t atEmpty = FindNoCase(text.substr(0, at == std::wstring_view::npos ? at : at + empty.size()), empty);
-  if (atEmpty != std::wstring_view::npos && (at == std::wstring_view::npos || atEmpty < at)) {
-    chunk.found = chunk.closed = true;
-    chunk.innerBegin = chunk.innerEnd = chunk.next = atEmpty + empty.size();
-    return chunk;
-  }
+  const size_t at = text.find(tag);
   if (at == std::wstring_view::npos) return chunk;
   chunk.found = true;
-  chunk.innerBegin = at + open.size();
-  const size_t close = FindNoCase(text, L"</" + std::wstring(name) + L">", chunk.innerBegin);
+  chunk.innerBegin = at + tag.size();
+  tag.insert(1, 1, L'/');
+  const size_t close = text.find(tag, chunk.innerBegin);
   if (close == std::wstring_view::npos) {
     chunk.next = chunk.innerBegin;
     return chunk;
   }
   chunk.closed = true;
   chunk.innerEnd = close;
-  chunk.next = close + name.size() + 3;
+  chunk.next = close + tag.size();
   return chunk;
 }
 

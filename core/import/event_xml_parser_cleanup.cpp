@@ -1,4 +1,6 @@
 // The clean-up of an imported XML file's text before its elements are read; each pass is linear.
+#include <algorithm>
+#include <cstddef>
 
 #include "core/import/event_xml_parser.h"
 #include "platform/text/case_fold.h"
@@ -9,22 +11,26 @@ bool IsCSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 
 }  // namespace
 
+// Each pass only removes characters, so it writes its result over the text as it reads: a file's text
+// is often hundreds of megabytes, and a copy of it would be as large again.
 void EventXmlParser::stripComments(std::wstring& text) {
-  std::wstring out;
-  size_t copied = 0;
+  size_t kept = 0, copied = 0;
   // After a removal the search goes on one character past where the comment stood.
   for (size_t from = 0;;) {
     const size_t open = text.find(L"<!--", from);
     if (open == std::wstring::npos) break;
     const size_t close = text.find(L"-->", open + 4);
     if (close == std::wstring::npos) break;
-    out.append(text, copied, open - copied);
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(copied), text.begin() + static_cast<std::ptrdiff_t>(open),
+              text.begin() + static_cast<std::ptrdiff_t>(kept));
+    kept += open - copied;
     copied = close + 3;
     from = copied + 1;
   }
   if (copied == 0) return;
-  out.append(text, copied, std::wstring::npos);
-  text = std::move(out);
+  text.erase(std::copy(text.begin() + static_cast<std::ptrdiff_t>(copied), text.end(),
+                       text.begin() + static_cast<std::ptrdiff_t>(kept)),
+             text.end());
 }
 
 void EventXmlParser::uppercaseEntities(std::wstring& text) {
@@ -44,18 +50,18 @@ void EventXmlParser::stripWhitespace(std::wstring& text) {
   size_t end = text.size();
   while (begin < end && IsCSpace(text[begin])) ++begin;
   while (end > begin && IsCSpace(text[end - 1])) --end;
-  std::wstring out;
-  out.reserve(end - begin);
+  size_t out = 0;
   for (size_t i = begin; i < end;) {
     if (!IsCSpace(text[i])) {
-      out += text[i++];
+      text[out++] = text[i++];
       continue;
     }
     size_t runEnd = i;
     while (runEnd < end && IsCSpace(text[runEnd])) ++runEnd;
-    const bool betweenTags = !out.empty() && out.back() == L'>' && runEnd < end && text[runEnd] == L'<';
-    if (!betweenTags) out.append(text, i, runEnd - i);
+    const bool betweenTags = out > 0 && text[out - 1] == L'>' && runEnd < end && text[runEnd] == L'<';
+    if (!betweenTags)
+      while (i < runEnd) text[out++] = text[i++];
     i = runEnd;
   }
-  text = std::move(out);
+  text.resize(out);
 }

@@ -54,30 +54,45 @@ bool ReadChildren(std::wstring_view text, ARRAY<P>& properties, ARRAY<std::wstri
   });
 }
 
-// One pair of lists per element that opens with the tag; each element is read from its opening tag on.
+// Each element that opens with the tag, read from its opening tag on, in order.
+template <class P, class Map, class Visit>
+void ForEachElementOf(std::wstring_view text, std::wstring_view tag, Map map, Visit&& visit) {
+  ARRAY<P> one;
+  ARRAY<std::wstring> oneValues;
+  for (size_t at = text.find(tag); at != std::wstring_view::npos; at = text.find(tag, at + 1))
+    if (ReadChildren(text.substr(at), one, oneValues, map)) visit(one, oneValues);
+}
+
+// One pair of lists per element that opens with the tag.
 template <class P, class Map>
 bool ReadEvery(std::wstring_view text, std::wstring_view tag, ARRAY<ARRAY<P>>& properties,
                ARRAY<ARRAY<std::wstring>>& values, Map map) {
   properties.Clear();
   values.Clear();
   // Room for every element at once: growing a list one element at a time copies its slots each time.
-  int32_t elements = 0;
-  for (size_t at = text.find(tag); at != std::wstring_view::npos && elements < ARRAY<P>::kMaxCapacity;
-       at = text.find(tag, at + 1))
-    ++elements;
+  const int32_t elements = xml_detail::CountTag(text, tag, ARRAY<P>::kMaxCapacity);
   if (elements > properties.MemAllocated()) properties.Resize(elements - properties.MemAllocated());
   if (elements > values.MemAllocated()) values.Resize(elements - values.MemAllocated());
-  ARRAY<P> one;
-  ARRAY<std::wstring> oneValues;
-  for (size_t at = text.find(tag); at != std::wstring_view::npos; at = text.find(tag, at + 1)) {
-    if (!ReadChildren(text.substr(at), one, oneValues, map)) continue;
+  ForEachElementOf<P>(text, tag, map, [&](const ARRAY<P>& one, const ARRAY<std::wstring>& oneValues) {
     properties.Insert(one);
     values.Insert(oneValues);
-  }
+  });
   return true;
 }
 
 }  // namespace
+
+int32_t xml_detail::CountTag(std::wstring_view text, std::wstring_view tag, int32_t most) {
+  int32_t count = 0;
+  for (size_t at = text.find(tag); at != std::wstring_view::npos && count < most; at = text.find(tag, at + 1)) ++count;
+  return count;
+}
+
+void xml_detail::ForEachEvent(
+    std::wstring_view text,
+    const std::function<void(const ARRAY<EVENT_PROPERTY>&, const ARRAY<std::wstring>&)>& visit) {
+  ForEachElementOf<EVENT_PROPERTY>(text, L"<EVENT>", EventProperty, visit);
+}
 
 bool EventXmlParser::fromXML(const std::wstring& text, ARRAY<EVENT_PROPERTY>& properties, ARRAY<std::wstring>& values) {
   return ReadChildren(text, properties, values, EventProperty);

@@ -8,6 +8,7 @@
 #include "core/import/date_error_text.h"
 #include "core/import/event_importer_private.h"
 #include "core/import/event_xml_parser.h"
+#include "core/import/event_xml_parser_private.h"
 #include "platform/io/wide_file.h"
 #include "platform/text/encoding.h"
 
@@ -52,29 +53,41 @@ bool XmlImporter::importXML(EVENT_ARRAY* events, std::wstring& text) {
   if (!readXMLFile(text)) return false;
   fixXMLData(text);
 
-  ARRAY<ARRAY<KcxTypes::EVENT_PROPERTY>> properties;
-  ARRAY<ARRAY<std::wstring>> values;
-  EventXmlParser::fromXML(text, properties, values);
-  m_nRead += properties.Length();
-  if (properties.Length() > events->MemAllocated()) events->Resize(properties.Length() - events->MemAllocated());
-  for (int32_t i = 0; i < properties.Length(); ++i) {
-    cEVENT event;
-    cEVENT::Set(event, properties[i], values[i]);
+  // Each element becomes its event as it is read, so the lists of every element are never held at once.
+  const int32_t elements = xml_detail::CountTag(text, L"<EVENT>", ARRAY<cEVENT>::kMaxCapacity);
+  if (elements > events->MemAllocated()) events->Resize(elements - events->MemAllocated());
+  xml_detail::ForEachEvent(text, [&](const ARRAY<KcxTypes::EVENT_PROPERTY>& properties, const ARRAY<std::wstring>& values) {
+    ++m_nRead;
+    // Each element is read straight into the list's next spare event; a refused one is emptied and
+    // handed back, so the next element finds it as fresh as the others.
+    const int32_t index = events->InsertNULL(-1);
+    if (index < 0) {
+      ++m_nRejected;
+      writeToErrFile(loadString(IDS_IMPORT_NO_MEMORY));
+      return;
+    }
+    cEVENT& event = (*events)[index];
+    cEVENT::Set(event, properties, values);
     const int32_t dates = ValidateDateTimeTexts(
         event.Extractor(KcxTypes::EP_START_DATE).c_str(), event.Extractor(KcxTypes::EP_START_TIME).c_str(),
         event.Extractor(KcxTypes::EP_END_DATE).c_str(), event.Extractor(KcxTypes::EP_END_TIME).c_str(), false);
-    if (dates != DATE_ERROR_NONE) {
-      ++m_nRejected;
-      std::wstring element;
-      EventXmlParser::toXML(properties[i], values[i], element);
-      writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});
-      writeToErrFile(L"   %s\n", {element});
-      continue;
+    if (dates == DATE_ERROR_NONE) {
+      events->InitEvent(index);
+      ++m_nAccepted;
+      return;
     }
-    events->Insert(event);
-    ++m_nAccepted;
-  }
-  return finishErrFile();
+    ++m_nRejected;
+    event = cEVENT();
+    events->Remove(index);
+    std::wstring element;
+    EventXmlParser::toXML(properties, values, element);
+    writeToErrFile(L"Date/Time Error: %s \n", {DateErrorText(dates)});
+    writeToErrFile(L"   %s\n", {element});
+  });
+  // A refused event leaves its message for the statistics log, yet the file was read: its events go on
+  // to the caller's duplicate filter.
+  finishErrFile();
+  return true;
 }
 
 }  // namespace import

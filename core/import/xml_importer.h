@@ -19,7 +19,7 @@ class XmlImporter : public EventImporter {
  protected:
   virtual bool importXML(EVENT_ARRAY* events);
   // Reads the file into `text`, cleans it and takes each event whose dates agree; each refused event is
-  // written to the error file with the reason. True exactly when the error file stayed empty.
+  // counted and written to the error file with the reason. True when the file was read.
   bool importXML(EVENT_ARRAY* events, std::wstring& text);
   // The whole file, decoded as its bytes show; false (message 13390 written, error file closed) when it
   // cannot be opened or read.

@@ -19,8 +19,8 @@ class AtomicFile;
 
 // Results are 0 for success and -1 for failure unless said otherwise. A short read or write, a failed
 // seek, and a file whose links or sizes point outside what holds them throw CReadWriteException, which
-// the engine lets through to its caller (the pool is then closed when the exception left Open or
-// Close, and a save never reaches its target).
+// the engine lets through to its caller (the pool is then closed when the exception left Open, Close
+// or a read, and a save never reaches its target).
 //
 // Records are found through the links the file stores, never by adding sizes; every link has to point
 // inside the file, forwards for a next link and backwards for a previous one, so a chain cannot turn
@@ -87,6 +87,9 @@ class CDataPool {
   struct RecordHead;
 
   void Abandon();
+  // The read's answer; a read that throws closes the pool first.
+  template <class Read>
+  CDataRecord* ClosedOnThrow(Read&& read);
   int RecordIndexOf(int templateId) const;
   void ResetRecords();
   void MoveTo(uint32_t offset);

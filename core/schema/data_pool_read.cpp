@@ -52,6 +52,17 @@ inline CDataRecord* CDataPool::ReadChain(uint32_t offset, bool forward) {
   }
 }
 
+// A damaged file is read no further: the exception leaves the pool closed, its read-ahead stopped.
+template <class Read>
+CDataRecord* CDataPool::ClosedOnThrow(Read&& read) {
+  try {
+    return read();
+  } catch (CReadWriteException*) {
+    Abandon();
+    throw;
+  }
+}
+
 CDataRecord* CDataPool::ReadChainHead(uint32_t head) {
   if (head == 0 || head == kNoRecord || !IsRecordOffset(head)) return nullptr;
   return ReadRecordAt(head);
@@ -59,27 +70,33 @@ CDataRecord* CDataPool::ReadChainHead(uint32_t head) {
 
 CDataRecord* CDataPool::ReadRecordAt(uint32_t offset) {
   if (!m_pStream || !m_pWorking) return nullptr;
-  if (offset == 0) {
-    if (!m_bPositionKnown) MoveTo(static_cast<uint32_t>(StreamTell(m_pStream.get())));
-    offset = m_nPosition;
-  }
-  if (!IsRecordOffset(offset)) return nullptr;
-  m_pWorking->ResetLinks();
-  return ReadChain(offset, true);
+  return ClosedOnThrow([&]() -> CDataRecord* {
+    if (offset == 0) {
+      if (!m_bPositionKnown) MoveTo(static_cast<uint32_t>(StreamTell(m_pStream.get())));
+      offset = m_nPosition;
+    }
+    if (!IsRecordOffset(offset)) return nullptr;
+    m_pWorking->ResetLinks();
+    return ReadChain(offset, true);
+  });
 }
 
 CDataRecord* CDataPool::ReadNextRecord() {
   if (!m_pStream || !m_pWorking || m_pWorking->m_nNext == 0) return nullptr;
-  const uint32_t next = m_pWorking->m_nNext;
-  if (next <= m_pWorking->m_nPosition || next >= m_nFileBytes) data_pool::ThrowDamaged();
-  return ReadChain(next, true);
+  return ClosedOnThrow([&] {
+    const uint32_t next = m_pWorking->m_nNext;
+    if (next <= m_pWorking->m_nPosition || next >= m_nFileBytes) data_pool::ThrowDamaged();
+    return ReadChain(next, true);
+  });
 }
 
 CDataRecord* CDataPool::ReadPreviousRecord() {
   if (!m_pStream || !m_pWorking || m_pWorking->m_nPrevious == 0) return nullptr;
-  const uint32_t previous = m_pWorking->m_nPrevious;
-  if (previous >= m_pWorking->m_nPosition || previous < m_nFirstRecord) data_pool::ThrowDamaged();
-  return ReadChain(previous, false);
+  return ClosedOnThrow([&] {
+    const uint32_t previous = m_pWorking->m_nPrevious;
+    if (previous >= m_pWorking->m_nPosition || previous < m_nFirstRecord) data_pool::ThrowDamaged();
+    return ReadChain(previous, false);
+  });
 }
 
 int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <type_traits>
 
+#include "core/foundations/big_date.h"
 #include "core/schema/field_bytes_private.h"
 #include "core/styles/field_data.h"
 
@@ -25,6 +26,10 @@ class CNumberField : public CFieldData {
   // The null value: the 64-bit all-ones pattern converted to T (2 to the 64 for a float, true for a bool).
   CNumberField() : m_Value(Null()) {}
   explicit CNumberField(T value) : m_Value(value) {}
+  // The date qualifier's field is made from a pointer to the value: null gives the null value.
+  explicit CNumberField(const T* value)
+    requires std::is_same_v<T, BIGDATE::DATE_QUAL>
+      : m_Value(value ? *value : Null()) {}
   CNumberField(const CNumberField&) = default;
   CNumberField& operator=(const CNumberField&) = default;
 

@@ -38,19 +38,6 @@ bool Exists(const std::wstring& path) {
 
 FILE* CreateExclusively(const std::wstring& path) { return io::OpenPrivateFile(path.c_str(), L"w+xt", _SH_DENYNO); }
 
-int OldestLog(const std::wstring& folder, const std::wstring& name, const std::wstring& extension) {
-  int oldest = 0;
-  int64_t oldestTime = INT64_MAX;
-  for (int number = 0; number < kLogNumbers; ++number) {
-    int64_t born = 0;
-    if (FileBirthTime(io::NativePath(Candidate(folder, name, extension, number)).c_str(), born) && born < oldestTime) {
-      oldest = number;
-      oldestTime = born;
-    }
-  }
-  return oldest;
-}
-
 }  // namespace
 
 std::wstring CrashLogFolder() {
@@ -79,7 +66,8 @@ FILE* CreateCrashLog(const std::wstring& folder, const std::wstring& name, const
     if (FILE* log = CreateExclusively(path)) return log;
     if (errno != EEXIST) return nullptr;
   }
-  path = Candidate(folder, name, extension, OldestLog(folder, name, extension));
+  // Every number is taken: the last one is written over.
+  path = Candidate(folder, name, extension, kLogNumbers - 1);
   ::unlink(io::NativePath(path).c_str());  // removes a planted link itself, never its target
   return CreateExclusively(path);
 }

@@ -13,7 +13,7 @@ namespace faultaid {
 std::wstring CrashLogFolder();
 
 // Creates the first free log among folder + name + "00" + extension to "98", exclusively, without
-// following a link and with mode 0600; when all 99 are taken, the oldest is removed and created anew.
+// following a link and with mode 0600; when all 99 are taken, "98" is removed and created anew.
 // Null (errno set) when no log could be created; path receives the log's full path.
 FILE* CreateCrashLog(const std::wstring& folder, const std::wstring& name, const std::wstring& extension,
                      std::wstring& path);

@@ -315,4 +315,33 @@ TEST_F(ConnectorTest, DrawAsTheReferenceShows) {
   EXPECT_EQ(canvas.target->Pixel(29, 88), kYellow);
 }
 
+// The style's preview in a style list's cell: a connector of the style from an eighth of an inch inside
+// the cell's top-left corner down to one arrow an eighth of an inch inside its bottom-right corner.
+TEST_F(ConnectorTest, TheStylePreviewIsASampleConnectorAcrossTheCell) {
+  CConnector dressed;
+  Dress(dressed, CConnectorShape::STD_SHAPE_FILLED_NOTCHED_ROUND, 2 * kPoint);
+  const std::unique_ptr<CGBaseObjectStyle> style(dressed.GetStyle());
+  gditest::Canvas canvas(160, 60);
+  const CRect cell(0, 0, 160, 60);
+  style->Draw(&canvas.dc, cell, cell);
+  EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, "preview_connector.png"), 0.01);
+  const auto inkNear = [&](int cx, int cy) {
+    for (int y = cy - 3; y <= cy + 3; ++y)
+      for (int x = cx - 3; x <= cx + 3; ++x)
+        if (canvas.target->Pixel(x, y) != RGB(255, 255, 255)) return true;
+    return false;
+  };
+  EXPECT_TRUE(inkNear(12, 12));    // the flag's end
+  EXPECT_TRUE(inkNear(147, 46));   // the arrow's tip
+  EXPECT_FALSE(inkNear(40, 50));   // below the stem, left of the drop
+  // Without an arrowhead there is no connector to show.
+  CConnector plain;
+  Dress(plain);
+  plain.SetShape(nullptr);
+  const std::unique_ptr<CGBaseObjectStyle> shapeless(plain.GetStyle());
+  gditest::Canvas empty(160, 60);
+  shapeless->Draw(&empty.dc, cell, cell);
+  EXPECT_EQ(gditest::InkBox(*empty.target), CRect(0, 0, 0, 0));
+}
+
 }  // namespace

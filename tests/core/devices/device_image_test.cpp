@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/devices/convert_pix.h"
+#include "platform/gdi/image_target.h"
+#include "platform/gdi/printer_target.h"
 #include "platform/res/resources.h"
 #include "platform/ui/file_dialog.h"
 #include "tests/platform/gdi/canvas.h"
@@ -109,7 +111,7 @@ TEST_F(DeviceImageTest, APartOfAFileIsReadOnlyWithinTheFile) {
       {"offset past the end", uint32_t(png.size() + 100), 10, 1},
       {"length past the end", 4, uint32_t(png.size() + 5), 1},
       {"offset and length wrapping", 4, 0xFFFFFFF0u, 1},
-      {"a part that is no picture", 0, 4, 1},
+      {"a part that is no picture", 0, 4, 5},  // every part is taken for a picture until it fails to decode
       {"a picture cut short", 4, uint32_t(png.size() / 2), 5},
   };
   for (const Case& c : cases) {
@@ -359,6 +361,37 @@ TEST_F(DeviceImageTest, WithoutAPictureTheScreenShowsACrossedBoxAndPaperNothing)
   paper.dc.m_bPrinting = TRUE;
   ASSERT_TRUE(image.Paint(&paper.dc, CRect(0, 0, 200, 100), nullptr, L"No picture"));
   EXPECT_EQ(gditest::InkBox(*paper.target), CRect(0, 0, 0, 0));
+}
+
+TEST_F(DeviceImageTest, OnPaperThePictureIsScaledSmoothlyFromThePrintersPixels) {
+  // A 400-dpi printer whose page is rendered at 100 dots per inch, four printer pixels to a dot; the
+  // chart's logical units are screen pixels, as when a chart prints.
+  auto sheet = std::make_shared<gdi::ImageTarget>(40, 40);
+  gdi::DeviceCaps caps;
+  caps.width = caps.physicalWidth = caps.height = caps.physicalHeight = 160;
+  caps.dpiX = caps.dpiY = 400;
+  caps.printer = true;
+  CDC paper;
+  paper.CreateOnTarget(std::make_shared<gdi::PrinterTarget>(sheet->Context(), caps, 100));
+  paper.m_bPrinting = TRUE;
+  paper.SetMapMode(MM_ANISOTROPIC);
+  paper.SetWindowExt(96, 96);
+  paper.SetViewportExt(400, 400);
+  CDeviceImage image;
+  ASSERT_TRUE(image.LoadFile(File("fine.png", Encoded(FIF_PNG, 100, 100, [](int x, int y) {
+                                    return (x + y) % 2 ? 0xFFFFFFu : 0x000000u;
+                                  })).c_str()));
+  image = Inches(12, 12, 36, 36);  // printer pixels 50 to 150: the picture's own 100 x 100
+  ASSERT_TRUE(image.Paint(&paper, CRect(0, 0, 40, 40), nullptr, L""));
+  sheet->WritePng(gditest::OutputPath("device_image_printed.png"));
+  // Each dot averages a block of the one-pixel checkerboard, where a plain copy would pick one pixel.
+  for (const CPoint at : {CPoint(20, 20), CPoint(25, 25), CPoint(33, 16)}) {
+    const int grey = GetRValue(sheet->Pixel(at.x, at.y));
+    EXPECT_GT(grey, 64) << at.x << "," << at.y;
+    EXPECT_LT(grey, 192) << at.x << "," << at.y;
+  }
+  EXPECT_EQ(sheet->Pixel(5, 5), RGB(255, 255, 255));  // outside the box
+  EXPECT_EQ(sheet->Pixel(39, 20), RGB(255, 255, 255));
 }
 
 TEST_F(DeviceImageTest, WhiteLevelsOfThePicture) {

@@ -318,7 +318,7 @@ class NodeDrawing : public StartedLibrary {
     node = CTRect<double>(0.25, 0.25, 1.25, 0.75);
     return node;
   }
-  static std::string Picture(const CDeviceNode& node, CRect clip = CRect(0, 0, 140, 80), int lines = 1) {
+  static std::string Picture(CDeviceNode& node, CRect clip = CRect(0, 0, 140, 80), int lines = 1) {
     gditest::Canvas canvas(140, 80);
     node.Draw(&canvas.dc, nullptr, &clip, lines);
     std::string rows;
@@ -328,15 +328,24 @@ class NodeDrawing : public StartedLibrary {
   static bool Blank(const std::string& picture) { return picture.find('#') == std::string::npos; }
 };
 
-TEST_F(NodeDrawing, DrawingTwiceLooksTheSameAndLeavesTheNodeAsItWas) {
+TEST_F(NodeDrawing, ANodeDrawnWithoutAShapeIsLeftARectangle) {
   struct Case {
     const char* what;
-    bool shapeless;  // kind 0 or sized to a dot
+    bool shapeless;     // kind 0, no kind, or sized to a dot: the first drawing is blank
+    bool blankAgain;    // a dot stays a dot, so it draws no shape the second time either
     std::function<void(CDeviceNode&, CDC*)> make;
   } cases[] = {
-      {"rounded box", false, [](CDeviceNode&, CDC*) {}},
-      {"kind none", true, [](CDeviceNode& n, CDC*) { n.SetNodeType(NODE_NONE); }},
-      {"sized to a dot", true,
+      {"rounded box", false, false, [](CDeviceNode&, CDC*) {}},
+      {"kind none", true, false, [](CDeviceNode& n, CDC*) { n.SetNodeType(NODE_NONE); }},
+      {"no kind", true, false,
+       [](CDeviceNode& n, CDC*) {
+         CDeviceNodePropertiesEx look;  // the same look without a kind
+         look.SetFgColor(n.GetFgColor());
+         look.SetFgStyle(n.GetFgStyle());
+         look.SetFill(n.GetFill());
+         n = look;
+       }},
+      {"sized to a dot", true, true,
        [](CDeviceNode& n, CDC* dc) {
          const CTRect<double> at(0.25, 0.25, 2, 0.75);
          n.SetRectWidth(dc, 0, false, false, &at);
@@ -346,16 +355,24 @@ TEST_F(NodeDrawing, DrawingTwiceLooksTheSameAndLeavesTheNodeAsItWas) {
     gditest::Canvas sizing;
     CDeviceNode node = Filled(NODE_ROUNDED_RECTANGLE);
     c.make(node, &sizing.dc);
-    const NODE_TYPE before = *node.GetNodeType();
-    const std::string first = Picture(node), second = Picture(node);
-    EXPECT_EQ(first, second) << c.what;
+    const std::string first = Picture(node);
     EXPECT_EQ(Blank(first), c.shapeless) << c.what;
-    EXPECT_EQ(*node.GetNodeType(), before) << c.what;
+    ASSERT_NE(node.GetNodeType(), nullptr) << c.what;
+    EXPECT_EQ(*node.GetNodeType(), c.shapeless ? NODE_RECTANGLE : NODE_ROUNDED_RECTANGLE) << c.what;
+    const std::string second = Picture(node);
+    EXPECT_EQ(Blank(second), c.blankAgain) << c.what;
+    if (!c.shapeless) {
+      EXPECT_EQ(first, second) << c.what;
+    }
   }
+  // A node that is not drawn at all keeps its kind.
+  CDeviceNode away = Filled(NODE_NONE);
+  Picture(away, CRect(400, 400, 500, 500));
+  EXPECT_EQ(*away.GetNodeType(), NODE_NONE);
 }
 
 TEST_F(NodeDrawing, FillsInsideTheOutlineAndDrawsRelativeToTheClipCorner) {
-  const CDeviceNode node = Filled(NODE_RECTANGLE);  // pixels (24, 24, 120, 72)
+  CDeviceNode node = Filled(NODE_RECTANGLE);  // pixels (24, 24, 120, 72)
   gditest::Canvas canvas(140, 80);
   CRect clip(0, 0, 140, 80);
   node.Draw(&canvas.dc, nullptr, &clip, 1);

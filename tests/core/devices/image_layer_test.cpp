@@ -128,16 +128,18 @@ TEST(ImageLoading, BadBytesFailCleanlyAndLeaveTheHandleEmpty) {
   EXPECT_EQ(L_LoadMemory(nullptr, &none, 64, 0, 1, 0, nullptr, nullptr, 10), kImageFailure);
 }
 
-TEST(ImageLoading, FileInfoTellsOnlyDecodableBytesApart) {
+TEST(ImageLoading, FileInfoAnswersFormat9ForAnyBuffer) {
   const std::string png = Encoded(FIF_PNG, 2, 2, Checker);
   FILEINFO info;
   ASSERT_EQ(L_FileInfoMemory(png.data(), &info, sizeof info, png.size()), kImageSuccess);
-  EXPECT_EQ(info.m_nFormat, kImageDecodable);
+  EXPECT_EQ(info.m_nFormat, 9);
   EXPECT_EQ(info.m_nSizeDisk, int64_t(png.size()));
   const char text[] = "plain words";
   ASSERT_EQ(L_FileInfoMemory(text, &info, sizeof info, sizeof text), kImageSuccess);
-  EXPECT_EQ(info.m_nFormat, 0);
+  EXPECT_EQ(info.m_nFormat, 9);
   EXPECT_EQ(info.m_nSizeDisk, int64_t(sizeof text));
+  ASSERT_EQ(L_FileInfoMemory(nullptr, &info, sizeof info, 0), kImageSuccess);
+  EXPECT_EQ(info.m_nFormat, 9);
   EXPECT_EQ(L_FileInfoMemory(text, nullptr, 0, sizeof text), kImageFailure);
 }
 
@@ -233,11 +235,14 @@ TEST_F(ImageSaving, PngRoundTripsPixelExactWithItsResolution) {
 }
 
 TEST_F(ImageSaving, EachFormatWritesWhatItShould) {
+  // The loaded picture states no depth: it is written at its bitmap's 32 bits where the format takes
+  // them, opaque.
   struct Case {
     int code;
     FREE_IMAGE_FORMAT format;
     unsigned bpp;
-  } cases[] = {{kImageGif, FIF_GIF, 8}, {kImageJpeg, FIF_JPEG, 24}, {kImageBmp, FIF_BMP, 24}, {3, FIF_TIFF, 24}, {94, FIF_TIFF, 24}};
+  } cases[] = {{kImageGif, FIF_GIF, 8}, {kImageJpeg, FIF_JPEG, 24}, {kImageBmp, FIF_BMP, 32}, {3, FIF_TIFF, 32},
+               {94, FIF_TIFF, 32}};
   for (const Case& c : cases) {
     const std::string name = "out" + std::to_string(c.code);
     ASSERT_EQ(L_SaveFile(m_Folder.Wide(name).c_str(), &m_Picture, c.code, 0, 0), kImageSuccess) << c.code;
@@ -257,6 +262,75 @@ TEST_F(ImageSaving, EachFormatWritesWhatItShould) {
   ASSERT_NE(jpeg, nullptr);
   EXPECT_EQ(FreeImage_GetBPP(jpeg), 24u);
   FreeImage_Unload(jpeg);
+}
+
+// The pixels of a picture FreeImage read back, as 0xRRGGBB.
+uint32_t ReadPixel(FIBITMAP* read, int x, int y) {
+  RGBQUAD q{};
+  if (FreeImage_GetBPP(read) <= 8) {
+    BYTE index = 0;
+    FreeImage_GetPixelIndex(read, unsigned(x), FreeImage_GetHeight(read) - 1 - unsigned(y), &index);
+    q = FreeImage_GetPalette(read)[index];
+  } else {
+    FreeImage_GetPixelColor(read, unsigned(x), FreeImage_GetHeight(read) - 1 - unsigned(y), &q);
+  }
+  return uint32_t(q.rgbRed) << 16 | uint32_t(q.rgbGreen) << 8 | q.rgbBlue;
+}
+
+TEST_F(ImageSaving, APictureKeepsItsPaletteItsDepthAndItsAlpha) {
+  // An 8-bit picture keeps its colour table and its colour count in every format that holds one.
+  Picture indexed;
+  ASSERT_EQ(indexed.Load(Encoded(FIF_PNG, 4, 2, Checker, 0, 8)), kImageSuccess);
+  for (const auto& [code, format] : {std::pair{kImagePng, FIF_PNG}, {kImageBmp, FIF_BMP}, {kImageGif, FIF_GIF}, {3, FIF_TIFF}}) {
+    const std::string name = "indexed" + std::to_string(code);
+    ASSERT_EQ(L_SaveFile(m_Folder.Wide(name).c_str(), &indexed, code, 0, 0), kImageSuccess) << code;
+    FIBITMAP* read = Reread(name, format);
+    ASSERT_NE(read, nullptr) << code;
+    EXPECT_EQ(FreeImage_GetBPP(read), 8u) << code;
+    if (format == FIF_BMP) {
+      EXPECT_EQ(FreeImage_GetColorsUsed(read), unsigned(indexed.m_nColors)) << code;
+    }
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(ReadPixel(read, x, 1), Checker(x, 1)) << code << " " << x;
+    FreeImage_Unload(read);
+  }
+
+  // A depth the handle states is kept.
+  m_Picture.m_nBitsPerPixel = 24;
+  ASSERT_EQ(L_SaveFile(m_Folder.Wide("rgb.bmp").c_str(), &m_Picture, kImageBmp, 0, 0), kImageSuccess);
+  FIBITMAP* rgb = Reread("rgb.bmp", FIF_BMP);
+  ASSERT_NE(rgb, nullptr);
+  EXPECT_EQ(FreeImage_GetBPP(rgb), 24u);
+  EXPECT_EQ(ReadPixel(rgb, 5, 7), Gradient(5, 7));
+  FreeImage_Unload(rgb);
+
+  // A 32-bit bitmap whose fourth bytes carry alpha keeps it in a PNG; a JPEG of it has 24 bits.
+  BITMAPINFO info{};
+  info.bmiHeader = {40, 2, -1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  Picture translucent;
+  translucent.m_hBitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(bits, nullptr);
+  const uint8_t pixels[] = {0x30, 0x20, 0x10, 0xFF, 0x60, 0x50, 0x40, 0x80};  // blue, green, red, alpha
+  std::memcpy(bits, pixels, sizeof pixels);
+  translucent.m_nWidth = 2;
+  translucent.m_nHeight = 1;
+  translucent.m_nXResolution = translucent.m_nYResolution = 96;
+  ASSERT_EQ(L_SaveFile(m_Folder.Wide("alpha.png").c_str(), &translucent, kImagePng, 0, 0), kImageSuccess);
+  FIBITMAP* alpha = Reread("alpha.png", FIF_PNG);
+  ASSERT_NE(alpha, nullptr);
+  ASSERT_EQ(FreeImage_GetBPP(alpha), 32u);
+  RGBQUAD q{};
+  FreeImage_GetPixelColor(alpha, 1, 0, &q);
+  EXPECT_EQ(q.rgbReserved, 0x80);
+  EXPECT_EQ(q.rgbRed, 0x40);
+  FreeImage_GetPixelColor(alpha, 0, 0, &q);
+  EXPECT_EQ(q.rgbReserved, 0xFF);
+  FreeImage_Unload(alpha);
+  ASSERT_EQ(L_SaveFile(m_Folder.Wide("alpha.jpg").c_str(), &translucent, kImageJpeg, 0, 0), kImageSuccess);
+  FIBITMAP* flat = Reread("alpha.jpg", FIF_JPEG);
+  ASSERT_NE(flat, nullptr);
+  EXPECT_EQ(FreeImage_GetBPP(flat), 24u);
+  FreeImage_Unload(flat);
 }
 
 TEST_F(ImageSaving, AGifHoldsAtMost256Colours) {

@@ -42,7 +42,7 @@ class NodePictures : public testing_support::StartedLibrary {
     node = CTRect<double>(24 * kPixel, 24 * kPixel, 120 * kPixel, 72 * kPixel);
     return node;
   }
-  static void Draw(const CDeviceNode& node, gditest::Canvas& canvas) {
+  static void Draw(CDeviceNode& node, gditest::Canvas& canvas) {
     CRect clip(0, 0, canvas.target->Caps().width, canvas.target->Caps().height);
     node.Draw(&canvas.dc, nullptr, &clip, 0);
   }
@@ -51,7 +51,7 @@ class NodePictures : public testing_support::StartedLibrary {
 
 TEST_F(NodePictures, AFillPictureCoversTheShapeAndStaysInsideItsOutline) {
   const CFillStyle fill = PictureFill(File("red.png", 10, 10, Red));
-  const CDeviceNode node = Box(NODE_ROUNDER_RECTANGLE, &fill);
+  CDeviceNode node = Box(NODE_ROUNDER_RECTANGLE, &fill);
   gditest::Canvas canvas(140, 80);
   Draw(node, canvas);
   EXPECT_EQ(canvas.target->Pixel(72, 48), RGB(255, 0, 0)) << "middle";
@@ -103,7 +103,7 @@ TEST_F(NodePictures, TheFillPictureIsDecodedAtTheSizeItIsShownAt) {
   const std::wstring path = File("small.png", 10, 10, Red);
   for (const Case& c : cases) {
     const CFillStyle fill = PictureFill(path, c.mode);
-    const CDeviceNode node = Box(NODE_RECTANGLE, &fill);
+    CDeviceNode node = Box(NODE_RECTANGLE, &fill);
     gditest::Canvas canvas(140, 80);
     Draw(node, canvas);
     ASSERT_TRUE(node.GetBgImage().IsOpen()) << "mode " << c.mode;
@@ -118,7 +118,7 @@ TEST_F(NodePictures, CopiesKeepTheirOwnFillPictureWhateverBecomesOfTheOriginal) 
   CDeviceNode original = Box(NODE_RECTANGLE, nullptr);
   original.SetFill(&redFill, true);
   ASSERT_TRUE(original.GetBgImage().IsOpen());
-  const CDeviceNode copied(original);
+  CDeviceNode copied(original);
   CDeviceNode assigned = Box(NODE_RECTANGLE, nullptr);
   assigned = original;
 
@@ -129,7 +129,7 @@ TEST_F(NodePictures, CopiesKeepTheirOwnFillPictureWhateverBecomesOfTheOriginal) 
   cleared.Clear();
   EXPECT_TRUE(cleared.GetBgImage().IsOpen()) << "Clear keeps the loaded picture";
 
-  for (const CDeviceNode* node : {&copied, static_cast<const CDeviceNode*>(&assigned)}) {
+  for (CDeviceNode* node : {&copied, &assigned}) {
     ASSERT_TRUE(node->GetBgImage().IsOpen());
     EXPECT_EQ(std::wstring(node->GetBgImage().GetFileName()), red);
     gditest::Canvas canvas(140, 80);
@@ -218,7 +218,7 @@ TEST_F(ForegroundPicture, TheTextRoomGivesWayToThePicture) {
 
 TEST_F(ForegroundPicture, AWatermarkIsFadedTowardWhite) {
   for (const bool watermark : {false, true}) {
-    const CDeviceNode node = Node(ANN_POS_LEFT, watermark);
+    CDeviceNode node = Node(ANN_POS_LEFT, watermark);
     gditest::Canvas canvas(400, 200);
     Draw(node, canvas);
     // 224 of 256 of the way to white: black becomes 223.

@@ -102,7 +102,7 @@ TEST_F(BoxShadow, FallsBesideTheBoxWhereverTheOriginStandsAndGivesTheOriginBack)
   for (const CPoint origin : {CPoint(0, 0), CPoint(5, 5), CPoint(-4, 6)}) {
     gditest::Canvas canvas(130, 110);
     canvas.dc.SetViewportOrg(origin);
-    const CDeviceNode node = Box();
+    CDeviceNode node = Box();
     Shadow(1, 7, 6).Draw(&canvas.dc, node, area, area, 1);
     EXPECT_EQ(canvas.dc.GetViewportOrg(), origin);
     // On the device: the box at (24, 24, 72, 57) + origin, its shadow (25, 25, 85, 70) + origin with its

@@ -200,11 +200,23 @@ TEST(EventXmlParser, ElementsAndEscapes) {
   EXPECT_TRUE(EventXmlParser::getNextFieldName(L"  <Link><Path>", name));
   EXPECT_EQ(name, L"Link");
   EXPECT_FALSE(EventXmlParser::getNextFieldName(L"no tags", name));
-  std::wstring inner;
-  EXPECT_EQ(EventXmlParser::getXmlChunk(L"<link>in</LINK>rest", L"LINK", inner), L"rest");
-  EXPECT_EQ(inner, L"in");
-  EXPECT_EQ(EventXmlParser::getXmlChunk(L"<Path/>after", L"path", inner), L"after");
-  EXPECT_EQ(inner, L"");
+  // Tags are found as written; an element whose closing tag is missing is stepped into.
+  const struct {
+    const wchar_t* text;
+    const wchar_t* rest;
+    const wchar_t* inner;  // as it was before the call when no closing tag was found
+  } chunks[] = {
+      {L"<LINK>in</LINK>rest", L"rest", L"in"},
+      {L"<link>in</LINK>rest", L"", L"before"},
+      {L"<LINK>in</link>rest", L"in</link>rest", L"before"},
+      {L"<LINK/>after", L"", L"before"},
+      {L"<LINK>a</LINK><LINK>b</LINK>", L"<LINK>b</LINK>", L"a"},
+  };
+  for (const auto& c : chunks) {
+    std::wstring inner = L"before";
+    EXPECT_EQ(EventXmlParser::getXmlChunk(c.text, L"LINK", inner), c.rest) << c.text;
+    EXPECT_EQ(inner, c.inner) << c.text;
+  }
   EXPECT_EQ(EventXmlParser::Unescape(EventXmlParser::Escape(L"a<&>b &x;")), L"a<&>b &x;");
   EXPECT_EQ(EventXmlParser::Escape(L"<&>"), L"&lt;&amp;&gt;");
 

@@ -15,11 +15,11 @@ using namespace KcxTypes;
 using import_test::ReadBytes;
 using import_test::Wide;
 
-TEST(XmlImporter, BadDateIsRejectedWithItsMessage) {
+TEST(XmlImporter, BadDateIsRejectedWithItsMessageAndTheImportStillSucceeds) {
   const auto folder = import_test::TestFolder();
   import::XmlImporter importer(Wide(import_test::Fixture("two_events.xml")), Wide(folder / "errors.txt"));
   EVENT_ARRAY events;
-  EXPECT_FALSE(importer.import(nullptr, 0, &events));
+  EXPECT_TRUE(importer.import(nullptr, 0, &events));
   EXPECT_EQ(importer.getRead(), 2);
   EXPECT_EQ(importer.getAccepted(), 1);
   EXPECT_EQ(importer.getRejected(), 1);
@@ -32,6 +32,12 @@ TEST(XmlImporter, BadDateIsRejectedWithItsMessage) {
   EXPECT_EQ(ReadBytes(folder / "errors.txt"),
             "Date/Time Error: Start date greater than end date \n"
             "   <EVENT><Name>Backwards</Name><StartDate>2002-01-01</StartDate><EndDate>2001-01-01</EndDate></EVENT>\n");
+  const auto log = folder / "log.txt";
+  importer.writeStatsToLogFile(Wide(log), L"t", true);
+  const std::string text = ReadBytes(log);
+  EXPECT_NE(text.find("Number of events rejected: 1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\tDate/Time Error: Start date greater than end date \n"), std::string::npos) << text;
+  EXPECT_FALSE(std::filesystem::exists(folder / "errors.txt"));
 }
 
 TEST(XmlImporter, EventsKeepFileOrderAndAMissingFileIsReported) {

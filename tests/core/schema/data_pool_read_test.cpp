@@ -299,6 +299,10 @@ TEST_F(DataPoolReadTest, DamagedLinksAndSizesFailCleanly) {
       if (c.step == kPrevious && pool->ReadRecordAt(kRecordB)) pool->ReadPreviousRecord();
     });
     EXPECT_NE(error, -1) << c.what;
+    // The damaged file is closed at once, its read-ahead stopped, and reads no more.
+    EXPECT_FALSE(pool->IsOpen()) << c.what;
+    EXPECT_EQ(pool->ReadRecordAt(kRecordA), nullptr) << c.what;
+    EXPECT_EQ(pool->Close(), 0) << c.what;
   }
 }
 
@@ -330,6 +334,7 @@ TEST_F(DataPoolReadTest, AValueThatThrowsKeepsTheValuesReadBeforeIt) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(ErrorOf([&] { pool.ReadNextRecord(); }), ENODATA);
   EXPECT_EQ(a->GetFieldData<CMemoField>(3)->GetValue(), L"\u00EF\u00BE");  // B's 0xBEEF as text
+  EXPECT_FALSE(pool.IsOpen());
 }
 
 // A number reads its whole width from its own record: one whose record ends part-way through its data

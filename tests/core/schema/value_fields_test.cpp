@@ -228,6 +228,9 @@ TEST(ValueFields, NullValuesAreTheAllOnesPattern) {
   EXPECT_EQ(CNumberField<int64_t>().GetValue(), -1);
   EXPECT_EQ(static_cast<int32_t>(CNumberField<DIRECTION>().GetValue()), -1);
   EXPECT_TRUE(CNumberField<bool>().GetValue());
+  const BIGDATE::DATE_QUAL quarter = BIGDATE::DQ_QUARTER;
+  EXPECT_EQ(CNumberField<BIGDATE::DATE_QUAL>(&quarter).GetValue(), BIGDATE::DQ_QUARTER);
+  EXPECT_EQ(static_cast<int32_t>(CNumberField<BIGDATE::DATE_QUAL>(nullptr).GetValue()), -1);
   CNumberField<float> f;
   CNumberField<double> d;
   EXPECT_EQ(Written(f, 768), Hex("00 00 80 5F"));

@@ -1,6 +1,5 @@
 // The crash log's folder, its number, and its creation where someone else may have put a file first.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -89,33 +88,27 @@ TEST_F(CreateCrashLog, IsPrivateAndNeverFollowsAPlantedLink) {
   EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
-TEST_F(CreateCrashLog, WhenAllAreTakenTheOldestIsMadeAnew) {
-  m_folder.Put(Name(37), "oldest");
-  sleep(1);  // birth times are compared in seconds
-  for (int number = 0; number < 99; ++number) {
-    if (number != 37) m_folder.Put(Name(number), "later");
-  }
+TEST_F(CreateCrashLog, WhenAllAreTakenTheLastNumberIsMadeAnew) {
+  for (int number = 0; number < 99; ++number) m_folder.Put(Name(number), "earlier");
   FILE* log = Create();
   ASSERT_NE(log, nullptr);
   std::fclose(log);
-  EXPECT_EQ(Created(), Name(37));
-  EXPECT_EQ(m_folder.Get(Name(37)), "");
-  EXPECT_EQ(m_folder.Get(Name(36)), "later");
+  EXPECT_EQ(Created(), Name(98));
+  EXPECT_EQ(m_folder.Get(Name(98)), "");
+  EXPECT_EQ(m_folder.Get(Name(0)), "earlier");
+  EXPECT_EQ(m_folder.Get(Name(97)), "earlier");
   EXPECT_FALSE(std::filesystem::exists(m_folder.Native(Name(99))));
 }
 
-TEST_F(CreateCrashLog, AnOldestThatIsALinkIsRemovedNotFollowed) {
+TEST_F(CreateCrashLog, ALastNumberThatIsALinkIsRemovedNotFollowed) {
   m_folder.Put("victim", "keep");
-  std::filesystem::create_symlink(m_folder.Native("victim"), m_folder.Native(Name(5)));
-  sleep(1);
-  for (int number = 0; number < 99; ++number) {
-    if (number != 5) m_folder.Put(Name(number), "later");
-  }
+  std::filesystem::create_symlink(m_folder.Native("victim"), m_folder.Native(Name(98)));
+  for (int number = 0; number < 98; ++number) m_folder.Put(Name(number), "earlier");
   FILE* log = Create();
   ASSERT_NE(log, nullptr);
   std::fclose(log);
-  EXPECT_EQ(Created(), Name(5));
-  EXPECT_FALSE(std::filesystem::is_symlink(m_folder.Native(Name(5))));
+  EXPECT_EQ(Created(), Name(98));
+  EXPECT_FALSE(std::filesystem::is_symlink(m_folder.Native(Name(98))));
   EXPECT_EQ(m_folder.Get("victim"), "keep");
 }
 
