@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the document schema as a document file: opening must fail cleanly or give a
-// header record whose document information and blocks come out within their limits.
+// header record whose document information and blocks come out within their limits, and the header probe
+// and the two kind checks must answer without throwing, within their bounds and in agreement.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,6 +40,25 @@ void ReadInformation(CDataPool& pool) {
   CKCXDataFile::IsRecognisedAs(1, version, pool.GetHeader().m_szTypeId);
 }
 
+// The probe leaves the version at 0 unless it read the header, and sets no byte past the type id's 32; a
+// file either check accepts has a header of a readable version.
+void ProbeAndCheck(CKCXDataFile& file, const std::wstring& path) {
+  uint32_t version = 1;
+  char typeId[64];
+  std::memset(typeId, 0xEE, sizeof typeId);
+  const int result = file.ReadFileHeader(path.c_str(), version, typeId, sizeof typeId);
+  if (result != 0 && version != 0) std::abort();
+  for (size_t i = CDataHeader::kTypeIdBytes; i < sizeof typeId; ++i) {
+    if (typeId[i] != 0) std::abort();
+  }
+  const bool b = file.IsValidBFile(path.c_str());
+  const bool p = file.IsValidPFile(path.c_str());
+  if ((b || p) && (result != 0 || version < CKCXDataFile::kOldestVersion || version > CKCXDataFile::kCurrentVersion)) {
+    std::abort();
+  }
+  if (file.GetPool()->IsOpen()) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -47,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
   std::fclose(file);
   CDataPool& pool = *target.file.GetPool();
+  const std::wstring path = text::FromUtf8(target.path);
+  ProbeAndCheck(target.file, path);
   try {
-    const std::wstring path = text::FromUtf8(target.path);
     if (pool.Open(path.c_str(), L"", CKCXDataFile::kCurrentVersion, CDataPool::kModeRead) != 0) return 0;
     ReadInformation(pool);
     pool.Close();

@@ -9,4 +9,4 @@
 // negative, and the next StartUp then prepares nothing. Identifiers into the pools must be released
 // before the last ShutDown.
 extern "C" int StartUp(const wchar_t* tempFolder);  // the count after the call
-void ShutDown();
+extern "C" void ShutDown();

@@ -64,6 +64,13 @@ class CDataPool {
   // The first record of a chain whose head a directory field holds: 0 and kNoRecord mean no chain,
   // as does a head past the end of the file.
   CDataRecord* ReadChainHead(uint32_t head);
+  // Whether a record's head fits at the offset of the file open for reading: at or after the end of the
+  // header block and before the end of the file. A chain offset that does not lead to a record is a
+  // damaged or cut file, which the readers of a chain tell apart from a chain that was never written.
+  bool LeadsToRecord(uint32_t offset) const {
+    return m_pStream && offset >= m_nFirstRecord &&
+           uint64_t{offset} + CDataRecord::HeadBytes(m_Header.m_nVersion) <= m_nFileBytes;
+  }
   CDataRecord* ReadNextRecord();
   CDataRecord* ReadPreviousRecord();
 

@@ -50,6 +50,8 @@ class CDataRecordTemplate {
 
   const __CDataRecord& GetRecord() const { return m_Record; }
   int GetTemplateId() const { return m_Record.m_nTemplateId; }
+  // Whether the template defines a field of the id, whatever versions carry it.
+  bool HasField(uint32_t id) const { return m_Record.FindField(id) >= 0; }
 
  private:
   __CDataRecord m_Record;
@@ -84,6 +86,8 @@ class CDataRecord {
     return dynamic_cast<T*>(value);
   }
   int GetTemplateId() const { return m_Template.m_nTemplateId; }
+  // Whether the record's template defines a field of the id (CDataRecordTemplate::HasField).
+  bool HasField(uint32_t id) const { return m_Template.FindField(id) >= 0; }
 
   static constexpr uint32_t HeadBytes(uint32_t version) { return version >= kFirstTemplateIdVersion ? 18 : 16; }
 

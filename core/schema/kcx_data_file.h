@@ -2,13 +2,39 @@
 // read, write, version query or validity check of a document file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
+#include "core/foundations/array.h"
 #include "core/schema/data_pool.h"
 #include "core/schema/data_record.h"
+#include "core/styles/category.h"
+#include "core/styles/pools.h"
+#include "platform/win/cstring.h"
+
+// The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
+// pens, node types, long values, fonts, categories, fills, shadows, connector shapes, flag shapes.
+template <class... T>
+struct PooledKindList {
+  using IdTables = std::tuple<ARRAY<typename CAttributePool<T>::CAttributeID>...>;
+};
+using DocumentPooledKinds = PooledKindList<COLORREF, CPenStyle, NODE_TYPE, LONG, LOGFONTW, CCategory, CFillStyle,
+                                           CShadow, CConnectorShape, CFlagEventShape>;
+
+// The pooled value of an identifier type, PooledValue<CColorID> = COLORREF; only the kinds above have one.
+template <class ID, class List>
+struct PooledValueOf;
+template <class ID, class First, class... Rest>
+struct PooledValueOf<ID, PooledKindList<First, Rest...>>
+    : std::conditional_t<std::is_same_v<ID, typename CAttributePool<First>::CAttributeID>, std::type_identity<First>,
+                         PooledValueOf<ID, PooledKindList<Rest...>>> {};
+template <class ID>
+using PooledValue = typename PooledValueOf<ID, DocumentPooledKinds>::type;
 
 class CKCXDataFile {
  public:
@@ -38,8 +64,54 @@ class CKCXDataFile {
   // version 294, and any type id between.
   static bool IsRecognisedAs(uint32_t kind, uint32_t version, std::span<const char, 32> typeId);
 
+  // ---- Opening and closing the file (core/docio). None of these throws.
+
+  // The header of the file at the path: the version (0 unless the header was read) and the first
+  // min(length, 32) bytes of the type id into the buffer, which is zeroed first. 0, a newer file's
+  // version, or -1 when the file cannot be opened or holds no record-file header. The pool ends closed.
+  int ReadFileHeader(const wchar_t* path, uint32_t& version, char* typeId, size_t length);
+  // Whether a document of kind 1 (IsValidBFile) or of kind 2 (IsValidPFile) may be read from the file, by
+  // its header's version and type id (IsRecognisedAs). A missing or unreadable file is neither.
+  bool IsValidBFile(const wchar_t* path);
+  bool IsValidPFile(const wchar_t* path);
+  // Opens the file for reading once it passes its kind's check (-1, nothing open, when it does not), and
+  // gives the header's text (field 7). 0, or -1 when the file cannot be opened or read.
+  int Open(const wchar_t* path, CString& text);
+  // Starts a new file of the kind's type id at version 768 with the text in field 7 and every directory
+  // field marking an empty chain. The bytes go to a temporary file that replaces the path only when Close
+  // succeeds. -1 for a kind without a schema, and when the file cannot be created; nothing is written.
+  int Create(const wchar_t* path, const CString& text);
+  // Empties the ID tables (releasing their references), then closes the pool: after a Create this
+  // rewrites the header and puts the file in place. The pool's close result; -1 when that failed.
+  int Close();
+  // The version of the file last opened or created; 0 without a schema.
+  uint32_t GetFileVersion() const;
+
+  // ---- The ID tables, one per pooled kind. Entry k names the item that record k of that pool's chain
+  // was pooled as, so a stored position k reads back as that item (record_chain::Reference). Filled only
+  // while a file is read, by the pool readers; Close empties them. A table may name one item twice.
+  template <class ID>
+  ARRAY<ID>& IdTable() {
+    return std::get<ARRAY<ID>>(m_IdTables);
+  }
+  template <class ID>
+  const ARRAY<ID>& IdTable() const {
+    return std::get<ARRAY<ID>>(m_IdTables);
+  }
+  // The local paths of the fill pictures read, one per fill record with a picture.
+  ARRAY<CString>& PicturePaths() { return m_PicturePaths; }
+
  private:
+  // The probe of the two checks: the header's version and type id, zero where it could not be read.
+  struct ProbedHeader {
+    uint32_t version = 0;
+    char typeId[64] = {};
+  };
+  ProbedHeader Probe(const wchar_t* path);
+
   uint32_t m_nKind;
   std::unique_ptr<CDataPool> m_pPool;
   std::vector<std::unique_ptr<CDataRecord>> m_Records;  // ascending template id
+  DocumentPooledKinds::IdTables m_IdTables;
+  ARRAY<CString> m_PicturePaths;
 };

@@ -50,6 +50,21 @@ TEST(DataRecord, AnAbsentIdOrAnotherValueClassGivesNoValue) {
   EXPECT_EQ(record.GetFieldData<UShort>(3)->GetValue(), 0xFFFF);
 }
 
+// A template defines a field whatever versions carry it; the readers ask before they take a value.
+TEST(DataRecord, ATemplateHasTheFieldsItDefinesAndNoOthers) {
+  CDataRecordTemplate header(2);
+  header.AddField(Slot<CMemoField>(258, 768, 7));
+  header.AddField(Slot<record_test::Ulong>(359, 768, 595));
+  header.AddField(Slot<record_test::Ulong>(297, 295, 600));  // carried by no version
+  for (uint32_t id : {7u, 595u, 600u}) EXPECT_TRUE(header.HasField(id)) << id;
+  for (uint32_t id : {0u, 594u, 596u, 0xFFFFFFFFu}) EXPECT_FALSE(header.HasField(id)) << id;
+  CDataRecord record(header);
+  EXPECT_TRUE(record.HasField(595));
+  EXPECT_FALSE(record.HasField(594));
+  record.GetField(594);  // asking for an absent slot adds none
+  EXPECT_FALSE(record.HasField(594));
+}
+
 // Each record and template holds copies: a value set in one shows in no other.
 TEST(DataRecord, RecordsOwnCopiesOfTheirValues) {
   CDataRecordTemplate from(7);
