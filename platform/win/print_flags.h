@@ -14,7 +14,6 @@ inline constexpr DWORD DM_OUT_BUFFER = 0x2, DM_IN_BUFFER = 0x8;
 inline constexpr WORD DM_SPECVERSION = 0x0401;
 inline constexpr SHORT DMORIENT_PORTRAIT = 1, DMORIENT_LANDSCAPE = 2;
 inline constexpr SHORT DMPAPER_LETTER = 1, DMPAPER_LEGAL = 5, DMPAPER_A4 = 9, DMPAPER_USER = 256;
-inline constexpr int IDOK_DOCUMENT = 1;  // what DocumentProperties answers on success (IDOK)
 
 // PRINTDLG Flags.
 inline constexpr DWORD PD_ALLPAGES = 0x0, PD_SELECTION = 0x1, PD_PAGENUMS = 0x2, PD_NOSELECTION = 0x4,
