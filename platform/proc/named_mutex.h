@@ -15,7 +15,8 @@ std::string RuntimeFolder();
 class NamedMutex {
  public:
   // Opens (or creates) the mutex of that name, not owned. A name that is empty, ".", ".." or holds a
-  // "/" cannot name a file of the runtime folder: such a mutex never opens and every wait fails.
+  // "/" cannot name a file of the runtime folder: such a mutex never opens and every wait fails. A name
+  // too long for a file name is shortened with a hash of the whole.
   explicit NamedMutex(std::wstring_view name);
   ~NamedMutex();  // releases it when owned
   NamedMutex(const NamedMutex&) = delete;
