@@ -66,7 +66,7 @@ BOOL CDialog::CreateControls(const DialogTemplate& dialog) {
 }
 
 BOOL CDialog::CreateFromTemplate(wxWindow* parent, bool modal, bool child) {
-  const DialogTemplate* dialog = FindDialogResource(m_nIDTemplate);
+  const DialogTemplate* dialog = FindDialogResource(m_hResourceModule, m_nIDTemplate);
   if (!dialog || (child && !parent)) return FALSE;
   m_bModal = modal;
   m_baseUnits = BaseUnitsOfFont(dialog->fontPoints);
@@ -118,7 +118,7 @@ INT_PTR CDialog::DoModal() {
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   m_nIDTemplate = templateId;
   if (parent) m_pParentWnd = parent;
-  const DialogTemplate* dialog = FindDialogResource(templateId);
+  const DialogTemplate* dialog = FindDialogResource(m_hResourceModule, templateId);
   const bool child = dialog && (dialog->style & WS_CHILD);
   if (!CreateFromTemplate(m_pParentWnd ? m_pParentWnd->GetWx() : nullptr, false, child)) return FALSE;
   if (m_dwStyle & WS_VISIBLE) GetWx()->Show();

@@ -52,6 +52,8 @@ class CDialog : public CWnd {
 
   UINT m_nIDTemplate = 0;
   CWnd* m_pParentWnd = nullptr;
+  // The module whose templates are searched first: a library's dialog sets its own; null is the program.
+  HINSTANCE m_hResourceModule = nullptr;
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx) {}

@@ -1,10 +1,11 @@
 // Dialog templates: a dialog's caption, style, size and font and its control table in dialog units,
-// registered by the deliverable under their resource ids.
+// registered by each module (the program, or a library inside it) under their resource ids.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/win/handles.h"
 #include "platform/win/types.h"
 
 // Dialog styles the framework reads.
@@ -55,7 +56,12 @@ struct DialogTemplate {
   std::vector<DialogItemTemplate> items;
 };
 
-// A later registration under the same id replaces the earlier one.
+// Each module has its own templates, so a library's template is never replaced by a host's of the same
+// id; a null module is the program's own. A later registration under the same module and id replaces
+// the earlier one.
+void RegisterDialogResource(HINSTANCE module, UINT id, DialogTemplate dialog);
 void RegisterDialogResource(UINT id, DialogTemplate dialog);
-// Null when the deliverable has no template of that id.
+// The asking module's template first, then the other modules' in the order they first registered one;
+// null when no module has that id.
+const DialogTemplate* FindDialogResource(HINSTANCE module, UINT id);
 const DialogTemplate* FindDialogResource(UINT id);

@@ -20,6 +20,6 @@ BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
 CString CPropertyPage::GetCaption() const {
   CString caption;
   if (m_nIDCaption && LoadStringResource(caption, m_nIDCaption)) return caption;
-  const DialogTemplate* page = FindDialogResource(m_nIDTemplate);
+  const DialogTemplate* page = FindDialogResource(m_hResourceModule, m_nIDTemplate);
   return page ? CString(page->caption) : CString();
 }

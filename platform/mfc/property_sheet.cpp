@@ -45,7 +45,7 @@ wxString Wx(const CString& value) { return wxString::FromUTF8(text::ToUtf8(value
 
 // A page's client size in pixels, from its template.
 wxSize PageSize(const CPropertyPage& page) {
-  const DialogTemplate* dialog = FindDialogResource(page.m_nIDTemplate);
+  const DialogTemplate* dialog = FindDialogResource(page.m_hResourceModule, page.m_nIDTemplate);
   if (!dialog) return {0, 0};
   const DialogBaseUnits base = BaseUnitsOfFont(dialog->fontPoints);
   return {DialogUnitsToPixelsX(dialog->cx, base), DialogUnitsToPixelsY(dialog->cy, base)};
@@ -122,7 +122,7 @@ BOOL CPropertySheet::CreateSheet() {
   if (m_bWizard) m_pBook = new wxSimplebook(window, wxID_ANY);
   else m_pBook = new wxNotebook(window, wxID_ANY);
   // The buttons take the pages' font, so the sheet reads as one dialog.
-  if (const DialogTemplate* first = m_pages.empty() ? nullptr : FindDialogResource(m_pages[0]->m_nIDTemplate)) {
+  if (const DialogTemplate* first = m_pages.empty() ? nullptr : FindDialogResource(m_pages[0]->m_hResourceModule, m_pages[0]->m_nIDTemplate)) {
     window->SetFont(mfc_detail::TemplateFont(*first));
   }
   wxSize largest(0, 0);
