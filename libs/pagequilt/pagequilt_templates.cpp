@@ -71,18 +71,23 @@ DialogTemplate TilePrint() {
   return dialog;
 }
 
-// Registers the templates as the library loads, before any host code can ask for them.
-const bool g_registered = [] {
-  RegisterDialogResource(IDD_PREVIEW_BAR, PreviewBar());
-  RegisterDialogResource(IDD_TILE_PRINT, TilePrint());
-  return true;
-}();
-
 }  // namespace
 
 HINSTANCE PagequiltModule() {
   static char identity;
   return reinterpret_cast<HINSTANCE>(&identity);
 }
+
+namespace {
+
+// Registers the templates under the library's own module as the library loads, before any host code
+// can ask for them, so a host's template of the same id never stands in for them.
+const bool g_registered = [] {
+  RegisterDialogResource(PagequiltModule(), IDD_PREVIEW_BAR, PreviewBar());
+  RegisterDialogResource(PagequiltModule(), IDD_TILE_PRINT, TilePrint());
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace pagequilt

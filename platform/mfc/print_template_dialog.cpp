@@ -67,11 +67,12 @@ namespace mfc_detail {
 INT_PTR RunPrintTemplate(CPrintDialog& dialog) {
   ui::SetCommDlgError(0);
   const UINT id = ResourceId(dialog.m_pd.lpPrintTemplateName);
-  if (!FindDialogResource(id)) {
+  if (!FindDialogResource(dialog.m_pd.hInstance, id)) {
     ui::SetCommDlgError(CDERR_FINDRESFAILURE);
     return 0;
   }
   PrintTemplateDialog shown(id, dialog.m_pd);
+  shown.m_hResourceModule = dialog.m_pd.hInstance;
   shown.m_pParentWnd = dialog.m_pParentWnd;
   const INT_PTR result = shown.DoModal();
   if (result == IDOK) shown.Take();

@@ -1,4 +1,5 @@
-// The print dialog shown from a dialog template of a module (PD_ENABLEPRINTTEMPLATE): the template's
+// The print dialog shown from a dialog template of a module (PD_ENABLEPRINTTEMPLATE, the module's own
+// template first): the template's
 // controls with the standard print dialog's ids carry the range, copies and options.
 #pragma once
 

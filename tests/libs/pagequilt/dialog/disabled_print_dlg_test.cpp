@@ -74,15 +74,19 @@ TEST(DisabledPrintDlg, ReplacesTheJobsDialogWithTemplate1538) {
   EXPECT_TRUE(dialog->IsKindOf(RUNTIME_CLASS(CPrintDialog)));
   CDisabledPrintDlg::OverridePrintDialog(nullptr);  // nothing to replace
 
-  const DialogTemplate* shown = FindDialogResource(1538);
+  // A host's template of the same id does not replace the library's.
+  DialogTemplate host;
+  host.caption = L"Host's own";
+  RegisterDialogResource(1538, host);
+  const DialogTemplate* shown = FindDialogResource(pagequilt::PagequiltModule(), 1538);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->caption, L"Print");
   EXPECT_EQ(shown->cx, 225);
   EXPECT_EQ(shown->cy, 132);
   EXPECT_EQ(shown->fontFace, L"Helv");
   EXPECT_EQ(shown->fontPoints, 8);
-  ASSERT_NE(FindDialogResource(103), nullptr);
-  EXPECT_EQ(FindDialogResource(103)->cx, 484);
+  ASSERT_NE(FindDialogResource(pagequilt::PagequiltModule(), 103), nullptr);
+  EXPECT_EQ(FindDialogResource(pagequilt::PagequiltModule(), 103)->cx, 484);
 }
 
 TEST_F(DisabledPrintDlgTest, ShowsNoPrinterListNoPropertiesAndPagesOneTo65535) {
