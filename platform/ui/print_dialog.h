@@ -83,7 +83,7 @@ class ScriptedPrintDialog : public PrintDialogService {
   // A confirmed dialog: all pages (from = 0) or the range from..to, the copies and the printer.
   struct Choice {
     WORD from = 0, to = 0, copies = 1;
-    PrinterChoice printer;
+    PrinterChoice printer = {};
   };
 
   ScriptedPrintDialog() { SetPrintDialogService(this); }
