@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <wx/app.h>
+#include <wx/paper.h>
 #include <wx/printdlg.h>
 
 #include "platform/win/print_flags.h"
