@@ -26,7 +26,8 @@ void FreeUnlessApplications(HGLOBAL& handle) {
   handle = nullptr;
 }
 
-// The shared run of both dialogs on the application's printer; Record is the dialog's structure.
+// The shared run of both dialogs on the application's printer; Record is the dialog's structure. It
+// derives from the preview only to reach the preview's protected device-mode operations.
 template <class Dialog, class Record>
 class PrinterDialogRun : public CTilePrintPreview {
  public:
