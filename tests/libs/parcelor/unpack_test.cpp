@@ -44,6 +44,9 @@ const UnpackCase kCases[] = {
     {"utf8_names", true, 0, L"", {{"Größe.kcxp.dir/ü/é.txt", "accent"}}, {"Größe.kcxp", "Größe.kcxp.dir/ü/é.txt"},
      "Größe.kcxp"},
     {"windows_1252_name", true, 0, L"", {{"café.txt", "coffee"}}, {"café.txt", "doc.kcxp"}, "doc.kcxp"},
+    // A comment that is not UTF-8 is an older package's Windows-1252.
+    {"windows_1252_comment", true, 0, L"", {{"x.txt", "x"}}, {"x.txt"}, "café.kcxp"},
+    {"quote_in_name", true, 0, L"", {{"say \"hi\".txt", "quote"}}, {"doc.kcxp", "say \"hi\".txt"}, "doc.kcxp"},
 };
 
 class Unpacking : public ::testing::TestWithParam<UnpackCase> {

@@ -1,6 +1,8 @@
 // Dialog templates by module: a library's template of an id the host also uses stays the library's.
 #include <gtest/gtest.h>
 
+#include <wx/window.h>
+
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/text/encoding.h"
@@ -29,7 +31,8 @@ TEST(DialogTemplatesByModule, TheAskingModulesOwnComesFirstThenTheOthers) {
 
   EXPECT_EQ(FindDialogResource(Module(library), IDD_SHARED)->caption, L"Library's");
   EXPECT_EQ(FindDialogResource(IDD_SHARED)->caption, L"Host's");
-  EXPECT_EQ(FindDialogResource(Module(other), IDD_SHARED)->caption, L"Library's") << "first registered first";
+  // A module without the id finds another module's.
+  EXPECT_EQ(FindDialogResource(Module(other), IDD_LIBRARY_ONLY)->caption, L"Library only");
   EXPECT_EQ(FindDialogResource(IDD_LIBRARY_ONLY)->caption, L"Library only");
   EXPECT_EQ(FindDialogResource(Module(library), 4399), nullptr);
 

@@ -198,6 +198,11 @@ TEST_F(UnpackDialogs, ALongRunShowsItsProgressAndCancelEndsItWithTheEnginesCodeA
 }
 
 TEST_F(PackageDialogs, APreparedDialogIsTitledAndAnswersStopOnceCanceled) {
+  // A host's template of the same id leaves the library's own in use.
+  DialogTemplate host;
+  host.caption = L"Host's";
+  host.style = WS_POPUP | WS_CAPTION;
+  RegisterDialogResource(380, host);
   parcelor::CPackProgressDlg dialog;
   EXPECT_EQ(parcelor::MajorStatusCallback("before", 5, &dialog), 0) << "no window yet";
   EXPECT_EQ(parcelor::MinorStatusCallback("none", 5, nullptr), 0);
