@@ -58,6 +58,8 @@ uint32_t HeadFromEnd(const uint8_t* data, size_t size, size_t k) {
 void ReadChartParts(CKCXDataFile& file, const uint8_t* data, size_t size) {
   CReportEngine chart(KcxTypes::KCX_CGVuvaZova, nullptr, KcxTypes::KCX_TIMELINE);
   file.ReadChartAnnotations(chart, HeadFromEnd(data, size, 0), HeadFromEnd(data, size, 1), HeadFromEnd(data, size, 2));
+  ARRAY<CGImage> pictures;
+  file.ReadPictures(pictures, HeadFromEnd(data, size, 3));
 }
 
 template <class... T>

@@ -19,6 +19,7 @@
 
 class CCategoryList;
 class CGAnnotation;
+class CGImage;
 class CReportEngine;
 
 // The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
@@ -163,6 +164,10 @@ class CKCXDataFile {
   int ReadAnnotationList(ARRAY<CGAnnotation>& annotations, std::vector<CGAnnotation*>& list, uint32_t head);
   int WriteAnnotationList(const ARRAY<CGAnnotation>& annotations, const std::vector<const CGAnnotation*>& list,
                           uint32_t& head);
+  // A chart's free pictures; one without a fill is not written. An old file's picture path that leads
+  // to no file is tried beside the document by its file name alone.
+  int ReadPictures(ARRAY<CGImage>& pictures, uint32_t head);
+  int WritePictures(const ARRAY<CGImage>& pictures, uint32_t& head);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.
