@@ -60,6 +60,8 @@ void ReadChartParts(CKCXDataFile& file, const uint8_t* data, size_t size) {
   file.ReadChartAnnotations(chart, HeadFromEnd(data, size, 0), HeadFromEnd(data, size, 1), HeadFromEnd(data, size, 2));
   ARRAY<CGImage> pictures;
   file.ReadPictures(pictures, HeadFromEnd(data, size, 3));
+  CGLegend legend;
+  file.ReadLegend(legend, HeadFromEnd(data, size, 4));
 }
 
 template <class... T>

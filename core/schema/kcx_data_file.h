@@ -20,6 +20,8 @@
 class CCategoryList;
 class CGAnnotation;
 class CGImage;
+class CGLegend;
+class CGLegendItem;
 class CReportEngine;
 
 // The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
@@ -168,6 +170,15 @@ class CKCXDataFile {
   // to no file is tried beside the document by its file name alone.
   int ReadPictures(ARRAY<CGImage>& pictures, uint32_t head);
   int WritePictures(const ARRAY<CGImage>& pictures, uint32_t& head);
+  // A chart's legend: its record, the chain of its items and each item's chain of swatches. A cap that
+  // is hidden or shows no colour reads back with a white solid swatch; a file before the caps were
+  // stored keeps the legend's caps. A swatch the fill table cannot name is dropped.
+  int ReadLegend(CGLegend& legend, uint32_t head);
+  int WriteLegend(CGLegend& legend, uint32_t& head);
+  int ReadLegendItems(CGLegend& legend, uint32_t head);
+  int WriteLegendItems(CGLegend& legend, uint32_t& head);
+  int ReadLegendItemSwatches(CGLegendItem& item, uint32_t head);
+  int WriteLegendItemSwatches(const CGLegendItem& item, uint32_t& head);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.
