@@ -1,15 +1,18 @@
 // Feeds arbitrary bytes to the record families as a kind-2 document: once it opens, every family built
 // so far reads it in the read driver's order, into pools as a fresh start makes them, each only after
 // the one before succeeded. A family must end with a result or with the engine's read exception (which
-// the read driver catches), and every ID-table entry must name a pooled item.
+// the read driver catches), and every ID-table entry must name a pooled item. The chart parts then read
+// from chain heads taken from the input's last bytes, as a chart record would hand them over.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/docio/library_entry.h"
+#include "core/engine/report_engine.h"
 #include "core/schema/kcx_data_file.h"
 #include "core/styles/embed_file_field.h"
 #include "core/styles/category_list.h"
@@ -44,6 +47,23 @@ int ReadFamilies(CKCXDataFile& file, CPools& pools, CCategoryList& categories) {
   return 0;
 }
 
+// The k-th 32-bit value counted back from the end of the input, 0 where the input is too short.
+uint32_t HeadFromEnd(const uint8_t* data, size_t size, size_t k) {
+  if (size < 4 * (k + 1)) return 0;
+  const uint8_t* at = data + size - 4 * (k + 1);
+  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
+         static_cast<uint32_t>(at[3]) << 24;
+}
+
+void ReadChartParts(CKCXDataFile& file, const uint8_t* data, size_t size) {
+  CReportEngine chart(KcxTypes::KCX_CGVuvaZova, nullptr, KcxTypes::KCX_TIMELINE);
+  file.ReadChartAnnotations(chart, HeadFromEnd(data, size, 0), HeadFromEnd(data, size, 1), HeadFromEnd(data, size, 2));
+  ARRAY<CGImage> pictures;
+  file.ReadPictures(pictures, HeadFromEnd(data, size, 3));
+  CGLegend legend;
+  file.ReadLegend(legend, HeadFromEnd(data, size, 4));
+}
+
 template <class... T>
 void CheckTables(CKCXDataFile& file, PooledKindList<T...>*) {
   const auto check = [](const auto& table) {
@@ -74,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CCategoryList categories;
       categories.Init();
       try {
-        ReadFamilies(file, pools, categories);
+        if (ReadFamilies(file, pools, categories) == 0) ReadChartParts(file, data, size);
         CheckTables(file, static_cast<DocumentPooledKinds*>(nullptr));
       } catch (CReadWriteException* e) {
         e->Delete();

@@ -18,6 +18,11 @@
 #include "platform/win/cstring.h"
 
 class CCategoryList;
+class CGAnnotation;
+class CGImage;
+class CGLegend;
+class CGLegendItem;
+class CReportEngine;
 
 // The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
 // pens, node types, long values, fonts, categories, fills, shadows, connector shapes, flag shapes.
@@ -142,6 +147,38 @@ class CKCXDataFile {
   // became, the empty category of the list's start excepted.
   int ReadCategories(CCategoryList& categories);
   int WriteCategories(const CCategoryList& categories);
+
+  // ---- The chart parts (core/docio), read and written once per chart by the chart families, which
+  // keep the chain heads in their records. Readers give 0, or non-zero for a damaged chain; writers give
+  // 0 or the first failed record write's result, write nothing after it, and set a head out only when
+  // its chain has a first record.
+
+  // A chart's free annotations, then its title and footer, as one chain; two index lists name the
+  // title's and the footer's records. Reading moves those two records into the chart's title and footer
+  // and leaves the others as its free annotations; a foreground picture reads back as an extracted copy.
+  int ReadChartAnnotations(CReportEngine& chart, uint32_t chain, uint32_t titles, uint32_t footers);
+  int WriteChartAnnotations(CReportEngine& chart, uint32_t& chain, uint32_t& titles, uint32_t& footers);
+  // The annotation chain alone; reading replaces the array's annotations.
+  int ReadAnnotations(ARRAY<CGAnnotation>& annotations, uint32_t head);
+  int WriteAnnotations(const ARRAY<CGAnnotation>& annotations, uint32_t& head);
+  // The annotations of the array at the list's stored positions; a position outside it is passed over.
+  // Writing stores each entry's position in the array by identity, -1 when it is not there.
+  int ReadAnnotationList(ARRAY<CGAnnotation>& annotations, std::vector<CGAnnotation*>& list, uint32_t head);
+  int WriteAnnotationList(const ARRAY<CGAnnotation>& annotations, const std::vector<const CGAnnotation*>& list,
+                          uint32_t& head);
+  // A chart's free pictures; one without a fill is not written. An old file's picture path that leads
+  // to no file is tried beside the document by its file name alone.
+  int ReadPictures(ARRAY<CGImage>& pictures, uint32_t head);
+  int WritePictures(const ARRAY<CGImage>& pictures, uint32_t& head);
+  // A chart's legend: its record, the chain of its items and each item's chain of swatches. A cap that
+  // is hidden or shows no colour reads back with a white solid swatch; a file before the caps were
+  // stored keeps the legend's caps. A swatch the fill table cannot name is dropped.
+  int ReadLegend(CGLegend& legend, uint32_t head);
+  int WriteLegend(CGLegend& legend, uint32_t& head);
+  int ReadLegendItems(CGLegend& legend, uint32_t head);
+  int WriteLegendItems(CGLegend& legend, uint32_t& head);
+  int ReadLegendItemSwatches(CGLegendItem& item, uint32_t head);
+  int WriteLegendItemSwatches(const CGLegendItem& item, uint32_t& head);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.

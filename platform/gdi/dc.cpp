@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/gdi/printer_dc.h"
+
 namespace {
 
 // Applies a state change to the output handle (when it is a different one) and the attribute handle;
@@ -24,6 +26,14 @@ CDC::~CDC() {
 
 BOOL CDC::CreateOnTarget(std::shared_ptr<gdi::Target> target) {
   return Attach(gdi::CreateDC(std::move(target)));
+}
+
+BOOL CDC::CreateDC(const wchar_t* driver, const wchar_t* device, const wchar_t* port, const void* dm) {
+  return Attach(::CreateDCW(driver, device, port, static_cast<const DEVMODEW*>(dm)));
+}
+
+int CDC::Escape(int escape, int inputBytes, LPCSTR input, LPVOID out) const {
+  return ::Escape(m_hAttribDC, escape, inputBytes, input, out);
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr)); }

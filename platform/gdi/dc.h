@@ -30,6 +30,8 @@ class CDC {
   // Makes both handles a new context on target: a window, a picture in memory, a PDF, a printer page.
   BOOL CreateOnTarget(std::shared_ptr<gdi::Target> target);
   BOOL CreateCompatibleDC(CDC* dc);
+  // A printer context of the device with dm's settings (platform/gdi/printer_dc.h).
+  BOOL CreateDC(const wchar_t* driver, const wchar_t* device, const wchar_t* port, const void* dm);
   BOOL DeleteDC();
   BOOL Attach(HDC dc);
   HDC Detach();
@@ -42,6 +44,8 @@ class CDC {
   BOOL IsPrinting() const { return m_bPrinting; }
 
   int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC, index); }
+  // Escapes ask the device, so they go to the attribute context (the printer, in a preview).
+  int Escape(int escape, int inputBytes, LPCSTR input, LPVOID out) const;
   virtual int SaveDC();
   virtual BOOL RestoreDC(int saved);
 

@@ -125,6 +125,7 @@ inline constexpr BYTE ANSI_CHARSET = 0;
 inline constexpr BYTE DEFAULT_CHARSET = 1;
 inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
 inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+inline constexpr BYTE CLIP_STROKE_PRECIS = 2;
 inline constexpr BYTE DEFAULT_QUALITY = 0;
 inline constexpr BYTE DEFAULT_PITCH = 0;
 inline constexpr BYTE FIXED_PITCH = 1;

@@ -9,6 +9,7 @@
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/print_info.h"
 #include "platform/mfc/print_job.h"
+#include "platform/mfc/win_app.h"
 
 VZ_IMPLEMENT_DYNCREATE(CPreviewView, CScrollView)
 
@@ -64,6 +65,19 @@ BOOL CPreviewView::SetPrintView(CView* printView) {
   m_pPreviewInfo = std::make_unique<CPrintInfo>();
   m_pPreviewInfo->m_bPreview = TRUE;
   if (!printView->OnPreparePrinting(m_pPreviewInfo.get())) return FALSE;
+  // The pages take the application's printer's measures when it has one.
+  m_dcPrint.DeleteDC();
+  if (CWinApp* app = AfxGetApp(); app && app->GetPrinterDeviceDefaults(&m_pPreviewInfo->m_pPD->m_pd) && app->CreatePrinterDC(m_dcPrint)) {
+    m_printerCaps.width = m_dcPrint.GetDeviceCaps(HORZRES);
+    m_printerCaps.height = m_dcPrint.GetDeviceCaps(VERTRES);
+    m_printerCaps.dpiX = m_dcPrint.GetDeviceCaps(LOGPIXELSX);
+    m_printerCaps.dpiY = m_dcPrint.GetDeviceCaps(LOGPIXELSY);
+    m_printerCaps.physicalWidth = m_dcPrint.GetDeviceCaps(PHYSICALWIDTH);
+    m_printerCaps.physicalHeight = m_dcPrint.GetDeviceCaps(PHYSICALHEIGHT);
+    m_printerCaps.physicalOffsetX = m_dcPrint.GetDeviceCaps(PHYSICALOFFSETX);
+    m_printerCaps.physicalOffsetY = m_dcPrint.GetDeviceCaps(PHYSICALOFFSETY);
+  }
+  m_sizePrinterPPI = CSize(m_printerCaps.dpiX, m_printerCaps.dpiY);
   m_nCurrentPage = std::max<UINT>(1, m_pPreviewInfo->GetMinPage());
   gdi::ImageTarget scratch(1, 1);
   CPreviewDC dc(scratch.Surface(), m_printerCaps, 1.0, CPoint());

@@ -54,6 +54,15 @@ class CPreviewView : public CScrollView {
   void OnPreviewClose();
   void OnPreviewPrint();
 
+  // One page of the preview: where it lies on the screen, its size at 100 %, and the scale ratio and
+  // zoom-out ratio it is shown at (numerator cx, denominator cy).
+  struct PAGE_INFO {
+    CRect rectScreen;
+    CSize sizeUnscaled;
+    CSize sizeScaleRatio;
+    CSize sizeZoomOutRatio;
+  };
+
   CView* m_pPrintView = nullptr;
   CView* m_pOrigView = nullptr;
   CPrintPreviewState* m_pPreviewState = nullptr;
@@ -61,7 +70,15 @@ class CPreviewView : public CScrollView {
   gdi::DeviceCaps m_printerCaps;
   UINT m_nPages = 1;        // pages shown at once
   UINT m_nCurrentPage = 1;  // first page shown
+  // The printer the preview stands for (the application's, when it has one): its context answers the
+  // printer's measures; its pixels per inch are 0 until there is one.
+  CDC m_dcPrint;
+  CSize m_sizePrinterPPI;
+  // The page records in use: m_nMaxPages of them (a derived preview may own a larger array).
+  PAGE_INFO* m_pPageInfo = m_pageInfoArray;
+  UINT m_nMaxPages = 1;
 
  protected:
   std::unique_ptr<CPrintInfo> m_pPreviewInfo;
+  PAGE_INFO m_pageInfoArray[2];
 };

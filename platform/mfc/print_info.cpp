@@ -4,6 +4,7 @@
 #include <wx/cmndata.h>
 
 #include "platform/mfc/message_ids.h"
+#include "platform/mfc/print_template_dialog.h"
 #include "platform/mfc/win_app.h"
 #include "platform/ui/message_box.h"
 
@@ -17,8 +18,19 @@ CPrintDialog::~CPrintDialog() = default;
 INT_PTR CPrintDialog::DoModal() {
   CWinApp* app = AfxGetApp();
   if (app && app->IsUnattended()) return IDOK;
-  return ui::PrintDlg(m_pd, m_printData.get()) ? IDOK : IDCANCEL;
+  if (m_pd.Flags & PD_ENABLEPRINTTEMPLATE) return mfc_detail::RunPrintTemplate(*this);
+  if (ui::PrintDlg(m_pd, m_printData.get())) return IDOK;
+  return CommDlgExtendedError() ? 0 : IDCANCEL;
 }
+
+BOOL CPrintDialog::GetDefaults() {
+  m_pd.Flags |= PD_RETURNDEFAULT;
+  const bool found = ui::PrintDlg(m_pd, m_printData.get());
+  m_pd.Flags &= ~PD_RETURNDEFAULT;
+  return found ? TRUE : FALSE;
+}
+
+HDC CPrintDialog::CreatePrinterDC() { return AfxCreateDC(m_pd.hDevNames, m_pd.hDevMode); }
 
 CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE)) {}
 

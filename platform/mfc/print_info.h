@@ -10,6 +10,8 @@
 #include "platform/win/rect.h"
 
 class CWnd;
+struct gdi_device;
+using HDC = gdi_device*;
 
 class CPrintDialog : public CObject {
  public:
@@ -17,8 +19,14 @@ class CPrintDialog : public CObject {
                         CWnd* parent = nullptr);
   ~CPrintDialog() override;
 
-  // The print dialog service's dialog; an unattended run takes the defaults (IDOK) without asking.
+  // The print dialog service's dialog, or with PD_ENABLEPRINTTEMPLATE the template lpPrintTemplateName
+  // of module hInstance; IDOK, IDCANCEL, or 0 when the dialog failed. An unattended run takes the
+  // defaults (IDOK) without asking.
   virtual INT_PTR DoModal();
+  // The system's default printer's new handles in m_pd (PD_RETURNDEFAULT); FALSE when there is none.
+  BOOL GetDefaults();
+  // A printer context of the dialog's printer (its handles stay the dialog's); null without one.
+  HDC CreatePrinterDC();
 
   int GetFromPage() const { return m_pd.Flags & PD_PAGENUMS ? m_pd.nFromPage : 1; }
   int GetToPage() const { return m_pd.Flags & PD_PAGENUMS ? m_pd.nToPage : 0xFFFF; }

@@ -6,12 +6,19 @@
 #include "platform/mfc/print_info.h"
 #include "platform/mfc/print_job.h"
 #include "platform/mfc/view.h"
+#include "platform/mfc/win_app.h"
 #include "platform/ui/message_box.h"
 
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
-  // A preview or a direct job prints on the current printer without asking.
+  // The job prints on the application's printer; a preview or a direct job without asking.
+  CWinApp* app = AfxGetApp();
+  PRINTDLG& pd = info->m_pPD->m_pd;
+  if (app && !pd.hDevNames) app->GetPrinterDeviceDefaults(&pd);
   if (info->m_bPreview || info->m_bDirect) return TRUE;
-  return info->m_pPD->DoModal() == IDOK;
+  if (info->m_pPD->DoModal() != IDOK) return FALSE;
+  // A printer chosen in the dialog becomes the application's.
+  if (app && pd.hDevNames && pd.hDevNames != app->m_hDevNames) app->SelectPrinter(pd.hDevNames, pd.hDevMode);
+  return TRUE;
 }
 
 void CView::OnPrepareDC(CDC*, CPrintInfo* info) {

@@ -10,6 +10,7 @@
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
+#include "platform/wxui/printers.h"
 
 class ViewPrintout : public wxPrintout {
  public:
@@ -65,7 +66,10 @@ class ViewPrintout : public wxPrintout {
 };
 
 BOOL CView::PrintToPrinter(CPrintInfo& info) {
-  wxPrintDialogData data(*static_cast<wxPrintData*>(info.m_pPD->PrinterData()));
+  wxPrintData chosen = *static_cast<wxPrintData*>(info.m_pPD->PrinterData());
+  // The paper and orientation are the job's printer's (the application's, unless the dialog chose another).
+  if (GlobalLocked<DEVMODEW> dm(info.m_pPD->m_pd.hDevMode); dm.Holds(sizeof(DEVMODEW))) wxui::DevModeToPrintData(*dm.get(), chosen);
+  wxPrintDialogData data(chosen);
   wxPrinter printer(&data);
   ViewPrintout printout(*this, info);
   CWnd* owner = AfxGetMainWnd();

@@ -55,6 +55,7 @@ CWinApp::CWinApp(const wchar_t* appName) {
 }
 
 CWinApp::~CWinApp() {
+  SelectPrinter(nullptr, nullptr);
   delete m_pRecentFileList;
   delete m_pDocManager;
   if (m_bUnattended) ui::SetMessageBoxService(nullptr);

@@ -9,8 +9,13 @@
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/profile_file.h"
 #include "platform/win/cstring.h"
+#include "platform/win/global_memory.h"
 
 class CWnd;
+class CDC;
+struct PRINTDLG;
+struct gdi_device;
+using HDC = gdi_device*;
 class CDocument;
 class CDocManager;
 class CDocTemplate;
@@ -65,6 +70,18 @@ class CWinApp : public CCmdTarget {
   void EnableUnattended();
   BOOL IsUnattended() const { return m_bUnattended; }
 
+  // The application's printer: the device mode and names blocks it owns, null until a printer is
+  // chosen or the system's default is asked for. Replacing one frees the old block.
+  HGLOBAL m_hDevMode = nullptr;
+  HGLOBAL m_hDevNames = nullptr;
+  // Puts the application's printer handles (still the application's) in pd, taking the system's
+  // default printer first when there is none. FALSE when there is no printer at all.
+  BOOL GetPrinterDeviceDefaults(PRINTDLG* pd);
+  // Makes the printer the application's, freeing the handles it replaces.
+  void SelectPrinter(HGLOBAL devNames, HGLOBAL devMode);
+  // A printer context of the application's printer, in place of dc's old one; FALSE without a printer.
+  BOOL CreatePrinterDC(CDC& dc);
+
   CWnd* m_pMainWnd = nullptr;
   CString m_pszAppName;
   CString m_pszExeName;
@@ -95,6 +112,8 @@ CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 int AfxMessageBox(const wchar_t* text, UINT type = 0, UINT helpId = 0);
 int AfxMessageBox(UINT textId, UINT type = 0, UINT helpId = static_cast<UINT>(-1));
+// A printer context of the printer the two blocks name; null when they name none the system knows.
+HDC AfxCreateDC(HGLOBAL devNames, HGLOBAL devMode);
 // Ends the message loop (when it runs) with the exit code; before it runs, only sets the code.
 void AfxPostQuitMessage(int exitCode);
 // Runs messages waiting in the queue without blocking; modal waits call it to keep the interface alive.

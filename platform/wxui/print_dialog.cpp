@@ -1,6 +1,8 @@
 // The print dialog: PRINTDLG's range, copies and options to and from the toolkit's print dialog data.
 #include "platform/wxui/print_dialog.h"
 
+#include "platform/wxui/printers.h"
+
 #include <wx/app.h>
 #include <wx/printdlg.h>
 
@@ -28,11 +30,15 @@ void TakePrintChoice(const wxPrintDialogData& data, PRINTDLG& pd) {
 
 bool WxPrintDialog::PrintDlg(PRINTDLG& pd, void* printerData) {
   auto* printer = static_cast<wxPrintData*>(printerData);
-  wxPrintDialogData data = PrintDialogDataFor(pd, printer ? *printer : wxPrintData());
+  wxPrintData opened = printer ? *printer : wxPrintData();
+  // The printer's device mode, when the dialog opens on one, says what the toolkit's data says.
+  if (GlobalLocked<DEVMODEW> dm(pd.hDevMode); dm.Holds(sizeof(DEVMODEW))) DevModeToPrintData(*dm.get(), opened);
+  wxPrintDialogData data = PrintDialogDataFor(pd, opened);
   wxPrintDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, &data);
   if (dialog.ShowModal() != wxID_OK) return false;
   wxPrintDialogData& chosen = dialog.GetPrintDialogData();
   if (printer) *printer = chosen.GetPrintData();
+  if (pd.hDevMode || pd.hDevNames || pd.Flags & PD_PRINTSETUP) PrintDataToHandles(chosen.GetPrintData(), pd.hDevMode, pd.hDevNames);
   TakePrintChoice(chosen, pd);
   return true;
 }

@@ -8,6 +8,8 @@ WxServices::WxServices() {
   ui::SetFontDialogService(&m_fonts);
   ui::SetColorDialogService(&m_colors);
   ui::SetPrintDialogService(&m_printing);
+  ui::SetPrinterService(&m_printers);
+  ui::SetPageSetupDialogService(&m_pageSetup);
   ui::SetDialogControlService(&m_controls);
   ui::SetHtmlPrintService(&m_html);
 }
@@ -17,6 +19,8 @@ WxServices::~WxServices() {
   ui::SetFontDialogService(nullptr);
   ui::SetColorDialogService(nullptr);
   ui::SetPrintDialogService(nullptr);
+  ui::SetPrinterService(nullptr);
+  ui::SetPageSetupDialogService(nullptr);
   ui::SetDialogControlService(nullptr);
   ui::SetHtmlPrintService(nullptr);
 }

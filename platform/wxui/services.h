@@ -7,6 +7,7 @@
 #include "platform/wxui/html_printing.h"
 #include "platform/wxui/message_boxes.h"
 #include "platform/wxui/print_dialog.h"
+#include "platform/wxui/printers.h"
 
 namespace wxui {
 
@@ -23,6 +24,8 @@ class WxServices {
   WxFontDialog m_fonts;
   WxColorDialog m_colors;
   WxPrintDialog m_printing;
+  WxPrinters m_printers;
+  WxPageSetupDialog m_pageSetup;
   WxDialogControls m_controls;
   WxHtmlPrinting m_html;
 };

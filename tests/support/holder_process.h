@@ -1,8 +1,10 @@
-// Another process that holds a file open through _wfsopen until the test lets it go.
+// Another process that holds something (a file open through _wfsopen, or whatever a function takes)
+// until the test lets it go.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,15 +16,18 @@ namespace testing_support {
 class HolderProcess {
  public:
   // Returns once the child has tried the open; opened() tells whether it succeeded.
-  HolderProcess(const std::wstring& path, const wchar_t* mode, int shareFlag) {
+  HolderProcess(const std::wstring& path, const wchar_t* mode, int shareFlag)
+      : HolderProcess([&] { return _wfsopen(path.c_str(), mode, shareFlag) != nullptr; }) {}
+
+  // take runs in the child and answers whether it got hold; the child keeps it until released.
+  explicit HolderProcess(const std::function<bool()>& take) {
     int ready[2], release[2];
     if (pipe(ready) != 0 || pipe(release) != 0) std::abort();
     child_ = fork();
     if (child_ == 0) {
       close(ready[0]);
       close(release[1]);
-      FILE* file = _wfsopen(path.c_str(), mode, shareFlag);
-      char answer = file ? 'y' : 'n';
+      char answer = take() ? 'y' : 'n';
       if (write(ready[1], &answer, 1) != 1) _exit(2);
       char ignored;
       while (read(release[0], &ignored, 1) > 0) {

@@ -39,10 +39,13 @@ class PoolFamilyTest : public testing_support::StartedLibrary {
   // visit(record, k) for each record of the chain whose head is in the header field, each checked to be
   // of the template; the number of records.
   size_t ForEachStored(uint32_t headField, int templateId, const std::function<void(CDataRecord&, size_t)>& visit) {
+    return ForEachInChain(StoredHead(headField), templateId, visit);
+  }
+  // The same for the chain at the head.
+  size_t ForEachInChain(uint32_t head, int templateId, const std::function<void(CDataRecord&, size_t)>& visit) {
     CKCXDataFile file(2);
     Open(file);
     size_t count = 0;
-    const uint32_t head = record_chain::HeaderHead(file, headField);
     if (record_chain::IsNoChain(head)) return 0;
     for (CDataRecord* record = file.GetPool()->ReadRecordAt(head); record; record = file.GetPool()->ReadNextRecord()) {
       EXPECT_EQ(record->GetTemplateId(), templateId) << "record " << count;

@@ -1,0 +1,96 @@
+// Named mutexes as flock'ed lock files, with a wait that polls until its timeout.
+#include "platform/proc/named_mutex.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/io/file_system.h"
+#include "platform/io/native_path.h"
+#include "platform/text/encoding.h"
+
+namespace proc {
+namespace {
+
+// Short enough that a released mutex is taken at once, long enough not to busy the processor.
+constexpr std::chrono::milliseconds kPollStep{5};
+
+bool IsFileName(std::wstring_view name) {
+  return !name.empty() && name != L"." && name != L".." && name.find(L'/') == std::wstring_view::npos &&
+         name.find(L'\0') == std::wstring_view::npos;
+}
+
+// File names stop at 255 bytes: a longer name keeps its start and gets a hash of the whole, so two long
+// names stay two mutexes.
+std::string LockFileName(std::wstring_view name) {
+  constexpr size_t kKept = 200;
+  std::string file = text::ToUtf8(name);
+  if (file.size() <= kKept) return file + ".lock";
+  uint64_t hash = 1469598103934665603ull;  // FNV-1a
+  for (const unsigned char c : file) hash = (hash ^ c) * 1099511628211ull;
+  size_t cut = kKept;
+  while (cut > 0 && (static_cast<unsigned char>(file[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return file.substr(0, cut) + "-" + digits + ".lock";
+}
+
+// A folder of our own: made 0700, and refused when someone else owns it or it is a link.
+bool IsPrivateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
+         (status.st_mode & 0077) == 0;
+}
+
+}  // namespace
+
+std::string RuntimeFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && runtime[0] == '/') return runtime;
+  std::string temp = io::NativePath(io::TempFolder());
+  if (temp.empty()) return {};
+  if (temp.back() != '/') temp += '/';
+  const std::string own = temp + "vuruzudo-" + std::to_string(::getuid());
+  return IsPrivateFolder(own) ? own : std::string();
+}
+
+NamedMutex::NamedMutex(std::wstring_view name) {
+  const std::string folder = RuntimeFolder();
+  if (!IsFileName(name) || folder.empty()) return;
+  const std::string path = folder + "/" + LockFileName(name);
+  m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+NamedMutex::~NamedMutex() {
+  Release();
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+bool NamedMutex::Wait(std::chrono::milliseconds timeout) {
+  if (m_fd < 0) return false;
+  if (m_owned) return true;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) return m_owned = true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return false;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kPollStep, deadline - now));
+  }
+}
+
+void NamedMutex::Release() {
+  if (!m_owned) return;
+  ::flock(m_fd, LOCK_UN);
+  m_owned = false;
+}
+
+}  // namespace proc
