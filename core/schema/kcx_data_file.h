@@ -17,7 +17,10 @@
 #include "core/styles/pools.h"
 #include "platform/win/cstring.h"
 
+class CAttachment;
 class CCategoryList;
+class ColumnMap;
+class EventPropertiesCollection;
 
 // The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
 // pens, node types, long values, fonts, categories, fills, shadows, connector shapes, flag shapes.
@@ -142,6 +145,23 @@ class CKCXDataFile {
   // became, the empty category of the list's start excepted.
   int ReadCategories(CCategoryList& categories);
   int WriteCategories(const CCategoryList& categories);
+
+  // ---- The chains hanging below an event record (core/docio). Each writer sets the head to 0, writes
+  // one record per item in order and then gives the chain's first offset (0 when it wrote none); it
+  // answers 0, or the first failed record write's result, and writes nothing after it. Each reader
+  // takes the chain at the head (0 and 4294967295: no records) and answers 0, or non-zero for a damaged
+  // chain, which leaves the list or collection as it was.
+
+  // Reading replaces the list with the chain's attachments: a chain of none empties it.
+  int WriteAttachments(const ARRAY<CAttachment>& attachments, ULONG& head);
+  int ReadAttachments(ARRAY<CAttachment>& attachments, ULONG head);
+  // Each typed value as its text, a list's entries joined by tabs. Reading takes each value's kind from
+  // the first column of its property (plain text when none has it), keeps only values that are not
+  // empty, a later record of a property replacing the earlier, and replaces the whole collection with
+  // them; files before version 768 hold no values and leave it as it was.
+  int WritePropertyValues(const EventPropertiesCollection& properties, ULONG& head);
+  int ReadPropertyValues(EventPropertiesCollection& properties, const std::vector<std::shared_ptr<ColumnMap>>& columns,
+                         ULONG head);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.
