@@ -19,6 +19,7 @@
 
 class CAttachment;
 class CCategoryList;
+class CGEVENT;
 class ColumnMap;
 class EventPropertiesCollection;
 
@@ -146,11 +147,11 @@ class CKCXDataFile {
   int ReadCategories(CCategoryList& categories);
   int WriteCategories(const CCategoryList& categories);
 
-  // ---- The chains hanging below an event record (core/docio). Each writer sets the head to 0, writes
-  // one record per item in order and then gives the chain's first offset (0 when it wrote none); it
+  // ---- The chains hanging below an event record (core/docio). Each writer writes one record per item
+  // in order and gives the chain's first offset (unless said otherwise it sets the head to 0 first); it
   // answers 0, or the first failed record write's result, and writes nothing after it. Each reader
   // takes the chain at the head (0 and 4294967295: no records) and answers 0, or non-zero for a damaged
-  // chain, which leaves the list or collection as it was.
+  // chain, which leaves the list, collection or array as it was.
 
   // Reading replaces the list with the chain's attachments: a chain of none empties it.
   int WriteAttachments(const ARRAY<CAttachment>& attachments, ULONG& head);
@@ -162,6 +163,13 @@ class CKCXDataFile {
   int WritePropertyValues(const EventPropertiesCollection& properties, ULONG& head);
   int ReadPropertyValues(EventPropertiesCollection& properties, const std::vector<std::shared_ptr<ColumnMap>>& columns,
                          ULONG head);
+  // An event's bars or its chronology rows: box, caption and icon, their looks by pool position. The
+  // writer leaves the head as it was when it writes nothing. Reading a head of 0, or a file before
+  // version 285, leaves the array as it was; older files get the looks of their time: a box colour as a
+  // solid fill, a caption beside its box left-aligned and one over it centred, an icon of the default
+  // picture fill.
+  int WriteBarEvents(const ARRAY<CGEVENT>& events, ULONG& head);
+  int ReadBarEvents(ARRAY<CGEVENT>& events, ULONG head);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.
