@@ -1,5 +1,6 @@
 // The graphic event records of an event's bars and chronology rows: the box, its caption and its icon,
 // their looks as pool positions.
+#include "core/docio/event_icon_fields.h"
 #include "core/docio/pooled_members.h"
 #include "core/docio/record_chain.h"
 #include "core/engine/time_line_event.h"
@@ -11,18 +12,11 @@ namespace {
 constexpr int kTemplate = 12;
 constexpr uint32_t kOldBoxColour = 13, kOutlineColour = 14, kCaptionColour = 15, kOutlinePen = 17, kNodeType = 18,
                    kCaptionOptions = 19, kCaptionFont = 20, kBox = 99, kCaption = 100, kBoxFill = 202, kShadow = 212,
-                   kCaptionAlignment = 312, kCaptionPosition = 605, kIconPicture = 669, kIcon = 670, kIconFill = 671,
-                   kIconNodeType = 672, kIconPen = 673, kIconColour = 674, kIconShadow = 675, kIconAlignment = 676;
+                   kCaptionAlignment = 312, kCaptionPosition = 605;
+constexpr record_chain::IconFields kIconFields = {669, 670, 671, 672, 673, 674, 675, 676};
 // The versions that brought the records and their later fields.
 constexpr uint32_t kFirstVersion = 285, kFillVersion = 306, kShadowVersion = 311, kAlignmentVersion = 341,
-                   kPositionVersion = 363, kIconVersion = 374;
-// What an icon of a file without icon records looks like.
-constexpr TILE_MODES kOldIconTileMode = TILE_SHRINK_ASPECT;
-
-BINDING_OBJ BindingOf(CDataRecord& record, uint32_t field) {
-  const CBindingObjField* stored = record_chain::Field<CBindingObjField>(record, field);
-  return stored ? stored->GetValue() : BINDING_OBJ();
-}
+                   kPositionVersion = 363;
 
 CFillStyle Fill(int32_t kind) {
   CFillStyle fill;
@@ -37,30 +31,6 @@ void ReadOldBoxFill(CKCXDataFile& file, CDataRecord& record, CDeviceNode& box, C
   CFillStyle fill = Fill(CFillStyle::FILL_SOLID);
   fill.m_Color1 = *colour;
   box.SetFill(&fill);
-}
-
-void ReadIcon(CKCXDataFile& file, CDataRecord& record, CGEVENT& event, CPools& pools) {
-  CGImage& icon = event.GetIcon();
-  CDeviceNode& node = icon.GetNode();
-  node.SetNodeType(NODE_RECTANGLE);
-  if (file.GetFileVersion() < kIconVersion) {
-    CFillStyle fill = Fill(CFillStyle::FILL_PICTURE);
-    fill.m_TileMode = kOldIconTileMode;
-    node.SetFill(&fill, true);
-    return;
-  }
-  node.SetFill(record_chain::PooledAt(file, record, kIconFill, pools.m_Fills));
-  if (const NODE_TYPE* type = record_chain::PooledAt(file, record, kIconNodeType, pools.m_NodeTypes)) {
-    node.SetNodeType(*type);
-  }
-  node.SetFgStyle(record_chain::PooledAt(file, record, kIconPen, pools.m_Pens));
-  node.SetFgColor(record_chain::PooledAt(file, record, kIconColour, pools.m_Colors));
-  node.SetShadow(record_chain::PooledAt(file, record, kIconShadow, pools.m_Shadows));
-  node.GetBgImage() = static_cast<const CTRect<double>&>(BindingOf(record, kIconPicture));
-  icon = BindingOf(record, kIcon);
-  icon.SetRelativePos(false);
-  const DIRECTION alignment = record_chain::Number<DIRECTION>(record, kIconAlignment);
-  event.SetIconAlignment(&alignment);
 }
 
 void ReadBarEvent(CKCXDataFile& file, CDataRecord& record, CGEVENT& event) {
@@ -81,18 +51,19 @@ void ReadBarEvent(CKCXDataFile& file, CDataRecord& record, CGEVENT& event) {
     event.SetCaptionOptions(*options);
   }
   caption.SetFont(record_chain::PooledAt(file, record, kCaptionFont, pools.m_Fonts));
-  static_cast<BINDING_OBJ&>(box) = BindingOf(record, kBox);
-  static_cast<BINDING_OBJ&>(caption) = BindingOf(record, kCaption);
+  static_cast<BINDING_OBJ&>(box) = record_chain::BindingAt(record, kBox);
+  static_cast<BINDING_OBJ&>(caption) = record_chain::BindingAt(record, kCaption);
   if (version >= kShadowVersion) event.SetShadow(record_chain::PooledAt(file, record, kShadow, pools.m_Shadows));
   // Before stored alignments a caption beside its box was left-aligned, one over it centred.
   const CTRect<double> overlap = static_cast<const CTRect<double>&>(box).Intersect(caption);
-  const DIRECTION alignment = version >= kAlignmentVersion  ? record_chain::Number<DIRECTION>(record, kCaptionAlignment)
-                              : overlap == CTRect<double>() ? DIR_LEFT
-                                                            : DIR_CENTRE;
+  const bool apart = overlap.left == 0 && overlap.top == 0 && overlap.right == 0 && overlap.bottom == 0;
+  const DIRECTION alignment = version >= kAlignmentVersion
+                                  ? record_chain::Number<DIRECTION>(record, kCaptionAlignment)
+                                  : (apart ? DIR_LEFT : DIR_CENTRE);
   caption.SetAlignment(&alignment);
   event.SetTextPos(version >= kPositionVersion ? record_chain::Number<EVENT_TEXT_POS>(record, kCaptionPosition)
                                                : ETP_AUTOMATIC);
-  ReadIcon(file, record, event, pools);
+  record_chain::ReadEventIcon(file, record, kIconFields, event);
 }
 
 }  // namespace
@@ -120,7 +91,6 @@ int CKCXDataFile::WriteBarEvents(const ARRAY<CGEVENT>& events, ULONG& head) {
   const int result = chain.WriteEach(events, [&](record_chain::ChainWriter& record, const CGEVENT& event) {
     const CDeviceNode& box = event.GetNode();
     const CDeviceText& caption = event.GetText();
-    const CDeviceNode& icon = event.GetIcon().GetNode();
     const auto position = [](LONG value) { return CNumberField<LONG>(value); };
     record.Set(kBoxFill, position(record_chain::PositionOf(pools.m_Fills, box.GetFill())));
     record.Set(kOutlineColour, position(record_chain::PositionOf(pools.m_Colors, box.GetFgColor())));
@@ -135,17 +105,7 @@ int CKCXDataFile::WriteBarEvents(const ARRAY<CGEVENT>& events, ULONG& head) {
     const DIRECTION* alignment = caption.GetAlignment();
     record.Set(kCaptionAlignment, CNumberField<DIRECTION>(alignment ? *alignment : DIR_NONE));
     record.Set(kCaptionPosition, CNumberField<EVENT_TEXT_POS>(event.GetTextPos()));
-    BINDING_OBJ picture;
-    picture = static_cast<const CTRect<double>&>(icon.GetBgImage());
-    record.Set(kIconPicture, CBindingObjField(picture));
-    record.Set(kIcon, CBindingObjField(event.GetIcon()));
-    record.Set(kIconFill, position(record_chain::PositionOf(pools.m_Fills, icon.GetFill())));
-    record.Set(kIconNodeType, position(record_chain::PositionOf(pools.m_NodeTypes, icon.GetNodeType())));
-    record.Set(kIconPen, position(record_chain::PositionOf(pools.m_Pens, icon.GetFgStyle())));
-    record.Set(kIconColour, position(record_chain::PositionOf(pools.m_Colors, icon.GetFgColor())));
-    record.Set(kIconShadow, position(record_chain::PositionOf(pools.m_Shadows, icon.GetShadow())));
-    const DIRECTION* iconAlignment = event.GetIconAlignment();
-    record.Set(kIconAlignment, CNumberField<DIRECTION>(iconAlignment ? *iconAlignment : DIR_NONE));
+    record_chain::WriteEventIcon(record, kIconFields, event);
   });
   if (chain.Head() != 0) head = chain.Head();
   return result;

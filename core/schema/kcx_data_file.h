@@ -19,7 +19,10 @@
 
 class CAttachment;
 class CCategoryList;
+class CConnectorProperties;
 class CGEVENT;
+class CGFlagCell;
+class CGFlagEvent;
 class ColumnMap;
 class EventPropertiesCollection;
 
@@ -170,6 +173,19 @@ class CKCXDataFile {
   // picture fill.
   int WriteBarEvents(const ARRAY<CGEVENT>& events, ULONG& head);
   int ReadBarEvents(ARRAY<CGEVENT>& events, ULONG head);
+  // An event's flag objects: all their connector records, then a chain of two cells (head, body) per
+  // object, then the flag chain. The writers of cells and flags leave the head as it was when they
+  // write nothing. A flag takes its stored shape alone, its cells keeping their own node kinds; older
+  // files get the default icon, and cells before version 341 a centred text, as does a stored
+  // alignment of 0 or above 63. Missing cells read as new ones; reading a head of 0 or a file before
+  // version 329 gives no flags or cells, and a connector record of another template leaves the
+  // connector as it was.
+  int WriteFlagEvents(const ARRAY<CGFlagEvent>& flags, ULONG& head);
+  int ReadFlagEvents(ARRAY<CGFlagEvent>& flags, ULONG head);
+  int WriteFlagCells(const ARRAY<CGFlagCell>& cells, ULONG& head);
+  int ReadFlagCells(ARRAY<CGFlagCell>& cells, ULONG head);
+  int WriteConnectorProperties(const CConnectorProperties& properties, ULONG& head);
+  int ReadConnectorProperties(CConnectorProperties& properties, ULONG head);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.
