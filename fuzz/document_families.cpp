@@ -2,7 +2,8 @@
 // so far reads it in the read driver's order, into pools as a fresh start makes them, each only after
 // the one before succeeded. A family must end with a result or with the engine's read exception (which
 // the read driver catches), and every ID-table entry must name a pooled item. The chart parts then read
-// from chain heads taken from the input's last bytes, as a chart record would hand them over.
+// and the chains below an event read from chain heads taken from the input's last bytes, as a chart or
+// an event record would hand them over.
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,7 +13,11 @@
 #include <string>
 
 #include "core/docio/library_entry.h"
+#include "core/engine/graphic_event_flag.h"
 #include "core/engine/report_engine.h"
+#include "core/engine/time_line_event.h"
+#include "core/events/attachment.h"
+#include "core/events/event_properties_collection.h"
 #include "core/schema/kcx_data_file.h"
 #include "core/styles/embed_file_field.h"
 #include "core/styles/category_list.h"
@@ -64,6 +69,17 @@ void ReadChartParts(CKCXDataFile& file, const uint8_t* data, size_t size) {
   file.ReadLegend(legend, HeadFromEnd(data, size, 4));
 }
 
+void ReadEventChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
+  ARRAY<CAttachment> attachments;
+  file.ReadAttachments(attachments, HeadFromEnd(data, size, 5));
+  EventPropertiesCollection properties;
+  file.ReadPropertyValues(properties, {}, HeadFromEnd(data, size, 6));
+  ARRAY<CGEVENT> bars;
+  file.ReadBarEvents(bars, HeadFromEnd(data, size, 7));
+  ARRAY<CGFlagEvent> flags;
+  file.ReadFlagEvents(flags, HeadFromEnd(data, size, 8));
+}
+
 template <class... T>
 void CheckTables(CKCXDataFile& file, PooledKindList<T...>*) {
   const auto check = [](const auto& table) {
@@ -94,7 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CCategoryList categories;
       categories.Init();
       try {
-        if (ReadFamilies(file, pools, categories) == 0) ReadChartParts(file, data, size);
+        if (ReadFamilies(file, pools, categories) == 0) {
+          ReadChartParts(file, data, size);
+          ReadEventChains(file, data, size);
+        }
         CheckTables(file, static_cast<DocumentPooledKinds*>(nullptr));
       } catch (CReadWriteException* e) {
         e->Delete();

@@ -17,12 +17,19 @@
 #include "core/styles/pools.h"
 #include "platform/win/cstring.h"
 
+class CAttachment;
 class CCategoryList;
+class CConnectorProperties;
 class CGAnnotation;
+class CGEVENT;
+class CGFlagCell;
+class CGFlagEvent;
 class CGImage;
 class CGLegend;
 class CGLegendItem;
 class CReportEngine;
+class ColumnMap;
+class EventPropertiesCollection;
 
 // The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
 // pens, node types, long values, fonts, categories, fills, shadows, connector shapes, flag shapes.
@@ -179,6 +186,43 @@ class CKCXDataFile {
   int WriteLegendItems(CGLegend& legend, uint32_t& head);
   int ReadLegendItemSwatches(CGLegendItem& item, uint32_t head);
   int WriteLegendItemSwatches(const CGLegendItem& item, uint32_t& head);
+
+  // ---- The chains hanging below an event record (core/docio). Each writer writes one record per item
+  // in order and gives the chain's first offset (unless said otherwise it sets the head to 0 first); it
+  // answers 0, or the first failed record write's result, and writes nothing after it. Each reader
+  // takes the chain at the head (0 and 4294967295: no records) and answers 0, or non-zero for a damaged
+  // chain, which leaves the list, collection or array as it was.
+
+  // Reading replaces the list with the chain's attachments: a chain of none empties it.
+  int WriteAttachments(const ARRAY<CAttachment>& attachments, ULONG& head);
+  int ReadAttachments(ARRAY<CAttachment>& attachments, ULONG head);
+  // Each typed value as its text, a list's entries joined by tabs. Reading takes each value's kind from
+  // the first column of its property (plain text when none has it), keeps only values that are not
+  // empty, a later record of a property replacing the earlier, and replaces the whole collection with
+  // them; files before version 768 hold no values and leave it as it was.
+  int WritePropertyValues(const EventPropertiesCollection& properties, ULONG& head);
+  int ReadPropertyValues(EventPropertiesCollection& properties, const std::vector<std::shared_ptr<ColumnMap>>& columns,
+                         ULONG head);
+  // An event's bars or its chronology rows: box, caption and icon, their looks by pool position. The
+  // writer leaves the head as it was when it writes nothing. Reading a head of 0, or a file before
+  // version 285, leaves the array as it was; older files get the looks of their time: a box colour as a
+  // solid fill, a caption beside its box left-aligned and one over it centred, an icon of the default
+  // picture fill.
+  int WriteBarEvents(const ARRAY<CGEVENT>& events, ULONG& head);
+  int ReadBarEvents(ARRAY<CGEVENT>& events, ULONG head);
+  // An event's flag objects: all their connector records, then a chain of two cells (head, body) per
+  // object, then the flag chain. The writers of cells and flags leave the head as it was when they
+  // write nothing. A flag takes its stored shape alone, its cells keeping their own node kinds; older
+  // files get the default icon, and cells before version 341 a centred text, as does a stored
+  // alignment of 0 or above 63. Missing cells read as new ones; reading a head of 0 or a file before
+  // version 329 gives no flags or cells, and a connector record of another template leaves the
+  // connector as it was.
+  int WriteFlagEvents(const ARRAY<CGFlagEvent>& flags, ULONG& head);
+  int ReadFlagEvents(ARRAY<CGFlagEvent>& flags, ULONG head);
+  int WriteFlagCells(const ARRAY<CGFlagCell>& cells, ULONG& head);
+  int ReadFlagCells(ARRAY<CGFlagCell>& cells, ULONG head);
+  int WriteConnectorProperties(const CConnectorProperties& properties, ULONG& head);
+  int ReadConnectorProperties(CConnectorProperties& properties, ULONG head);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.
