@@ -6,7 +6,6 @@
 #include "core/devices/convert_pix.h"
 #include "core/foundations/journal_guard.h"
 #include "platform/gdi/dc.h"
-#include "platform/text/case_fold.h"
 #include "platform/res/resources.h"
 
 
@@ -176,13 +175,8 @@ bool CGDocList::jread(JOURNAL_OPERATIONS& op) {
   });
 }
 
-std::wstring CGDocList::DocTypeToString(uint32_t type) {
-  return type < kTypes ? DocTypeNames::DocTypeToString(type) : std::wstring();
-}
+std::wstring CGDocList::DocTypeToString(uint32_t type) { return DocTypeNames::DocTypeToString(type); }
 
 CGDocList::DOC_TYPE CGDocList::StringToDocType(const std::wstring& name) {
-  for (uint32_t type = 0; type < kTypes; ++type) {
-    if (text::EqualsNoCase(name, DocTypeNames::DocTypeToString(type))) return static_cast<DOC_TYPE>(type);
-  }
-  return kNoType;
+  return static_cast<DOC_TYPE>(DocTypeNames::StringToDocType(name));
 }

@@ -10,12 +10,12 @@ constexpr const wchar_t* kNames[] = {L"Document", L"Mail", L"Movie", L"Picture",
 }  // namespace
 
 std::wstring DocTypeNames::DocTypeToString(DOC_TYPE type) {
-  return kNames[static_cast<uint32_t>(type) < 6 ? static_cast<uint32_t>(type) : 0];
+  return static_cast<uint32_t>(type) < 6 ? kNames[type] : std::wstring();
 }
 
 DocTypeNames::DOC_TYPE DocTypeNames::StringToDocType(const std::wstring& name) {
   for (uint32_t i = 0; i < 6; ++i) {
     if (text::EqualsNoCase(name, kNames[i])) return static_cast<DOC_TYPE>(i);
   }
-  return DOCUMENT;
+  return NO_TYPE;
 }

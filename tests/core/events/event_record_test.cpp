@@ -181,6 +181,9 @@ TEST_F(EventRecord, PropertiesAsText) {
       {EP_ATTACHMENT, L"<Link><Path>/a&amp;b &lt;1&gt;.doc</Path><Nickname></Nickname><Type>Mail</Type></Link>",
        L"<Link><Path>/a&amp;b &lt;1&gt;.doc</Path><Nickname>/a&amp;b &lt;1&gt;.doc</Nickname><Type>Mail</Type></Link>"},
       {EP_ATTACHMENT, L"<Other><Path>x</Path></Other>", L""},
+      // An unknown type name is no type, written back as no name, so the link reads back alike.
+      {EP_ATTACHMENT, L"<Link><Path>p</Path><Nickname>n</Nickname><Type>Mail?</Type></Link>",
+       L"<Link><Path>p</Path><Nickname>n</Nickname><Type></Type></Link>"},
   };
   for (const Case& c : cases) {
     cEVENT e;
