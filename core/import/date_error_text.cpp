@@ -23,4 +23,14 @@ const wchar_t* DateErrorText(int32_t code) {
   }
 }
 
+const wchar_t* RefusalText(IMPORT_CODE code, const wchar_t* otherwise) {
+  switch (code) {
+    case IMPORT_BAD_START_DATE: return L"Invalid start date\n";
+    case IMPORT_BAD_END_DATE: return L"Invalid end date\n";
+    case IMPORT_BAD_START_TIME: return L"Invalid start time\n";
+    case IMPORT_BAD_END_TIME: return L"Invalid end time\n";
+    default: return otherwise;
+  }
+}
+
 }  // namespace import

@@ -20,17 +20,6 @@
 namespace import {
 namespace {
 
-// The reason for a value the event refused, by the event's import code.
-const wchar_t* RefusalText(IMPORT_CODE code) {
-  switch (code) {
-    case IMPORT_BAD_START_DATE: return L"Invalid start date\n";
-    case IMPORT_BAD_END_DATE: return L"Invalid end date\n";
-    case IMPORT_BAD_START_TIME: return L"Invalid start time\n";
-    case IMPORT_BAD_END_TIME: return L"Invalid end time\n";
-    default: return L"Date Error: Unknown date error\n";
-  }
-}
-
 // The record as the error file quotes it: as read, with the line feed that ended it.
 std::wstring RawLine(std::wstring_view record, bool broken) {
   std::wstring raw(record);
@@ -98,7 +87,7 @@ bool DelimitedTextImporter::Accept(cEVENT& event, IMPORT_CODE code, std::wstring
   ++m_nRead;
   if (code != IMPORT_OK) {
     ++m_nRejected;
-    writeToErrFile(L"%s", {RefusalText(code)});
+    writeToErrFile(L"%s", {RefusalText(code, L"Date Error: Unknown date error\n")});
     writeToErrFile(L"   %s\n", {RawLine(record, broken)});
     return false;
   }

@@ -13,17 +13,6 @@
 namespace import {
 namespace {
 
-// What the error file says of a value the event refused, by the filling's result.
-const wchar_t* RefusalText(IMPORT_CODE code) {
-  switch (code) {
-    case IMPORT_BAD_START_DATE: return L"Invalid start date\n";
-    case IMPORT_BAD_END_DATE: return L"Invalid end date\n";
-    case IMPORT_BAD_START_TIME: return L"Invalid start time\n";
-    case IMPORT_BAD_END_TIME: return L"Invalid end time\n";
-    default: return L"Invalid field value\n";
-  }
-}
-
 using ImportedIndex = std::map<std::pair<std::wstring, std::wstring>, const cEVENT*>;
 
 // The earlier events by case key and keyfact identifier, the first entry of a pair standing.
@@ -73,7 +62,7 @@ bool QuillaryImporter::importFromQuillaryUsingPreview(const KcxTypes::EVENT_PROP
                                                                   columns, count, L"", L"");
     ++m_nRead;
     if (code != IMPORT_OK) {
-      writeToErrFile(RefusalText(code));
+      writeToErrFile(RefusalText(code, L"Invalid field value\n"));
       // The value refused is named by its field alone: a row has no line of its own to quote.
       if (code != IMPORT_BAD_VALUE) writeToErrFile(L"   %s\n", {L""});
       ++m_nRejected;
