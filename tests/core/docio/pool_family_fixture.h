@@ -13,6 +13,7 @@
 #include "core/schema/kcx_data_file.h"
 #include "core/schema/number_field.h"
 #include "tests/core/docio/document_file_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/started_library.h"
 
@@ -26,6 +27,22 @@ class PoolFamilyTest : public testing_support::StartedLibrary {
     ASSERT_EQ(file.Create(Path().c_str(), L""), 0);
     ASSERT_EQ(write(file), 0);
     ASSERT_EQ(file.Close(), 0);
+  }
+  // A writer whose record the disk refuses (a 64 KB file-size limit) fails, the save fails at Close, and
+  // the old document at the path stays as it was.
+  void ExpectRefusedWriteKeepsTheOldFile(const std::function<int(CKCXDataFile&)>& write) {
+    folder_.Put("doc", "the old document");
+    CKCXDataFile file(2);
+    ASSERT_EQ(file.Create(Path().c_str(), L""), 0);
+    int written = 0, closed = 0;
+    {
+      testing_support::ScopedFileSizeLimit full(64 << 10);
+      written = write(file);
+      closed = file.Close();
+    }
+    EXPECT_NE(written, 0);
+    EXPECT_NE(closed, 0);
+    EXPECT_EQ(folder_.Get("doc"), "the old document");
   }
   // The last ShutDown and a new StartUp: fresh pools, nothing extracted.
   void Restart() {

@@ -8,7 +8,6 @@
 #include "core/styles/category_list.h"
 #include "core/styles/pools.h"
 #include "tests/core/docio/pool_family_fixture.h"
-#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -45,18 +44,7 @@ TEST_F(PoolWriteFailureTest, ARecordTheDiskRefusesFailsItsFamilyAndTheSave) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    folder_.Put("doc", "the old document");
-    CKCXDataFile file(2);
-    ASSERT_EQ(file.Create(Path().c_str(), L""), 0);
-    int written = 0, closed = 0;
-    {
-      testing_support::ScopedFileSizeLimit full(64 << 10);
-      written = c.write(file);
-      closed = file.Close();
-    }
-    EXPECT_NE(written, 0);
-    EXPECT_NE(closed, 0);
-    EXPECT_EQ(folder_.Get("doc"), "the old document");
+    ExpectRefusedWriteKeepsTheOldFile(c.write);
   }
 }
 
