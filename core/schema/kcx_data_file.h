@@ -20,6 +20,7 @@
 class CAttachment;
 class CCategoryList;
 class CConnectorProperties;
+class CDeviceAxis;
 class CGAnnotation;
 class CGEVENT;
 class CGFlagCell;
@@ -186,6 +187,14 @@ class CKCXDataFile {
   int WriteLegendItems(CGLegend& legend, uint32_t& head);
   int ReadLegendItemSwatches(CGLegendItem& item, uint32_t head);
   int WriteLegendItemSwatches(const CGLegendItem& item, uint32_t& head);
+
+  // A chart's date axes as one chain, every axis's chain of breaks written before it. An axis without
+  // a tic unit stores unit type 0 and no unit, dates or breaks, and reads back without them; reading
+  // replaces the array's axes. Breaks read back as stored, the axis keeping its rectangle.
+  int ReadAxes(ARRAY<CDeviceAxis>& axes, uint32_t head);
+  int WriteAxes(const ARRAY<CDeviceAxis>& axes, uint32_t& head);
+  int ReadBreaks(CDeviceAxis& axis, uint32_t head);
+  int WriteBreaks(const CDeviceAxis& axis, uint32_t& head);
 
   // ---- The chains hanging below an event record (core/docio). Each writer writes one record per item
   // in order and gives the chain's first offset (unless said otherwise it sets the head to 0 first); it
