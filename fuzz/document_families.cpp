@@ -23,6 +23,7 @@
 #include "core/styles/embed_file_field.h"
 #include "core/styles/category_list.h"
 #include "core/styles/pools.h"
+#include "core/styles/theme.h"
 #include "platform/text/encoding.h"
 #include "platform/win/read_write_exception.h"
 
@@ -75,6 +76,11 @@ void ReadAxisChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
   file.ReadAxes(axes, HeadFromEnd(data, size, 9));
 }
 
+void ReadThemeChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
+  CTheme theme;
+  file.ReadTheme(theme, HeadFromEnd(data, size, 10));
+}
+
 void ReadEventChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
   ARRAY<CAttachment> attachments;
   file.ReadAttachments(attachments, HeadFromEnd(data, size, 5));
@@ -120,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           ReadChartParts(file, data, size);
           ReadEventChains(file, data, size);
           ReadAxisChains(file, data, size);
+          ReadThemeChains(file, data, size);
         }
         CheckTables(file, static_cast<DocumentPooledKinds*>(nullptr));
       } catch (CReadWriteException* e) {
