@@ -351,6 +351,19 @@ TEST_F(ThemeTest, AHiddenLegendItemStoresNoSwatchAndReadsBackWhite) {
   EXPECT_TRUE(*back.m_RightCap.GetSwatch(0) == kFill[1]);
 }
 
+TEST_F(ThemeTest, LegendStylesAreNotReadWithoutTheProcessWidePools) {
+  CTheme theme;
+  theme.Pool(CTheme::kLegendStyles).Add(*SampleStyle(CTheme::kLegendStyles));
+  const uint32_t head = StoredHeads(WriteTheme(theme))[355 - 346];
+  CKCXDataFile file(2);
+  Open(file);
+  CStylePool pool;
+  ShutDown();
+  EXPECT_EQ(file.ReadLegendStyles(pool, head), -1);
+  ASSERT_EQ(StartUp(nullptr), 1);
+  EXPECT_EQ(pool.Length(), 0);
+}
+
 // Style records synthesized with the engine: an alignment that is not set or out of range reads as the
 // text's default.
 TEST_F(ThemeTest, AStoredAlignmentOf0OrAbove63ReadsAsTheTextsDefault) {
