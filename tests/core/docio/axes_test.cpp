@@ -364,6 +364,27 @@ TEST_F(AxesTest, AFileBeforeTheAxesOrAHeadOfNoAxisGivesNoAxes) {
   }
 }
 
+TEST_F(AxesTest, AChainLeadingPastTheFilesEndFailsTheRead) {
+  constexpr uint32_t kPastTheEnd = 1u << 24;
+  uint32_t head = 0;
+  // An axis record whose break head leads nowhere.
+  WriteOldFile(768, [&](CKCXDataFile& file) {
+    StoredChain chain(file, kAxisTemplate);
+    for (uint32_t field = 314; field <= 318; ++field) Set(chain.Record(), field, CNumberField<LONG>(-1));
+    Set(chain.Record(), 582, CNumberField<ULONG>(kPastTheEnd));
+    Set(chain.Record(), 585, CNumberField<ULONG>(DTU_DAY));
+    chain.Write();
+    head = chain.Head();
+  });
+  for (const uint32_t at : {kPastTheEnd, head}) {
+    SCOPED_TRACE(at);
+    CKCXDataFile file(2);
+    Open(file);
+    ARRAY<CDeviceAxis> read;
+    EXPECT_EQ(file.ReadAxes(read, at), record_chain::kDamaged);
+  }
+}
+
 TEST_F(AxesTest, AnAxisStartMovesToTheChartsExpandedRequiredStartKeepingItsScale) {
   CReportEngine chart(KcxTypes::KCX_CGVuvaZova, nullptr, KcxTypes::KCX_TIMELINE);
   // A month alone: its first instant.

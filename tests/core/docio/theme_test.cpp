@@ -485,4 +485,14 @@ TEST_F(ThemeTest, OldAndOddThemeRecordsReadTheColoursTheyHold) {
   }
 }
 
+TEST_F(ThemeTest, AHeadPastTheFilesEndFailsAndLeavesTheTheme) {
+  WriteOldFile(768, [](CKCXDataFile&) {});
+  CKCXDataFile file(2);
+  Open(file);
+  CTheme read;
+  read.Pool(CTheme::kTitleStyles).Add(CGTitleStyle());
+  EXPECT_EQ(file.ReadTheme(read, 1u << 24), record_chain::kDamaged);
+  EXPECT_EQ(read.Pool(CTheme::kTitleStyles).Length(), 1);
+}
+
 }  // namespace
