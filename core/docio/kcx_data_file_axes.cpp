@@ -1,7 +1,7 @@
 // The axis records of a chart, one per date axis, and each axis's chain of break records. All break
 // chains of a list are written before its axis chain, so that every axis record can name its own.
 #include <bit>
-#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/axis/device_axis.h"
