@@ -33,6 +33,12 @@ int OpenDescriptor(Mapping map, const wchar_t* path, int flags, int mode, wchar_
 
 }  // namespace
 
+HANDLE CreateUserDataFile(const wchar_t* path, DWORD access, DWORD share, void* security, DWORD disposition, DWORD flags,
+                          HANDLE templateFile) {
+  return CreateFileW(Prepared(MapToUserDataFolder, path, nullptr).c_str(), access, share, security, disposition, flags,
+                     templateFile);
+}
+
 FILE* FOpenUserDataFile(const wchar_t* path, const wchar_t* mode, wchar_t* mapped) {
   return OpenStream(MapToUserDataFolder, path, mode, mapped);
 }

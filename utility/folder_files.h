@@ -3,6 +3,11 @@
 
 #include <cstdio>
 
+#include "platform/io/create_file.h"
+
+// CreateFileW on the file mapped into the user data folder, its folders created first.
+HANDLE CreateUserDataFile(const wchar_t* path, DWORD access, DWORD share, void* security, DWORD disposition, DWORD flags,
+                          HANDLE templateFile);
 // Each maps the path with its folder's mapping, copies the mapped path to mapped (MAX_PATH characters)
 // when given, creates its folders and opens it: the stream (null on failure) or descriptor (-1).
 FILE* FOpenUserDataFile(const wchar_t* path, const wchar_t* mode, wchar_t* mapped);

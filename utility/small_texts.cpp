@@ -1,9 +1,10 @@
-// Month abbreviations and grouped numbers.
+// Month abbreviations, grouped numbers and the picture export's error texts.
 #include "utility/small_texts.h"
 
 #include <cstdlib>
 
 #include "platform/ui/message_box.h"
+#include "platform/win/image_error_text.h"
 
 const wchar_t* GetMonthStr(int month) {
   static const wchar_t* const kMonths[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
@@ -32,3 +33,5 @@ wchar_t* FormatGroupedNumber(int32_t value, wchar_t* buffer, int places) {
   while (at >= 0) buffer[at--] = L' ';
   return buffer;
 }
+
+const wchar_t* GetImageErrorText(int code) { return ImageErrorText(code); }

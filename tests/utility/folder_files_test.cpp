@@ -9,6 +9,7 @@
 #include "platform/io/wide_open.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/last_error.h"
 #include "platform/win/types.h"
 #include "tests/support/user_folders.h"
 
@@ -28,6 +29,13 @@ TEST(FolderFilesTest, OpensCreateTheFoldersAndTellTheMappedPath) {
   ASSERT_GE(fd, 0);
   ::close(fd);
   EXPECT_TRUE(std::filesystem::exists(user.Home() / ".local/share/Brackwell/VKEP/undoredo_0000.tlj"));
+  HANDLE handle = CreateUserDataFile(L"CONTROL_FILE", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(CloseHandle(handle));
+  EXPECT_TRUE(std::filesystem::exists(user.Config() / "Brackwell/VKEP/CONTROL_FILE"));
+  EXPECT_EQ(CreateUserDataFile(L"CONTROL_FILE", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
   EXPECT_EQ(FOpenCommonDataFile(L"shared.dat", L"r", nullptr), nullptr);  // nothing there to read
   EXPECT_EQ(OpenCommonDataFile(L"shared.dat", _O_RDONLY, 0, mapped), -1);
   EXPECT_EQ(std::wstring(mapped), text::FromUtf8((user.Scratch().path() / "etc/xdg/Brackwell/VKEP/shared.dat").string()));
