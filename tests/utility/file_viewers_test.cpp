@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "platform/proc/start_program.h"
 #include "platform/ui/message_box.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/user_folders.h"
 #include "tests/utility/key_lists.h"
 #include "utility/registry_keys.h"
@@ -101,6 +103,17 @@ TEST(FileViewersTest, WithoutACommandAnEmptyNameFindsNothing) {
   EXPECT_FALSE(GetDefaultViewerPath(L"/cases/.pdf", path, &length));
   EXPECT_FALSE(GetDefaultViewerPath(L"/cases/missing.pdf", path, &length));  // nothing at the path
   EXPECT_STREQ(path, L"untouched");
+}
+
+TEST(FileViewersTest, WithoutAnOpenCommandTheDesktopsProgramIsTheViewer) {
+  UserFolders user;
+  testing_support::FakeDesktop desktop(user, "reader.desktop");
+  std::ofstream(desktop.Applications() / "reader.desktop") << "[Desktop Entry]\nExec=reader %U\n";
+  user.Scratch().Put("brief.pdf", "%PDF");
+  wchar_t path[300] = L"";
+  DWORD length = 299;
+  ASSERT_TRUE(GetDefaultViewerPath(user.Scratch().Wide("brief.pdf").c_str(), path, &length));
+  EXPECT_EQ(std::wstring(path), user.Scratch().Wide("bin/reader"));
 }
 
 TEST(FileViewersTest, LaunchOpensThroughTheDesktopAndNamesAFailure) {

@@ -62,11 +62,39 @@ TEST_F(PrintersTest, TheInformationOfTheFoundPrinterIsReadIntoTheCallersBuffer) 
   EXPECT_TRUE(FindInstalledPrinter(L"Huge", L"Huge", nullptr));
 }
 
+// Counts what is asked of the scripted printers it stands in front of.
+class CountingPrinters : public ui::PrinterService {
+ public:
+  explicit CountingPrinters(ui::PrinterService& inner) : m_inner(inner) { ui::SetPrinterService(this); }
+  ~CountingPrinters() override { ui::SetPrinterService(&m_inner); }
+  std::optional<DeviceNames> DefaultPrinter() override { return ++m_asked, m_inner.DefaultPrinter(); }
+  std::vector<DeviceNames> LocalPrinters() override { return ++m_asked, m_inner.LocalPrinters(); }
+  std::optional<DeviceNames> FindPrinter(const std::wstring& d) override { return ++m_asked, m_inner.FindPrinter(d); }
+  size_t DevModeSize(const std::wstring& d) override { return ++m_asked, m_inner.DevModeSize(d); }
+  bool GetDevMode(const std::wstring& d, DEVMODEW& out) override { return ++m_asked, m_inner.GetDevMode(d, out); }
+  bool MergeDevMode(const std::wstring& d, DEVMODEW& dm) override { return ++m_asked, m_inner.MergeDevMode(d, dm); }
+  std::optional<ui::PageMetrics> Metrics(const std::wstring& d, const DEVMODEW* dm) override {
+    return ++m_asked, m_inner.Metrics(d, dm);
+  }
+  int m_asked = 0;
+
+ private:
+  ui::PrinterService& m_inner;
+};
+
+TEST_F(PrintersTest, ANullNameAsksTheSpoolerNothing) {
+  CountingPrinters counting(m_printers);
+  EXPECT_FALSE(SetDefaultPrinterName(nullptr));
+  EXPECT_EQ(counting.m_asked, 0);
+  EXPECT_EQ(m_broadcasts, 0);
+  EXPECT_FALSE(SetDefaultPrinterName(L"Missing"));
+  EXPECT_GT(counting.m_asked, 0);
+  EXPECT_EQ(m_broadcasts, 0);
+}
+
 TEST_F(PrintersTest, TheDefaultChangesForThisProcessOnly) {
   EXPECT_EQ(DefaultName(), L"Office");
-  EXPECT_FALSE(SetDefaultPrinterName(nullptr));
   EXPECT_FALSE(SetDefaultPrinterName(L"Missing"));
-  EXPECT_EQ(m_broadcasts, 0);
   EXPECT_EQ(DefaultName(), L"Office");
   EXPECT_TRUE(SetDefaultPrinterName(kPdfPrinter));
   EXPECT_EQ(m_broadcasts, 1);

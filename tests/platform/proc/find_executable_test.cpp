@@ -2,42 +2,19 @@
 #include "platform/proc/find_executable.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "platform/proc/program_output.h"
 #include "platform/proc/shell_execute.h"
 #include "platform/text/encoding.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/user_folders.h"
 
 namespace {
 
+using testing_support::FakeDesktop;
 using testing_support::UserFolders;
-
-// A stand-in xdg-mime first in PATH: a PDF's type, and the entry the type opens with.
-class FakeDesktop {
- public:
-  explicit FakeDesktop(UserFolders& user, const std::string& defaultEntry) : m_user(user) {
-    const std::filesystem::path bin = user.Scratch().path() / "bin";
-    std::filesystem::create_directories(bin);
-    std::ofstream(bin / "xdg-mime") << "#!/bin/sh\n"
-                                    << "case \"$2\" in\n"
-                                    << "  filetype) echo application/pdf ;;\n"
-                                    << "  default) [ \"$3\" = application/pdf ] && echo '" << defaultEntry << "' ;;\n"
-                                    << "esac\n";
-    ::chmod((bin / "xdg-mime").c_str(), 0755);
-    std::ofstream(bin / "reader") << "#!/bin/sh\n";
-    ::chmod((bin / "reader").c_str(), 0755);
-    user.Environment().Set("PATH", bin.string() + ":/usr/bin:/bin");
-    std::filesystem::create_directories(Applications());
-  }
-  std::filesystem::path Applications() const { return m_user.Home() / ".local/share/applications"; }
-
- private:
-  UserFolders& m_user;
-};
 
 std::wstring Found(const std::wstring& file, INT_PTR* code) {
   wchar_t result[MAX_PATH] = L"untouched";
