@@ -34,7 +34,7 @@ void StoreStamp(const std::tm& local, int32_t* date, int32_t* time) {
 // "Problem getting file information", the path, and the C library's error number with its text.
 std::wstring ProblemText(const wchar_t* path, int error) {
   std::wstring text = L"Problem getting file information\n" + std::wstring(path ? path : L"") + L"\n" + std::to_wstring(error);
-  if (error > 0 && error < 134) text += L" " + text::FromUtf8(std::strerror(error));  // the library's table
+  if (const char* description = ::strerrordesc_np(error)) text += L" " + text::FromUtf8(description);
   return text;
 }
 
