@@ -1,5 +1,7 @@
 // The graphic-set records of an event, and the drivers that store the chart objects of every event's
 // sets as three chains per event and hand them back to the sets they belong to.
+#include <algorithm>
+
 #include "core/docio/record_chain.h"
 #include "core/engine/graphic_evs.h"
 #include "core/events/event_array.h"
@@ -39,11 +41,25 @@ int WriteObjectChains(const EVENT_ARRAY& events, ARRAY<ULONG>& heads, Pick&& pic
   return 0;
 }
 
-// The next stored object of a list to the set's object, when the set has one and the list one left.
-template <class Object>
-void Hand(Object* owned, const ARRAY<Object>& stored, int32_t& position) {
-  if (!owned || position >= stored.Length()) return;
-  *owned = stored[position++];
+// Reads each event's chain of one kind and, when asked, hands its objects in order to the event's sets
+// from set 1 on that own an object of the kind; a set owns a bar or a flag, never both, so each kind
+// finds its sets alone. Each kind's chains lie together in the file in event order: reading one kind
+// for every event before the next reads the file forwards.
+template <class Object, class Pick, class Read>
+int HandOver(const EVENT_ARRAY& events, int32_t count, const ARRAY<ULONG>& heads, bool hand, Pick&& pick,
+             Read&& read) {
+  ARRAY<Object> stored;  // one list for every event: its objects are reused, not made again
+  for (int32_t i = 0; i < count; ++i) {
+    stored.Clear();
+    if (const int result = read(stored, HeadAt(heads, i)); result != 0) return result;
+    if (!hand) continue;
+    const cEVENT& event = events[i];
+    int32_t position = 0;
+    for (int k = 1; k < event.GetGraphicEventSetCount() && position < stored.Length(); ++k) {
+      if (Object* owned = pick(*event.GetGraphicEventSet(k))) *owned = stored[position++];
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -109,31 +125,26 @@ int CKCXDataFile::ReadEventGraphics(EVENT_ARRAY& events, const ARRAY<ULONG>& chr
   const uint32_t version = GetFileVersion();
   if (version < kFirstObjectsVersion) return 0;
   if (events.Length() == 0) return -1;
-  ARRAY<CGFlagEvent> flags;
-  ARRAY<CGEVENT> bars, rows;
   if (version >= kFlagsVersion) {
-    for (int32_t i = 0; i < flagHeads.Length() && i < events.Length(); ++i) {
-      if (const int result = ReadFlagEvents(flags, flagHeads[i]); result != 0) return result;
-      bars.Clear();
-      rows.Clear();
-      if (version >= kChainsVersion) {
-        if (const int result = ReadBarEvents(bars, HeadAt(barHeads, i)); result != 0) return result;
-        if (const int result = ReadBarEvents(rows, HeadAt(chronologyHeads, i)); result != 0) return result;
-      }
-      const cEVENT& event = events[i];
-      int32_t flag = 0, bar = 0, row = 0;
-      for (int k = 1; k < event.GetGraphicEventSetCount(); ++k) {
-        CGraphicEvs& set = *event.GetGraphicEventSet(k);
-        if (set.FlagEv() && flag < flags.Length())
-          Hand(set.FlagEv(), flags, flag);
-        else
-          Hand(set.BarEv(), bars, bar);
-        if (!KeepsChronologyObjects(version)) Hand(set.ChronEv(), rows, row);
-      }
+    const int32_t count = std::min(flagHeads.Length(), events.Length());
+    const auto readBars = [this](ARRAY<CGEVENT>& bars, ULONG head) { return ReadBarEvents(bars, head); };
+    if (const int result = HandOver<CGFlagEvent>(
+            events, count, flagHeads, true, [](CGraphicEvs& set) { return set.FlagEv(); },
+            [this](ARRAY<CGFlagEvent>& flags, ULONG head) { return ReadFlagEvents(flags, head); });
+        result != 0)
+      return result;
+    if (version >= kChainsVersion) {
+      if (const int result = HandOver<CGEVENT>(
+              events, count, barHeads, true, [](CGraphicEvs& set) { return set.BarEv(); }, readBars);
+          result != 0)
+        return result;
+      return HandOver<CGEVENT>(
+          events, count, chronologyHeads, !KeepsChronologyObjects(version),
+          [](CGraphicEvs& set) { return set.ChronEv(); }, readBars);
     }
   }
-  if (version >= kChainsVersion) return 0;
   // Before chronology chains an event of two sets kept one bar, which every bar of the event shows.
+  ARRAY<CGEVENT> bars;
   for (int32_t i = 0; i < barHeads.Length() && i < events.Length(); ++i) {
     bars.Clear();
     if (const int result = ReadBarEvents(bars, barHeads[i]); result != 0) return result;
