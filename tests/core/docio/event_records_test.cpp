@@ -210,6 +210,49 @@ TEST_F(EventRecordsTest, AnEventWhoseCategoryWasDeletedIsStoredWithoutOneAndRead
   EXPECT_STREQ(read[0].GetCategoryDesc(), L"");
 }
 
+TEST_F(EventRecordsTest, AChainBelowAnEventLeadingPastTheEndFailsTheRead) {
+  for (const uint32_t field : {309u, 277u, 98u, 295u, 192u, 686u}) {
+    SCOPED_TRACE(field);
+    {
+      docio_test::RecordFile file(folder_, 768);
+      file.SetHeader(21, file.Chain(kEventTemplate, {[=](CDataRecord& r) {
+                                      for (uint32_t head : {309u, 277u, 98u, 295u, 192u, 686u})
+                                        Set(r, head, CNumberField<ULONG>(head == field ? 1u << 24 : 0));
+                                    }}));
+      file.Close();
+    }
+    EVENT_ARRAY read;
+    EXPECT_NE(Load(read), 0);
+  }
+}
+
+// A version-768 record's values are those of its value chain alone; without a chain, its own fields.
+TEST_F(EventRecordsTest, AValueChainReplacesTheValuesOfItsEventRecord) {
+  for (const bool chained : {true, false}) {
+    SCOPED_TRACE(chained);
+    {
+      docio_test::RecordFile file(folder_, 768);
+      const uint32_t values = file.Chain(kValueTemplate, {[](CDataRecord& r) {
+                                           Set(r, 687, CNumberField<EVENT_PROPERTY>(KcxTypes::EP_PLACE));
+                                           Set(r, 688, CMemoField(L"Court 4"));
+                                         }});
+      file.SetHeader(21, file.Chain(kEventTemplate, {[&](CDataRecord& r) {
+                                      Set(r, 1, CMemoField(L"Hearing"));
+                                      Set(r, 181, CDateTimeField(CFuzzyDateTime(BIGDATE(2001, 5, 6), BIGTIME(),
+                                                                                BIGDATE(), BIGTIME())));
+                                      Set(r, 686, CNumberField<ULONG>(chained ? values : 0));
+                                    }}));
+      file.Close();
+    }
+    EVENT_ARRAY read;
+    ASSERT_EQ(Load(read), 0);
+    ASSERT_EQ(read.Length(), 1);
+    EXPECT_EQ(Shown(read[0], KcxTypes::EP_PLACE), chained ? L"Court 4" : L"");
+    EXPECT_EQ(Shown(read[0], KcxTypes::EP_NAME), chained ? L"" : L"Hearing");
+    EXPECT_EQ(Moment(read[0].GetStartDate())[2], chained ? 0 : 2001);
+  }
+}
+
 // One event record written at each version with every field set; the reader takes what the version holds.
 TEST_F(EventRecordsTest, OldRecordsGiveWhatTheirVersionHolds) {
   const CFuzzyDateTime start(BIGDATE(2001, 5, 6), BIGTIME(15, 31, 0), BIGDATE(), BIGTIME());
