@@ -19,10 +19,10 @@ using KcxTypes::EVENT_PROPERTY;
 
 constexpr int kTemplate = 1;
 constexpr uint32_t kHead = 21;
-constexpr uint32_t kName = 1, kPlace = 2, kNotes = 3, kSourceText = 4, kSourceLink = 662, kText17 = 609,
-                   kText18 = 610, kUser1 = 178, kUser2 = 179, kUser3 = 180, kOldStart = 5, kOldEnd = 6, kStart = 181,
-                   kEnd = 182, kCategory = 74, kState = 97, kBars = 98, kFlags = 277, kRows = 295, kSets = 309,
-                   kAttachments = 192, kValues = 686;
+constexpr uint32_t kName = 1, kPlace = 2, kNotes = 3, kSourceText = 4, kSourceLink = 662, kText17 = 609, kText18 = 610,
+                   kUser1 = 178, kUser2 = 179, kUser3 = 180, kOldStart = 5, kOldEnd = 6, kStart = 181, kEnd = 182,
+                   kCategory = 74, kState = 97, kBars = 98, kFlags = 277, kRows = 295, kSets = 309, kAttachments = 192,
+                   kValues = 686;
 // Never read, and stored as their null value.
 constexpr uint32_t kUnused[] = {13, 14, 15, 17, 18, 19, 20};
 // The recurrence block in the event's order: kind, series, the twenty pattern words, the time mode.
@@ -34,6 +34,15 @@ constexpr uint32_t kFirstVersion = 261, kCategoryVersion = 266, kRangeDateVersio
                    kBarsVersion = 272, kUserVersion = 295, kDateTimeVersion = 296, kAttachmentsVersion = 305,
                    kFlagsVersion = 329, kRowsVersion = 337, kSetsVersion = 339, kTextsVersion = 367,
                    kRecurrenceVersion = 369, kSourceLinkVersion = 371, kValuesVersion = 768;
+
+// Word k of the event's recurrence block, in the order of kRecurrence.
+template <class Extras>
+auto& RecurrenceWord(Extras& extras, size_t k) {
+  if (k == 0) return extras.m_nRecurrence;
+  if (k == 1) return extras.m_nSeries;
+  if (k == 22) return extras.m_nRecurrenceTimeMode;
+  return extras.m_RecurrencePattern[k - 2];
+}
 
 std::wstring Text(CDataRecord& record, uint32_t field) {
   const CMemoField* text = record_chain::Field<CMemoField>(record, field);
@@ -158,19 +167,12 @@ class EventRecordReader {
   }
 
   static void ReadRecurrence(CDataRecord& record, cEVENT& event) {
-    int32_t block[23];
-    for (size_t k = 0; k < 23; ++k) block[k] = record_chain::Number<LONG>(record, kRecurrence[k]);
-    CFuzzyDateTime times[3];
+    EventExtras stored;  // the event's own are still the defaults
+    for (size_t k = 0; k < 23; ++k) RecurrenceWord(stored, k) = record_chain::Number<LONG>(record, kRecurrence[k]);
     for (size_t k = 0; k < 3; ++k) {
       if (const CDateTimeField* value = record_chain::Field<CDateTimeField>(record, kRecurrenceTimes[k]))
-        times[k] = value->GetRange();
+        stored.m_dtRecurrence[k] = value->GetRange();
     }
-    EventExtras stored;  // the event's own are still the defaults
-    stored.m_nRecurrence = block[0];
-    stored.m_nSeries = block[1];
-    for (size_t k = 0; k < 20; ++k) stored.m_RecurrencePattern[k] = block[2 + k];
-    stored.m_nRecurrenceTimeMode = block[22];
-    for (size_t k = 0; k < 3; ++k) stored.m_dtRecurrence[k] = times[k];
     // Most events recur not at all: they keep no part for it.
     if (!stored.IsDefault()) event.ChangeExtras() = std::move(stored);
   }
@@ -226,8 +228,7 @@ int CKCXDataFile::ReadEvents(EVENT_ARRAY& events, const std::vector<std::shared_
     const std::vector<std::shared_ptr<ColumnMap>> none;
     for (int32_t i = 0; i < count; ++i) {
       if (chains.values[i] == 0) continue;
-      if (const int result = ReadPropertyValues(events[i].Properties(), columns ? *columns : none,
-                                                chains.values[i]);
+      if (const int result = ReadPropertyValues(events[i].Properties(), columns ? *columns : none, chains.values[i]);
           result != 0)
         return result;
     }
@@ -263,13 +264,7 @@ int CKCXDataFile::WriteEvents(const EVENT_ARRAY& events) {
     text(kSourceText, source);
     text(kSourceLink, link);
     const EventExtras& extras = event.Extras();
-    const int32_t* pattern = extras.m_RecurrencePattern;
-    const int32_t block[23] = {extras.m_nRecurrence, extras.m_nSeries, pattern[0],  pattern[1],  pattern[2],
-                               pattern[3],           pattern[4],       pattern[5],  pattern[6],  pattern[7],
-                               pattern[8],           pattern[9],       pattern[10], pattern[11], pattern[12],
-                               pattern[13],          pattern[14],      pattern[15], pattern[16], pattern[17],
-                               pattern[18],          pattern[19],      extras.m_nRecurrenceTimeMode};
-    for (size_t k = 0; k < 23; ++k) chain.Set(kRecurrence[k], CNumberField<LONG>(block[k]));
+    for (size_t k = 0; k < 23; ++k) chain.Set(kRecurrence[k], CNumberField<LONG>(RecurrenceWord(extras, k)));
     for (size_t k = 0; k < 3; ++k) chain.Set(kRecurrenceTimes[k], CDateTimeField(extras.m_dtRecurrence[k]));
     text(kText17, extras.m_szText17);
     text(kText18, extras.m_szText18);

@@ -46,8 +46,7 @@ int WriteObjectChains(const EVENT_ARRAY& events, ARRAY<ULONG>& heads, Pick&& pic
 // finds its sets alone. Each kind's chains lie together in the file in event order: reading one kind
 // for every event before the next reads the file forwards.
 template <class Object, class Pick, class Read>
-int HandOver(const EVENT_ARRAY& events, int32_t count, const ARRAY<ULONG>& heads, bool hand, Pick&& pick,
-             Read&& read) {
+int HandOver(const EVENT_ARRAY& events, int32_t count, const ARRAY<ULONG>& heads, bool hand, Pick&& pick, Read&& read) {
   ARRAY<Object> stored;  // one list for every event: its objects are reused, not made again
   for (int32_t i = 0; i < count; ++i) {
     stored.Clear();

@@ -238,7 +238,7 @@ class CKCXDataFile {
   // An event's graphic sets from set 1 on, one record each: useable word and report type. Reading
   // rebuilds the sets, set 0 first (time line, shown); a stored useable word that is not 0 reads as 1,
   // a stored type 1 adds no set and a type other than 0 and 2 a set without objects. A file before
-  // version 339 or a head of 0 leaves set 0 alone.
+  // version 339 or a head of 0 gives set 0 alone; a damaged chain fails, keeping the sets read before.
   int WriteGraphicSets(const cEVENT& event, ULONG& head);
   int ReadGraphicSets(cEVENT& event, ULONG head);
   // The chart objects of every event's sets from set 1 on: all flag chains, then all bar chains, then

@@ -2,13 +2,13 @@
 // after a fresh start, and old files built record by record with the record engine at their versions.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/engine/chart_stack.h"
 #include "core/events/column_map.h"
@@ -43,12 +43,14 @@ class RecordFile {
     uint32_t head = 0;
     for (const Fill& fill : fills) {
       fill(record);
-      EXPECT_EQ(head == 0 ? m_File.GetPool()->WriteFirstRecord(record, &head) : m_File.GetPool()->WriteNextRecord(record),
-                0);
+      EXPECT_EQ(
+          head == 0 ? m_File.GetPool()->WriteFirstRecord(record, &head) : m_File.GetPool()->WriteNextRecord(record), 0);
     }
     return head;
   }
-  void SetHeader(uint32_t field, uint32_t value) { Set(*m_File.GetPool()->GetHeaderRecord(), field, CNumberField<ULONG>(value)); }
+  void SetHeader(uint32_t field, uint32_t value) {
+    Set(*m_File.GetPool()->GetHeaderRecord(), field, CNumberField<ULONG>(value));
+  }
   void Close() { EXPECT_EQ(m_File.GetPool()->Close(), 0); }
 
  private:

@@ -29,8 +29,8 @@ std::wstring Shown(const cEVENT& event, EVENT_PROPERTY property) { return event.
 // The date and time an event's start or end reads as: day, month, year, hour and minute (stored forms,
 // 0 for unset).
 std::vector<int64_t> Moment(const CFuzzyDateTime& value) {
-  return {value.earliest.day,     value.earliest.month,  value.earliest.year,
-          value.latest.year,      value.earliestTime.Hour(), value.earliestTime.Minute()};
+  return {value.earliest.day, value.earliest.month,      value.earliest.year,
+          value.latest.year,  value.earliestTime.Hour(), value.earliestTime.Minute()};
 }
 
 std::vector<std::wstring> Sources(const cEVENT& event) {
@@ -74,7 +74,8 @@ TEST_F(EventRecordsTest, EveryFieldOfAnEventIsStoredInItsRecord) {
   extras.m_nSeries = 9;
   for (int k = 0; k < 20; ++k) extras.m_RecurrencePattern[k] = 100 + k;
   extras.m_nRecurrenceTimeMode = 2;
-  for (int k = 0; k < 3; ++k) extras.m_dtRecurrence[k] = CFuzzyDateTime(BIGDATE(2020 + k, 1, 2), BIGTIME(9, 1, 0), BIGDATE(), BIGTIME());
+  for (int k = 0; k < 3; ++k)
+    extras.m_dtRecurrence[k] = CFuzzyDateTime(BIGDATE(2020 + k, 1, 2), BIGTIME(9, 1, 0), BIGDATE(), BIGTIME());
   CAttachment attachment;
   attachment.m_szPath = L"exhibit.png";
   attachment.m_DocType = CAttachment::kPicture;
@@ -101,11 +102,12 @@ TEST_F(EventRecordsTest, EveryFieldOfAnEventIsStoredInItsRecord) {
               ExpectField<CMemoField>(r, 180, CString(L"three"));
               EXPECT_EQ(Moment(r.GetFieldData<CDateTimeField>(181)->GetRange()), Moment(start));
               EXPECT_EQ(Moment(r.GetFieldData<CDateTimeField>(182)->GetRange()), Moment(end));
-              const std::vector<int32_t> block = {3, 9, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+              const std::vector<int32_t> block = {3,   9,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
                                                   110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 2};
               for (size_t k = 0; k < 23; ++k) ExpectNumber<LONG>(r, kRecurrenceFields[k], block[k]);
               for (uint32_t k = 0; k < 3; ++k)
-                EXPECT_EQ(Moment(r.GetFieldData<CDateTimeField>(658 + k)->GetRange()), Moment(extras.m_dtRecurrence[k]));
+                EXPECT_EQ(Moment(r.GetFieldData<CDateTimeField>(658 + k)->GetRange()),
+                          Moment(extras.m_dtRecurrence[k]));
               ExpectNumber<LONG>(r, 74, 1);
               ExpectNumber<ULONG>(r, 97, 0x9);
               for (uint32_t field : {13u, 14u, 15u, 17u, 18u, 19u, 20u}) ExpectNumber<LONG>(r, field, -1);
@@ -131,8 +133,8 @@ TEST_F(EventRecordsTest, EveryFieldOfAnEventIsStoredInItsRecord) {
   EVENT_ARRAY read;
   ASSERT_EQ(Load(read, &columns), 0);
   ASSERT_EQ(read.Length(), 1);
-  EXPECT_EQ(Sources(read[0]), (std::vector<std::wstring>{L"Brief", L"brief.pdf", L"Ruling", L"ruling.pdf", L"Minutes",
-                                                          L"minutes.doc"}));
+  EXPECT_EQ(Sources(read[0]),
+            (std::vector<std::wstring>{L"Brief", L"brief.pdf", L"Ruling", L"ruling.pdf", L"Minutes", L"minutes.doc"}));
   EXPECT_STREQ(read[0].GetCategoryDesc(), L"Work");
   EXPECT_EQ(read[0].Extras().m_szText18, L"eighteen");
 }
@@ -236,12 +238,13 @@ TEST_F(EventRecordsTest, AValueChainReplacesTheValuesOfItsEventRecord) {
                                            Set(r, 687, CNumberField<EVENT_PROPERTY>(KcxTypes::EP_PLACE));
                                            Set(r, 688, CMemoField(L"Court 4"));
                                          }});
-      file.SetHeader(21, file.Chain(kEventTemplate, {[&](CDataRecord& r) {
-                                      Set(r, 1, CMemoField(L"Hearing"));
-                                      Set(r, 181, CDateTimeField(CFuzzyDateTime(BIGDATE(2001, 5, 6), BIGTIME(),
-                                                                                BIGDATE(), BIGTIME())));
-                                      Set(r, 686, CNumberField<ULONG>(chained ? values : 0));
-                                    }}));
+      file.SetHeader(
+          21, file.Chain(kEventTemplate, {[&](CDataRecord& r) {
+                           Set(r, 1, CMemoField(L"Hearing"));
+                           Set(r, 181,
+                               CDateTimeField(CFuzzyDateTime(BIGDATE(2001, 5, 6), BIGTIME(), BIGDATE(), BIGTIME())));
+                           Set(r, 686, CNumberField<ULONG>(chained ? values : 0));
+                         }}));
       file.Close();
     }
     EVENT_ARRAY read;
@@ -282,12 +285,14 @@ TEST_F(EventRecordsTest, OldRecordsGiveWhatTheirVersionHolds) {
       if (c.version >= 266)
         file.SetHeader(72, file.Chain(kCategoryTemplate, {[](CDataRecord& r) { Set(r, 73, CMemoField(L"")); },
                                                           [](CDataRecord& r) { Set(r, 73, CMemoField(L"Work")); }}));
-      if (c.version >= 305) attachments = file.Chain(kAttachmentTemplate, {[](CDataRecord& r) {
-                                                Set(r, 189, CMemoField(L"scan.png"));
-                                                Set(r, 190, CMemoField(L"Scan"));
-                                                Set(r, 191, CNumberField<DocTypeNames::DOC_TYPE>(
-                                                                static_cast<DocTypeNames::DOC_TYPE>(CAttachment::kPicture)));
-                                              }});
+      if (c.version >= 305)
+        attachments = file.Chain(
+            kAttachmentTemplate, {[](CDataRecord& r) {
+              Set(r, 189, CMemoField(L"scan.png"));
+              Set(r, 190, CMemoField(L"Scan"));
+              Set(r, 191,
+                  CNumberField<DocTypeNames::DOC_TYPE>(static_cast<DocTypeNames::DOC_TYPE>(CAttachment::kPicture)));
+            }});
       file.SetHeader(21, file.Chain(kEventTemplate, {[&](CDataRecord& r) {
                                       Set(r, 1, CMemoField(L"Hearing"));
                                       Set(r, 4, CMemoField(L"Brief"));
@@ -295,8 +300,9 @@ TEST_F(EventRecordsTest, OldRecordsGiveWhatTheirVersionHolds) {
                                       Set(r, 609, CMemoField(L"seventeen"));
                                       Set(r, 178, CMemoField(L"one"));
                                       // The legacy word 1999 x 10000 + 12 x 100 + 31, or a range's earliest end.
-                                      Set(r, 5, c.version <= 267 ? CDateField(19991231, 0)
-                                                                 : CDateField(CFuzzyDate(BIGDATE(1990, 2, 1), BIGDATE()), 0));
+                                      Set(r, 5,
+                                          c.version <= 267 ? CDateField(19991231, 0)
+                                                           : CDateField(CFuzzyDate(BIGDATE(1990, 2, 1), BIGDATE()), 0));
                                       Set(r, 181, CDateTimeField(start));
                                       Set(r, 617, CNumberField<LONG>(3));
                                       Set(r, 74, CNumberField<LONG>(1));

@@ -30,15 +30,24 @@ EVENT_PROPERTY Property(int number) { return static_cast<EVENT_PROPERTY>(number)
 // The columns of the document: the standard ones with their kinds, and one custom column of each kind.
 std::vector<std::shared_ptr<ColumnMap>> Columns() {
   const std::vector<std::pair<int, SUBTYPE>> kinds = {
-      {KcxTypes::EP_START_DATE, VKEP_EventProperty::ST_DATE}, {KcxTypes::EP_START_TIME, VKEP_EventProperty::ST_TIME},
-      {KcxTypes::EP_END_DATE, VKEP_EventProperty::ST_DATE},   {KcxTypes::EP_END_TIME, VKEP_EventProperty::ST_TIME},
-      {KcxTypes::EP_NAME, VKEP_EventProperty::ST_TEXT},       {KcxTypes::EP_PLACE, VKEP_EventProperty::ST_TEXT},
-      {KcxTypes::EP_NOTES, VKEP_EventProperty::ST_TEXT},      {KcxTypes::EP_SOURCES, VKEP_EventProperty::ST_LINK_LIST},
-      {88, VKEP_EventProperty::ST_CHECKBOX},                  {89, VKEP_EventProperty::ST_DATE},
-      {90, VKEP_EventProperty::ST_TIME},                      {91, VKEP_EventProperty::ST_INTEGER},
-      {92, VKEP_EventProperty::ST_FLOATING},                  {93, VKEP_EventProperty::ST_CURRENCY},
-      {94, VKEP_EventProperty::ST_LINK_LIST},                 {95, VKEP_EventProperty::ST_DROP_DOWN_LIST},
-      {96, VKEP_EventProperty::ST_SYMBOL},                    {97, VKEP_EventProperty::ST_SIMPLE_LIST},
+      {KcxTypes::EP_START_DATE, VKEP_EventProperty::ST_DATE},
+      {KcxTypes::EP_START_TIME, VKEP_EventProperty::ST_TIME},
+      {KcxTypes::EP_END_DATE, VKEP_EventProperty::ST_DATE},
+      {KcxTypes::EP_END_TIME, VKEP_EventProperty::ST_TIME},
+      {KcxTypes::EP_NAME, VKEP_EventProperty::ST_TEXT},
+      {KcxTypes::EP_PLACE, VKEP_EventProperty::ST_TEXT},
+      {KcxTypes::EP_NOTES, VKEP_EventProperty::ST_TEXT},
+      {KcxTypes::EP_SOURCES, VKEP_EventProperty::ST_LINK_LIST},
+      {88, VKEP_EventProperty::ST_CHECKBOX},
+      {89, VKEP_EventProperty::ST_DATE},
+      {90, VKEP_EventProperty::ST_TIME},
+      {91, VKEP_EventProperty::ST_INTEGER},
+      {92, VKEP_EventProperty::ST_FLOATING},
+      {93, VKEP_EventProperty::ST_CURRENCY},
+      {94, VKEP_EventProperty::ST_LINK_LIST},
+      {95, VKEP_EventProperty::ST_DROP_DOWN_LIST},
+      {96, VKEP_EventProperty::ST_SYMBOL},
+      {97, VKEP_EventProperty::ST_SIMPLE_LIST},
   };
   std::vector<std::shared_ptr<ColumnMap>> columns;
   for (const auto& [property, kind] : kinds) {
@@ -101,16 +110,35 @@ void Generate(cEVENT& event, int i) {
     }
   }
   switch (i % 10) {
-    case 0: AddValue(event, 88, VKEP_EventProperty::ST_CHECKBOX, {L"1"}); break;
-    case 1: AddValue(event, 89, VKEP_EventProperty::ST_DATE, {event.Extractor(KcxTypes::EP_START_DATE)}); break;
-    case 2: AddValue(event, 90, VKEP_EventProperty::ST_TIME, {L"9:05 AM"}); break;
-    case 3: AddValue(event, 91, VKEP_EventProperty::ST_INTEGER, {std::to_wstring(i * 1000 - 7)}); break;
-    case 4: AddValue(event, 92, VKEP_EventProperty::ST_FLOATING, {n + L".25"}); break;
-    case 5: AddValue(event, 93, VKEP_EventProperty::ST_CURRENCY, {L"-" + n + L".5"}); break;
-    case 6: AddValue(event, 94, VKEP_EventProperty::ST_LINK_LIST, {L"Site", L"https://example.org", L""}); break;
-    case 7: AddValue(event, 95, VKEP_EventProperty::ST_DROP_DOWN_LIST, {L"Choice " + std::to_wstring(i % 3)}); break;
-    case 8: AddValue(event, 96, VKEP_EventProperty::ST_SYMBOL, {L"3"}); break;
-    default: break;
+    case 0:
+      AddValue(event, 88, VKEP_EventProperty::ST_CHECKBOX, {L"1"});
+      break;
+    case 1:
+      AddValue(event, 89, VKEP_EventProperty::ST_DATE, {event.Extractor(KcxTypes::EP_START_DATE)});
+      break;
+    case 2:
+      AddValue(event, 90, VKEP_EventProperty::ST_TIME, {L"9:05 AM"});
+      break;
+    case 3:
+      AddValue(event, 91, VKEP_EventProperty::ST_INTEGER, {std::to_wstring(i * 1000 - 7)});
+      break;
+    case 4:
+      AddValue(event, 92, VKEP_EventProperty::ST_FLOATING, {n + L".25"});
+      break;
+    case 5:
+      AddValue(event, 93, VKEP_EventProperty::ST_CURRENCY, {L"-" + n + L".5"});
+      break;
+    case 6:
+      AddValue(event, 94, VKEP_EventProperty::ST_LINK_LIST, {L"Site", L"https://example.org", L""});
+      break;
+    case 7:
+      AddValue(event, 95, VKEP_EventProperty::ST_DROP_DOWN_LIST, {L"Choice " + std::to_wstring(i % 3)});
+      break;
+    case 8:
+      AddValue(event, 96, VKEP_EventProperty::ST_SYMBOL, {L"3"});
+      break;
+    default:
+      break;
   }
   // Lists with an empty entry inside and with an empty entry at their end.
   if (i % 3 == 1) AddValue(event, 97, VKEP_EventProperty::ST_SIMPLE_LIST, {L"a" + n, L"", L"c"});
@@ -179,7 +207,8 @@ TEST_F(EventRoundTripTest, ThousandsOfEventsReadBackAsTheyWereWritten) {
   const std::vector<std::shared_ptr<ColumnMap>> columns = Columns();
   EVENT_ARRAY written;
   written.m_Categories.Init();
-  for (int c = 1; c <= kCategories; ++c) written.m_Categories.Add(CCategory(L"Category " + std::to_wstring(c))).Release(false);
+  for (int c = 1; c <= kCategories; ++c)
+    written.m_Categories.Add(CCategory(L"Category " + std::to_wstring(c))).Release(false);
   AddViews(written, {KcxTypes::KCX_TIMELINE, KcxTypes::KCX_TIMELINE, KcxTypes::KCX_FLAGCHART, KcxTypes::KCX_TIMELINE});
   for (int i = 0; i < kEvents; ++i) {
     const int32_t index = written.InsertNULL(-1);

@@ -170,7 +170,8 @@ TEST_F(GraphicSetsTest, StoredSetRecordsBecomeSetsByVersion) {
       const uint32_t head = file.Chain(kSetTemplate, sets);
       file.SetHeader(21, file.Chain(kEventTemplate, {[&](CDataRecord& record) {
                                       Set(record, 309, CNumberField<ULONG>(head));
-                                      for (uint32_t field : {98u, 277u, 295u, 192u}) Set(record, field, CNumberField<ULONG>(0));
+                                      for (uint32_t field : {98u, 277u, 295u, 192u})
+                                        Set(record, field, CNumberField<ULONG>(0));
                                     }}));
       file.Close();
     }
@@ -198,8 +199,8 @@ TEST_F(GraphicSetsTest, StoredObjectsGoToTheirSetsByVersion) {
     const char* name;
     uint32_t version;
     bool rowsHanded;
-  } cases[] = {{"version 768", 768, true}, {"version 348", 348, false}, {"version 349", 349, false},
-               {"version 350", 350, true}};
+  } cases[] = {
+      {"version 768", 768, true}, {"version 348", 348, false}, {"version 349", 349, false}, {"version 350", 350, true}};
   const std::vector<KCX_REPORT_TYPES> types = {KCX_TIMELINE, KCX_FLAGCHART, KCX_TIMELINE};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
