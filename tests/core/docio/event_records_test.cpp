@@ -333,6 +333,44 @@ TEST_F(EventRecordsTest, OldRecordsGiveWhatTheirVersionHolds) {
   }
 }
 
+// Before value chains an event's dates are its record's date-times, shown in the default pictures: each
+// reads back as stored, whatever its precision, era and time.
+TEST_F(EventRecordsTest, DatesOfEveryPrecisionEraAndTimeReadBackFromAnOldRecord) {
+  const struct {
+    const char* name;
+    BIGDATE date;
+    BIGTIME time;
+  } cases[] = {
+      {"a day", BIGDATE(1999, 12, 31), BIGTIME()},
+      {"a month", BIGDATE(1850, 3, 0), BIGTIME()},
+      {"a year", BIGDATE(1700, 0, 0), BIGTIME()},
+      {"a day before the common era", BIGDATE(-44, 3, 15), BIGTIME()},
+      {"a year before the common era", BIGDATE(-500, 0, 0), BIGTIME()},
+      {"a day and an hour and minute", BIGDATE(2020, 2, 29), BIGTIME(9, 31, 0)},
+      {"a day and a time to the second", BIGDATE(2020, 7, 4), BIGTIME(24, 60, 60)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CFuzzyDateTime stored(c.date, c.time, BIGDATE(), BIGTIME());
+    {
+      docio_test::RecordFile file(folder_, 300);
+      file.SetHeader(21, file.Chain(kEventTemplate, {[&](CDataRecord& r) {
+                                      Set(r, 181, CDateTimeField(stored));
+                                      Set(r, 182, CDateTimeField(stored));
+                                    }}));
+      file.Close();
+    }
+    EVENT_ARRAY read;
+    ASSERT_EQ(Load(read), 0);
+    ASSERT_EQ(read.Length(), 1);
+    const CFuzzyDateTime start = read[0].GetStartDate(), end = read[0].GetEndDate();
+    for (const CFuzzyDateTime* value : {&start, &end}) {
+      EXPECT_EQ(Moment(*value), Moment(stored));
+      EXPECT_EQ(value->earliestTime.Second(), c.time.Second());
+    }
+  }
+}
+
 // More than the record engine's stream buffers, so that the record reaches the disk while it is written.
 constexpr size_t kLargeText = 5 << 20;
 
