@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/axis/device_axis.h"
 #include "core/docio/library_entry.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/graphic_event_flag.h"
@@ -25,6 +26,7 @@
 #include "core/styles/embed_file_field.h"
 #include "core/styles/category_list.h"
 #include "core/styles/pools.h"
+#include "core/styles/theme.h"
 #include "platform/text/encoding.h"
 #include "platform/win/read_write_exception.h"
 
@@ -72,6 +74,16 @@ void ReadChartParts(CKCXDataFile& file, const uint8_t* data, size_t size) {
   file.ReadLegend(legend, HeadFromEnd(data, size, 4));
 }
 
+void ReadAxisChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
+  ARRAY<CDeviceAxis> axes;
+  file.ReadAxes(axes, HeadFromEnd(data, size, 9));
+}
+
+void ReadThemeChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
+  CTheme theme;
+  file.ReadTheme(theme, HeadFromEnd(data, size, 10));
+}
+
 void ReadEventChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
   ARRAY<CAttachment> attachments;
   file.ReadAttachments(attachments, HeadFromEnd(data, size, 5));
@@ -82,7 +94,7 @@ void ReadEventChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
   ARRAY<CGFlagEvent> flags;
   file.ReadFlagEvents(flags, HeadFromEnd(data, size, 8));
   cEVENT event;
-  file.ReadGraphicSets(event, HeadFromEnd(data, size, 9));
+  file.ReadGraphicSets(event, HeadFromEnd(data, size, 11));
 }
 
 template <class... T>
@@ -121,6 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ReadFamilies(file, pools, categories) == 0) {
           ReadChartParts(file, data, size);
           ReadEventChains(file, data, size);
+          ReadAxisChains(file, data, size);
+          ReadThemeChains(file, data, size);
           file.ReadEvents(events, nullptr);
         }
         CheckTables(file, static_cast<DocumentPooledKinds*>(nullptr));
