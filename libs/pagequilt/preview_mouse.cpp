@@ -73,8 +73,11 @@ void CTilePrintPreview::OnLButtonUp(UINT, CPoint) {
   m_bDragging = false;
   CalcUserScale(m_dUserScale);
   FlushPageScale();
-  CClientDC dc(this);
-  DrawMarquee(&dc, m_rectMarquee.TopLeft(), m_rectMarquee.BottomRight());
+  {
+    // Shown before the repaint is asked for, so that the repaint draws everything anew.
+    CClientDC dc(this);
+    DrawMarquee(&dc, m_rectMarquee.TopLeft(), m_rectMarquee.BottomRight());
+  }
   Invalidate(TRUE);
 }
 

@@ -24,6 +24,7 @@ COLORREF CellColour(int column, int row) {
 }
 
 BOOL CHostView::OnPreparePrinting(CPrintInfo* info) {
+  if (m_bRefusePrinting) return FALSE;
   if (m_pDirect) {
     // The direct print: the preview's sheets, straight to the file.
     info->SetMinPage(m_pDirect->GetMinPage());
@@ -163,6 +164,11 @@ CTilePrintPreview* PreviewHostTest::StartPreview(UINT watermarkId, int weight) {
   if (!CTilePrintPreview::DoPrintPreview(m_view, watermarkId, weight)) return nullptr;
   mfctest::Pump(150);
   return ActivePreview();
+}
+
+void PreviewHostTest::Mouse(CWnd* wnd, UINT message, CPoint point) {
+  const WPARAM keys = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
+  wnd->SendMessage(message, keys, MAKELPARAM(point.x, point.y));
 }
 
 COLORREF PreviewHostTest::Shown(CTilePrintPreview* preview, CPoint point) const {

@@ -35,6 +35,7 @@ class CHostView : public CView {
 
   CSize m_picture{4 * kCell, 3 * kCell};
   bool m_bGiveSize = true;
+  bool m_bRefusePrinting = false;  // OnPreparePrinting answers FALSE
   CTilePrintPreview* m_pDirect = nullptr;
   CString m_strPdf;
   int m_nPrintCalls = 0;
@@ -69,6 +70,8 @@ class PreviewHostTest : public ::testing::Test {
   virtual void AddPrinters();
   // The framework's tiled preview of the host view, painted.
   CTilePrintPreview* StartPreview(UINT watermarkId = 0, int weight = 256);
+  // Sends a mouse message at the client point, as the toolkit's input would.
+  static void Mouse(CWnd* wnd, UINT message, CPoint point);
   // The colour the preview's window shows at a client point (its back buffer).
   COLORREF Shown(CTilePrintPreview* preview, CPoint point) const;
   CTilePrintPreview* ActivePreview() const;
