@@ -23,6 +23,11 @@ COLORREF CellColour(int column, int row) {
   return kColours[row % 4][column % 4];
 }
 
+const CMessageMap* CHostView::GetThisMessageMap() {
+  static const CMessageMap map{CView::GetThisMessageMap(), {msgmap::Command(ID_FILE_PRINT, &CHostView::OnPrintCommand)}};
+  return &map;
+}
+
 BOOL CHostView::OnPreparePrinting(CPrintInfo* info) {
   if (m_bRefusePrinting) return FALSE;
   if (m_pDirect) {
@@ -149,6 +154,7 @@ void PreviewHostTest::SetUp() {
 
 void PreviewHostTest::TearDown() {
   // A preview still showing gives the frame back first, as closing the program would.
+  if (m_view && m_view->m_pDirect) CTilePrintPreview::EndDirectPrint(m_view->m_pDirect);
   if (m_frame && ActivePreview()) m_frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
   if (m_frame && m_frame->m_hWnd) m_frame->DestroyWindow();
   mfctest::Pump(20);

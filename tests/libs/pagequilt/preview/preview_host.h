@@ -24,6 +24,7 @@ COLORREF CellColour(int column, int row);
 
 class CHostView : public CView {
   VZ_DECLARE_DYNCREATE(CHostView)
+  VZ_DECLARE_MESSAGE_MAP()
 
  public:
   void OnDraw(CDC*) override {}
@@ -40,6 +41,9 @@ class CHostView : public CView {
   CString m_strPdf;
   int m_nPrintCalls = 0;
   std::vector<UINT> m_printedPages;  // pages printed on paper
+
+ protected:
+  void OnPrintCommand() { OnFilePrint(); }
 };
 
 class CHostFrame : public CFrameWnd {
