@@ -56,6 +56,10 @@ void CTilePrintPreview::SetImageAndTileSize() {
     m_dPageWidth = MulDiv(printable.cx, cxPixelsPerInch, m_sizePrinterPPI.cx);
     m_dPageHeight = MulDiv(printable.cy, cyPixelsPerInch, m_sizePrinterPPI.cy);
   }
+  TakePictureSize();
+}
+
+void CTilePrintPreview::TakePictureSize() {
   if (const auto* size = m_pPreviewInfo ? static_cast<const CSize*>(m_pPreviewInfo->m_lpUserData) : nullptr) {
     m_dImageWidth = size->cx;
     m_dImageHeight = size->cy;
@@ -89,14 +93,8 @@ void CTilePrintPreview::PlacePage(UINT page, bool sizeTaken) {
   m_dPageWidth = sheet.cx;
   info.sizeUnscaled = CSize(sheet.cx * nTilesWide(), sheet.cy * nTilesHigh());
   if (m_dImageHeight <= 1 && m_dImageWidth <= 1 && !sizeTaken) {
-    // The picture has no size yet: the host's, else one sheet's printable area.
-    if (const auto* size = m_pPreviewInfo ? static_cast<const CSize*>(m_pPreviewInfo->m_lpUserData) : nullptr) {
-      m_dImageHeight = size->cy;
-      m_dImageWidth = size->cx;
-    } else {
-      m_dImageHeight = m_dPageHeight;
-      m_dImageWidth = m_dPageWidth;
-    }
+    // The picture has no size yet.
+    TakePictureSize();
     PlacePage(page, true);
     return;
   }

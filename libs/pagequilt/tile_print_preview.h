@@ -196,7 +196,10 @@ class CTilePrintPreview : public CPreviewView {
   void DestroyWatermark();
   // Takes the print view again on the application's current printer and places every sheet anew.
   void RestartOnPrinter();
-  // Places the sheet; a picture still of no size takes the host's (or the page's) and places it once more.
+  // The picture's size: the host's, when the preview information carries one, else one sheet's
+  // printable area.
+  void TakePictureSize();
+  // Places the sheet; a picture still of no size takes its size and places it once more.
   void PlacePage(UINT page, bool sizeTaken);
 
   // The printer values come from the preview's printer DC.

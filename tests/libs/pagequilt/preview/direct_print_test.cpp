@@ -5,6 +5,7 @@
 #include "platform/gdi/image_target.h"
 #include "platform/mfc/control_bar.h"
 #include "platform/text/encoding.h"
+#include "tests/libs/pagequilt/pagequilt_fixture.h"
 #include "tests/libs/pagequilt/preview/preview_host.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/support/pdf_raster.h"
@@ -23,7 +24,7 @@ class DirectPrintTest : public PreviewHostTest {
  protected:
   void AddPrinters() override {
     m_printers.Add(LetterPrinter());
-    m_printers.Add(SmallSheetPrinter());
+    m_printers.Add(pagequilt_test::SmallPrinter());
   }
 };
 

@@ -6,6 +6,9 @@
 #include "tests/libs/pagequilt/preview/preview_host.h"
 #include "tests/platform/mfc/toolkit.h"
 
+// Last: its macros would rename the names of the headers above.
+#include <X11/Xlib.h>
+
 namespace preview_test {
 namespace {
 
@@ -169,6 +172,38 @@ TEST_F(DragTest, DraggingUntilAnotherColumnIsNeededRebuildsTheGridDuringTheDrag)
   EXPECT_EQ(m_preview->nTilesWide(), 4);
   m_preview->UpdateWindow();
   EXPECT_EQ(m_view->m_nPrintCalls, printed + 16);  // eight sheets, on the screen and in the copy
+}
+
+// Where the display's pointer is, in screen pixels.
+CPoint PointerOnScreen() {
+  CPoint at(-1, -1);
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return at;
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned int keys = 0;
+  if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &keys)) at = CPoint(rootX, rootY);
+  XCloseDisplay(display);
+  return at;
+}
+
+// X lets a program move the pointer: a move that leaves the gripper puts it on the gripper's centre,
+// and the move that this causes is skipped.
+TEST_F(DragTest, AMoveOffTheGripperPutsThePointerOnItsCentreAndSkipsTheMoveThatCauses) {
+  CPoint at = Gripper();
+  Mouse(m_preview, WM_LBUTTONDOWN, at);
+  at += CSize(30, -20);  // the marquee's height follows its width, so the point ends above the gripper
+  Mouse(m_preview, WM_MOUSEMOVE, at);
+  const CRect grown = m_preview->m_rectMarquee;
+  ASSERT_EQ(grown.Width(), m_start.Width() + 30);
+  ASSERT_FALSE(m_preview->IsMouseOverGripper(at));
+  Mouse(m_preview, WM_MOUSEMOVE, at + CSize(40, 30));
+  EXPECT_EQ(m_preview->m_rectMarquee, grown);
+  mfctest::Pump(50);
+  CPoint centre = grown.BottomRight() + CSize(5, 5);
+  m_preview->ClientToScreen(&centre);
+  EXPECT_EQ(PointerOnScreen(), centre);
+  Mouse(m_preview, WM_LBUTTONUP, centre);
 }
 
 }  // namespace

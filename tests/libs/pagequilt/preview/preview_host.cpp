@@ -7,6 +7,7 @@
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/print_info.h"
 #include "platform/text/encoding.h"
+#include "tests/libs/pagequilt/pagequilt_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace preview_test {
@@ -105,20 +106,6 @@ LRESULT CHostFrame::OnUserUpdated(WPARAM, LPARAM lParam) {
   return 0;
 }
 
-ui::ScriptedPrinters::Printer SmallSheetPrinter() {
-  ui::ScriptedPrinters::Printer p;
-  p.device = L"Small Sheet";
-  p.dpiX = p.dpiY = 100;
-  p.paperSize = DMPAPER_USER;
-  p.paperLength = 2540;
-  p.paperWidth = 2032;
-  p.marginLeft = 20;
-  p.marginTop = 10;
-  p.marginRight = 30;
-  p.marginBottom = 40;
-  return p;
-}
-
 ui::ScriptedPrinters::Printer LetterPrinter() {
   ui::ScriptedPrinters::Printer p;
   p.device = L"Letter Page";
@@ -128,7 +115,7 @@ ui::ScriptedPrinters::Printer LetterPrinter() {
 }
 
 void PreviewHostTest::AddPrinters() {
-  m_printers.Add(SmallSheetPrinter());
+  m_printers.Add(pagequilt_test::SmallPrinter());
   m_printers.Add(LetterPrinter());
 }
 

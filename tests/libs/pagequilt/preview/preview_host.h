@@ -60,9 +60,6 @@ class CHostFrame : public CFrameWnd {
   LRESULT OnUserUpdated(WPARAM, LPARAM lParam);
 };
 
-// 100 dpi, a sheet of 8 x 10 inches, hard margins 0.2, 0.1, 0.3 and 0.4 inch: the frame is 0.65 inch
-// (65 pixels) all round, the printable area 670 x 870 pixels, 643 x 835 screen pixels.
-ui::ScriptedPrinters::Printer SmallSheetPrinter();
 // US Letter at 300 dpi without hard margins, as a PDF page of the print loop measures.
 ui::ScriptedPrinters::Printer LetterPrinter();
 
@@ -70,7 +67,9 @@ class PreviewHostTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Adds the printers before the frame starts: the first is the application's.
+  // Adds the printers before the frame starts: the first is the application's. By default the small
+  // sheet (100 dpi, 8 x 10 inches, hard margins 0.2, 0.1, 0.3 and 0.4 inch: a frame of 65 pixels all
+  // round, a printable area of 670 x 870 pixels, 643 x 835 screen pixels), then Letter.
   virtual void AddPrinters();
   // The framework's tiled preview of the host view, painted.
   CTilePrintPreview* StartPreview(UINT watermarkId = 0, int weight = 256);
