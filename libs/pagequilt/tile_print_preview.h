@@ -66,7 +66,8 @@ class CTilePrintPreview : public CPreviewView {
   // GlobalFree's answer; the handle is left as it was.
   static HGLOBAL DestroyDevMode(HGLOBAL& devMode);
 
-  // The first and last page of the print dialog: 0 and the tile count.
+  // The first and last page of the print dialog: 0 (1 for a direct print, whose pages count from 1)
+  // and the tile count.
   UINT GetMinPage() const;
   UINT GetMaxPage() const;
   // Tiles across and down at the scale (null: the user scale); 1 without a printer.
