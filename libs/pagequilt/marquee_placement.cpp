@@ -4,16 +4,6 @@
 #include "libs/pagequilt/tile_print_preview.h"
 #include "platform/win/mul_div.h"
 
-namespace {
-constexpr int kDisplayGap = 8;  // screen pixels around the grid on each side
-}  // namespace
-
-CSize CTilePrintPreview::CalcPageDisplaySize() {
-  CRect client;
-  if (GetSafeHwnd()) GetClientRect(&client);
-  return CSize(client.Width() - 2 * kDisplayGap, client.Height() - 2 * kDisplayGap);
-}
-
 void CTilePrintPreview::PositionMarquee(CRect& marquee) {
   const CSize v = CalcViewportExt(), x = CalcWindowExt();
   if (v.cx == 0 || v.cy == 0) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "libs/pagequilt/pagequilt_module.h"
 #include "libs/pagequilt/tpp_messages.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/print_info.h"
@@ -14,11 +15,31 @@ VZ_IMPLEMENT_DYNCREATE(CTilePrintPreview, CPreviewView)
 const CMessageMap* CTilePrintPreview::GetThisMessageMap() {
   static const CMessageMap map = [] {
     pagequilt::RegisterPreviewMessages();
+    using P = CTilePrintPreview;
     return CMessageMap{CPreviewView::GetThisMessageMap(),
                        {
-                           msgmap::Registered(__TPP_QUERY_TILE_DESC, &CTilePrintPreview::OnQueryTileDesc),
-                           msgmap::Registered(__TPP_SET_IMAGE_SIZE, &CTilePrintPreview::OnSetRealImageSize),
-                           msgmap::Registered(__TPP_PRINT_CROP_AND_PAGE, &CTilePrintPreview::OnPrintCropAndPage),
+                           msgmap::Create(&P::OnCreate),
+                           msgmap::EraseBkgnd(&P::OnEraseBkgnd),
+                           msgmap::Size(&P::OnSize),
+                           msgmap::Mouse(WM_LBUTTONUP, &P::OnLButtonUp),
+                           msgmap::Mouse(WM_RBUTTONUP, &P::OnRButtonUp),
+                           msgmap::Command(AFX_ID_PREVIEW_CLOSE, &P::OnPreviewClose),
+                           msgmap::Mouse(WM_LBUTTONDOWN, &P::OnLButtonDown),
+                           msgmap::Mouse(WM_MOUSEMOVE, &P::OnMouseMove),
+                           msgmap::Command(AFX_ID_PREVIEW_PRINT, &P::OnPreviewPrint),
+                           msgmap::Command(pagequilt::IDC_PRINT_SETUP, &P::OnPreviewPrintSetup),
+                           msgmap::Command(pagequilt::IDC_PAGE_SETUP, &P::OnPreviewPageSetup),
+                           msgmap::Registered(__TPP_QUERY_TILE_DESC, &P::OnQueryTileDesc),
+                           msgmap::Registered(__TPP_SET_IMAGE_SIZE, &P::OnSetRealImageSize),
+                           msgmap::Registered(__TPP_PRINT_CROP_AND_PAGE, &P::OnPrintCropAndPage),
+                           msgmap::Registered(__TPP_SET_LANDSCAPE, &P::OnSetLandscape),
+                           msgmap::Registered(__TPP_SET_PORTRAIT, &P::OnSetPortrait),
+                           msgmap::Command(pagequilt::IDC_FIT_TO_PAGE, &P::OnPreviewPrintToPage),
+                           msgmap::Command(pagequilt::IDC_CENTER, &P::OnCheckCentered),
+                           msgmap::Update(pagequilt::IDC_CENTER, &P::OnCheckCenteredUpdate),
+                           msgmap::CommandRange(pagequilt::IDC_PORTRAIT, pagequilt::IDC_LANDSCAPE, &P::OnChangeOrientation),
+                           msgmap::Update(pagequilt::IDC_PORTRAIT, &P::OnUpdatePortrait),
+                           msgmap::Update(pagequilt::IDC_LANDSCAPE, &P::OnUpdateLandscape),
                        }};
   }();
   return &map;
@@ -35,8 +56,9 @@ CTilePrintPreview::CTilePrintPreview() {
 }
 
 CTilePrintPreview::~CTilePrintPreview() {
-  if (m_pPageInfo != m_pageInfoArray) std::free(m_pPageInfo);
-  m_pPageInfo = m_pageInfoArray;
+  if (!UsesOwnPageInfo()) std::free(m_pPageInfo);
+  m_pPageInfo = nullptr;
+  m_nMaxPages = 0;
 }
 
 UINT CTilePrintPreview::GetMinPage() const { return m_pPreviewInfo ? m_pPreviewInfo->GetMinPage() : 0; }

@@ -5,12 +5,15 @@
 #pragma once
 
 #include "libs/pagequilt/tile_desc.h"
+#include "platform/mfc/cursor.h"
 #include "platform/mfc/preview_view.h"
 #include "platform/ui/print_dialog.h"
 #include "platform/win/devmode.h"
 #include "platform/win/page_setup.h"
 
 class CView;
+class CCmdUI;
+struct CPrintPreviewState;
 
 class CTilePrintPreview : public CPreviewView {
   VZ_DECLARE_DYNCREATE(CTilePrintPreview)
@@ -63,7 +66,8 @@ class CTilePrintPreview : public CPreviewView {
   // GlobalFree's answer; the handle is left as it was.
   static HGLOBAL DestroyDevMode(HGLOBAL& devMode);
 
-  // The first and last page of the print dialog: 0 and the tile count.
+  // The first and last page of the print dialog: 0 (1 for a direct print, whose pages count from 1)
+  // and the tile count.
   UINT GetMinPage() const;
   UINT GetMaxPage() const;
   // Tiles across and down at the scale (null: the user scale); 1 without a printer.
@@ -85,12 +89,46 @@ class CTilePrintPreview : public CPreviewView {
   double ImageAspect() const { return m_dImageWidth / m_dImageHeight; }
   static double MilimetersToInches(double millimetres) { return millimetres / 25.4; }
 
+  // The framework's preview of the view with the tiled bar (template 103); a non-zero bitmap id of the
+  // host program becomes the watermark at the weight (0..256). The framework's result: 0 failed.
+  static int DoPrintPreview(CView* view, UINT watermarkId, int watermarkWeight);
+  // A hidden tiled preview of the view that prints at once (a posted Print): the picture size (screen
+  // pixels at 100 %) is read from *size while printing, so it must outlive the job. Null on failure.
+  static CTilePrintPreview* StartDirectPrint(CView* view, CSize* size);
+  // Destroys the preview's bar and then its window (which deletes the preview); the pointer is left.
+  static void EndDirectPrint(CTilePrintPreview*& preview);
+
   // Where the picture lies on the screen at its user scale (the marquee), in client pixels, and the
   // placement of a marquee of a given size (screen pixels at 100 %) on the grid.
   virtual void PositionMarquee(CRect& marquee);
   virtual void SetMarqueeScaledSize(const CSize& size, CRect& marquee);
-  // The room the grid of sheets is laid out in: the client area less 8 pixels on each side.
-  virtual CSize CalcPageDisplaySize();
+
+  // The grid of sheets on the screen.
+  CSize CalcPageDisplaySize() override;
+  void PositionPage(UINT page) override;
+  void SetScaledSize(UINT page) override;
+  void OnDraw(CDC* dc) override;
+  // Grows (or, for a negative delta, lowers the count of) the page records; false when memory ran out.
+  bool ResizePageInfo(long delta);
+  // Every sheet is to be placed again; the off-screen copy is to be redrawn.
+  void FlushPageScale();
+  // One tile's printable area in screen pixels, and the picture's size from the host (or that area).
+  void SetImageAndTileSize();
+  // Draws the sheets, the host's picture and the marquee on the screen and, when given, the buffer.
+  void DoDraw(CDC* screen, CDC* buffer);
+  void DrawPage(CDC* dc, int column, int row, CPen& outer, CPen& inner);
+  // The sheet's white inside (erase), or its edges, shaded margins and number.
+  void DrawTile(CDC* dc, int column, int row, const CRect* sheet, CPen& outer, CPen& inner, bool erase);
+  // Drawn twice at the same place, the marquee and its gripper are gone again.
+  void DrawMarquee(CDC* dc, const CPoint& topLeft, const CPoint& bottomRight);
+  // Clips the preview DC's output to the tile's print area on the screen.
+  void ClipToPage(CPreviewDC* dc, int column, int row);
+  void CreateBitmapBuffer();
+  void DestroyBitmapBuffer();
+  // The bitmap of the host program becomes the watermark at the weight; the window repaints.
+  void SetWatermark(UINT bitmapId, int weight);
+  // On the 10 x 10 gripper at the marquee's bottom-right corner.
+  bool IsMouseOverGripper(const CPoint& point) const;
 
   // The state all parts of the preview share.
   CBitmap m_bmpWatermark;
@@ -108,8 +146,14 @@ class CTilePrintPreview : public CPreviewView {
   bool m_bRedrawBuffer = true;
   PAGESETUPDLG m_psd{};
   wchar_t m_szIniPath[MAX_PATH] = {};
+  HCURSOR m_hGripCursor = nullptr, m_hArrowCursor = nullptr;
 
  protected:
+  static CTilePrintPreview* StartDirectPrint(UINT barId, CView* printView, const CRuntimeClass* previewClass,
+                                             CPrintPreviewState* state);
+  // Recomputes the picture size, margins and page records; with placeAll every sheet is placed at once.
+  static void ResetPageInfo(CTilePrintPreview* preview, bool placeAll);
+
   static void ReadPrinterSettings(const wchar_t* iniPath, PRINTDLG& pd);
   static void ReadPrinterSettings(const wchar_t* iniPath, PAGESETUPDLG& psd);
   static void WritePrinterSettings(const wchar_t* iniPath, const PRINTDLG& pd);
@@ -126,8 +170,39 @@ class CTilePrintPreview : public CPreviewView {
   LRESULT OnQueryTileDesc(WPARAM page, LPARAM dc);
   LRESULT OnPrintCropAndPage(WPARAM page, LPARAM dc);
   LRESULT OnSetRealImageSize(WPARAM width, LPARAM height);
+  LRESULT OnSetLandscape(WPARAM, LPARAM);
+  LRESULT OnSetPortrait(WPARAM, LPARAM);
+
+  // The window, the mouse and the bar's commands.
+  int OnCreate(LPCREATESTRUCT cs);
+  BOOL OnEraseBkgnd(CDC* dc);
+  void OnSize(UINT type, int cx, int cy);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnRButtonUp(UINT flags, CPoint point);
+  void OnPreviewClose();
+  void OnPreviewPrint();
+  void OnPreviewPrintSetup();
+  void OnPreviewPageSetup();
+  void OnPreviewPrintToPage();
+  void OnCheckCentered();
+  void OnCheckCenteredUpdate(CCmdUI* cmdUI);
+  void OnChangeOrientation(UINT id);
+  void OnUpdatePortrait(CCmdUI* cmdUI);
+  void OnUpdateLandscape(CCmdUI* cmdUI);
 
  private:
+  bool LoadWatermark(UINT bitmapId);
+  void DestroyWatermark();
+  // Takes the print view again on the application's current printer and places every sheet anew.
+  void RestartOnPrinter();
+  // The picture's size: the host's, when the preview information carries one, else one sheet's
+  // printable area.
+  void TakePictureSize();
+  // Places the sheet; a picture still of no size takes its size and places it once more.
+  void PlacePage(UINT page, bool sizeTaken);
+
   // The printer values come from the preview's printer DC.
   CDC* PrinterDC() const { return const_cast<CDC*>(&m_dcPrint); }
   long TilesAcross(double scale, double imageExtent, int printerPpi, int screenPpi, int printable, int marginA,

@@ -13,6 +13,9 @@ inline constexpr DWORD SRCCOPY = 0x00CC0020;
 inline constexpr DWORD SRCPAINT = 0x00EE0086;
 inline constexpr DWORD SRCAND = 0x008800C6;
 inline constexpr DWORD SRCINVERT = 0x00660046;
+inline constexpr DWORD PATCOPY = 0x00F00021;
+inline constexpr DWORD WHITENESS = 0x00FF0062;
+inline constexpr DWORD BLACKNESS = 0x00000042;
 
 // Stored as 40 bytes, little-endian: biSize (u32) 0, biWidth (i32) 4, biHeight (i32, negative = rows
 // top-down) 8, biPlanes (u16) 12, biBitCount (u16) 14, biCompression (u32) 16, biSizeImage (u32) 20,

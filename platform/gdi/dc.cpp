@@ -191,6 +191,15 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
   FillSolidRect(&r, color);
 }
 
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
+  const RECT r{x, y, x + width, y + height};
+  HGDIOBJ brush = nullptr;
+  if (rop == PATCOPY) brush = ::GetCurrentObject(m_hDC, OBJ_BRUSH);
+  else if (rop == WHITENESS) brush = ::GetStockObject(WHITE_BRUSH);
+  else if (rop == BLACKNESS) brush = ::GetStockObject(BLACK_BRUSH);
+  return brush && ::FillRect(m_hDC, &r, static_cast<HBRUSH>(brush));
+}
+
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight) {
   const int x = rect->left, y = rect->top, cx = rect->right - rect->left, cy = rect->bottom - rect->top;
   FillSolidRect(x, y, cx - 1, 1, topLeft);

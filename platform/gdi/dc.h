@@ -49,18 +49,19 @@ class CDC {
   virtual int SaveDC();
   virtual BOOL RestoreDC(int saved);
 
-  // Mapping.
-  int SetMapMode(int mode);
+  // Mapping. The setters are virtual so that a DC whose output stands for another device (a print
+  // preview's) can keep its output's mapping in step with its attribute context's.
+  virtual int SetMapMode(int mode);
   int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
-  CPoint SetWindowOrg(int x, int y);
+  virtual CPoint SetWindowOrg(int x, int y);
   CPoint SetWindowOrg(POINT p) { return SetWindowOrg(p.x, p.y); }
-  CPoint OffsetWindowOrg(int dx, int dy);
-  CPoint SetViewportOrg(int x, int y);
+  virtual CPoint OffsetWindowOrg(int dx, int dy);
+  virtual CPoint SetViewportOrg(int x, int y);
   CPoint SetViewportOrg(POINT p) { return SetViewportOrg(p.x, p.y); }
-  CPoint OffsetViewportOrg(int dx, int dy);
-  CSize SetWindowExt(int x, int y);
+  virtual CPoint OffsetViewportOrg(int dx, int dy);
+  virtual CSize SetWindowExt(int x, int y);
   CSize SetWindowExt(SIZE s) { return SetWindowExt(s.cx, s.cy); }
-  CSize SetViewportExt(int x, int y);
+  virtual CSize SetViewportExt(int x, int y);
   CSize SetViewportExt(SIZE s) { return SetViewportExt(s.cx, s.cy); }
   CPoint GetWindowOrg() const;
   CPoint GetViewportOrg() const;
@@ -125,6 +126,8 @@ class CDC {
   // right and bottom edges (which own the corners they share). Leaves the background colour changed.
   void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
   BOOL FillRgn(CRgn* region, CBrush* brush);
+  // PATCOPY fills with the selected brush, WHITENESS and BLACKNESS with white and black (logical units).
+  BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
 
   // Block transfers from another context's pixels.
   BOOL BitBlt(int x, int y, int w, int h, CDC* source, int sx, int sy, DWORD rop) {

@@ -3,7 +3,12 @@
 
 #include <wx/checkbox.h>
 #include <wx/panel.h>
+#include <wx/tglbtn.h>
 
+#include "platform/mfc/control_factory.h"
+#include "platform/mfc/dialog_font.h"
+#include "platform/mfc/dialog_template.h"
+#include "platform/mfc/dialog_units.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/wxui/wx_text.h"
 
@@ -11,7 +16,23 @@ VZ_IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
 namespace {
 
-CDialogBar::TemplateBuilder g_builder = nullptr;
+// The registered template of the id (the program's first, then the libraries'), its controls in
+// the bar at their dialog-unit places; the bar is as high as the template.
+BOOL BuildRegisteredTemplate(CWnd& bar, UINT templateId, CSize& size) {
+  const DialogTemplate* dialog = FindDialogResource(templateId);
+  if (!dialog) return FALSE;
+  const DialogBaseUnits units = BaseUnitsOfFont(dialog->fontPoints);
+  const wxFont font = mfc_detail::TemplateFont(*dialog);
+  bar.GetWx()->SetFont(font);
+  for (const DialogItemTemplate& item : dialog->items) {
+    const CRect place = DialogUnitsToPixels(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy), units);
+    if (!CreateTemplateControl(bar.GetWx(), item, place, font)) return FALSE;
+  }
+  size = CSize(DialogUnitsToPixelsX(dialog->cx, units), DialogUnitsToPixelsY(dialog->cy, units));
+  return TRUE;
+}
+
+CDialogBar::TemplateBuilder g_builder = &BuildRegisteredTemplate;
 
 // The update question for one control of the bar: the answers enable, check and label the control.
 class ControlCmdUI : public CCmdUI {
@@ -23,6 +44,7 @@ class ControlCmdUI : public CCmdUI {
   }
   void SetCheck(int check) override {
     if (auto* box = dynamic_cast<wxCheckBox*>(m_control)) box->SetValue(check != 0);
+    if (auto* toggle = dynamic_cast<wxToggleButton*>(m_control)) toggle->SetValue(check != 0);
   }
   void SetText(const wchar_t* text) override { m_control->SetLabel(wxui::ToWx(text ? text : L"")); }
 
@@ -32,7 +54,7 @@ class ControlCmdUI : public CCmdUI {
 
 }  // namespace
 
-void CDialogBar::SetTemplateBuilder(TemplateBuilder builder) { g_builder = builder; }
+void CDialogBar::SetTemplateBuilder(TemplateBuilder builder) { g_builder = builder ? builder : &BuildRegisteredTemplate; }
 
 BOOL CDialogBar::Create(CWnd* parent, UINT templateId, UINT style, UINT id) {
   if (!parent || !parent->m_hWnd || m_hWnd || !g_builder) return FALSE;

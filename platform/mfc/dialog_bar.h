@@ -10,7 +10,8 @@ class CDialogBar : public CControlBar {
 
  public:
   // Makes the template's controls in the bar window and answers the bar's size in pixels; false when
-  // the template is not known. Installed by the part of the framework that builds dialogs from templates.
+  // the template is not known. The registered dialog templates serve unless another builder is set
+  // (null sets them back).
   using TemplateBuilder = BOOL (*)(CWnd& bar, UINT templateId, CSize& size);
   static void SetTemplateBuilder(TemplateBuilder builder);
 

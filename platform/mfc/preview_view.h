@@ -3,7 +3,9 @@
 // gives the frame back to the view on Close. A derived preview class may lay the pages out itself.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -19,19 +21,54 @@ struct CPrintPreviewState {
   CView* pViewActiveOld = nullptr;
 };
 
-// A DC whose attribute side is the printer page and whose output lands scaled and offset on the
-// screen: the print view draws in printer units and the page appears at the preview's size.
+// A DC that measures on the printer (its attribute context) and draws on the screen (its output
+// context): the output's mapping follows the attribute's, scaled by the screen's and the printer's
+// resolutions and the scale ratio and moved by the top-left offset, so the print view draws in printer
+// units and the page shows at the preview's size. Neither context is the preview DC's own.
 class CPreviewDC : public CDC {
  public:
-  // Output goes to the surface; one printer pixel shows as scale screen pixels, the page's corner at offset.
-  CPreviewDC(cairo_surface_t* screen, const gdi::DeviceCaps& printer, double scale, CPoint offset);
+  CPreviewDC() { m_bPrinting = TRUE; }
   ~CPreviewDC() override;
-  double GetScale() const { return m_dScale; }
-  CPoint GetTopLeftOffset() const { return m_ptOffset; }
+
+  void SetAttribDC(HDC dc);
+  // Draws on dc from now on; dc's state is saved and put back by ReleaseOutputDC.
+  void SetOutputDC(HDC dc);
+  void ReleaseOutputDC();
+  // A page shown at numerator/denominator of its size at 100 % on the screen.
+  void SetScaleRatio(int numerator, int denominator);
+  // Where the printer's device origin shows on the output, in its device pixels.
+  void SetTopLeftOffset(CSize offset);
+  CSize GetTopLeftOffset() const { return m_sizeTopLeft; }
+  // A printer device point as screen pixels at the scale ratio (without the offset).
+  void PrinterDPtoScreenDP(LPPOINT point) const;
+  // Puts the attribute context's mapping on the output context, scaled and moved.
+  void MirrorMappingMode();
+
+  using CDC::OffsetViewportOrg;
+  using CDC::OffsetWindowOrg;
+  using CDC::SetViewportExt;
+  using CDC::SetViewportOrg;
+  using CDC::SetWindowExt;
+  using CDC::SetWindowOrg;
+  int SetMapMode(int mode) override;
+  CPoint SetWindowOrg(int x, int y) override;
+  CPoint OffsetWindowOrg(int dx, int dy) override;
+  CPoint SetViewportOrg(int x, int y) override;
+  CPoint OffsetViewportOrg(int dx, int dy) override;
+  CSize SetWindowExt(int x, int y) override;
+  CSize SetViewportExt(int x, int y) override;
+  int SaveDC() override;
+  BOOL RestoreDC(int saved) override;
 
  private:
-  double m_dScale;
-  CPoint m_ptOffset;
+  // Screen pixels per printer pixel across and down, as a fraction.
+  void Scale(int64_t& numX, int64_t& denX, int64_t& numY, int64_t& denY) const;
+
+  int m_nScaleNum = 1, m_nScaleDen = 1;
+  CSize m_sizeTopLeft;
+  int m_nSavedOutput = 0;
+  // The output state saved with each SaveDC of the attribute context (attribute index, output index).
+  std::vector<std::pair<int, int>> m_saved;
 };
 
 class CPreviewView : public CScrollView {
@@ -42,11 +79,22 @@ class CPreviewView : public CScrollView {
   CPreviewView();
   ~CPreviewView() override;
 
-  // Takes the view whose pages are shown: its OnPreparePrinting sets the page range. FALSE stops the preview.
+  // Takes the view whose pages are shown: its OnPreparePrinting sets the page range, the printer DC
+  // and the preview DC are made. FALSE stops the preview.
   virtual BOOL SetPrintView(CView* printView);
-  // Where page index i of the shown pages lies on the screen, and its scale (screen pixels per printer pixel).
-  virtual CRect PageRect(UINT index, double* scale);
   void OnDraw(CDC* dc) override;
+
+  // The room the pages are laid out in: the client area less a gap on each side.
+  virtual CSize CalcPageDisplaySize();
+  // Places shown page i (from 0): its size at 100 % and the ratio that fits it into the display.
+  virtual void PositionPage(UINT page);
+  // The page's screen rectangle at its zoom-out ratio, which becomes its scale ratio.
+  virtual void SetScaledSize(UINT page);
+  // The ratio (numerator cx, denominator cy) that fits actual into screen keeping its proportions.
+  CSize CalcScaleRatio(CSize screen, CSize actual) const;
+  // Told which page is shown first and how many pages are on the screen: the base keeps "Page n" or
+  // "Pages n-m" in m_strPageNumber.
+  virtual void OnDisplayPageNumber(UINT page, UINT pagesDisplayed);
 
   UINT GetCurrentPage() const { return m_nCurrentPage; }
   CPrintInfo* GetPreviewInfo() const { return m_pPreviewInfo.get(); }
@@ -55,7 +103,7 @@ class CPreviewView : public CScrollView {
   void OnPreviewPrint();
 
   // One page of the preview: where it lies on the screen, its size at 100 %, and the scale ratio and
-  // zoom-out ratio it is shown at (numerator cx, denominator cy).
+  // zoom-out ratio it is shown at (numerator cx, denominator cy; a scale numerator of 0: not placed).
   struct PAGE_INFO {
     CRect rectScreen;
     CSize sizeUnscaled;
@@ -67,18 +115,24 @@ class CPreviewView : public CScrollView {
   CView* m_pOrigView = nullptr;
   CPrintPreviewState* m_pPreviewState = nullptr;
   CControlBar* m_pToolBar = nullptr;
-  gdi::DeviceCaps m_printerCaps;
   UINT m_nPages = 1;        // pages shown at once
   UINT m_nCurrentPage = 1;  // first page shown
-  // The printer the preview stands for (the application's, when it has one): its context answers the
-  // printer's measures; its pixels per inch are 0 until there is one.
+  // The printer the preview stands for (the application's, when it has one, else a PDF page's
+  // measures): the preview DC measures on it. Its pixels per inch are 0 until there is one.
   CDC m_dcPrint;
   CSize m_sizePrinterPPI;
+  std::unique_ptr<CPreviewDC> m_pPreviewDC;
   // The page records in use: m_nMaxPages of them (a derived preview may own a larger array).
-  PAGE_INFO* m_pPageInfo = m_pageInfoArray;
-  UINT m_nMaxPages = 1;
+  PAGE_INFO* m_pPageInfo = nullptr;
+  UINT m_nMaxPages = 0;
+  CString m_strPageNumber;
 
  protected:
+  // The records this base keeps itself; m_pPageInfo points at them unless a derived class owns its own.
+  bool UsesOwnPageInfo() const { return m_pPageInfo == m_pageInfoArray.data(); }
+
   std::unique_ptr<CPrintInfo> m_pPreviewInfo;
-  PAGE_INFO m_pageInfoArray[2];
+
+ private:
+  std::vector<PAGE_INFO> m_pageInfoArray;
 };

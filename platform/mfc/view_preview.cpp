@@ -1,5 +1,6 @@
 // Starting and ending a print preview: the preview takes the view's pane and the frame's bars give way.
 #include "platform/mfc/control_bar.h"
+#include "platform/mfc/dialog_bar.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/preview_view.h"
 #include "platform/mfc/print_info.h"
@@ -10,7 +11,16 @@ namespace {
 // While a preview shows, the view keeps its window under another id so the preview can be the pane.
 constexpr UINT kHiddenPaneId = AFX_IDW_PANE_FIRST + 255;
 
-CControlBar* MakePreviewBar(CFrameWnd* frame, UINT) {
+// The bar of the dialog template barId, or without one a toolbar with Print and Close.
+CControlBar* MakePreviewBar(CFrameWnd* frame, UINT barId) {
+  if (barId != 0) {
+    auto* dialogBar = new CDialogBar;
+    if (!dialogBar->Create(frame, barId, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_PREVIEW_BAR)) {
+      delete dialogBar;
+      return nullptr;
+    }
+    return dialogBar;
+  }
   auto* bar = new CToolBar;
   if (!bar->CreateEx(frame, 0, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), AFX_IDW_PREVIEW_BAR)) {
     delete bar;

@@ -110,6 +110,8 @@ class CWinApp : public CCmdTarget {
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
+// The program's own module, whose resources are registered under the null module: null.
+inline HINSTANCE AfxGetInstanceHandle() { return nullptr; }
 int AfxMessageBox(const wchar_t* text, UINT type = 0, UINT helpId = 0);
 int AfxMessageBox(UINT textId, UINT type = 0, UINT helpId = static_cast<UINT>(-1));
 // A printer context of the printer the two blocks name; null when they name none the system knows.

@@ -3,7 +3,9 @@
 
 #include "platform/win/types.h"
 
+inline constexpr int COLOR_WINDOWFRAME = 6;
 inline constexpr int COLOR_ACTIVEBORDER = 10;
+inline constexpr int COLOR_APPWORKSPACE = 12;
 inline constexpr int COLOR_BTNSHADOW = 16;
 inline constexpr int COLOR_BTNHIGHLIGHT = 20;
 inline constexpr int COLOR_3DDKSHADOW = 21;

@@ -1,12 +1,15 @@
-// Test helper: a drawing made on a PDF page and rastered back at 96 dpi (pdftoppm), so that the printed
-// form can be checked at the same pixels as the screen form.
+// Test helper: PDF pages rastered back at 96 dpi (pdftoppm), so that the printed form can be checked at
+// the same pixels as the screen form; a drawing made on a page of its own, and the pages of a PDF file.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include <cairo.h>
@@ -18,23 +21,12 @@
 
 namespace testing_support {
 
-// Draws on a page of width x height pixels at 96 dpi, kept in the test output as <name>.pdf, and gives
-// its raster; null (with a test failure) when the page cannot be made or read back.
-inline std::unique_ptr<gdi::ImageTarget> RasterOfPdf(const std::string& name, int width, int height,
-                                                     const std::function<void(CDC*)>& draw) {
-  const std::string pdf = OutputPath(name + ".pdf"), raster = OutputPath(name + "_pdf");
-  {
-    auto page = std::make_shared<gdi::PdfTarget>(pdf, width / 96.0, height / 96.0, 96);
-    CDC dc;
-    dc.CreateOnTarget(page);
-    draw(&dc);
-    dc.DeleteDC();
-    if (!page->Finish()) {
-      ADD_FAILURE() << "the page " << pdf << " could not be finished";
-      return nullptr;
-    }
-  }
-  const std::string command = "pdftoppm -r 96 -png -singlefile '" + pdf + "' '" + raster + "'";
+// Page `page` (from 1) of a PDF file rastered at 96 dpi into a picture of width x height pixels; null
+// (with a test failure) when it cannot be rastered or read back.
+inline std::unique_ptr<gdi::ImageTarget> RasterOfPdfPage(const std::string& pdf, int page, int width, int height) {
+  const std::string raster = pdf + "_page" + std::to_string(page);
+  const std::string command = "pdftoppm -r 96 -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                              " '" + pdf + "' '" + raster + "'";
   if (std::system(command.c_str()) != 0) {
     ADD_FAILURE() << command;
     return nullptr;
@@ -50,6 +42,33 @@ inline std::unique_ptr<gdi::ImageTarget> RasterOfPdf(const std::string& name, in
   }
   cairo_surface_destroy(png);
   return picture;
+}
+
+// How many pages the PDF file has, counted by its page objects.
+inline int PdfPageCount(const std::string& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::regex page("/Type\\s*/Page[^s]");
+  return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+}
+
+// Draws on a page of width x height pixels at 96 dpi, kept in the test output as <name>.pdf, and gives
+// its raster; null (with a test failure) when the page cannot be made or read back.
+inline std::unique_ptr<gdi::ImageTarget> RasterOfPdf(const std::string& name, int width, int height,
+                                                     const std::function<void(CDC*)>& draw) {
+  const std::string pdf = OutputPath(name + ".pdf");
+  {
+    auto page = std::make_shared<gdi::PdfTarget>(pdf, width / 96.0, height / 96.0, 96);
+    CDC dc;
+    dc.CreateOnTarget(page);
+    draw(&dc);
+    dc.DeleteDC();
+    if (!page->Finish()) {
+      ADD_FAILURE() << "the page " << pdf << " could not be finished";
+      return nullptr;
+    }
+  }
+  return RasterOfPdfPage(pdf, 1, width, height);
 }
 
 }  // namespace testing_support

@@ -5,6 +5,8 @@
 #include <wx/button.h>
 
 #include "platform/mfc/dialog_bar.h"
+#include "platform/mfc/dialog_template.h"
+#include "platform/mfc/dialog_units.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/message_map.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -86,6 +88,26 @@ TEST_F(DialogBar, AnUnknownTemplateMakesNoBar) {
   EXPECT_EQ(m_frame->GetControlBar(AFX_IDW_PREVIEW_BAR), nullptr);
   CDialogBar::SetTemplateBuilder(nullptr);
   EXPECT_FALSE(m_frame->m_bar.Create(m_frame, kTemplate, WS_CHILD | WS_VISIBLE, AFX_IDW_PREVIEW_BAR));
+}
+
+// Without a builder of its own, a bar takes a registered dialog template: its controls at their
+// dialog-unit places and the template's height.
+TEST_F(DialogBar, ARegisteredTemplateGivesTheBarItsControlsAndHeight) {
+  CDialogBar::SetTemplateBuilder(nullptr);
+  DialogTemplate bar;
+  bar.style = WS_CHILD | DS_SETFONT;
+  bar.cx = 200;
+  bar.cy = 21;
+  bar.fontFace = L"MS Sans Serif";
+  bar.items = {{kButtonClass, static_cast<int>(kHandled), L"Print", WS_CHILD | WS_VISIBLE, 3, 4, 50, 14}};
+  RegisterDialogResource(4242, bar);
+  ASSERT_TRUE(m_frame->m_bar.Create(m_frame, 4242, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_PREVIEW_BAR));
+  const DialogBaseUnits units = BaseUnitsOfFont(8);
+  ASSERT_NE(Button(kHandled), nullptr);
+  EXPECT_EQ(Button(kHandled)->GetPosition(), wxPoint(DialogUnitsToPixelsX(3, units), DialogUnitsToPixelsY(4, units)));
+  EXPECT_EQ(m_frame->m_bar.CalcFixedLayout(FALSE, TRUE).cy, DialogUnitsToPixelsY(21, units));
+  m_frame->OnIdleUpdateCmdUI();
+  EXPECT_TRUE(Button(kHandled)->IsEnabled());
 }
 
 }  // namespace

@@ -2,26 +2,18 @@
 // with the bars hidden, and gives the view back.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
-
 #include "platform/mfc/preview_view.h"
 #include "platform/mfc/print_info.h"
 #include "platform/text/encoding.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/programs/appmodel/demo_ids.h"
+#include "tests/support/pdf_raster.h"
 
 namespace {
 
 using mfctest::DemoRun;
 
-int PdfPageCount(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::regex page("/Type\\s*/Page[^s]");
-  return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
-}
+using testing_support::PdfPageCount;
 
 class Printing : public ::testing::Test {
  protected:

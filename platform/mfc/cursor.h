@@ -1,0 +1,34 @@
+// The system's cursors: the few standard shapes by id, the cursor shown, the wait cursor, and moving
+// the pointer on the screen.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win/handles.h"
+#include "platform/win/types.h"
+
+struct HCURSOR__;
+using HCURSOR = HCURSOR__*;
+
+// The standard cursors' ids, carried in the name pointer as Windows has them.
+inline const wchar_t* const IDC_ARROW = reinterpret_cast<const wchar_t*>(uintptr_t{32512});
+inline const wchar_t* const IDC_WAIT = reinterpret_cast<const wchar_t*>(uintptr_t{32514});
+inline const wchar_t* const IDC_SIZENWSE = reinterpret_cast<const wchar_t*>(uintptr_t{32642});
+
+// A standard cursor (module null); null for any other module or id. Shared by the process: never freed.
+HCURSOR LoadCursor(HINSTANCE module, const wchar_t* id);
+// Shows the cursor over the program's windows and answers the one shown before (null at first).
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+// Moves the pointer to the screen point; FALSE where the display does not let a program move it
+// (Wayland), and the pointer stays.
+BOOL SetCursorPos(int x, int y);
+
+// The wait cursor for the object's life; nested ones end with the outermost.
+class CWaitCursor {
+ public:
+  CWaitCursor();
+  ~CWaitCursor();
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
