@@ -41,13 +41,15 @@ struct FileStamp {
 };
 
 struct Parsed {
+  std::string native;  // the file's native path, made once
   FileStamp stamp;
   std::shared_ptr<const IniText> text;
 };
 
+// By the path as callers give it, so a read of a known file converts nothing.
 std::mutex g_cacheMutex;
-std::map<std::string, Parsed>& Cache() {
-  static auto* cache = new std::map<std::string, Parsed>;
+std::map<std::wstring, Parsed, std::less<>>& Cache() {
+  static auto* cache = new std::map<std::wstring, Parsed, std::less<>>;
   return *cache;
 }
 
@@ -80,24 +82,29 @@ std::shared_ptr<const IniText> ReadFresh(const std::string& path, FileStamp* sta
   return std::make_shared<const IniText>(IniText::Parse(bytes));
 }
 
-void Remember(const std::string& path, const FileStamp& stamp, std::shared_ptr<const IniText> text) {
+void Remember(std::wstring_view file, const std::string& path, const FileStamp& stamp,
+              std::shared_ptr<const IniText> text) {
   std::lock_guard<std::mutex> lock(g_cacheMutex);
-  Cache()[path] = {stamp, std::move(text)};
+  Cache()[std::wstring(file)] = {path, stamp, std::move(text)};
 }
 
 // The parsed file, from the cache while the file is unchanged. Never null.
-std::shared_ptr<const IniText> Current(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return Empty();
+std::shared_ptr<const IniText> Current(std::wstring_view file) {
+  std::string path;
+  Parsed known;
   {
     std::lock_guard<std::mutex> lock(g_cacheMutex);
-    auto it = Cache().find(path);
-    if (it != Cache().end() && it->second.stamp == FileStamp::Of(status)) return it->second.text;
+    auto it = Cache().find(file);
+    if (it != Cache().end()) known = it->second;
   }
+  path = known.text ? known.native : NativePath(file);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return Empty();
+  if (known.text && known.stamp == FileStamp::Of(status)) return known.text;
   FileStamp stamp;
   std::shared_ptr<const IniText> text = ReadFresh(path, &stamp);
   if (!text) return Empty();
-  Remember(path, stamp, text);
+  Remember(file, path, stamp, text);
   return text;
 }
 
@@ -147,7 +154,7 @@ bool Change(const wchar_t* file, const wchar_t* section, const wchar_t* key, con
   const std::string bytes = changed->Serialize();
   if (std::fwrite(bytes.data(), 1, bytes.size(), out.file()) != bytes.size() || !out.Commit()) return false;
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) Remember(path, FileStamp::Of(status), std::move(changed));
+  if (::stat(path.c_str(), &status) == 0) Remember(file, path, FileStamp::Of(status), std::move(changed));
   return true;
 }
 
@@ -180,7 +187,7 @@ DWORD CopyList(const std::vector<std::wstring>& names, wchar_t* buffer, DWORD si
 
 std::optional<std::wstring> ReadProfileValue(std::wstring_view file, std::wstring_view section,
                                              std::wstring_view key) {
-  const std::shared_ptr<const IniText> text = Current(NativePath(file));
+  const std::shared_ptr<const IniText> text = Current(file);
   const std::wstring* value = text->Find(section, key);
   if (!value) return std::nullopt;
   return std::wstring(WithoutQuotes(*value));
@@ -191,7 +198,7 @@ std::optional<std::wstring> ReadProfileValue(std::wstring_view file, std::wstrin
 DWORD GetPrivateProfileStringW(const wchar_t* section, const wchar_t* key, const wchar_t* fallback,
                                wchar_t* buffer, DWORD size, const wchar_t* file) {
   if (!buffer || size == 0) return 0;
-  const std::shared_ptr<const io::IniText> text = file ? io::Current(io::NativePath(file)) : io::Empty();
+  const std::shared_ptr<const io::IniText> text = file ? io::Current(file) : io::Empty();
   if (!section) return io::CopyList(text->SectionNames(), buffer, size);
   if (!key) return io::CopyList(text->KeyNames(section), buffer, size);
   std::wstring_view value;
