@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,42 @@ TEST_F(YarnlogAppTest, APlainStartShowsAnEmptyMainFrameWithTheTitle) {
   mfctest::Screenshot("vuruzudo_plain_start.png");
   CloseMainWindow(app);
   EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+TEST_F(YarnlogAppTest, TheWindowStartsMaximisedOnAFreshIniFileOrWhenItWasLeftSo) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  struct Case {
+    const char* ini;
+    int cmdShow;
+  };
+  const Case cases[] = {
+      {"", SW_SHOWMAXIMIZED},
+      {"[VERSION]\r\nINI VERSION=12\r\n[WINDOW]\r\nMAXIMIZED=0\r\n", 1},
+      {"[VERSION]\r\nINI VERSION=12\r\n[WINDOW]\r\nMAXIMIZED=1\r\n", SW_SHOWMAXIMIZED},
+  };
+  const fs::path ini = m_home.Config() / "Brackwell/VKEP/Vuruzudo.INI";
+  for (const Case& c : cases) {
+    fs::create_directories(ini.parent_path());
+    std::ofstream(ini, std::ios::binary) << c.ini;
+    CYarnlogApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.m_nCmdShow, c.cmdShow) << c.ini;
+    CloseMainWindow(app);
+    app.ExitInstance();
+  }
+}
+
+TEST_F(YarnlogAppTest, RecentFilesOtherInstancesWroteSurviveTheExitAfterThisOnesOwn) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  CYarnlogApp app;
+  ASSERT_TRUE(app.InitInstance());
+  app.AddToRecentFileList(L"/cases/mine.kcxp");
+  // Another instance closed meanwhile and wrote its list.
+  app.WriteProfileString(L"Recent File List", L"File1", L"/cases/theirs.kcxp");
+  CloseMainWindow(app);
+  app.ExitInstance();
+  EXPECT_EQ(app.GetProfileString(L"Recent File List", L"File1"), CString(L"/cases/mine.kcxp"));
+  EXPECT_EQ(app.GetProfileString(L"Recent File List", L"File2"), CString(L"/cases/theirs.kcxp"));
 }
 
 }  // namespace
