@@ -49,7 +49,8 @@ BOOL CYarnlogApp::InitInstance() {
   BusyGuard busy(this);
   // The common controls, ActiveX hosting, the rich edit library and COM need no start here: the
   // interface toolkit brings its controls, and nothing the program uses is a COM server.
-  StartCoreLibrary(GetTempWorkFolder());
+  const CString workFolder = GetTempWorkFolder();
+  StartCoreLibrary(workFolder.IsEmpty() ? nullptr : workFolder.GetString());
   StartPackageLibrary();
   SetUndoDepth(kUndoDepth);
   KcxCommandLine commands;

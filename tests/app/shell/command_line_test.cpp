@@ -41,7 +41,9 @@ TEST(KcxCommandLineTest, SwitchesAndTheFileAgainstTheSwitchMap) {
       CString value;
       const auto expected = c.options.find(name);
       EXPECT_EQ(commands.GetOption(name, value) != FALSE, expected != c.options.end()) << label << text::ToUtf8(name);
-      if (expected != c.options.end()) EXPECT_EQ(value.str(), expected->second) << label << text::ToUtf8(name);
+      if (expected != c.options.end()) {
+        EXPECT_EQ(value.str(), expected->second) << label << text::ToUtf8(name);
+      }
     }
   }
 }
