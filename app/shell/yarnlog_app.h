@@ -68,6 +68,10 @@ class CYarnlogApp : public CWinApp {
   virtual int RunFrameworkExit();
 
  private:
+  // Whether this instance opened the journal file; only then is it deleted at exit (the name of a
+  // failed open may be another instance's journal by then).
+  bool m_bJournalOpened = false;
+
   // Re-reads the recent-file list so that entries other instances wrote survive, this instance's own
   // staying first.
   void MergeRecentFiles();

@@ -90,7 +90,8 @@ BOOL CYarnlogApp::InitInstance() {
   m_pMainWnd->UpdateWindow();
   m_strJournalPath = GetJournalFilePath();
   CreateDirectoryPath(m_strJournalPath);
-  if (!OpenJournal(m_strJournalPath)) {
+  m_bJournalOpened = OpenJournal(m_strJournalPath);
+  if (!m_bJournalOpened) {
     CString message;
     message.Format(L"Unable to open temporary work file %s", m_strJournalPath.GetString());
     AfxMessageBox(message, MB_OK | MB_ICONERROR);
@@ -104,7 +105,7 @@ BOOL CYarnlogApp::InitInstance() {
 int CYarnlogApp::ExitInstance() {
   StopCoreLibrary();
   CloseJournal();
-  if (!m_strJournalPath.IsEmpty()) _wunlink(m_strJournalPath);
+  if (m_bJournalOpened) _wunlink(m_strJournalPath);
   proc::NamedMutex mutex(L"KCX_EXIT_MUTEX_011820061003");
   proc::NamedMutexLock lock(mutex, m_exitMutexTimeout);
   MergeRecentFiles();

@@ -185,6 +185,23 @@ TEST_F(YarnlogAppTest, AStartThatCannotOpenItsJournalSaysSoAndExitsNonZero) {
   EXPECT_TRUE(wxTopLevelWindows.empty());
 }
 
+// Another instance that starts at the same moment takes the chosen name before this one opens it.
+class BeatenToTheJournal : public CYarnlogApp {
+ protected:
+  bool OpenJournal(const wchar_t* path) override {
+    std::ofstream(text::ToUtf8(path)) << "the other instance's records";
+    return false;
+  }
+};
+
+TEST_F(YarnlogAppTest, AJournalThisInstanceNeverOpenedIsNotDeletedAtExit) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  ui::ScriptedMessageBoxes boxes;
+  BeatenToTheJournal app;
+  EXPECT_NE(app.RunInstance(), 0);
+  EXPECT_TRUE(fs::exists(Journal(0)));
+}
+
 TEST_F(YarnlogAppTest, APlainStartShowsAnEmptyMainFrameWithTheTitle) {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   CYarnlogApp app;
