@@ -90,14 +90,13 @@ void Remember(std::wstring_view file, const std::string& path, const FileStamp& 
 
 // The parsed file, from the cache while the file is unchanged. Never null.
 std::shared_ptr<const IniText> Current(std::wstring_view file) {
-  std::string path;
   Parsed known;
   {
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     auto it = Cache().find(file);
     if (it != Cache().end()) known = it->second;
   }
-  path = known.text ? known.native : NativePath(file);
+  const std::string path = known.text ? known.native : NativePath(file);
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return Empty();
   if (known.text && known.stamp == FileStamp::Of(status)) return known.text;
