@@ -17,7 +17,6 @@ target_link_libraries(freeimage INTERFACE ${FREEIMAGE_LIBRARY})
 
 if(VZ_TESTS)
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 endif()
 if(VZ_BENCH)
   find_package(benchmark REQUIRED)

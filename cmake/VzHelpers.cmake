@@ -43,9 +43,8 @@ endfunction()
 # One GoogleTest executable from the calling folder's .cpp files, registered with CTest as one test, or
 # as SHARDS tests that each run their share of it (GoogleTest's sharding): a process starts once per
 # suite or shard, not once per test, and gtest's output still names each failing test.
-# OWN_DISPLAY runs each test of the suite in a process and on a virtual display of its own
-# (scripts/own_display): suites that drive windows by keyboard and focus must not share one display with
-# other suites, nor a test with the windows the test before it left.
+# OWN_DISPLAY runs the suite (each shard) on a virtual display of its own (scripts/own_display): suites
+# that drive windows by keyboard and focus must not share one display with other suites.
 function(vz_test_suite name)
   cmake_parse_arguments(ARG "OWN_DISPLAY" "SHARDS" "LIBS" ${ARGN})
   vz_folder_sources(sources)
@@ -57,12 +56,10 @@ function(vz_test_suite name)
     VZ_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VZ_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
   set(environment "VZ_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
-  if(ARG_OWN_DISPLAY)
-    set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/own_display")
-    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${environment}")
-    return()
-  endif()
   set(command $<TARGET_FILE:test_${name}>)
+  if(ARG_OWN_DISPLAY)
+    list(PREPEND command ${CMAKE_SOURCE_DIR}/scripts/own_display)
+  endif()
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()

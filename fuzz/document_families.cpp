@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/axis/device_axis.h"
 #include "core/docio/library_entry.h"
 #include "core/engine/graphic_event_flag.h"
 #include "core/engine/report_engine.h"
@@ -22,6 +23,7 @@
 #include "core/styles/embed_file_field.h"
 #include "core/styles/category_list.h"
 #include "core/styles/pools.h"
+#include "core/styles/theme.h"
 #include "platform/text/encoding.h"
 #include "platform/win/read_write_exception.h"
 
@@ -69,6 +71,16 @@ void ReadChartParts(CKCXDataFile& file, const uint8_t* data, size_t size) {
   file.ReadLegend(legend, HeadFromEnd(data, size, 4));
 }
 
+void ReadAxisChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
+  ARRAY<CDeviceAxis> axes;
+  file.ReadAxes(axes, HeadFromEnd(data, size, 9));
+}
+
+void ReadThemeChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
+  CTheme theme;
+  file.ReadTheme(theme, HeadFromEnd(data, size, 10));
+}
+
 void ReadEventChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
   ARRAY<CAttachment> attachments;
   file.ReadAttachments(attachments, HeadFromEnd(data, size, 5));
@@ -113,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ReadFamilies(file, pools, categories) == 0) {
           ReadChartParts(file, data, size);
           ReadEventChains(file, data, size);
+          ReadAxisChains(file, data, size);
+          ReadThemeChains(file, data, size);
         }
         CheckTables(file, static_cast<DocumentPooledKinds*>(nullptr));
       } catch (CReadWriteException* e) {

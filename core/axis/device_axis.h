@@ -184,6 +184,9 @@ class CDeviceAxis : public BINDING_OBJ, public CDeviceAxisProperties, public CCh
   void RemoveBreak(int index);
   // Uncovers [startDate, endDate] wherever breaks hide it, keeping the parts of them outside it.
   void RemoveBreaks(const void* startDate, const void* endDate);
+  // Replaces the breaks with copies of these pointed at the axis's unit, as a stored axis had them: its
+  // rectangle already leaves their gaps, so it stays, and the visible tics are counted again.
+  void RestoreBreaks(const ARRAY<CBreak>& breaks);
   // The valid break whose whole range holds the tic or date; -1 when none.
   int GetBreakFromTic(const double& tic) const;
   int GetBreakFromDate(const tagBIGDATETIME& date) const;

@@ -123,6 +123,13 @@ void CDeviceAxis::RemoveBreaks(const void* startDate, const void* endDate) {
   SetRebuildFlags();
 }
 
+void CDeviceAxis::RestoreBreaks(const ARRAY<CBreak>& breaks) {
+  m_Breaks.destroy();
+  for (int32_t i = 0; i < breaks.Length(); ++i) m_Breaks.Insert(breaks[i]);
+  PointBreaksAtUnit();
+  SetNumTics(m_dNumTics);
+}
+
 int CDeviceAxis::GetBreakFromTic(const double& tic) const {
   for (int32_t i = 0; i < m_Breaks.Length(); ++i) {
     double wholeStart, wholeEnd;

@@ -107,17 +107,15 @@ bool CDeviceAxis::ReadBody(JOURNAL_OPERATIONS& op) {
   // Every break takes its two dates: a count the record cannot hold is damage, found before anything is
   // made for it.
   if (static_cast<int64_t>(count) * kBreakBytes > recordLength_) return false;
-  m_Breaks.destroy();
+  ARRAY<CBreak> breaks;
   for (uint32_t i = 0; i < count; ++i) {
     tagBIGDATETIME start, end;
     if (!ReadDate(stream, start) || !ReadDate(stream, end)) return false;
     CBreak gap;
     gap.SetUnit(m_pUnit.get());
     gap.SetRange(&start, &end);
-    m_Breaks.Insert(gap);
+    breaks.Insert(gap);
   }
-  // The visible tics account for the breaks read back.
-  SetNumTics(m_dNumTics);
-  SetRebuildFlags();
+  RestoreBreaks(breaks);
   return true;
 }

@@ -5,8 +5,19 @@
 #include <cstdint>
 
 #include "core/docio/record_chain.h"
+#include "core/styles/pools.h"
 
 namespace record_chain {
+
+// The process-wide pool of a member's value kind, chosen by the value's pointer type.
+inline CAttributePool<COLORREF>& PoolOf(CPools& pools, const COLORREF*) { return pools.m_Colors; }
+inline CAttributePool<CPenStyle>& PoolOf(CPools& pools, const CPenStyle*) { return pools.m_Pens; }
+inline CAttributePool<NODE_TYPE>& PoolOf(CPools& pools, const NODE_TYPE*) { return pools.m_NodeTypes; }
+inline CAttributePool<LOGFONTW>& PoolOf(CPools& pools, const LOGFONTW*) { return pools.m_Fonts; }
+inline CAttributePool<CFillStyle>& PoolOf(CPools& pools, const CFillStyle*) { return pools.m_Fills; }
+inline CAttributePool<CShadow>& PoolOf(CPools& pools, const CShadow*) { return pools.m_Shadows; }
+inline CAttributePool<CConnectorShape>& PoolOf(CPools& pools, const CConnectorShape*) { return pools.m_ConnectorShapes; }
+inline CAttributePool<CFlagEventShape>& PoolOf(CPools& pools, const CFlagEventShape*) { return pools.m_FlagShapes; }
 
 // The pooled value the record's field names by position, null for none: what a member's setter takes.
 template <class T>

@@ -6,10 +6,11 @@
 
 namespace record_chain {
 
-// A value above the highest alignment is no alignment, and no alignment means centred.
-constexpr DIRECTION FixAlignment(DIRECTION alignment) {
+// A value above the highest alignment is no alignment, and no alignment means centred, or the text's
+// own default where it has one.
+constexpr DIRECTION FixAlignment(DIRECTION alignment, DIRECTION unset = DIR_CENTRE) {
   const auto bits = static_cast<uint32_t>(alignment);
-  if (bits == 0 || bits > CDeviceTextProperties::kMaxAlignment) return DIR_CENTRE;
+  if (bits == 0 || bits > CDeviceTextProperties::kMaxAlignment) return unset;
   return alignment;
 }
 

@@ -20,6 +20,7 @@
 class CAttachment;
 class CCategoryList;
 class CConnectorProperties;
+class CDeviceAxis;
 class CGAnnotation;
 class CGEVENT;
 class CGFlagCell;
@@ -28,6 +29,8 @@ class CGImage;
 class CGLegend;
 class CGLegendItem;
 class CReportEngine;
+class CStylePool;
+class CTheme;
 class ColumnMap;
 class EventPropertiesCollection;
 
@@ -186,6 +189,47 @@ class CKCXDataFile {
   int WriteLegendItems(CGLegend& legend, uint32_t& head);
   int ReadLegendItemSwatches(CGLegendItem& item, uint32_t head);
   int WriteLegendItemSwatches(const CGLegendItem& item, uint32_t& head);
+
+  // A chart's date axes as one chain, every axis's chain of breaks written before it. An axis without
+  // a tic unit stores unit type 0 and no unit, dates or breaks, and reads back without them; reading
+  // replaces the array's axes. Breaks read back as stored, the axis keeping its rectangle.
+  int ReadAxes(ARRAY<CDeviceAxis>& axes, uint32_t head);
+  int WriteAxes(const ARRAY<CDeviceAxis>& axes, uint32_t& head);
+  int ReadBreaks(CDeviceAxis& axis, uint32_t head);
+  int WriteBreaks(const CDeviceAxis& axis, uint32_t& head);
+
+  // A chart's theme: its record names a chain of twelve colour records and one chain of styles per
+  // style type, each in pool order. Reading replaces each style pool just before its chain is read; a
+  // file before themes were stored, or a head of another record, leaves the theme as it was.
+  int ReadTheme(CTheme& theme, uint32_t head);
+  int WriteTheme(const CTheme& theme, uint32_t& head);
+  // The twelve theme and saved colours; -1 without them. Files before the saved colours were stored
+  // give the theme colours, and only the first twelve records of a chain are read.
+  int ReadThemeColours(COLORREF* theme, COLORREF* saved, uint32_t head);
+  int WriteThemeColours(const COLORREF* theme, const COLORREF* saved, uint32_t& head);
+  // One chain of styles per type. Equal styles read back as one; a text alignment of 0 or out of range
+  // reads as centred (a legend style's two texts as left and right), and a legend style's item that is
+  // hidden or shows no colour as one white solid swatch (-1 without the process-wide pools).
+  int ReadFlagEventStyles(CStylePool& pool, uint32_t head);
+  int WriteFlagEventStyles(const CStylePool& pool, uint32_t& head);
+  int ReadConnectorStyles(CStylePool& pool, uint32_t head);
+  int WriteConnectorStyles(const CStylePool& pool, uint32_t& head);
+  int ReadAxisStyles(CStylePool& pool, uint32_t head);
+  int WriteAxisStyles(const CStylePool& pool, uint32_t& head);
+  int ReadAnnotationStyles(CStylePool& pool, uint32_t head);
+  int WriteAnnotationStyles(const CStylePool& pool, uint32_t& head);
+  int ReadBackgroundStyles(CStylePool& pool, uint32_t head);
+  int WriteBackgroundStyles(const CStylePool& pool, uint32_t& head);
+  int ReadBarEventStyles(CStylePool& pool, uint32_t head);
+  int WriteBarEventStyles(const CStylePool& pool, uint32_t& head);
+  int ReadFooterStyles(CStylePool& pool, uint32_t head);
+  int WriteFooterStyles(const CStylePool& pool, uint32_t& head);
+  int ReadImageStyles(CStylePool& pool, uint32_t head);
+  int WriteImageStyles(const CStylePool& pool, uint32_t& head);
+  int ReadLegendStyles(CStylePool& pool, uint32_t head);
+  int WriteLegendStyles(const CStylePool& pool, uint32_t& head);
+  int ReadTitleStyles(CStylePool& pool, uint32_t head);
+  int WriteTitleStyles(const CStylePool& pool, uint32_t& head);
 
   // ---- The chains hanging below an event record (core/docio). Each writer writes one record per item
   // in order and gives the chain's first offset (unless said otherwise it sets the head to 0 first); it

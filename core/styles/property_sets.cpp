@@ -16,18 +16,17 @@ void AlignedByDefault(CDeviceTextProperties& text) {
   if (!text.GetAlignment()) text.SetAlignment(&fallback);
 }
 
-// A cap whose first swatch is missing, of no kind or without a colour gets a solid white one instead.
-void RepairCap(CGLegendItemProperties& cap) {
+}  // namespace
+
+void CGLegendPropertySet::RepairCap(CGLegendItemProperties& cap) {
   const CFillStyle* first = cap.GetSwatch(0);
   if (first && first->m_nKind != CFillStyle::FILL_NONE && first->m_Color1 != CFillStyle::kNoColor) return;
   cap.RemoveSwatch(0);
   CFillStyle white;
   white.m_nKind = CFillStyle::FILL_SOLID;
-  white.m_Color1 = CGLegendPropertySet::kDefaultSwatchColor;
+  white.m_Color1 = kDefaultSwatchColor;
   cap.AddSwatch(&white);
 }
-
-}  // namespace
 
 namespace members {
 
@@ -73,7 +72,8 @@ template <>
 struct Table<CGLegendPropertySet> {
   using V = CGLegendPropertySet;
   static constexpr auto kList =
-      List(Stored(&V::m_Node), Stored(&V::m_LeftCap).Repaired(RepairCap), Stored(&V::m_RightCap).Repaired(RepairCap),
+      List(Stored(&V::m_Node), Stored(&V::m_LeftCap).Repaired(CGLegendPropertySet::RepairCap),
+           Stored(&V::m_RightCap).Repaired(CGLegendPropertySet::RepairCap),
            Stored(&V::m_LeftCapText).Repaired(AlignedByDefault<DIR_LEFT>),
            Stored(&V::m_RightCapText).Repaired(AlignedByDefault<DIR_RIGHT>));
 };

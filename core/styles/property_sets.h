@@ -148,6 +148,8 @@ class CFlagEventPropertySet : public CStoredMembers<CFlagEventPropertySet, Seeka
 class CGLegendPropertySet : public CStoredMembers<CGLegendPropertySet, SeekableStream> {
  public:
   static constexpr COLORREF kDefaultSwatchColor = 0x00FFFFFF;
+  // A cap whose first swatch is missing, of no kind or without a colour gets a solid white one instead.
+  static void RepairCap(CGLegendItemProperties& cap);
 
   CGLegendPropertySet() = default;
   CGLegendPropertySet(const CGLegendPropertySet&) = default;

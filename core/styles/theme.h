@@ -71,6 +71,7 @@ class CTheme : public cKCXobject {
   const CStylePool& Pool(int type) const { return m_Pools[type]; }
   COLORREF* ThemeColors() { return m_ThemeColors; }
   const COLORREF* ThemeColors() const { return m_ThemeColors; }
+  COLORREF* SavedColors() { return m_SavedColors; }
   const COLORREF* SavedColors() const { return m_SavedColors; }
   const ARRAY<ImageMap>& Images() const { return m_Images; }
   const CString& GetName() const { return m_Name; }

@@ -219,22 +219,23 @@ template <class Set, class Make>
 void ExpectConsistentOrder(Make make, bool equalWhenUnordered) {
   std::vector<Set> sets;
   for (int i = 0; i < 300; ++i) sets.push_back(make());
-  std::mt19937 random(11);
-  std::uniform_int_distribution<size_t> pick(0, sets.size() - 1);
-  for (int pair = 0; pair < 1000000; ++pair) {
-    const Set& a = sets[pick(random)];
-    const Set& b = sets[pick(random)];
-    const bool less = a < b, greater = b < a;
-    if (less && greater) FAIL() << "both less and greater at pair " << pair;
-    if ((a == b) && (less || greater)) FAIL() << "equal yet ordered at pair " << pair;
-    if (equalWhenUnordered && (a == b) != (!less && !greater)) FAIL() << "unordered yet unequal at pair " << pair;
-    if ((a > b) != greater || (a <= b) != !greater || (a >= b) != !less || (a != b) != !(a == b)) {
-      FAIL() << "operators disagree at pair " << pair;
+  // Every ordered pair once, the same looks compared with themselves included.
+  for (size_t i = 0; i < sets.size(); ++i) {
+    for (size_t j = 0; j < sets.size(); ++j) {
+      const Set& a = sets[i];
+      const Set& b = sets[j];
+      const bool less = a < b, greater = b < a;
+      if (less && greater) FAIL() << "both less and greater at " << i << ", " << j;
+      if ((a == b) && (less || greater)) FAIL() << "equal yet ordered at " << i << ", " << j;
+      if (equalWhenUnordered && (a == b) != (!less && !greater)) FAIL() << "unordered yet unequal at " << i << ", " << j;
+      if ((a > b) != greater || (a <= b) != !greater || (a >= b) != !less || (a != b) != !(a == b)) {
+        FAIL() << "operators disagree at " << i << ", " << j;
+      }
     }
   }
 }
 
-// Each set over 1,000,000 random pairs drawn from 300 random looks.
+// Each set over every pair of 300 random looks.
 TEST_F(PropertySetsTest, AnnotationOrderIsConsistent) {
   Looks looks(3);
   ExpectConsistentOrder<CAnnotationPropertySet>([&] { return looks.Annotation(); }, true);

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/stopwatch.h>
@@ -50,14 +50,31 @@ class ToolkitEnvironment : public ::testing::Environment {
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
-wxBitmap ScreenBitmap() {
-  wxScreenDC screen;
-  const wxSize size = screen.GetSize();
-  wxBitmap picture(size.x, size.y);
-  wxMemoryDC memory(picture);
-  memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-  memory.SelectObject(wxNullBitmap);
+// Read from the X server on a connection of its own: the toolkit's screen context keeps showing what it
+// read first once a window has been painted again, so a later picture in the same process would be stale.
+wxImage ReadScreen(int left, int top, int width, int height) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return {};
+  wxImage picture;
+  if (XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, width, height, AllPlanes, ZPixmap)) {
+    picture.Create(width, height);
+    unsigned char* rgb = picture.GetData();
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        *rgb++ = (pixel >> 16) & 0xFF;
+        *rgb++ = (pixel >> 8) & 0xFF;
+        *rgb++ = pixel & 0xFF;
+      }
+    XDestroyImage(image);
+  }
+  XCloseDisplay(display);
   return picture;
+}
+
+wxImage ReadWholeScreen() {
+  const wxSize size = wxGetDisplaySize();
+  return ReadScreen(0, 0, size.x, size.y);
 }
 
 }  // namespace
@@ -77,21 +94,11 @@ void Pump(int milliseconds) {
   } while (clock.Time() < milliseconds);
 }
 
-// Read from the X server on a connection of its own: the toolkit's screen context keeps showing what it
-// read first once a window has been painted again.
 COLORREF ScreenPixel(const CWnd& wnd, CPoint p) {
   wnd.ClientToScreen(&p);
-  constexpr COLORREF kUnread = 0xFFFFFFFF;
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return kUnread;
-  COLORREF colour = kUnread;
-  if (XImage* image = XGetImage(display, DefaultRootWindow(display), p.x, p.y, 1, 1, AllPlanes, ZPixmap)) {
-    const unsigned long pixel = XGetPixel(image, 0, 0);
-    colour = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-    XDestroyImage(image);
-  }
-  XCloseDisplay(display);
-  return colour;
+  const wxImage pixel = ReadScreen(p.x, p.y, 1, 1);
+  if (!pixel.IsOk()) return 0xFFFFFFFF;  // unread
+  return RGB(pixel.GetRed(0, 0), pixel.GetGreen(0, 0), pixel.GetBlue(0, 0));
 }
 
 std::string OutputPath(const std::string& name) {
@@ -100,18 +107,18 @@ std::string OutputPath(const std::string& name) {
   return (folder / name).string();
 }
 
-wxImage ScreenImage() { return ScreenBitmap().ConvertToImage(); }
+wxImage ScreenImage() { return ReadWholeScreen(); }
 
 std::string Screenshot(const std::string& name) {
   Pump(100);
   const std::string path = OutputPath(name);
   // Saved as a bitmap: the toolkit's own PNG writer needs no image handler installed.
-  ScreenBitmap().SaveFile(path, wxBITMAP_TYPE_PNG);
+  wxBitmap(ReadWholeScreen()).SaveFile(path, wxBITMAP_TYPE_PNG);
   return path;
 }
 
 DemoRun::DemoRun(std::vector<std::wstring> words) : m_app(std::make_unique<demo::CDemoApp>()) {
-  // ctest runs the suites' cases side by side, each in a process of its own: a profile of its own keeps
+  // ctest runs suites and shards side by side: a profile for each process, emptied at each start, keeps
   // one case's recent files and settings from another's.
   m_ini = OutputPath("demo-" + std::to_string(getpid()) + ".INI");
   std::filesystem::remove(m_ini);
