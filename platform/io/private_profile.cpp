@@ -17,6 +17,7 @@
 #include "platform/io/atomic_file.h"
 #include "platform/io/ini_text.h"
 #include "platform/io/native_path.h"
+#include "platform/io/sibling_lock.h"
 
 namespace io {
 namespace {
@@ -107,34 +108,9 @@ std::shared_ptr<const IniText> Current(std::wstring_view file) {
   return text;
 }
 
-// Holds the lock file beside the INI file (flock, so a holder that ends releases it).
-class WriteLock {
- public:
-  explicit WriteLock(const std::string& path)
-      : m_fd(::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
-    if (m_fd < 0) return;
-    while (::flock(m_fd, LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      ::close(m_fd);
-      m_fd = -1;
-      return;
-    }
-  }
-  ~WriteLock() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-
-  bool Held() const { return m_fd >= 0; }
-
- private:
-  int m_fd;
-};
-
 bool Change(const wchar_t* file, const wchar_t* section, const wchar_t* key, const wchar_t* value) {
   const std::string path = NativePath(file);
-  WriteLock lock(path);
+  SiblingLock lock(path, LOCK_EX);
   if (!lock.Held()) return false;
   // Always read afresh under the lock: the cache may be a moment behind another process's write.
   FileStamp stamp;
