@@ -147,9 +147,12 @@ TEST_F(YarnlogAppTest, AnotherInstancesJournalIsKeptAndTheNextNumberTaken) {
   const std::wstring live = text::FromUtf8(Journal(0).string());
   testing_support::HolderProcess instance(live, L"w+b", _SH_DENYRW);
   ASSERT_TRUE(instance.opened());
+  std::ofstream(Journal(1)) << "left by an ended instance";
+  std::ofstream(Journal(2)) << "left by an ended instance";
   CYarnlogApp app;
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(text::ToUtf8(app.m_strJournalPath.str()), Journal(1).string());
+  EXPECT_FALSE(fs::exists(Journal(2)));
   CloseMainWindow(app);
   app.ExitInstance();
   EXPECT_TRUE(fs::exists(Journal(0)));
@@ -212,7 +215,7 @@ TEST_F(YarnlogAppTest, APlainStartShowsAnEmptyMainFrameWithTheTitle) {
   EXPECT_TRUE(frame->IsWindowVisible());
   CString title;
   frame->GetWindowText(title);
-  EXPECT_NE(title.str().find(L"Kestrane"), std::wstring::npos) << text::ToUtf8(title.str());
+  EXPECT_EQ(title, CString(L"Kestrane"));
   EXPECT_EQ(app.m_nCmdShow, SW_SHOWMAXIMIZED);  // a fresh INI file
   mfctest::Screenshot("vuruzudo_plain_start.png");
   CloseMainWindow(app);
