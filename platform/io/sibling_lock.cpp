@@ -8,9 +8,18 @@
 #include <cerrno>
 
 namespace io {
+namespace {
+
+std::string LockPath(const std::string& file) {
+  const size_t slash = file.rfind('/');
+  const size_t name = slash == std::string::npos ? 0 : slash + 1;
+  return file.substr(0, name) + "." + file.substr(name) + ".lock";
+}
+
+}  // namespace
 
 SiblingLock::SiblingLock(const std::string& file, int operation)
-    : m_fd(::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+    : m_fd(::open(LockPath(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
   while (m_fd >= 0 && ::flock(m_fd, operation) != 0) {
     if (errno == EINTR) continue;
     ::close(m_fd);

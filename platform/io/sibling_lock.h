@@ -1,5 +1,5 @@
-// SiblingLock: the lock file "<file>.lock" beside a file, held with flock while the object lives, so that
-// processes changing the file take turns; a holder that ends releases it however it ends.
+// SiblingLock: the hidden lock file ".<name>.lock" beside a file, held with flock while the object lives,
+// so that processes changing the file take turns; a holder that ends releases it however it ends.
 #pragma once
 
 #include <string>
