@@ -3,7 +3,8 @@
 // the one before succeeded. A family must end with a result or with the engine's read exception (which
 // the read driver catches), and every ID-table entry must name a pooled item. The chart parts then read
 // and the chains below an event read from chain heads taken from the input's last bytes, as a chart or
-// an event record would hand them over.
+// an event record would hand them over; last the event chain, with its sets and chains, into a list of
+// a time-line view and a flag-chart view.
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,10 +15,12 @@
 
 #include "core/axis/device_axis.h"
 #include "core/docio/library_entry.h"
+#include "core/engine/chart_stack.h"
 #include "core/engine/graphic_event_flag.h"
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_event.h"
 #include "core/events/attachment.h"
+#include "core/events/event_array.h"
 #include "core/events/event_properties_collection.h"
 #include "core/schema/kcx_data_file.h"
 #include "core/styles/embed_file_field.h"
@@ -90,6 +93,8 @@ void ReadEventChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
   file.ReadBarEvents(bars, HeadFromEnd(data, size, 7));
   ARRAY<CGFlagEvent> flags;
   file.ReadFlagEvents(flags, HeadFromEnd(data, size, 8));
+  cEVENT event;
+  file.ReadGraphicSets(event, HeadFromEnd(data, size, 11));
 }
 
 template <class... T>
@@ -119,7 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CKCXDataFile file(2);
     CString text;
     if (file.Open(text::FromUtf8(target.path).c_str(), text) == 0) {
-      CCategoryList categories;
+      EVENT_ARRAY events;
+      events.m_ChartStack->Add(KcxTypes::KCX_TIMELINE, -1);
+      events.m_ChartStack->Add(KcxTypes::KCX_FLAGCHART, -1);
+      CCategoryList& categories = events.m_Categories;
       categories.Init();
       try {
         if (ReadFamilies(file, pools, categories) == 0) {
@@ -127,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           ReadEventChains(file, data, size);
           ReadAxisChains(file, data, size);
           ReadThemeChains(file, data, size);
+          file.ReadEvents(events, nullptr);
         }
         CheckTables(file, static_cast<DocumentPooledKinds*>(nullptr));
       } catch (CReadWriteException* e) {

@@ -9,6 +9,7 @@
 #include "platform/gdi/enh_metafile.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/handles.h"
+#include "platform/win/image_error_text.h"
 #include "platform/win/rect.h"
 
 // Results of the layer's calls.
@@ -98,6 +99,4 @@ int L_SetDisplayMode(unsigned mask, unsigned mode);
 int L_GetWMFResolution();
 int L_SetWMFResolution(int resolution);
 
-// The fixed text of a layer result, or "Image processing error: #<code>" for any other code, built in one
-// buffer shared by the process and valid until the next such text.
-const wchar_t* ImageErrorText(int code);
+// ImageErrorText (platform/win/image_error_text.h) gives the text of a layer result.

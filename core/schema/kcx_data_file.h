@@ -32,6 +32,8 @@ class CReportEngine;
 class CStylePool;
 class CTheme;
 class ColumnMap;
+class EVENT_ARRAY;
+class cEVENT;
 class EventPropertiesCollection;
 
 // The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
@@ -267,6 +269,30 @@ class CKCXDataFile {
   int ReadFlagCells(ARRAY<CGFlagCell>& cells, ULONG head);
   int WriteConnectorProperties(const CConnectorProperties& properties, ULONG& head);
   int ReadConnectorProperties(CConnectorProperties& properties, ULONG head);
+
+  // ---- The events (core/docio): one event record per event in list order, its chains written before
+  // it. Writers give 0 or the first failure and write nothing after it.
+
+  // Reading appends the chain's events to the list (expected empty), each with its chains, graphic sets
+  // and typed values taken by the columns (none: plain text); 0, or non-zero for a damaged chain, which
+  // leaves the events read so far. Header field 21 of 0 or 4294967295 is a document without events, and
+  // a record of another template ends the chain. Writing leaves field 21 as it was for no events.
+  int ReadEvents(EVENT_ARRAY& events, const std::vector<std::shared_ptr<ColumnMap>>* columns);
+  int WriteEvents(const EVENT_ARRAY& events);
+  // An event's graphic sets from set 1 on, one record each: useable word and report type. Reading
+  // rebuilds the sets, set 0 first (time line, shown); a stored useable word that is not 0 reads as 1,
+  // a stored type 1 adds no set and a type other than 0 and 2 a set without objects. A file before
+  // version 339 or a head of 0 gives set 0 alone; a damaged chain fails, keeping the sets read before.
+  int WriteGraphicSets(const cEVENT& event, ULONG& head);
+  int ReadGraphicSets(cEVENT& event, ULONG head);
+  // The chart objects of every event's sets from set 1 on: all flag chains, then all bar chains, then
+  // all chronology chains, one per event, their heads appended in event order. Reading hands each
+  // event's stored objects to its sets in set order (-1 for a list without events); files of versions
+  // 285 to 336 give every bar of an event of two sets the first stored bar.
+  int WriteEventGraphics(const EVENT_ARRAY& events, ARRAY<ULONG>& chronologyHeads, ARRAY<ULONG>& barHeads,
+                         ARRAY<ULONG>& flagHeads);
+  int ReadEventGraphics(EVENT_ARRAY& events, const ARRAY<ULONG>& chronologyHeads, const ARRAY<ULONG>& barHeads,
+                        const ARRAY<ULONG>& flagHeads);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.

@@ -238,10 +238,7 @@ std::string RegistryFilePath() {
 
 std::optional<RegistryTree> LoadRegistry() {
   const std::string path = RegistryFilePath();
-  if (path.empty()) {
-    errno = ENOENT;
-    return std::nullopt;
-  }
+  if (path.empty()) return RegistryTree();  // no configuration folder: nothing was ever stored
   if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return RegistryTree();
   SiblingLock lock(path, LOCK_SH);
   if (!lock.Held()) return std::nullopt;

@@ -58,7 +58,8 @@ std::string FormatRegistry(const RegistryTree& tree);
 // The file: $XDG_CONFIG_HOME/Brackwell/registry; empty when there is no configuration folder.
 std::string RegistryFilePath();
 
-// The tree as the file holds it now: empty when there is no file, nothing when the file is damaged
+// The tree as the file holds it now: empty when there is no file (or no configuration folder to hold
+// one), nothing when the file is damaged
 // or cannot be read (errno says why).
 std::optional<RegistryTree> LoadRegistry();
 

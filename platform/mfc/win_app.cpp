@@ -15,6 +15,7 @@
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/recent_file_list.h"
 #include "platform/mfc/resources.h"
+#include "platform/mfc/setting_change.h"
 #include "platform/mfc/wnd.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
@@ -267,6 +268,7 @@ int AfxWinMain(int argc, char** argv) {
   }
   std::optional<wxui::WxServices> services;
   if (!app->IsUnattended()) services.emplace();
+  InstallSettingChangeBroadcast();
   const int code = app->RunInstance();
   services.reset();
   wxEntryCleanup();

@@ -23,7 +23,7 @@ void SetCommDlgError(DWORD error) { g_commDlgError = error; }
 void SetPrintDialogService(PrintDialogService* service) { g_printDialog = service; }
 
 bool OpenOnDefaultPrinter(HGLOBAL& devMode, HGLOBAL& devNames) {
-  const std::optional<DeviceNames> names = Printers().DefaultPrinter();
+  const std::optional<DeviceNames> names = DefaultPrinter();
   return names && MakePrinterHandles(names->device, devMode, devNames);
 }
 

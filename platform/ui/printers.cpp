@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/message_box.h"
+#include "platform/win/last_error.h"
 #include "platform/win/print_flags.h"
 
 namespace ui {
@@ -15,6 +16,7 @@ namespace {
 class NoPrinters : public PrinterService {
  public:
   std::optional<DeviceNames> DefaultPrinter() override { return std::nullopt; }
+  std::vector<DeviceNames> LocalPrinters() override { return {}; }
   std::optional<DeviceNames> FindPrinter(const std::wstring&) override { return std::nullopt; }
   size_t DevModeSize(const std::wstring&) override { return 0; }
   bool GetDevMode(const std::wstring&, DEVMODEW&) override { return false; }
@@ -23,6 +25,8 @@ class NoPrinters : public PrinterService {
 };
 
 PrinterService* g_printers = nullptr;
+std::optional<std::wstring> g_processDefault;
+std::function<void()> g_settingChangeBroadcaster;
 
 }  // namespace
 
@@ -31,6 +35,26 @@ void SetPrinterService(PrinterService* service) { g_printers = service; }
 PrinterService& Printers() {
   static NoPrinters none;
   return g_printers ? *g_printers : none;
+}
+
+std::optional<DeviceNames> DefaultPrinter() {
+  if (g_processDefault)
+    if (std::optional<DeviceNames> chosen = Printers().FindPrinter(*g_processDefault)) return chosen;
+  return Printers().DefaultPrinter();
+}
+
+bool SetProcessDefaultPrinter(const std::wstring& device) {
+  if (!Printers().FindPrinter(device)) return false;
+  g_processDefault = device;
+  return true;
+}
+
+void ClearProcessDefaultPrinter() { g_processDefault.reset(); }
+
+void SetSettingChangeBroadcaster(std::function<void()> broadcaster) { g_settingChangeBroadcaster = std::move(broadcaster); }
+
+void BroadcastSettingChange() {
+  if (g_settingChangeBroadcaster) g_settingChangeBroadcaster();
 }
 
 bool MakePrinterHandles(const std::wstring& device, HGLOBAL& devMode, HGLOBAL& devNames) {
@@ -88,4 +112,114 @@ LONG DocumentProperties(HWND, HPRINTER printer, const wchar_t* device, DEVMODEW*
   std::memcpy(asked.data(), in, std::min<size_t>(size, size_t(in->dmSize) + in->dmDriverExtra));
   std::memcpy(out, asked.data(), size);
   return ui::Printers().MergeDevMode(name, *out) ? IDOK : -1;
+}
+
+namespace {
+
+// Level-2 records laid out as the spooler lays them: the records first, then each one's device mode
+// (GetPrinterW only) and names.
+class PrinterInfoLayout {
+ public:
+  explicit PrinterInfoLayout(std::vector<std::pair<DeviceNames, size_t>> printers) : m_printers(std::move(printers)) {}
+
+  size_t Size() const {
+    size_t size = m_printers.size() * sizeof(PRINTER_INFO_2W);
+    for (const auto& [names, devModeSize] : m_printers)
+      size += Aligned(devModeSize) + (names.device.size() + names.driver.size() + names.port.size() + 3) * sizeof(wchar_t);
+    return size;
+  }
+
+  void Write(BYTE* buffer) const {
+    std::memset(buffer, 0, Size());
+    auto* records = reinterpret_cast<PRINTER_INFO_2W*>(buffer);
+    BYTE* at = buffer + m_printers.size() * sizeof(PRINTER_INFO_2W);
+    for (size_t i = 0; i < m_printers.size(); ++i) {
+      const auto& [names, devModeSize] = m_printers[i];
+      if (devModeSize > 0) {
+        records[i].pDevMode = reinterpret_cast<DEVMODEW*>(at);
+        ui::Printers().GetDevMode(names.device, *records[i].pDevMode);
+        at += Aligned(devModeSize);
+      }
+      records[i].pPrinterName = Put(at, names.device);
+      records[i].pDriverName = Put(at, names.driver);
+      records[i].pPortName = Put(at, names.port);
+    }
+  }
+
+ private:
+  static size_t Aligned(size_t n) { return (n + 7) & ~size_t{7}; }
+  static wchar_t* Put(BYTE*& at, const std::wstring& text) {
+    auto* start = reinterpret_cast<wchar_t*>(at);
+    std::memcpy(start, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    at += (text.size() + 1) * sizeof(wchar_t);
+    return start;
+  }
+
+  std::vector<std::pair<DeviceNames, size_t>> m_printers;
+};
+
+BOOL Deliver(const PrinterInfoLayout& layout, BYTE* buffer, DWORD size, DWORD* needed) {
+  const size_t bytes = layout.Size();
+  if (needed) *needed = static_cast<DWORD>(bytes);
+  if (!buffer || size < bytes) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  layout.Write(buffer);
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL EnumPrintersW(DWORD flags, wchar_t*, DWORD level, BYTE* buffer, DWORD size, DWORD* needed, DWORD* returned) {
+  if (returned) *returned = 0;
+  if (level != 2 || !(flags & PRINTER_ENUM_LOCAL)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::vector<std::pair<DeviceNames, size_t>> printers;
+  for (DeviceNames& names : ui::Printers().LocalPrinters()) printers.emplace_back(std::move(names), 0);
+  const size_t count = printers.size();
+  if (!Deliver(PrinterInfoLayout(std::move(printers)), buffer, size, needed)) return FALSE;
+  if (returned) *returned = static_cast<DWORD>(count);
+  return TRUE;
+}
+
+BOOL GetPrinterW(HPRINTER printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) {
+  if (!printer || level != 2) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const std::optional<DeviceNames> names = ui::Printers().FindPrinter(printer->device);
+  if (!names) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return FALSE;
+  }
+  const size_t devModeSize = ui::Printers().DevModeSize(printer->device);
+  return Deliver(PrinterInfoLayout({{*names, devModeSize >= sizeof(DEVMODEW) ? devModeSize : 0}}), buffer, size, needed);
+}
+
+BOOL GetDefaultPrinterW(wchar_t* buffer, DWORD* size) {
+  if (!size) return FALSE;
+  const std::optional<DeviceNames> names = ui::DefaultPrinter();
+  if (!names) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return FALSE;
+  }
+  const DWORD room = *size;
+  *size = static_cast<DWORD>(names->device.size() + 1);
+  if (!buffer || room < *size) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  std::memcpy(buffer, names->device.c_str(), *size * sizeof(wchar_t));
+  return TRUE;
+}
+
+BOOL SetDefaultPrinterW(const wchar_t* device) {
+  if (!device || !ui::SetProcessDefaultPrinter(device)) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return FALSE;
+  }
+  return TRUE;
 }

@@ -3,8 +3,10 @@
 // program implements with the toolkit and tests with scripted printers. Win32-style calls sit on top.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/win/dev_names.h"
 #include "platform/win/devmode.h"
@@ -25,6 +27,8 @@ class PrinterService {
  public:
   virtual ~PrinterService() = default;
   virtual std::optional<DeviceNames> DefaultPrinter() = 0;
+  // The printers installed on this machine, their driver names being their make and model.
+  virtual std::vector<DeviceNames> LocalPrinters() = 0;
   // The printer's names; none when the system has no printer of that device name.
   virtual std::optional<DeviceNames> FindPrinter(const std::wstring& device) = 0;
   // Bytes of the driver's whole device mode: the public part and the driver's own bytes after it.
@@ -42,6 +46,18 @@ class PrinterService {
 void SetPrinterService(PrinterService* service);
 PrinterService& Printers();
 
+// The printer this process prints to by default: the one chosen with SetProcessDefaultPrinter while it
+// is installed, else the service's default. The choice never reaches the user's or the system's default.
+std::optional<DeviceNames> DefaultPrinter();
+// False, changing nothing, when no printer of that device name is installed.
+bool SetProcessDefaultPrinter(const std::wstring& device);
+void ClearProcessDefaultPrinter();
+
+// Tells this process's top-level windows that a setting changed (WM_SETTINGCHANGE): the window layer
+// installs the broadcaster; without one nothing listens.
+void SetSettingChangeBroadcaster(std::function<void()> broadcaster);
+void BroadcastSettingChange();
+
 // A new DEVNAMES and DEVMODE pair of the printer with the driver's current settings; false (both left
 // null) for an unknown printer or when the blocks cannot be had.
 bool MakePrinterHandles(const std::wstring& device, HGLOBAL& devMode, HGLOBAL& devNames);
@@ -58,3 +74,33 @@ BOOL ClosePrinter(HPRINTER printer);
 // values with DM_IN_BUFFER (in may be out); answers IDOK (1), or a negative value on failure. out must
 // hold as many bytes as mode 0 answers: the caller checks its block against that size.
 LONG DocumentProperties(HWND window, HPRINTER printer, const wchar_t* device, DEVMODEW* out, const DEVMODEW* in, DWORD mode);
+
+// A printer's level-2 information: the names point into the caller's buffer, after the records.
+struct PRINTER_INFO_2W {
+  wchar_t* pServerName;
+  wchar_t* pPrinterName;
+  wchar_t* pShareName;
+  wchar_t* pPortName;
+  wchar_t* pDriverName;  // the make and model
+  wchar_t* pComment;
+  wchar_t* pLocation;
+  DEVMODEW* pDevMode;    // GetPrinterW only; null in an enumeration
+  wchar_t* pSepFile;
+  wchar_t* pPrintProcessor;
+  wchar_t* pDatatype;
+  wchar_t* pParameters;
+  void* pSecurityDescriptor;
+  DWORD Attributes, Priority, DefaultPriority, StartTime, UntilTime, Status, cJobs, AveragePPM;
+};
+inline constexpr DWORD PRINTER_ENUM_LOCAL = 0x2;
+
+// Level 2 only. With too small a buffer (or none) the bytes needed go to *needed and the answer is
+// FALSE (last error ERROR_INSUFFICIENT_BUFFER).
+BOOL EnumPrintersW(DWORD flags, wchar_t* name, DWORD level, BYTE* buffer, DWORD size, DWORD* needed, DWORD* returned);
+BOOL GetPrinterW(HPRINTER printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed);
+// The process's default printer (ui::DefaultPrinter); *size in characters, the zero included, is the
+// room in and, on a short buffer, the room needed (FALSE, ERROR_INSUFFICIENT_BUFFER).
+BOOL GetDefaultPrinterW(wchar_t* buffer, DWORD* size);
+// Makes the printer this process's default (ui::SetProcessDefaultPrinter); FALSE with
+// ERROR_INVALID_PRINTER_NAME for one that is not installed.
+BOOL SetDefaultPrinterW(const wchar_t* device);

@@ -50,6 +50,12 @@ const ScriptedPrinters::Printer* ScriptedPrinters::Find(const std::wstring& devi
 
 std::optional<DeviceNames> ScriptedPrinters::DefaultPrinter() { return FindPrinter(m_default); }
 
+std::vector<DeviceNames> ScriptedPrinters::LocalPrinters() {
+  std::vector<DeviceNames> printers;
+  for (const Printer& p : m_printers) printers.push_back({p.driver, p.device, p.port});
+  return printers;
+}
+
 std::optional<DeviceNames> ScriptedPrinters::FindPrinter(const std::wstring& device) {
   const Printer* p = Find(device);
   if (!p) return std::nullopt;

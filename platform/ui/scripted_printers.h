@@ -25,7 +25,10 @@ class ScriptedPrinters : public PrinterService {
   };
 
   ScriptedPrinters() { SetPrinterService(this); }
-  ~ScriptedPrinters() override { SetPrinterService(nullptr); }
+  ~ScriptedPrinters() override {
+    SetPrinterService(nullptr);
+    ClearProcessDefaultPrinter();
+  }
   ScriptedPrinters(const ScriptedPrinters&) = delete;
   ScriptedPrinters& operator=(const ScriptedPrinters&) = delete;
 
@@ -36,6 +39,7 @@ class ScriptedPrinters : public PrinterService {
   void SetDefault(const std::wstring& device) { m_default = device; }
 
   std::optional<DeviceNames> DefaultPrinter() override;
+  std::vector<DeviceNames> LocalPrinters() override;
   std::optional<DeviceNames> FindPrinter(const std::wstring& device) override;
   size_t DevModeSize(const std::wstring& device) override;
   bool GetDevMode(const std::wstring& device, DEVMODEW& out) override;

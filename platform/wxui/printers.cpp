@@ -85,6 +85,8 @@ wxPrintData PrintDataOf(HGLOBAL devMode) {
 
 std::optional<DeviceNames> WxPrinters::DefaultPrinter() { return DeviceNames{kDriver, PrinterName(wxPrintData()), L""}; }
 
+std::vector<DeviceNames> WxPrinters::LocalPrinters() { return {*DefaultPrinter()}; }
+
 std::optional<DeviceNames> WxPrinters::FindPrinter(const std::wstring& device) {
   const std::optional<DeviceNames> only = DefaultPrinter();
   if (only && only->device == device) return only;

@@ -24,6 +24,7 @@ wxPrintData PrintDataOf(HGLOBAL devMode);
 class WxPrinters : public ui::PrinterService {
  public:
   std::optional<DeviceNames> DefaultPrinter() override;
+  std::vector<DeviceNames> LocalPrinters() override;
   std::optional<DeviceNames> FindPrinter(const std::wstring& device) override;
   size_t DevModeSize(const std::wstring& device) override;
   bool GetDevMode(const std::wstring& device, DEVMODEW& out) override;

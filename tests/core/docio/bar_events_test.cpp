@@ -9,7 +9,7 @@
 #include "core/engine/time_line_event.h"
 #include "core/schema/binding_obj_field.h"
 #include "core/styles/pools.h"
-#include "tests/core/docio/pool_family_fixture.h"
+#include "tests/core/docio/event_file_fixture.h"
 #include "tests/support/log_font.h"
 
 namespace {
@@ -40,21 +40,8 @@ T Or(const T* value, T none) {
   return value ? *value : none;
 }
 
-class BarEventsTest : public docio_test::PoolFamilyTest {
+class BarEventsTest : public docio_test::EventDocumentTest {
  protected:
-  static int WritePools(CKCXDataFile& file) {
-    CPools& pools = *GetPools();
-    return file.WriteColourPool(pools.m_Colors) | file.WritePenPool(pools.m_Pens) |
-           file.WriteNodeTypePool(pools.m_NodeTypes) | file.WriteLongPool(pools.m_Longs) |
-           file.WriteFontPool(pools.m_Fonts) | file.WriteFillPool(pools.m_Fills) |
-           file.WriteShadowPool(pools.m_Shadows);
-  }
-  static int ReadPools(CKCXDataFile& file) {
-    CPools& pools = *GetPools();
-    return file.ReadColourPool(pools.m_Colors) | file.ReadPenPool(pools.m_Pens) |
-           file.ReadNodeTypePool(pools.m_NodeTypes) | file.ReadLongPool(pools.m_Longs) |
-           file.ReadFontPool(pools.m_Fonts) | file.ReadFillPool(pools.m_Fills) | file.ReadShadowPool(pools.m_Shadows);
-  }
   // One template-12 record at the version with the boxes' rectangles, every pool position -1 but the
   // old box colour's, and a top-aligned caption on the left where the version stores them; its offset.
   // A colour chain of one colour comes first when one is given.

@@ -34,12 +34,14 @@ TEST(DateEntry, TheFormatSetsTheLibraryFormatAndOrder) {
       {L"M/d/yyyy", DATE_ORDER_MDY, 2},
       {L"yyyy", DATE_ORDER_DMY, -1},
   };
+  const CString before = GetDLLDateFormat();  // the suites after this one read dates in it
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.format);
     EXPECT_EQ(SetDLLDateFormat(c.format), c.position);
     EXPECT_EQ(GetDLLDateFormat(), c.format);
     EXPECT_EQ(GetDateOrder(), c.order);
   }
+  SetDLLDateFormat(before.GetString());
 }
 
 TEST(DateEntry, OnlyTheLowByteChoosesTheEraWords) {

@@ -8,7 +8,7 @@
 #include "core/engine/graphic_event_flag.h"
 #include "core/schema/binding_obj_field.h"
 #include "core/styles/pools.h"
-#include "tests/core/docio/pool_family_fixture.h"
+#include "tests/core/docio/event_file_fixture.h"
 #include "tests/support/log_font.h"
 
 namespace {
@@ -25,23 +25,8 @@ T Or(const T* value, T none) {
 }
 Rect RectOf(const BINDING_OBJ& binding) { return static_cast<const Rect&>(binding); }
 
-class FlagEventsTest : public docio_test::PoolFamilyTest {
+class FlagEventsTest : public docio_test::EventDocumentTest {
  protected:
-  static int WritePools(CKCXDataFile& file) {
-    CPools& pools = *GetPools();
-    return file.WriteColourPool(pools.m_Colors) | file.WritePenPool(pools.m_Pens) |
-           file.WriteNodeTypePool(pools.m_NodeTypes) | file.WriteLongPool(pools.m_Longs) |
-           file.WriteFontPool(pools.m_Fonts) | file.WriteFillPool(pools.m_Fills) |
-           file.WriteShadowPool(pools.m_Shadows) | file.WriteConnectorShapePool(pools.m_ConnectorShapes) |
-           file.WriteFlagShapePool(pools.m_FlagShapes);
-  }
-  static int ReadPools(CKCXDataFile& file) {
-    CPools& pools = *GetPools();
-    return file.ReadColourPool(pools.m_Colors) | file.ReadPenPool(pools.m_Pens) |
-           file.ReadNodeTypePool(pools.m_NodeTypes) | file.ReadLongPool(pools.m_Longs) |
-           file.ReadFontPool(pools.m_Fonts) | file.ReadFillPool(pools.m_Fills) | file.ReadShadowPool(pools.m_Shadows) |
-           file.ReadConnectorShapePool(pools.m_ConnectorShapes) | file.ReadFlagShapePool(pools.m_FlagShapes);
-  }
   // One record of the template at the version, filled by fill, as a chain of its own; its offset.
   ULONG WriteRecord(uint32_t version, int templateId, const std::function<void(CDataRecord&)>& fill) {
     CKCXDataFile file(2);

@@ -151,6 +151,16 @@ TEST(RegistryTest, ADamagedFileFailsEveryCallAndStaysAsItIs) {
   EXPECT_EQ(FileBytes(), damaged);
 }
 
+TEST(RegistryTest, WithoutAConfigurationFolderNothingIsFoundAndNothingSaved) {
+  UserFolders user;
+  user.Environment().Set("HOME", std::nullopt);
+  user.Environment().Set("XDG_CONFIG_HOME", std::nullopt);
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"A", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"A", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(key, nullptr);
+}
+
 TEST(RegistryTest, ASaveTheDiskRefusesLeavesTheFileIntact) {
   UserFolders user;
   HKEY key = Create(HKEY_CURRENT_USER, L"Kept");

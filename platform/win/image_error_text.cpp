@@ -1,8 +1,8 @@
-// The texts of the image layer's result codes.
+// The texts of the picture engine's result codes.
+#include "platform/win/image_error_text.h"
+
 #include <cwchar>
 #include <iterator>
-
-#include "core/devices/image_layer.h"
 
 namespace {
 
