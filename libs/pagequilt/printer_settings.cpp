@@ -3,9 +3,10 @@
 
 #include <cstring>
 #include <cwchar>
+#include <optional>
 
 #include "libs/pagequilt/tile_print_preview.h"
-#include "platform/mfc/profile_file.h"
+#include "platform/io/private_profile.h"
 #include "platform/proc/named_mutex.h"
 #include "platform/win/dev_names.h"
 
@@ -14,24 +15,23 @@ namespace {
 
 constexpr size_t kLongestText = 1023;
 constexpr WORD kSettingsDriverOffset = 8;
-// What an absent key reads as: no INI text can hold it (they are read in the ANSI code page).
-constexpr const wchar_t* kAbsent = L"\xFFFF";
-
 struct Settings {
-  CProfileFile file;
+  std::wstring file;
 
   std::wstring Text(const wchar_t* key) const {
-    std::wstring text = file.GetString(kSettingsSection, key, L"").str();
+    std::wstring text = io::ReadProfileValue(file, kSettingsSection, key).value_or(L"");
     if (text.size() > kLongestText) text.resize(kLongestText);
     return text;
   }
   // An absent key gives the fallback; an empty value gives 0, as a number read from the file does.
   long Number(const wchar_t* key, long fallback) const {
-    const CString text = file.GetString(kSettingsSection, key, kAbsent);
-    if (text == kAbsent) return fallback;
-    return std::wcstol(text.GetString(), nullptr, 10);
+    const std::optional<std::wstring> text = io::ReadProfileValue(file, kSettingsSection, key);
+    if (!text) return fallback;
+    return std::wcstol(text->c_str(), nullptr, 10);
   }
-  void Write(const wchar_t* key, const std::wstring& value) { file.WriteString(kSettingsSection, key, value.c_str()); }
+  void Write(const wchar_t* key, const std::wstring& value) {
+    WritePrivateProfileStringW(kSettingsSection, key, value.c_str(), file.c_str());
+  }
   void WriteNumber(const wchar_t* key, long value) { Write(key, std::to_wstring(value)); }
   void WriteNumberIf(const wchar_t* key, bool has, long value) { Write(key, has ? std::to_wstring(value) : std::wstring()); }
 };
@@ -129,7 +129,7 @@ void UnderSettingsLock(const wchar_t* iniPath, F body) {
   proc::NamedMutex mutex(SettingsMutexName(iniPath));
   proc::NamedMutexLock lock(mutex, std::chrono::milliseconds(kSettingsLockMilliseconds));
   if (!lock.Owned()) return;
-  Settings settings{CProfileFile(iniPath)};
+  Settings settings{iniPath};
   body(settings);
 }
 

@@ -59,15 +59,21 @@ int DeleteTree(const wchar_t* path) {
   return 0;
 }
 
-std::wstring TempFolder() {
+std::vector<std::wstring> TempFolderCandidates() {
+  std::vector<std::wstring> folders;
   for (const char* name : {"TEMP", "TMP", "TEMPORARY", "TMPDIR"}) {
     const char* value = std::getenv(name);
-    if (!value || !*value) continue;
-    struct stat status {};
-    if (::stat(value, &status) == 0 && S_ISDIR(status.st_mode)) return text::FromUtf8(value);
+    if (value && *value) folders.push_back(text::FromUtf8(value));
   }
-  struct stat status {};
-  if (::stat("/tmp", &status) == 0 && S_ISDIR(status.st_mode)) return L"/tmp";
+  folders.push_back(L"/tmp");
+  return folders;
+}
+
+std::wstring TempFolder() {
+  for (const std::wstring& folder : TempFolderCandidates()) {
+    struct stat status {};
+    if (::stat(text::ToUtf8(folder).c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return folder;
+  }
   return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/win/error_text.h"
 #include "platform/win/types.h"
@@ -34,5 +35,8 @@ int DeleteTree(const wchar_t* path);
 // The user's temporary folder: the first of TEMP, TMP, TEMPORARY and TMPDIR that names an existing
 // folder, else "/tmp" when it exists; empty when none does.
 std::wstring TempFolder();
+// The folders TempFolder tries, in its order, whether they exist or not: the values of those four that
+// are set and not empty, then "/tmp".
+std::vector<std::wstring> TempFolderCandidates();
 
 }  // namespace io

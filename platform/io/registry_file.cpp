@@ -12,6 +12,7 @@
 #include "platform/bytes/byte_reader.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/shell_folders.h"
+#include "platform/io/sibling_lock.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
 #include "platform/win/read_write_exception.h"
@@ -129,27 +130,6 @@ std::string ReadWholeFile(FILE* file) {
   }
 }
 
-// Holds the lock file beside the registry while it lives.
-class RegistryLock {
- public:
-  RegistryLock(const std::string& file, int operation) {
-    m_fd = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_fd >= 0 && ::flock(m_fd, operation) != 0) {
-      ::close(m_fd);
-      m_fd = -1;
-    }
-  }
-  ~RegistryLock() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  RegistryLock(const RegistryLock&) = delete;
-  RegistryLock& operator=(const RegistryLock&) = delete;
-  bool Held() const { return m_fd >= 0; }
-
- private:
-  int m_fd = -1;
-};
-
 // The file's tree, read while the caller holds the lock.
 std::optional<RegistryTree> ReadLocked(const std::string& path) {
   FILE* file = std::fopen(path.c_str(), "rb");
@@ -260,7 +240,7 @@ std::optional<RegistryTree> LoadRegistry() {
   const std::string path = RegistryFilePath();
   if (path.empty()) return RegistryTree();  // no configuration folder: nothing was ever stored
   if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return RegistryTree();
-  RegistryLock lock(path, LOCK_SH);
+  SiblingLock lock(path, LOCK_SH);
   if (!lock.Held()) return std::nullopt;
   return ReadLocked(path);
 }
@@ -270,7 +250,7 @@ int ChangeRegistry(const std::function<bool(RegistryTree&)>& change) {
   if (path.empty()) return ENOENT;
   const std::string folder = path.substr(0, path.rfind('/'));
   if (!MakeFolder(folder.substr(0, folder.rfind('/'))) || !MakeFolder(folder)) return errno;
-  RegistryLock lock(path, LOCK_EX);
+  SiblingLock lock(path, LOCK_EX);
   if (!lock.Held()) return errno;
   std::optional<RegistryTree> tree = ReadLocked(path);
   if (!tree) return errno;

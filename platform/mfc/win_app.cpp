@@ -8,6 +8,7 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 
+#include "platform/io/private_profile.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/command_line.h"
 #include "platform/mfc/doc_manager.h"
@@ -111,19 +112,20 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
   }
 }
 
-CProfileFile CWinApp::Profile() const {
+std::wstring CWinApp::ProfilePath() const {
   std::wstring path = m_pszProfileName.str();
   if (path.empty()) path = m_pszAppName.str();
   if (path.find(L'/') == std::wstring::npos) path += L".INI";
-  return CProfileFile(path);
+  return path;
 }
 
 CString CWinApp::GetProfileString(const wchar_t* section, const wchar_t* entry, const wchar_t* fallback) {
-  return Profile().GetString(section, entry, fallback);
+  if (!section || !entry) return CString(fallback ? fallback : L"");
+  return CString(io::ReadProfileValue(ProfilePath(), section, entry).value_or(fallback ? fallback : L""));
 }
 
 BOOL CWinApp::WriteProfileString(const wchar_t* section, const wchar_t* entry, const wchar_t* value) {
-  return Profile().WriteString(section, entry, value) ? TRUE : FALSE;
+  return WritePrivateProfileStringW(section, entry, value, ProfilePath().c_str());
 }
 
 UINT CWinApp::GetProfileInt(const wchar_t* section, const wchar_t* entry, int fallback) {

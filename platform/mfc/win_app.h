@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/mfc/cmd_target.h"
-#include "platform/mfc/profile_file.h"
 #include "platform/win/cstring.h"
 #include "platform/win/global_memory.h"
 
@@ -101,7 +100,8 @@ class CWinApp : public CCmdTarget {
   BOOL OnOpenRecentFile(UINT id);
 
  private:
-  CProfileFile Profile() const;
+  // The INI file of the profile (m_pszProfileName).
+  std::wstring ProfilePath() const;
 
   std::vector<std::wstring> m_arguments;
   BOOL m_bUnattended = FALSE;

@@ -14,6 +14,7 @@
 
 #include "platform/io/file_system.h"
 #include "platform/io/native_path.h"
+#include "platform/io/private_folder.h"
 #include "platform/text/encoding.h"
 
 namespace proc {
@@ -42,14 +43,6 @@ std::string LockFileName(std::wstring_view name) {
   return file.substr(0, cut) + "-" + digits + ".lock";
 }
 
-// A folder of our own: made 0700, and refused when someone else owns it or it is a link.
-bool IsPrivateFolder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
-         (status.st_mode & 0077) == 0;
-}
-
 }  // namespace
 
 std::string RuntimeFolder() {
@@ -59,7 +52,7 @@ std::string RuntimeFolder() {
   if (temp.empty()) return {};
   if (temp.back() != '/') temp += '/';
   const std::string own = temp + "vuruzudo-" + std::to_string(::getuid());
-  return IsPrivateFolder(own) ? own : std::string();
+  return io::EnsurePrivateFolder(own) ? own : std::string();
 }
 
 NamedMutex::NamedMutex(std::wstring_view name) {

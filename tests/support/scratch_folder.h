@@ -13,8 +13,10 @@ namespace testing_support {
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vz-test-XXXXXX").string();
+  ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path()) {}
+  // Inside parent, e.g. a folder in memory for a test whose many synced writes would wait on the disk.
+  explicit ScratchFolder(const std::filesystem::path& parent) {
+    std::string pattern = (parent / "vz-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     path_ = pattern;
   }

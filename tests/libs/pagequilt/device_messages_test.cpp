@@ -5,6 +5,7 @@
 
 #include "libs/pagequilt/printer_settings.h"
 #include "libs/pagequilt/tpp_messages.h"
+#include "platform/io/private_profile.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/wnd.h"
 #include "platform/proc/named_mutex.h"
@@ -91,7 +92,7 @@ TEST_F(DeviceMessagesTest, EverySetApplicationPrinterDeviceTellsTheHost) {
   EXPECT_EQ(std::u16string(m_host.m_updated[0].dmDeviceName), u"Small Sheet");
   EXPECT_EQ(std::u16string(m_host.m_updated[1].dmDeviceName), u"Equal Margins");
   EXPECT_EQ(m_app.m_hDevMode, pd.hDevMode);
-  EXPECT_EQ(CProfileFile(Ini()).GetString(pagequilt::kSettingsSection, L"DeviceString", L""), CString(L"Equal Margins"));
+  EXPECT_EQ(io::ReadProfileValue(Ini(), pagequilt::kSettingsSection, L"DeviceString"), L"Equal Margins");
 }
 
 // A block shorter than a device mode is offered to nobody and merged by nobody.

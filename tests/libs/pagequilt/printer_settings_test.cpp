@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "libs/pagequilt/printer_settings.h"
-#include "platform/mfc/profile_file.h"
+#include "platform/io/private_profile.h"
 #include "platform/ui/printers.h"
 #include "tests/libs/pagequilt/pagequilt_fixture.h"
 
@@ -34,7 +34,7 @@ class PrinterSettingsTest : public PrintersTest {
     GlobalFree(psd.hDevNames);
   }
   void Put(const wchar_t* key, const wchar_t* value) {
-    CProfileFile(Ini()).WriteString(pagequilt::kSettingsSection, key, value);
+    WritePrivateProfileStringW(pagequilt::kSettingsSection, key, value, Ini().c_str());
   }
   // The section's lines in the file's order.
   std::vector<std::string> SectionLines() const {

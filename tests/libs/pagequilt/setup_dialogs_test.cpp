@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "libs/pagequilt/printer_settings.h"
-#include "platform/mfc/profile_file.h"
+#include "platform/io/private_profile.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/page_setup_dialog.h"
 #include "tests/libs/pagequilt/pagequilt_fixture.h"
@@ -54,7 +54,7 @@ TEST_F(SetupDialogsTest, CancelLeavesTheApplicationsPrinterExactlyAsItWas) {
   EXPECT_EQ(restored.device, names.device);
   EXPECT_EQ(restored.port, names.port);
   // Nothing was stored.
-  EXPECT_EQ(CProfileFile(Ini()).GetString(pagequilt::kSettingsSection, L"DeviceString", L""), CString());
+  EXPECT_FALSE(io::ReadProfileValue(Ini(), pagequilt::kSettingsSection, L"DeviceString"));
 }
 
 TEST_F(SetupDialogsTest, OkMakesTheChoiceTheApplicationsPrinterAndStoresIt) {
@@ -68,9 +68,8 @@ TEST_F(SetupDialogsTest, OkMakesTheChoiceTheApplicationsPrinterAndStoresIt) {
   EXPECT_TRUE(m_pageSetup.Requests()[0].Flags & PSD_MARGINS);
   EXPECT_EQ(DeviceOf(m_app.m_hDevNames), L"Small Sheet");
   EXPECT_EQ(m_app.m_hDevMode, psd.hDevMode);
-  const CProfileFile ini(Ini());
-  EXPECT_EQ(ini.GetString(pagequilt::kSettingsSection, L"DeviceString", L""), CString(L"Small Sheet"));
-  EXPECT_EQ(ini.GetString(pagequilt::kSettingsSection, L"TopMaring", L""), CString(L"500"));
+  EXPECT_EQ(io::ReadProfileValue(Ini(), pagequilt::kSettingsSection, L"DeviceString"), L"Small Sheet");
+  EXPECT_EQ(io::ReadProfileValue(Ini(), pagequilt::kSettingsSection, L"TopMaring"), L"500");
 }
 
 TEST_F(SetupDialogsTest, PrintSetupOpensOnTheApplicationsPrinterForSetupOnly) {

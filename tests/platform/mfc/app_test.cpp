@@ -4,7 +4,7 @@
 
 #include <wx/toplevel.h>
 
-#include "platform/mfc/profile_file.h"
+#include "platform/io/private_profile.h"
 #include "platform/text/encoding.h"
 #include "tests/platform/mfc/toolkit.h"
 
@@ -61,16 +61,17 @@ TEST(CommandLine, OnlyTheProgramsSwitchNamesAreSwitches) {
 TEST(Profile, KeysAreFoundWithoutRegardToCaseAndRemovedByNull) {
   const std::string path = mfctest::OutputPath("profile.INI");
   std::remove(path.c_str());
-  CProfileFile profile(text::FromUtf8(path));
-  EXPECT_EQ(profile.GetString(L"APP", L"KEY", L"fallback"), CString(L"fallback"));
-  ASSERT_TRUE(profile.WriteString(L"APP", L"Key", L"one"));
-  ASSERT_TRUE(profile.WriteString(L"WINDOW", L"TOP", L"10"));
-  ASSERT_TRUE(profile.WriteString(L"app", L"KEY", L"two"));
-  EXPECT_EQ(profile.GetString(L"App", L"key", nullptr), CString(L"two"));
-  EXPECT_EQ(profile.GetString(L"WINDOW", L"TOP", nullptr), CString(L"10"));
-  ASSERT_TRUE(profile.WriteString(L"APP", L"KEY", nullptr));
-  EXPECT_EQ(profile.GetString(L"APP", L"KEY", L"gone"), CString(L"gone"));
-  EXPECT_EQ(profile.GetString(L"WINDOW", L"TOP", nullptr), CString(L"10"));
+  const std::wstring profile = text::FromUtf8(path);
+  const wchar_t* file = profile.c_str();
+  EXPECT_EQ(io::ReadProfileValue(profile, L"APP", L"KEY"), std::nullopt);
+  ASSERT_TRUE(WritePrivateProfileStringW(L"APP", L"Key", L"one", file));
+  ASSERT_TRUE(WritePrivateProfileStringW(L"WINDOW", L"TOP", L"10", file));
+  ASSERT_TRUE(WritePrivateProfileStringW(L"app", L"KEY", L"two", file));
+  EXPECT_EQ(io::ReadProfileValue(profile, L"App", L"key"), L"two");
+  EXPECT_EQ(io::ReadProfileValue(profile, L"WINDOW", L"TOP"), L"10");
+  ASSERT_TRUE(WritePrivateProfileStringW(L"APP", L"KEY", nullptr, file));
+  EXPECT_EQ(io::ReadProfileValue(profile, L"APP", L"KEY"), std::nullopt);
+  EXPECT_EQ(io::ReadProfileValue(profile, L"WINDOW", L"TOP"), L"10");
 }
 
 TEST(Profile, TheApplicationReadsNumbersFromItsProfile) {

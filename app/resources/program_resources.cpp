@@ -1,0 +1,20 @@
+// The string table entries and the main menu of the program.
+#include "app/resources/program_resources.h"
+
+#include "app/resources/resource_ids.h"
+#include "platform/mfc/message_ids.h"
+#include "platform/mfc/resources.h"
+
+namespace yarnlog {
+
+void RegisterProgramResources() {
+  RegisterStringTable({
+      {AFX_IDS_APP_TITLE, L"Kestrane"},
+      {IDR_MAINFRAME, L"Kestrane\nUntitled\nKestrane\nKestrane File (*.kcxp)\n.kcxp\nKCX_Professional.Document\n"
+                      L"Kestrane Document"},
+      {IDS_USER_FOLDERS_FAILED, L"Creation of user data folders failed."},
+  });
+  RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});
+}
+
+}  // namespace yarnlog

@@ -1,0 +1,7 @@
+// The ids of the program's own resources: menus, templates and strings.
+#pragma once
+
+#include "platform/win/types.h"
+
+inline constexpr UINT IDR_MAINFRAME = 128;  // the main menu and the document template string
+inline constexpr UINT IDS_USER_FOLDERS_FAILED = 13025;

@@ -1,0 +1,80 @@
+// CYarnlogApp: the program's application object: start-up, shut-down, its message boxes and the busy
+// state other parts ask.
+#pragma once
+
+#include <chrono>
+
+#include "platform/mfc/win_app.h"
+
+class CYarnlogApp : public CWinApp {
+ public:
+  CYarnlogApp();
+  ~CYarnlogApp() override;
+
+  // Start-up; FALSE ends the program (the framework then runs ExitInstance and exits non-zero unless a
+  // finished job named its own code).
+  BOOL InitInstance() override;
+  // Shut-down: the core library, the journal, then the framework's exit work under the exit mutex that
+  // keeps instances closing at once from writing the shared INI file together.
+  int ExitInstance() override;
+  // Boxes without an icon of the OK, OK/Cancel, Yes/No/Cancel and Yes/No kinds show the exclamation
+  // icon; a help id opens help topic 0x30000 + id.
+  int DoMessageBox(const wchar_t* text, UINT type, UINT helpId) override;
+
+  void EnterBusy() { ++m_nBusy; }
+  void LeaveBusy() { --m_nBusy; }
+  BOOL IsBusy() const { return m_nBusy != 0; }
+  // Busy for the life of the guard (nothing for a null application); guards nest.
+  class BusyGuard {
+   public:
+    explicit BusyGuard(CYarnlogApp* app) : m_pApp(app) {
+      if (m_pApp) m_pApp->EnterBusy();
+    }
+    ~BusyGuard() {
+      if (m_pApp) m_pApp->LeaveBusy();
+    }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+   private:
+    CYarnlogApp* m_pApp;
+  };
+
+  // The last folder of linked files ("FOLDERS", "ATTACHMENTS" in the INI file, up to 258 characters).
+  const wchar_t* GetAttachmentsFolder();
+  void SetAttachmentsFolder(const wchar_t* folder);
+
+  // How long shut-down waits for the exit mutex before it goes on without it.
+  static constexpr std::chrono::milliseconds kExitMutexTimeout{20000};
+  std::chrono::milliseconds m_exitMutexTimeout = kExitMutexTimeout;
+
+  // The shell browser library's version (major, minor, build); zeros when unknown.
+  DWORD m_dwShdocvwVersion[3] = {};
+  int m_bPresent = 0;
+  wchar_t m_szStartFolder[MAX_PATH] = {};
+  wchar_t m_szAttachmentsFolder[MAX_PATH] = {};
+  CString m_strJournalPath;
+  int m_nBusy = 0;
+
+ protected:
+  // The calls start-up and shut-down make into the libraries, each in one place.
+  virtual int StartCoreLibrary(const wchar_t* workFolder);
+  virtual void StartPackageLibrary();
+  virtual void SetUndoDepth(int depth);
+  virtual bool OpenJournal(const wchar_t* path);
+  virtual void StopCoreLibrary();
+  virtual void CloseJournal();
+  // The framework's exit work (the profile written back); answers the exit code.
+  virtual int RunFrameworkExit();
+
+ private:
+  // Whether this instance opened the journal file; only then is it deleted at exit (the name of a
+  // failed open may be another instance's journal by then).
+  bool m_bJournalOpened = false;
+
+  // Re-reads the recent-file list so that entries other instances wrote survive, this instance's own
+  // staying first.
+  void MergeRecentFiles();
+};
+
+CYarnlogApp* GetYarnlogApp();

@@ -1,0 +1,113 @@
+// The application's start-up and shut-down, in their order.
+#include "app/shell/yarnlog_app.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cwchar>
+
+#include "app/controls/pump_waiting_messages.h"
+#include "app/mainwnd/main_frame.h"
+#include "app/resources/resource_ids.h"
+#include "app/shell/data_files.h"
+#include "app/shell/journal_file.h"
+#include "app/shell/kcx_command_line.h"
+#include "app/shell/program_folders.h"
+#include "app/shell/temp_files.h"
+#include "app/shell/yarnlog_doc.h"
+#include "core/foundations/path_helpers.h"
+#include "platform/io/file_system.h"
+#include "platform/io/private_profile.h"
+#include "platform/mfc/doc_manager.h"
+#include "platform/mfc/doc_template.h"
+#include "platform/mfc/recent_file_list.h"
+#include "platform/mfc/wnd.h"
+#include "platform/proc/named_mutex.h"
+#include "platform/text/encoding.h"
+#include "platform/ui/message_box.h"
+#include "utility/folders.h"
+
+namespace {
+
+constexpr int kUndoDepth = 20;
+constexpr UINT kRecentFiles = 6;
+constexpr UINT kFrameChanged = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+
+// Whether the window starts maximised: on a fresh INI file, or when it was left maximised.
+bool StartsMaximised(const CString& ini) {
+  wchar_t version[201];
+  GetPrivateProfileStringW(L"VERSION", L"INI VERSION", L"0", version, 201, ini);
+  if (std::wcstol(version, nullptr, 10) == 0) return true;
+  wchar_t maximised[201];
+  GetPrivateProfileStringW(L"WINDOW", L"MAXIMIZED", L"0", maximised, 201, ini);
+  return std::wcstol(maximised, nullptr, 10) != 0;
+}
+
+}  // namespace
+
+BOOL CYarnlogApp::InitInstance() {
+  BusyGuard busy(this);
+  // The common controls, ActiveX hosting, the rich edit library and COM need no start here: the
+  // interface toolkit brings its controls, and nothing the program uses is a COM server.
+  const CString workFolder = GetTempWorkFolder();
+  StartCoreLibrary(workFolder.IsEmpty() ? nullptr : workFolder.GetString());
+  StartPackageLibrary();
+  SetUndoDepth(kUndoDepth);
+  KcxCommandLine commands;
+
+  if (char* current = ::getcwd(nullptr, 0)) {
+    std::wcsncpy(m_szStartFolder, text::FromUtf8(current).c_str(), MAX_PATH - 1);
+    std::free(current);
+  }
+  m_pszProfileName = GetAppIniFilePath();
+  ParseCommandLine(commands);
+  m_bPresent = commands.HasOption(L"present");
+  CString file, import;
+  commands.GetOption(L"file", file);
+  commands.GetOption(L"import", import);
+  GetSpellingIniFilePath();  // the spelling engine's options file
+  LoadStdProfileSettings(kRecentFiles);
+
+  AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CYarnlogDoc), RUNTIME_CLASS(CMainFrame), nullptr));
+  const CString program = GetProgramExePath();
+  if (!program.IsEmpty()) m_pszExeName = program;
+
+  const bool maximised = StartsMaximised(m_pszProfileName);
+  {
+    BusyGuard creating(this);
+    OnFileNew();
+  }
+  if (!m_pMainWnd) return FALSE;
+  m_pMainWnd->SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged);
+  PumpWaitingMessages();
+  if (!m_bPresent) {
+    if (maximised) m_nCmdShow = SW_SHOWMAXIMIZED;
+    m_pMainWnd->ShowWindow(maximised ? SW_SHOWMAXIMIZED : SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    PumpWaitingMessages();
+  }
+
+  m_pMainWnd->UpdateWindow();
+  m_strJournalPath = GetJournalFilePath();
+  CreateDirectoryPath(m_strJournalPath);
+  m_bJournalOpened = OpenJournal(m_strJournalPath);
+  if (!m_bJournalOpened) {
+    CString message;
+    message.Format(L"Unable to open temporary work file %s", m_strJournalPath.GetString());
+    AfxMessageBox(message, MB_OK | MB_ICONERROR);
+    // The frame has no views to take the document with it.
+    m_pDocManager->CloseAllDocuments(TRUE);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int CYarnlogApp::ExitInstance() {
+  StopCoreLibrary();
+  CloseJournal();
+  if (m_bJournalOpened) _wunlink(m_strJournalPath);
+  proc::NamedMutex mutex(L"KCX_EXIT_MUTEX_011820061003");
+  proc::NamedMutexLock lock(mutex, m_exitMutexTimeout);
+  MergeRecentFiles();
+  return RunFrameworkExit();
+}

@@ -1,0 +1,133 @@
+// The program Vuruzudo run as a user starts it: an empty main frame titled with the application's
+// title, its undo journal there while it runs, and a close by the window manager that exits 0 and
+// leaves no journal behind.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/user_folders.h"
+
+// After GoogleTest: the X headers define words such as None and Bool as macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The first top-level window whose name holds the text; 0 when there is none.
+Window FindWindowNamed(Display* display, Window parent, const std::string& text) {
+  Window root, up, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XTextProperty name{};
+    if (XGetWMName(display, children[i], &name) && name.value) {
+      if (std::strstr(reinterpret_cast<const char*>(name.value), text.c_str())) found = children[i];
+      XFree(name.value);
+    }
+    if (!found) found = FindWindowNamed(display, children[i], text);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+std::string WindowName(Display* display, Window window) {
+  XTextProperty name{};
+  if (!XGetWMName(display, window, &name) || !name.value) return {};
+  std::string text(reinterpret_cast<const char*>(name.value));
+  XFree(name.value);
+  return text;
+}
+
+// The whole screen as a PNG.
+void SaveScreen(Display* display, const fs::path& path) {
+  const Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, root, &attributes);
+  XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  ASSERT_NE(image, nullptr);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image->width, image->height);
+  auto* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+  const int stride = cairo_image_surface_get_stride(surface) / 4;
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) pixels[y * stride + x] = static_cast<uint32_t>(XGetPixel(image, x, y));
+  }
+  cairo_surface_mark_dirty(surface);
+  cairo_surface_write_to_png(surface, path.c_str());
+  cairo_surface_destroy(surface);
+  XDestroyImage(image);
+}
+
+// What a window manager sends when the user closes the window.
+void AskToClose(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+template <class Condition>
+bool WaitFor(Condition done, std::chrono::seconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+TEST(ProgramRun, APlainStartShowsTheEmptyMainFrameAndAClosedWindowExitsZero) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) GTEST_SKIP() << "no display";
+  testing_support::UserFolders home;
+  const fs::path temp = home.Scratch().Native("temp");
+  fs::create_directories(temp);
+  home.Environment().Set("TEMP", temp.string());
+  const fs::path journal = temp / "Brackwell/VKEP/undoredo_0000.tlj";
+
+  const pid_t program = fork();
+  if (program == 0) {
+    // In the sanitized tree: the libraries carry alike copies of the platform code, as the suites do.
+    setenv("ASAN_OPTIONS", "detect_odr_violation=1:detect_leaks=0", 1);
+    execl(VURUZUDO_PROGRAM, VURUZUDO_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Window frame = 0;
+  const bool shown = WaitFor([&] { return (frame = FindWindowNamed(display, DefaultRootWindow(display), "Kestrane")) != 0; },
+                             std::chrono::seconds(60));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(WaitFor([&] { return fs::exists(journal); }, std::chrono::seconds(30)));
+  if (shown) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the first paint
+    EXPECT_NE(WindowName(display, frame).find("Kestrane"), std::string::npos);
+    SaveScreen(display, fs::path(VZ_TEST_OUTPUT_DIR) / "vuruzudo_program_run.png");
+    AskToClose(display, frame);
+  } else {
+    kill(program, SIGTERM);
+  }
+  int status = -1;
+  EXPECT_TRUE(WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, std::chrono::seconds(60)));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_FALSE(fs::exists(journal));
+  XCloseDisplay(display);
+}
+
+}  // namespace
