@@ -87,6 +87,9 @@ class DragTest : public PreviewHostTest {
     m_preview = StartPreview();
     ASSERT_NE(m_preview, nullptr);
     m_start = Marquee(m_preview);
+    // The skip flag is the process's: an earlier case's warp may have left it set. A move without a
+    // drag clears it.
+    Mouse(m_preview, WM_MOUSEMOVE, m_start.CenterPoint());
   }
   // The gripper's centre: of the marquee being dragged, else of the one the preview shows.
   CPoint Gripper() const { return (m_preview->m_bDragging ? m_preview->m_rectMarquee : m_start).BottomRight() + CSize(5, 5); }
