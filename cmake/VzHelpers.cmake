@@ -40,6 +40,16 @@ function(vz_core_sources)
   target_link_libraries(chartcore PUBLIC ${ARG_LIBS})
 endfunction()
 
+# The suites need the sanitizers but not the fuzzers' coverage: only the libraries they test carry it, so
+# that a fuzzer linking them is guided. Leaving it out of the suites' own code saves a fifth of its compile.
+function(vz_without_fuzzer_coverage target)
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(options)
+    list(REMOVE_ITEM options -fsanitize=fuzzer-no-link)
+    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
+  endif()
+endfunction()
+
 # One GoogleTest executable from the calling folder's .cpp files, registered with CTest as one test, or
 # as SHARDS tests that each run their share of it (GoogleTest's sharding): a process starts once per
 # suite or shard, not once per test, and gtest's output still names each failing test.
@@ -50,6 +60,7 @@ function(vz_test_suite name)
   vz_folder_sources(sources)
   add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/leak_suppressions.cpp
                  ${CMAKE_SOURCE_DIR}/tests/support/address_sanitizer_options.cpp)
+  vz_without_fuzzer_coverage(test_${name})
   target_compile_options(test_${name} PRIVATE ${VZ_WARNINGS})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE
@@ -145,6 +156,7 @@ function(vz_precompile_headers)
       if(NOT TARGET vz_test_headers)
         vz_header_holder(vz_test_headers EXECUTABLE <gtest/gtest.h> ${VZ_STD_HEADERS})
         target_link_libraries(vz_test_headers PRIVATE GTest::gtest)
+        vz_without_fuzzer_coverage(vz_test_headers)
       endif()
       target_precompile_headers(${target} REUSE_FROM vz_test_headers)
     elseif((extra AND count GREATER_EQUAL 8) OR type STREQUAL "EXECUTABLE" OR visibility)
