@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes as the options' INI file: loading the record and every per-key reader must
 // return, keep each option in its range, and agree with each other.
+#include "app/shell/app_options.h"
+
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,7 +11,6 @@
 #include <fstream>
 #include <string>
 
-#include "app/shell/app_options.h"
 #include "app/shell/app_options_readers.h"
 #include "platform/text/encoding.h"
 
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     // A new file each time, so no parsed copy of an earlier input is taken for it.
     std::filesystem::remove(path);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   const std::wstring wide = text::FromUtf8(path);
   const wchar_t* ini = wide.c_str();

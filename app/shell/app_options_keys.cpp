@@ -52,8 +52,8 @@ void WithEraMark(Value& v) {
   format += std::wstring(kEraMark.substr(0, std::min(room, kEraMark.size()))).c_str();
 }
 
-bool IsFile(const CString& path) { return !path.IsEmpty() && FileExists(path) && !FolderExists(path); }
-bool IsFolder(const CString& path) { return FolderExists(path); }
+bool IsExistingFile(const CString& path) { return !path.IsEmpty() && FileExists(path) && !FolderExists(path); }
+bool IsExistingFolder(const CString& path) { return FolderExists(path); }
 
 using O = CAppOptions;
 using enum OptionId;
@@ -63,10 +63,13 @@ using enum OptionId;
 const std::array<OptionKey, 35>& Table() {
   static const std::array<OptionKey, 35> table = {{
       {EventStepOrder, L"EVENT_STEP_ORDER", &O::m_nEventStepOrder, 0, Zero, OneIfSet, nullptr, 0, true, true, true},
-      {ShowExtraEventInfo, L"SHOW_EXTRAEVENTINFO", &O::m_bShowExtraEventInfo, true, True, nullptr, nullptr, 0, true, true, true},
+      {ShowExtraEventInfo, L"SHOW_EXTRAEVENTINFO", &O::m_bShowExtraEventInfo, true, True, nullptr, nullptr, 0, true,
+       true, true},
       {ShowWizard, L"SHOW_WIZARD", &O::m_bShowWizard, true, True, nullptr, nullptr, 0, true, false, true},
-      {OpenLastUsedFile, L"OPEN_LAST_USED_FILE", &O::m_bOpenLastUsedFile, false, False, nullptr, nullptr, 0, true, true, true},
-      {LaunchPdfViewer, L"LAUNCH_PDF_VIEWER", &O::m_bLaunchPdfViewer, false, False, nullptr, nullptr, 0, true, true, true},
+      {OpenLastUsedFile, L"OPEN_LAST_USED_FILE", &O::m_bOpenLastUsedFile, false, False, nullptr, nullptr, 0, true, true,
+       true},
+      {LaunchPdfViewer, L"LAUNCH_PDF_VIEWER", &O::m_bLaunchPdfViewer, false, False, nullptr, nullptr, 0, true, true,
+       true},
       {AutoArrangeAfterIncrementChange, L"AUTO_ARRANGE_AFTER_INCREMENT_CHANGE", &O::m_bAutoArrangeAfterIncrementChange,
        false, False, nullptr, nullptr, 0, true, true, true},
       {AutoArrangeAfterAxisExpand, L"AUTO_ARRANGE_AFTER_AXIS_EXPAND", &O::m_bAutoArrangeAfterAxisExpand, false, False,
@@ -80,26 +83,26 @@ const std::array<OptionKey, 35>& Table() {
       {DisplayQlyEventsNotifications, L"DISPLAY_QLY_EVENTS_NOTIFICATIONS", &O::m_bDisplayQlyEventsNotifications, false,
        False, nullptr, nullptr, 0, false, false, false},
       {StartChart, L"START_CHART", &O::m_nStartChart, 4, Zero, ZeroUnlessUpTo<3>, nullptr, 0, true, true, true},
-      {DefaultTheme, L"DEFAULT_THEME", &O::m_strDefaultTheme, CString(), TranquilTheme, nullptr, IsFile,
+      {DefaultTheme, L"DEFAULT_THEME", &O::m_strDefaultTheme, CString(), TranquilTheme, nullptr, IsExistingFile,
        kPathRoom, true, true, true},
-      {FooterText, L"FOOTER_TEXT", &O::m_strFooterText, CString(), ProductionLine, nullptr, nullptr,
-       kFooterRoom, true, true, true},
+      {FooterText, L"FOOTER_TEXT", &O::m_strFooterText, CString(), ProductionLine, nullptr, nullptr, kFooterRoom, true,
+       true, true},
       {ShowGridLines, L"SHOW_GRIDLINES", &O::m_bShowGridLines, false, True, nullptr, nullptr, 0, true, true, true},
       {ShowBorders, L"SHOW_BORDERS", &O::m_bShowBorders, false, True, nullptr, nullptr, 0, true, true, true},
       {ShowLegend, L"SHOW_LEGEND", &O::m_bShowLegend, false, True, nullptr, nullptr, 0, true, true, true},
-      {VuvazovaPath, L"VUVAZOVA_PATH", &O::m_strVuvazovaPath, CString(), MyVuvazovas, nullptr, IsFolder, kPathRoom,
+      {VuvazovaPath, L"VUVAZOVA_PATH", &O::m_strVuvazovaPath, CString(), MyVuvazovas, nullptr, IsExistingFolder,
+       kPathRoom, true, true, true},
+      {PicturePath, L"PICTURE_PATH", &O::m_strPicturePath, CString(), Pictures, nullptr, IsExistingFolder, kPathRoom,
        true, true, true},
-      {PicturePath, L"PICTURE_PATH", &O::m_strPicturePath, CString(), Pictures, nullptr, IsFolder, kPathRoom, true,
-       true, true},
-      {PublishPath, L"PUBLISH_PATH", &O::m_strPublishPath, CString(), MyVuvazovas, nullptr, IsFolder, kPathRoom, true,
-       true, true},
+      {PublishPath, L"PUBLISH_PATH", &O::m_strPublishPath, CString(), MyVuvazovas, nullptr, IsExistingFolder, kPathRoom,
+       true, true, true},
       {ChartToHeight, L"CHART_TO_HEIGHT", &O::m_bChartToHeight, false, True, nullptr, nullptr, 0, true, true, true},
       {ChartStep, L"CHART_STEP", &O::m_bChartStep, false, True, nullptr, nullptr, 0, true, true, true},
       {ChartJustify, L"CHART_JUSTIFY", &O::m_nChartJustify, 3, Two, nullptr, nullptr, 0, true, true, true},
       {ChartHighlight, L"CHART_HIGHLIGHT", &O::m_nChartHighlight, 2, Two, nullptr, nullptr, 0, true, true, true},
       {ChartPresent, L"CHART_PRESENT", &O::m_bChartPresent, false, True, nullptr, nullptr, 0, true, true, true},
-      {DateFormat, L"DATE_FORMAT", &O::m_strDateFormat, CString(), MonthFirstDate, WithEraMark, nullptr,
-       kPathRoom, true, true, true},
+      {DateFormat, L"DATE_FORMAT", &O::m_strDateFormat, CString(), MonthFirstDate, WithEraMark, nullptr, kPathRoom,
+       true, true, true},
       {CreateChartWith, L"CREATE_CHART_WITH", &O::m_nCreateChartWith, 0, Zero, ZeroUnlessUpTo<1>, nullptr, 0, true,
        true, true},
       {ChartOrientation, L"CHART_ORIENTATION", &O::m_nChartOrientation, 0, Zero, nullptr, nullptr, 0, true, true, true},
@@ -108,11 +111,12 @@ const std::array<OptionKey, 35>& Table() {
       {UseBce, L"USE_BCE", &O::m_bUseBce, false, False, nullptr, nullptr, 0, true, true, true},
       {BarChartAutoArrange, L"BAR_CHART_AUTOARRANGE", &O::m_nBarChartAutoArrange, 0, One, nullptr, nullptr, 0, true,
        true, true},
-      {BarChartAutoArrangeDlg, L"BAR_CHART_AUTOARRANGE_DLG", &O::m_nBarChartAutoArrangeDlg, 0, One, nullptr, nullptr,
-       0, true, true, true},
+      {BarChartAutoArrangeDlg, L"BAR_CHART_AUTOARRANGE_DLG", &O::m_nBarChartAutoArrangeDlg, 0, One, nullptr, nullptr, 0,
+       true, true, true},
       {TimeIncrementsDisplay, L"TIME_INCREMENTS_DISPLAY", &O::m_nTimeIncrementsDisplay, 0, Zero, nullptr, nullptr, 0,
        true, true, true},
-      {QlyImportNotify, L"QLY_IMPORT_NOTIFY", &O::m_bQlyImportNotify, true, True, nullptr, nullptr, 0, true, true, true},
+      {QlyImportNotify, L"QLY_IMPORT_NOTIFY", &O::m_bQlyImportNotify, true, True, nullptr, nullptr, 0, true, true,
+       true},
       {ShowAllColumns, L"SHOW_ALL_COLUMNS", &O::m_bShowAllColumns, false, False, nullptr, nullptr, 0, true, true, true},
   }};
   return table;

@@ -28,9 +28,7 @@ bool WriteShowExtraEventInfo(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::ShowExtraEventInfo, iniPath, value);
 }
 bool ReadShowWizard(const wchar_t* iniPath) { return Read<bool>(OptionId::ShowWizard, iniPath); }
-bool WriteShowWizard(const wchar_t* iniPath, bool value) {
-  return Write<bool>(OptionId::ShowWizard, iniPath, value);
-}
+bool WriteShowWizard(const wchar_t* iniPath, bool value) { return Write<bool>(OptionId::ShowWizard, iniPath, value); }
 bool ReadOpenLastUsedFile(const wchar_t* iniPath) { return Read<bool>(OptionId::OpenLastUsedFile, iniPath); }
 bool WriteOpenLastUsedFile(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::OpenLastUsedFile, iniPath, value);
@@ -39,11 +37,15 @@ bool ReadLaunchPdfViewer(const wchar_t* iniPath) { return Read<bool>(OptionId::L
 bool WriteLaunchPdfViewer(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::LaunchPdfViewer, iniPath, value);
 }
-bool ReadAutoArrangeAfterIncrementChange(const wchar_t* iniPath) { return Read<bool>(OptionId::AutoArrangeAfterIncrementChange, iniPath); }
+bool ReadAutoArrangeAfterIncrementChange(const wchar_t* iniPath) {
+  return Read<bool>(OptionId::AutoArrangeAfterIncrementChange, iniPath);
+}
 bool WriteAutoArrangeAfterIncrementChange(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::AutoArrangeAfterIncrementChange, iniPath, value);
 }
-bool ReadAutoArrangeAfterAxisExpand(const wchar_t* iniPath) { return Read<bool>(OptionId::AutoArrangeAfterAxisExpand, iniPath); }
+bool ReadAutoArrangeAfterAxisExpand(const wchar_t* iniPath) {
+  return Read<bool>(OptionId::AutoArrangeAfterAxisExpand, iniPath);
+}
 bool WriteAutoArrangeAfterAxisExpand(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::AutoArrangeAfterAxisExpand, iniPath, value);
 }
@@ -51,22 +53,26 @@ bool ReadDisplayNotifications(const wchar_t* iniPath) { return Read<bool>(Option
 bool WriteDisplayNotifications(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::DisplayNotifications, iniPath, value);
 }
-bool ReadDisplayAutoArrangeNotifications(const wchar_t* iniPath) { return Read<bool>(OptionId::DisplayAutoArrangeNotifications, iniPath); }
+bool ReadDisplayAutoArrangeNotifications(const wchar_t* iniPath) {
+  return Read<bool>(OptionId::DisplayAutoArrangeNotifications, iniPath);
+}
 bool WriteDisplayAutoArrangeNotifications(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::DisplayAutoArrangeNotifications, iniPath, value);
 }
-bool ReadDisplayNewChartNotifications(const wchar_t* iniPath) { return Read<bool>(OptionId::DisplayNewChartNotifications, iniPath); }
+bool ReadDisplayNewChartNotifications(const wchar_t* iniPath) {
+  return Read<bool>(OptionId::DisplayNewChartNotifications, iniPath);
+}
 bool WriteDisplayNewChartNotifications(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::DisplayNewChartNotifications, iniPath, value);
 }
-bool ReadDisplayQlyEventsNotifications(const wchar_t* iniPath) { return Read<bool>(OptionId::DisplayQlyEventsNotifications, iniPath); }
+bool ReadDisplayQlyEventsNotifications(const wchar_t* iniPath) {
+  return Read<bool>(OptionId::DisplayQlyEventsNotifications, iniPath);
+}
 bool WriteDisplayQlyEventsNotifications(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::DisplayQlyEventsNotifications, iniPath, value);
 }
 int ReadStartChart(const wchar_t* iniPath) { return Read<int>(OptionId::StartChart, iniPath); }
-bool WriteStartChart(const wchar_t* iniPath, int value) {
-  return Write<int>(OptionId::StartChart, iniPath, value);
-}
+bool WriteStartChart(const wchar_t* iniPath, int value) { return Write<int>(OptionId::StartChart, iniPath, value); }
 CString ReadDefaultTheme(const wchar_t* iniPath) { return Read<CString>(OptionId::DefaultTheme, iniPath); }
 bool WriteDefaultTheme(const wchar_t* iniPath, const wchar_t* value) {
   return Write<CString>(OptionId::DefaultTheme, iniPath, CString(value));
@@ -80,13 +86,9 @@ bool WriteShowGridLines(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::ShowGridLines, iniPath, value);
 }
 bool ReadShowBorders(const wchar_t* iniPath) { return Read<bool>(OptionId::ShowBorders, iniPath); }
-bool WriteShowBorders(const wchar_t* iniPath, bool value) {
-  return Write<bool>(OptionId::ShowBorders, iniPath, value);
-}
+bool WriteShowBorders(const wchar_t* iniPath, bool value) { return Write<bool>(OptionId::ShowBorders, iniPath, value); }
 bool ReadShowLegend(const wchar_t* iniPath) { return Read<bool>(OptionId::ShowLegend, iniPath); }
-bool WriteShowLegend(const wchar_t* iniPath, bool value) {
-  return Write<bool>(OptionId::ShowLegend, iniPath, value);
-}
+bool WriteShowLegend(const wchar_t* iniPath, bool value) { return Write<bool>(OptionId::ShowLegend, iniPath, value); }
 CString ReadVuvazovaPath(const wchar_t* iniPath) { return Read<CString>(OptionId::VuvazovaPath, iniPath); }
 bool WriteVuvazovaPath(const wchar_t* iniPath, const wchar_t* value) {
   return Write<CString>(OptionId::VuvazovaPath, iniPath, CString(value));
@@ -104,13 +106,9 @@ bool WriteChartToHeight(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::ChartToHeight, iniPath, value);
 }
 bool ReadChartStep(const wchar_t* iniPath) { return Read<bool>(OptionId::ChartStep, iniPath); }
-bool WriteChartStep(const wchar_t* iniPath, bool value) {
-  return Write<bool>(OptionId::ChartStep, iniPath, value);
-}
+bool WriteChartStep(const wchar_t* iniPath, bool value) { return Write<bool>(OptionId::ChartStep, iniPath, value); }
 int ReadChartJustify(const wchar_t* iniPath) { return Read<int>(OptionId::ChartJustify, iniPath); }
-bool WriteChartJustify(const wchar_t* iniPath, int value) {
-  return Write<int>(OptionId::ChartJustify, iniPath, value);
-}
+bool WriteChartJustify(const wchar_t* iniPath, int value) { return Write<int>(OptionId::ChartJustify, iniPath, value); }
 int ReadChartHighlight(const wchar_t* iniPath) { return Read<int>(OptionId::ChartHighlight, iniPath); }
 bool WriteChartHighlight(const wchar_t* iniPath, int value) {
   return Write<int>(OptionId::ChartHighlight, iniPath, value);
@@ -136,9 +134,7 @@ bool WriteShowCreateChartWith(const wchar_t* iniPath, bool value) {
   return Write<bool>(OptionId::ShowCreateChartWith, iniPath, value);
 }
 bool ReadUseBce(const wchar_t* iniPath) { return Read<bool>(OptionId::UseBce, iniPath); }
-bool WriteUseBce(const wchar_t* iniPath, bool value) {
-  return Write<bool>(OptionId::UseBce, iniPath, value);
-}
+bool WriteUseBce(const wchar_t* iniPath, bool value) { return Write<bool>(OptionId::UseBce, iniPath, value); }
 int ReadBarChartAutoArrange(const wchar_t* iniPath) { return Read<int>(OptionId::BarChartAutoArrange, iniPath); }
 bool WriteBarChartAutoArrange(const wchar_t* iniPath, int value) {
   return Write<int>(OptionId::BarChartAutoArrange, iniPath, value);

@@ -15,9 +15,7 @@ const COLORREF* g_pDefaultThemeColors = nullptr;
 
 COLORREF* SetThemeColorTable(COLORREF* table) { return std::exchange(g_pThemeColors, table); }
 
-const COLORREF* SetDefaultThemeColorTable(const COLORREF* table) {
-  return std::exchange(g_pDefaultThemeColors, table);
-}
+const COLORREF* SetDefaultThemeColorTable(const COLORREF* table) { return std::exchange(g_pDefaultThemeColors, table); }
 
 bool PickColor(COLORREF& colour) {
   CWinApp* app = AfxGetApp();

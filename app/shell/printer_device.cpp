@@ -2,6 +2,7 @@
 #include "app/shell/printer_device.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "core/foundations/journal_guard.h"
 

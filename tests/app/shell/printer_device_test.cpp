@@ -2,10 +2,10 @@
 // laid out afresh, no read over live settings, and records that must not build a block.
 #include "app/shell/printer_device.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/win/print_flags.h"
 #include "tests/support/started_journal.h"
@@ -55,7 +55,8 @@ class PrinterDeviceJournal : public testing_support::StartedJournalTest {
 };
 
 TEST_F(PrinterDeviceJournal, APrinterComesBackWithItsSettingsAndNamesInAFreshBlock) {
-  const std::wstring greek = L"\u0395\u03ba\u03c4\u03c5\u03c0\u03c9\u03c4\u03ae\u03c2 \u0393\u03c1\u03b1\u03c6\u03b5\u03af\u03bf\u03c5";
+  const std::wstring greek =
+      L"\u0395\u03ba\u03c4\u03c5\u03c0\u03c9\u03c4\u03ae\u03c2 \u0393\u03c1\u03b1\u03c6\u03b5\u03af\u03bf\u03c5";
   const struct {
     std::wstring device, expected;
   } cases[] = {

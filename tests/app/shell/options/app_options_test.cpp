@@ -14,6 +14,7 @@
 
 #include "app/shell/app_options_keys.h"
 #include "app/shell/app_options_readers.h"
+#include "app/shell/data_files.h"
 #include "app/shell/program_folders.h"
 #include "app/shell/user_folders.h"
 #include "platform/io/private_profile.h"
@@ -341,6 +342,17 @@ TEST_F(AppOptionsTest, RecordsCompareOverTheJournaledOptionsOnly) {
     EXPECT_TRUE(base != changed) << i;
     EXPECT_FALSE(changed == base) << i;
   }
+}
+
+TEST_F(AppOptionsTest, TheFolderOptionsComeFromTheProgramsIniFile) {
+  const CString ini = GetAppIniFilePath();
+  ASSERT_FALSE(ini.IsEmpty());
+  ASSERT_TRUE(WriteVuvazovaPath(ini, Elsewhere("a")));
+  ASSERT_TRUE(WritePublishPath(ini, Elsewhere("c")));
+  ASSERT_TRUE(WritePicturePath(ini, Elsewhere("gone")));
+  EXPECT_EQ(GetVuvazovaPathOption(), Elsewhere("a"));
+  EXPECT_EQ(GetPublishPathOption(), Elsewhere("c"));
+  EXPECT_EQ(GetPicturePathOption(), GetPicturesFolder());
 }
 
 TEST_F(AppOptionsTest, TheConstructionStateIsNeutralAndTheTableFollowsTheRecord) {
