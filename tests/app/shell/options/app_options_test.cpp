@@ -91,10 +91,8 @@ class AppOptionsTest : public testing::Test {
   }
   // The distinct record saved, with the three flags Save leaves alone written by their own writers.
   void SaveDistinct() const {
-    const CAppOptions o = Distinct();
-    ASSERT_TRUE(o.m_strDefaultTheme.GetLength() > 0);
-    CAppOptions copy = o;
-    ASSERT_TRUE(copy.Save(Ini()));
+    CAppOptions options = Distinct();
+    ASSERT_TRUE(options.Save(Ini()));
     ASSERT_TRUE(WriteDisplayAutoArrangeNotifications(Ini(), false));
     ASSERT_TRUE(WriteDisplayNewChartNotifications(Ini(), false));
     ASSERT_TRUE(WriteDisplayQlyEventsNotifications(Ini(), true));
@@ -109,7 +107,7 @@ class AppOptionsTest : public testing::Test {
   testing_support::UserFolders m_home;
 };
 
-#define FLAG_ROW(KEY, Name, field, fallback)                                               \
+#define KEY_ROW(KEY, Name, field, fallback)                                               \
   KeyRow {                                                                                 \
     L##KEY, [](CAppOptions& o) { o.field = fallback; },                                    \
         [](const wchar_t* ini) { return Value(Read##Name(ini)); },                         \
@@ -119,44 +117,44 @@ class AppOptionsTest : public testing::Test {
 // Every key with its default as the options dialog and the file have always had them.
 std::vector<KeyRow> KeyRows() {
   return {
-      FLAG_ROW("EVENT_STEP_ORDER", EventStepOrder, m_nEventStepOrder, 0),
-      FLAG_ROW("SHOW_EXTRAEVENTINFO", ShowExtraEventInfo, m_bShowExtraEventInfo, true),
-      FLAG_ROW("SHOW_WIZARD", ShowWizard, m_bShowWizard, true),
-      FLAG_ROW("OPEN_LAST_USED_FILE", OpenLastUsedFile, m_bOpenLastUsedFile, false),
-      FLAG_ROW("LAUNCH_PDF_VIEWER", LaunchPdfViewer, m_bLaunchPdfViewer, false),
-      FLAG_ROW("AUTO_ARRANGE_AFTER_INCREMENT_CHANGE", AutoArrangeAfterIncrementChange,
+      KEY_ROW("EVENT_STEP_ORDER", EventStepOrder, m_nEventStepOrder, 0),
+      KEY_ROW("SHOW_EXTRAEVENTINFO", ShowExtraEventInfo, m_bShowExtraEventInfo, true),
+      KEY_ROW("SHOW_WIZARD", ShowWizard, m_bShowWizard, true),
+      KEY_ROW("OPEN_LAST_USED_FILE", OpenLastUsedFile, m_bOpenLastUsedFile, false),
+      KEY_ROW("LAUNCH_PDF_VIEWER", LaunchPdfViewer, m_bLaunchPdfViewer, false),
+      KEY_ROW("AUTO_ARRANGE_AFTER_INCREMENT_CHANGE", AutoArrangeAfterIncrementChange,
                m_bAutoArrangeAfterIncrementChange, false),
-      FLAG_ROW("AUTO_ARRANGE_AFTER_AXIS_EXPAND", AutoArrangeAfterAxisExpand, m_bAutoArrangeAfterAxisExpand, false),
-      FLAG_ROW("DISPLAY_NOTIFICATIONS", DisplayNotifications, m_bDisplayNotifications, true),
-      FLAG_ROW("DISPLAY_AUTOARRANGE_NOTIFICATIONS", DisplayAutoArrangeNotifications, m_bDisplayAutoArrangeNotifications,
+      KEY_ROW("AUTO_ARRANGE_AFTER_AXIS_EXPAND", AutoArrangeAfterAxisExpand, m_bAutoArrangeAfterAxisExpand, false),
+      KEY_ROW("DISPLAY_NOTIFICATIONS", DisplayNotifications, m_bDisplayNotifications, true),
+      KEY_ROW("DISPLAY_AUTOARRANGE_NOTIFICATIONS", DisplayAutoArrangeNotifications, m_bDisplayAutoArrangeNotifications,
                true),
-      FLAG_ROW("DISPLAY_NEWCHART_NOTIFICATIONS", DisplayNewChartNotifications, m_bDisplayNewChartNotifications, true),
-      FLAG_ROW("DISPLAY_QLY_EVENTS_NOTIFICATIONS", DisplayQlyEventsNotifications, m_bDisplayQlyEventsNotifications,
+      KEY_ROW("DISPLAY_NEWCHART_NOTIFICATIONS", DisplayNewChartNotifications, m_bDisplayNewChartNotifications, true),
+      KEY_ROW("DISPLAY_QLY_EVENTS_NOTIFICATIONS", DisplayQlyEventsNotifications, m_bDisplayQlyEventsNotifications,
                false),
-      FLAG_ROW("START_CHART", StartChart, m_nStartChart, 0),
-      FLAG_ROW("DEFAULT_THEME", DefaultTheme, m_strDefaultTheme, GetProgramThemesFolder() + L"Tranquil.thm"),
-      FLAG_ROW("FOOTER_TEXT", FooterText, m_strFooterText, L"Produced on @TODAY"),
-      FLAG_ROW("SHOW_GRIDLINES", ShowGridLines, m_bShowGridLines, true),
-      FLAG_ROW("SHOW_BORDERS", ShowBorders, m_bShowBorders, true),
-      FLAG_ROW("SHOW_LEGEND", ShowLegend, m_bShowLegend, true),
-      FLAG_ROW("VUVAZOVA_PATH", VuvazovaPath, m_strVuvazovaPath, GetMyVuvazovasFolder(false)),
-      FLAG_ROW("PICTURE_PATH", PicturePath, m_strPicturePath, GetPicturesFolder()),
-      FLAG_ROW("PUBLISH_PATH", PublishPath, m_strPublishPath, GetMyVuvazovasFolder(false)),
-      FLAG_ROW("CHART_TO_HEIGHT", ChartToHeight, m_bChartToHeight, true),
-      FLAG_ROW("CHART_STEP", ChartStep, m_bChartStep, true),
-      FLAG_ROW("CHART_JUSTIFY", ChartJustify, m_nChartJustify, 2),
-      FLAG_ROW("CHART_HIGHLIGHT", ChartHighlight, m_nChartHighlight, 2),
-      FLAG_ROW("CHART_PRESENT", ChartPresent, m_bChartPresent, true),
-      FLAG_ROW("DATE_FORMAT", DateFormat, m_strDateFormat, L"mmm( )dd( )yyyy( )b"),
-      FLAG_ROW("CREATE_CHART_WITH", CreateChartWith, m_nCreateChartWith, 0),
-      FLAG_ROW("CHART_ORIENTATION", ChartOrientation, m_nChartOrientation, 0),
-      FLAG_ROW("SHOW_CREATE_CHART_WITH", ShowCreateChartWith, m_bShowCreateChartWith, true),
-      FLAG_ROW("USE_BCE", UseBce, m_bUseBce, false),
-      FLAG_ROW("BAR_CHART_AUTOARRANGE", BarChartAutoArrange, m_nBarChartAutoArrange, 1),
-      FLAG_ROW("BAR_CHART_AUTOARRANGE_DLG", BarChartAutoArrangeDlg, m_nBarChartAutoArrangeDlg, 1),
-      FLAG_ROW("TIME_INCREMENTS_DISPLAY", TimeIncrementsDisplay, m_nTimeIncrementsDisplay, 0),
-      FLAG_ROW("QLY_IMPORT_NOTIFY", QlyImportNotify, m_bQlyImportNotify, true),
-      FLAG_ROW("SHOW_ALL_COLUMNS", ShowAllColumns, m_bShowAllColumns, false),
+      KEY_ROW("START_CHART", StartChart, m_nStartChart, 0),
+      KEY_ROW("DEFAULT_THEME", DefaultTheme, m_strDefaultTheme, GetProgramThemesFolder() + L"Tranquil.thm"),
+      KEY_ROW("FOOTER_TEXT", FooterText, m_strFooterText, L"Produced on @TODAY"),
+      KEY_ROW("SHOW_GRIDLINES", ShowGridLines, m_bShowGridLines, true),
+      KEY_ROW("SHOW_BORDERS", ShowBorders, m_bShowBorders, true),
+      KEY_ROW("SHOW_LEGEND", ShowLegend, m_bShowLegend, true),
+      KEY_ROW("VUVAZOVA_PATH", VuvazovaPath, m_strVuvazovaPath, GetMyVuvazovasFolder(false)),
+      KEY_ROW("PICTURE_PATH", PicturePath, m_strPicturePath, GetPicturesFolder()),
+      KEY_ROW("PUBLISH_PATH", PublishPath, m_strPublishPath, GetMyVuvazovasFolder(false)),
+      KEY_ROW("CHART_TO_HEIGHT", ChartToHeight, m_bChartToHeight, true),
+      KEY_ROW("CHART_STEP", ChartStep, m_bChartStep, true),
+      KEY_ROW("CHART_JUSTIFY", ChartJustify, m_nChartJustify, 2),
+      KEY_ROW("CHART_HIGHLIGHT", ChartHighlight, m_nChartHighlight, 2),
+      KEY_ROW("CHART_PRESENT", ChartPresent, m_bChartPresent, true),
+      KEY_ROW("DATE_FORMAT", DateFormat, m_strDateFormat, L"mmm( )dd( )yyyy( )b"),
+      KEY_ROW("CREATE_CHART_WITH", CreateChartWith, m_nCreateChartWith, 0),
+      KEY_ROW("CHART_ORIENTATION", ChartOrientation, m_nChartOrientation, 0),
+      KEY_ROW("SHOW_CREATE_CHART_WITH", ShowCreateChartWith, m_bShowCreateChartWith, true),
+      KEY_ROW("USE_BCE", UseBce, m_bUseBce, false),
+      KEY_ROW("BAR_CHART_AUTOARRANGE", BarChartAutoArrange, m_nBarChartAutoArrange, 1),
+      KEY_ROW("BAR_CHART_AUTOARRANGE_DLG", BarChartAutoArrangeDlg, m_nBarChartAutoArrangeDlg, 1),
+      KEY_ROW("TIME_INCREMENTS_DISPLAY", TimeIncrementsDisplay, m_nTimeIncrementsDisplay, 0),
+      KEY_ROW("QLY_IMPORT_NOTIFY", QlyImportNotify, m_bQlyImportNotify, true),
+      KEY_ROW("SHOW_ALL_COLUMNS", ShowAllColumns, m_bShowAllColumns, false),
   };
 }
 
