@@ -5,12 +5,13 @@
 #include <array>
 #include <string>
 
+#include "app/resources/resource_ids.h"
 #include "app/shell/path_names.h"
 #include "app/shell/program_folders.h"
 #include "app/shell/user_folders.h"
-#include "core/devices/library_strings.h"
 #include "core/foundations/path_helpers.h"
 #include "platform/io/private_profile.h"
+#include "platform/mfc/resources.h"
 #include "platform/mfc/win_app.h"
 
 namespace app_options {
@@ -30,9 +31,12 @@ Value Zero() { return 0; }
 Value One() { return 1; }
 Value Two() { return 2; }
 Value TranquilTheme() { return AppendPathComponent(GetProgramThemesFolder(), L"Tranquil.thm"); }
+// The program's own production line, which ends with a full stop where the chart library's does not.
 Value ProductionLine() {
   const CWinApp* app = AfxGetApp();
-  return GenerateCopyright(app ? app->m_pszAppName.GetString() : L"");
+  CString line;
+  line.Format(LoadStringResource(IDS_PRODUCTION_LINE).GetString(), app ? app->m_pszAppName.GetString() : L"");
+  return line;
 }
 Value MyVuvazovas() { return GetMyVuvazovasFolder(false); }
 Value Pictures() { return GetPicturesFolder(); }

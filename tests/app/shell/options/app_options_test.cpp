@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/resources/program_resources.h"
 #include "app/shell/app_options_keys.h"
 #include "app/shell/app_options_readers.h"
 #include "app/shell/data_files.h"
@@ -38,6 +39,7 @@ struct KeyRow {
 class AppOptionsTest : public testing::Test {
  protected:
   void SetUp() override {
+    yarnlog::RegisterProgramResources();
     fs::create_directories(m_home.Home() / "Documents");
     fs::create_directories(m_home.Home() / "Pictures");
     fs::create_directories(m_home.Scratch().Native("elsewhere/a"));
@@ -133,7 +135,7 @@ std::vector<KeyRow> KeyRows() {
                false),
       KEY_ROW("START_CHART", StartChart, m_nStartChart, 0),
       KEY_ROW("DEFAULT_THEME", DefaultTheme, m_strDefaultTheme, GetProgramThemesFolder() + L"Tranquil.thm"),
-      KEY_ROW("FOOTER_TEXT", FooterText, m_strFooterText, L"Produced on @TODAY"),
+      KEY_ROW("FOOTER_TEXT", FooterText, m_strFooterText, L"Produced on @TODAY."),
       KEY_ROW("SHOW_GRIDLINES", ShowGridLines, m_bShowGridLines, true),
       KEY_ROW("SHOW_BORDERS", ShowBorders, m_bShowBorders, true),
       KEY_ROW("SHOW_LEGEND", ShowLegend, m_bShowLegend, true),
