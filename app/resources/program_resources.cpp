@@ -12,6 +12,7 @@ void RegisterProgramResources() {
       {AFX_IDS_APP_TITLE, L"Kestrane"},
       {IDR_MAINFRAME, L"Kestrane\nUntitled\nKestrane\nKestrane File (*.kcxp)\n.kcxp\nKCX_Professional.Document\n"
                       L"Kestrane Document"},
+      {IDS_PRODUCTION_LINE, L"Produced on @TODAY."},
       {IDS_USER_FOLDERS_FAILED, L"Creation of user data folders failed."},
   });
   RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/resources/program_resources.h"
+#include "app/resources/resource_ids.h"
 #include "app/shell/data_files.h"
 #include "core/docio/library_entry.h"
 #include "core/docio/undo_depth_entry.h"
@@ -12,6 +13,7 @@
 #include "libs/parcelor/package.h"
 #include "platform/io/private_profile.h"
 #include "platform/mfc/message_ids.h"
+#include "platform/mfc/wnd.h"
 #include "platform/mfc/recent_file_list.h"
 #include "platform/mfc/resources.h"
 #include "platform/ui/message_box.h"
@@ -68,6 +70,10 @@ bool CYarnlogApp::OpenJournal(const wchar_t* path) {
     e->Delete();
     return false;
   }
+}
+
+void CYarnlogApp::PostStartScreen() {
+  if (m_pMainWnd) m_pMainWnd->PostMessage(WM_COMMAND, ID_START_SCREEN);
 }
 
 void CYarnlogApp::StopCoreLibrary() { ShutDown(); }

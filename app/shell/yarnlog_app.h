@@ -64,6 +64,8 @@ class CYarnlogApp : public CWinApp {
   virtual bool OpenJournal(const wchar_t* path);
   virtual void StopCoreLibrary();
   virtual void CloseJournal();
+  // Asks the main window for the start screen, once the message loop runs.
+  virtual void PostStartScreen();
   // The framework's exit work (the profile written back); answers the exit code.
   virtual int RunFrameworkExit();
 

@@ -9,6 +9,7 @@
 #include "app/controls/pump_waiting_messages.h"
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
+#include "app/shell/app_options.h"
 #include "app/shell/data_files.h"
 #include "app/shell/journal_file.h"
 #include "app/shell/kcx_command_line.h"
@@ -54,6 +55,9 @@ BOOL CYarnlogApp::InitInstance() {
   StartPackageLibrary();
   SetUndoDepth(kUndoDepth);
   KcxCommandLine commands;
+  // Loaded once for the start-up steps that ask an option.
+  CAppOptions options;
+  options.Load(GetAppIniFilePath());
 
   if (char* current = ::getcwd(nullptr, 0)) {
     std::wcsncpy(m_szStartFolder, text::FromUtf8(current).c_str(), MAX_PATH - 1);
@@ -99,6 +103,8 @@ BOOL CYarnlogApp::InitInstance() {
     m_pDocManager->CloseAllDocuments(TRUE);
     return FALSE;
   }
+  // Start-up opens no file yet, so every start is one that may greet the user.
+  if (options.m_bShowWizard && !commands.HasOption(L"nosplash")) PostStartScreen();
   return TRUE;
 }
 

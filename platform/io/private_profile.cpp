@@ -116,6 +116,10 @@ bool Change(const wchar_t* file, const wchar_t* section, const wchar_t* key, con
   FileStamp stamp;
   std::shared_ptr<const IniText> current = ReadFresh(path, &stamp);
   if (!current) return false;
+  // A file without its owner's write permission is read-only, as the attribute makes it elsewhere: the
+  // rename would replace it (for any user who may write the folder), so it is refused here.
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0 && (existing.st_mode & S_IWUSR) == 0) return false;
   auto changed = std::make_shared<IniText>(*current);
   if (!key) {
     changed->RemoveSection(section);

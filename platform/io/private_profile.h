@@ -21,8 +21,8 @@ DWORD GetPrivateProfileStringW(const wchar_t* section, const wchar_t* key, const
 // the fallback when the key is missing or empty.
 UINT GetPrivateProfileIntW(const wchar_t* section, const wchar_t* key, INT fallback, const wchar_t* file);
 // Sets the key (the file and the section are created when missing); a null value removes the key, a
-// null key the whole section. FALSE when the file cannot be written (it then stays as it was) or a text
-// cannot be stored as one line of the file.
+// null key the whole section. FALSE when the file cannot be written (it then stays as it was), a file
+// without its owner's write permission among them, or a text cannot be stored as one line of the file.
 BOOL WritePrivateProfileStringW(const wchar_t* section, const wchar_t* key, const wchar_t* value,
                                 const wchar_t* file);
 

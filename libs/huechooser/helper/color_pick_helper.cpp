@@ -3,12 +3,24 @@
 
 #include <dlfcn.h>
 
+#include <array>
+#include <cwchar>
 
+#include "platform/io/private_profile.h"
 #include "platform/proc/beside_program.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
 
 namespace {
+
+constexpr int kCustomColours = 24;
+constexpr const wchar_t* kCustomSection = L"HUECHOOSERHELPER_CUSTOM_COLORS";
+
+std::wstring CustomKey(int index) {
+  wchar_t key[16];
+  std::swprintf(key, 16, L"COLOR_%02ld", static_cast<long>(index));
+  return key;
+}
 
 template <class F>
 bool Resolve(void* module, const char* name, const wchar_t* missing, F& target) {
@@ -57,6 +69,30 @@ int CColorPickHelper::Load(const std::string& libraryPath) {
 
 int CColorPickHelper::RunDialog() { return m_bReady ? m_pDoModal() : 2; }
 
+int CColorPickHelper::DoModal(const wchar_t* iniPath) {
+  if (!m_bReady) return 2;
+  std::array<COLORREF, kCustomColours> colours{};
+  m_pInitCustomColors(colours.data(), kCustomColours);
+  for (int i = 0; i < kCustomColours; ++i) {
+    wchar_t fallback[16], stored[128];
+    std::swprintf(fallback, 16, L"%08ld", static_cast<long>(colours[i]));
+    GetPrivateProfileStringW(kCustomSection, CustomKey(i).c_str(), fallback, stored, 128, iniPath);
+    if (stored[0] != L'\0') colours[i] = static_cast<COLORREF>(std::wcstol(stored, nullptr, 10));
+  }
+  m_pSetCustomColors(colours.data(), kCustomColours);
+  m_pShowHSV(true);
+  const int result = m_pDoModal();
+  if (result != 1) return result;
+  int count = kCustomColours;
+  m_pGetCustomColors(colours.data(), &count);
+  for (int i = 0; i < kCustomColours; ++i) {
+    wchar_t value[16];
+    std::swprintf(value, 16, L"%08ld", static_cast<long>(colours[i]));
+    WritePrivateProfileStringW(kCustomSection, CustomKey(i).c_str(), value, iniPath);
+  }
+  return result;
+}
+
 COLORREF CColorPickHelper::GetCurrentlySelectedColor() { return m_bReady ? m_pGetCurrentlySelectedColor() : 0; }
 
 void CColorPickHelper::SetCurrentlySelectedColor(COLORREF colour, bool addToCustom) {
@@ -77,6 +113,10 @@ int CColorPickHelper::SetThemeColors(const COLORREF* colours, int count) {
 
 int CColorPickHelper::SetCustomColors(const COLORREF* colours, int count) {
   return m_bReady ? m_pSetCustomColors(colours, count) : 0;
+}
+
+int CColorPickHelper::SetDefaultThemeColors(const COLORREF* colours, int count) {
+  return m_bReady ? m_pSetDefaultThemeColors(colours, count) : 0;
 }
 
 void CColorPickHelper::ShowCustomColors(bool show) {

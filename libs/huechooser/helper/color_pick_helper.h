@@ -20,6 +20,11 @@ class CColorPickHelper {
 
   // The library's DoModal: 1 OK; 2 when unbound.
   int RunDialog();
+  // The dialog with the 24 custom colours kept in the INI file (section "HUECHOOSERHELPER_CUSTOM_COLORS",
+  // keys "COLOR_00" to "COLOR_23", decimal, at least eight digits): read before it opens, a missing or
+  // empty key giving the library's own default, and written back only on OK. The dialog's result, 1 for
+  // OK; 2 when unbound (nothing read or written).
+  int DoModal(const wchar_t* iniPath);
   COLORREF GetCurrentlySelectedColor();
   void SetCurrentlySelectedColor(COLORREF colour, bool addToCustom);
   // colours has room for 12 (theme) or 24 (custom). Unbound they answer 0 and leave *count alone.
@@ -27,6 +32,8 @@ class CColorPickHelper {
   int GetCustomColors(COLORREF* colours, int* count);
   int SetThemeColors(const COLORREF* colours, int count);
   int SetCustomColors(const COLORREF* colours, int count);
+  // What the dialog's reset restores. 0 unbound.
+  int SetDefaultThemeColors(const COLORREF* colours, int count);
   void ShowCustomColors(bool show);
   void ShowHSV(bool show);
   void ShowWindowExpanded(bool show);

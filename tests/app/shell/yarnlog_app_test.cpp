@@ -2,6 +2,7 @@
 // start that cannot open its journal, and the empty main frame of a plain start.
 #include "app/shell/yarnlog_app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,10 @@ class LoggedApp : public CYarnlogApp {
     const bool shown = m_pMainWnd && m_pMainWnd->IsWindowVisible();
     m_log.push_back(std::string("jopen") + (shown ? " after the window shows" : " with no window shown"));
     return CYarnlogApp::OpenJournal(path);
+  }
+  void PostStartScreen() override {
+    m_log.push_back("start screen");
+    CYarnlogApp::PostStartScreen();
   }
   void StopCoreLibrary() override {
     m_log.push_back("ShutDown");
@@ -130,7 +135,7 @@ TEST_F(YarnlogAppTest, StartsAndStopsInOrderWithTheJournalLivingBetween) {
   CloseMainWindow(app);
   EXPECT_EQ(app.ExitInstance(), 0);
   const std::vector<std::string> expected = {
-      "StartUp " + Work(), "KCXPACK_Startup", "undo depth 20", "jopen after the window shows",
+      "StartUp " + Work(), "KCXPACK_Startup", "undo depth 20", "jopen after the window shows", "start screen",
       "ShutDown",          "jclose",          "exit work under the mutex",
   };
   EXPECT_EQ(app.m_log, expected);
@@ -220,6 +225,32 @@ TEST_F(YarnlogAppTest, APlainStartShowsAnEmptyMainFrameWithTheTitle) {
   mfctest::Screenshot("vuruzudo_plain_start.png");
   CloseMainWindow(app);
   EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+TEST_F(YarnlogAppTest, AStartThatOpensNoFileShowsTheStartScreenUnlessTheOptionOrTheSwitchSaysNot) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  const struct {
+    std::vector<std::wstring> words;
+    const char* ini;
+    bool shown;
+  } cases[] = {
+      {{}, "", true},
+      {{L"/nosplash"}, "", false},
+      {{}, "[APP]\r\nSHOW_WIZARD=0\r\n", false},
+      {{}, "[APP]\r\nSHOW_WIZARD=1\r\n", true},
+  };
+  const fs::path ini = m_home.Config() / "Brackwell/VKEP/Vuruzudo.INI";
+  for (const auto& c : cases) {
+    fs::create_directories(ini.parent_path());
+    std::ofstream(ini, std::ios::binary) << c.ini;
+    LoggedApp app;
+    app.SetArguments(c.words);
+    ASSERT_TRUE(app.InitInstance());
+    const bool shown = std::find(app.m_log.begin(), app.m_log.end(), "start screen") != app.m_log.end();
+    EXPECT_EQ(shown, c.shown) << c.ini;
+    CloseMainWindow(app);
+    app.ExitInstance();
+  }
 }
 
 TEST_F(YarnlogAppTest, TheWindowStartsMaximisedOnAFreshIniFileOrWhenItWasLeftSo) {

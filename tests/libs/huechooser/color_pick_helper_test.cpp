@@ -1,11 +1,13 @@
 // CColorPickHelper: what it tells when the library or an export is missing, its neutral answers
-// unbound, and forwarding once bound.
+// unbound, forwarding once bound, and the custom colours it reads from the INI file.
 #include <array>
 
 #include <gtest/gtest.h>
 
 #include "libs/huechooser/helper/color_pick_helper.h"
+#include "libs/huechooser/standard_palette.h"
 #include "platform/ui/message_box.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -21,6 +23,11 @@ TEST(ColorPickHelper, UnboundCallsAnswerNeutralValuesAndTouchNothing) {
   EXPECT_EQ(helper.GetCustomColors(colours.data(), &count), 0);
   EXPECT_EQ(helper.SetThemeColors(colours.data(), 12), 0);
   EXPECT_EQ(helper.SetCustomColors(colours.data(), 24), 0);
+  EXPECT_EQ(helper.SetDefaultThemeColors(colours.data(), 12), 0);
+  testing_support::ScratchFolder folder;
+  folder.Put("x.INI", "[HUECHOOSERHELPER_CUSTOM_COLORS]\r\nCOLOR_00=1\r\n");
+  EXPECT_EQ(helper.DoModal(folder.Wide("x.INI").c_str()), 2);
+  EXPECT_EQ(folder.Get("x.INI"), "[HUECHOOSERHELPER_CUSTOM_COLORS]\r\nCOLOR_00=1\r\n");
   helper.SetCurrentlySelectedColor(1, true);
   helper.ShowCustomColors(true);
   helper.ShowHSV(true);
@@ -70,6 +77,27 @@ TEST(ColorPickHelper, BoundItForwardsToTheLibrarysState) {
   ASSERT_EQ(again.Load(HUECHOOSER_LIBRARY), 0);
   EXPECT_EQ(again.GetCurrentlySelectedColor(), COLORREF(0x00FACADE));
   EXPECT_EQ(again.RunDialog(), -1) << "no toolkit runs here, so no dialog can be made";
+}
+
+// The stored colours reach the library before its dialog runs; a dialog that does not end with OK
+// (here none can be made) writes nothing back.
+TEST(ColorPickHelper, CustomColoursComeFromTheIniFileOverTheLibrarysDefaults) {
+  ui::ScriptedMessageBoxes boxes;
+  CColorPickHelper helper;
+  ASSERT_EQ(helper.Load(HUECHOOSER_LIBRARY), 0);
+  testing_support::ScratchFolder folder;
+  const std::string ini =
+      "[HUECHOOSERHELPER_CUSTOM_COLORS]\r\nCOLOR_03=00255\r\nCOLOR_05=\r\nCOLOR_23=16777215\r\n";
+  folder.Put("x.INI", ini);
+  EXPECT_EQ(helper.DoModal(folder.Wide("x.INI").c_str()), -1);
+  std::array<COLORREF, 24> custom{};
+  int count = 24;
+  helper.GetCustomColors(custom.data(), &count);
+  EXPECT_EQ(custom[3], COLORREF(255));
+  EXPECT_EQ(custom[23], COLORREF(0xFFFFFF));
+  // Missing and empty keys give the library's own defaults.
+  for (int i : {0, 1, 5, 22}) EXPECT_EQ(custom[i], huechooser::StandardPalette()[i]) << i;
+  EXPECT_EQ(folder.Get("x.INI"), ini);
 }
 
 }  // namespace

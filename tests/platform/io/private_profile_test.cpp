@@ -128,6 +128,16 @@ TEST(PrivateProfileWrite, AValueInTheUsersLanguageReadsBackWhole) {
   EXPECT_EQ(io::ReadProfileValue(path, L"app", L"last_used_file"), value);
 }
 
+TEST(PrivateProfileWrite, AReadOnlyFileIsLeftAsItIsWhoeverWrites) {
+  ScratchFolder folder;
+  const std::wstring path = folder.Wide("x.INI");
+  folder.Put("x.INI", "[S]\r\nA=1\r\n");
+  std::filesystem::permissions(folder.Native("x.INI"), std::filesystem::perms::owner_read);
+  EXPECT_FALSE(WritePrivateProfileStringW(L"S", L"A", L"2", path.c_str()));
+  EXPECT_FALSE(WritePrivateProfileStringW(L"S", L"B", L"3", path.c_str()));
+  EXPECT_EQ(folder.Get("x.INI"), "[S]\r\nA=1\r\n");
+}
+
 TEST(PrivateProfileCache, AFileChangedBehindItsBackIsReadAgain) {
   ScratchFolder folder;
   const std::wstring path = folder.Wide("x.INI");
