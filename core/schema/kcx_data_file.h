@@ -331,8 +331,8 @@ class CKCXDataFile {
   int ReadColumnList(std::vector<KcxTypes::EVENT_PROPERTY>& columns, uint32_t head);
   int WriteColumnList(const std::vector<KcxTypes::EVENT_PROPERTY>& columns, uint32_t& head);
   // A slide's pop-up columns; head is 0 first and stays so without columns. Reading replaces the
-  // collection's columns, a property listed twice taking its first place; a file before version 768 or
-  // a damaged chain leaves them as they were.
+  // collection's columns, a property listed twice taking its first place; a damaged chain leaves them
+  // as they were, and a file before version 768 (which stored none) empties them.
   int ReadInfoPopupColumns(CInfoPopupColumnsCollection& columns, uint32_t head);
   int WriteInfoPopupColumns(const CInfoPopupColumnsCollection& columns, uint32_t& head);
   // The host's import columns and grid row heights, each one chain with its head in the header record

@@ -120,6 +120,15 @@ TEST_F(ChartStackTest, FourViewsAndThreeSlidesRoundTripFieldByField) {
   AddView(events, KCX_FLAGCHART, L"Witnesses", EP_PLACE);
   AddView(events, KCX_TIMELINE, L"Detail", EP_NOTES);
   AddView(events, KCX_FLAGCHART, L"Claims", EP_SOURCES);
+  // Settings that travel with a chart to its view: its rectangle, margins, border and queued options.
+  CGVuvaZovaOptions pages;
+  pages.SetNumPagesWide(2, true);
+  stack[1].GetBarChart()->QueueOptions(pages);
+  stack[1].GetBarChart()->ApplyOptions();
+  stack[1].GetBarChart()->SetChartRect(CTRect<double>(1, 1, 9, 9));
+  stack[2].GetFlagChart()->SetOuterMargin(CTRect<double>(0.25, 0, 0, 0));
+  const bool border = true;
+  stack[2].GetFlagChart()->ShowBorder(&border);
   CChartSlide& first = *stack.InsertSlide(&stack[1], -1);
   first.m_nHighlight = CChartSlide::kFade;
   first.m_nJustify = CChartSlide::kCenterPageStep;
@@ -201,6 +210,14 @@ TEST_F(ChartStackTest, FourViewsAndThreeSlidesRoundTripFieldByField) {
     EXPECT_EQ(view.GetChron()->ColumnsToShow(), std::vector<EVENT_PROPERTY>{chronologyColumns[i - 1]});
     EXPECT_EQ(view.GetChron()->GetChartView(), &view);
   }
+  CGVuvaZova& overview = *back[1].GetBarChart();
+  EXPECT_EQ(overview.GetChartRect(), CTRect<double>(1, 1, 9, 9));
+  overview.ApplyOptions();
+  EXPECT_EQ(overview.GetOptions().GetNumPagesWide(), 2);
+  const CGFlagChart& witnesses = *back[2].GetFlagChart();
+  EXPECT_EQ(witnesses.GetOuterMargin(), CTRect<double>(0.25, 0, 0, 0));
+  ASSERT_NE(witnesses.GetBorder(), nullptr);
+  EXPECT_TRUE(*witnesses.GetBorder());
   ASSERT_EQ(back.GetSlideCount(false), 3);
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
