@@ -80,6 +80,14 @@ bool TruncatedBmp(const void* data, size_t size) {
   }
 }
 
+// Whether a GIF's first picture has more pixels than its bytes can encode. A code of the GIF's compression
+// stands for at most 4096 pixels and takes more than a byte, so a few hundred bytes that claim millions of
+// pixels are a cut or forged file, which FreeImage fills out with the background colour.
+bool GifClaimsMoreThanItHolds(FIBITMAP* dib, size_t size) {
+  constexpr uint64_t kMostPixelsPerByte = 4096;
+  return uint64_t{FreeImage_GetWidth(dib)} * FreeImage_GetHeight(dib) > uint64_t{size} * kMostPixelsPerByte;
+}
+
 bool StatesResolution(FREE_IMAGE_FORMAT format, const void* data, size_t size) {
   if (format == FIF_GIF || format == FIF_ICO) return false;
   return format != FIF_PNG || PngStatesResolution(data, size);
@@ -122,7 +130,8 @@ int Decode(const void* buffer, size_t size, Picture& out) {
     FreeImage_SeekMemory(memory, 0, SEEK_SET);
     if (!header || !TooLarge(header.get())) {
       out.reset(FreeImage_LoadFromMemory(format, memory, format == FIF_JPEG ? JPEG_ACCURATE : 0));
-      if (out && !TooLarge(out.get())) out = Drawable(std::move(out));
+      if (out && !TooLarge(out.get()) && !(format == FIF_GIF && GifClaimsMoreThanItHolds(out.get(), size)))
+        out = Drawable(std::move(out));
       else out.reset();
       if (out && !StatesResolution(format, buffer, size)) {
         FreeImage_SetDotsPerMeterX(out.get(), 0);

@@ -23,6 +23,17 @@ using testing_support::PixelOf;
 uint32_t Checker(int x, int y) { return (x + y) % 2 ? 0xFF0000 : 0x0000FF; }
 uint32_t Gradient(int x, int y) { return uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 | uint32_t((x + y) * 4); }
 
+// Where a GIF's first image descriptor starts: after the screen's colour table and the extensions.
+size_t GifImageDescriptor(const std::string& gif) {
+  const auto at = [&](size_t i) { return i < gif.size() ? static_cast<uint8_t>(gif[i]) : 0; };
+  size_t i = 13 + (at(10) & 0x80 ? 3u << ((at(10) & 7) + 1) : 0);
+  while (at(i) == 0x21) {  // an extension: its label, then sized blocks up to an empty one
+    for (i += 2; at(i) != 0 && i < gif.size(); i += at(i) + 1u) {}
+    ++i;
+  }
+  return at(i) == 0x2C ? i : gif.size();
+}
+
 // A handle that frees itself.
 struct Picture : _BITMAPHANDLE {
   ~Picture() { L_FreeBitmap(this); }
@@ -103,6 +114,11 @@ TEST(ImageLoading, BadBytesFailCleanlyAndLeaveTheHandleEmpty) {
   std::string tallBmp = bmp;  // a hundred bytes claiming sixteen million rows of three pixels
   const int32_t rows = -16000000;
   tallBmp.replace(22, 4, reinterpret_cast<const char*>(&rows), 4);
+  // A GIF of 3 by 2 whose picture claims 512 by 64767 pixels in the same few bytes.
+  std::string hugeGif = Encoded(FIF_GIF, 3, 2, Checker, 0, 8);
+  const size_t descriptor = GifImageDescriptor(hugeGif);
+  ASSERT_LT(descriptor + 9, hugeGif.size());
+  hugeGif.replace(descriptor + 5, 4, "\x00\x02\xFF\xFC", 4);
   struct Case {
     const char* what;
     std::string bytes;
@@ -111,6 +127,7 @@ TEST(ImageLoading, BadBytesFailCleanlyAndLeaveTheHandleEmpty) {
       {"BMP with its last row cut", bmp.substr(0, bmp.size() - 4), kImageFailure},
       {"BMP claiming more rows than it holds", tallBmp, kImageFailure},
       {"BMP cut inside its header", bmp.substr(0, 20), kImageFailure},
+      {"GIF claiming more pixels than its bytes hold", hugeGif, kImageFailure},
       {"truncated PNG", png.substr(0, png.size() / 2), kImageFailure},
       {"PNG with its pixels cut", png.substr(0, 60), kImageFailure},
       {"text", "not a picture at all", kImageUnsupportedFormat},
