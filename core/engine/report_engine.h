@@ -101,6 +101,9 @@ class CReportEngine : public cKCXobject {
   virtual CTRect<double> GetChartRect() { return CTRect<double>(0, 0, 0, 0); }
   virtual CTRect<double> GetWorkingRect() { return CTRect<double>(0, 0, 0, 0); }
   const CTRect<double>& GetOuterMargin() const { return m_OuterMargin; }
+  // Each side the margin on that side; neither setter lays anything out.
+  void SetOuterMargin(const CTRect<double>& margin) { m_OuterMargin = margin; }
+  void SetChartRect(const CTRect<double>& rect) { m_ChartRect = rect; }
 
   // ---- Settings (neither journaled nor marking anything dirty) ----
   const tagBIGDATETIME& GetReqStartDate() const { return m_ReqStartDate; }
@@ -224,6 +227,18 @@ class CReportEngine : public cKCXobject {
   void AddFooter(const wchar_t* text, bool show);
   void ClearHeaders();
   void ClearFooters();
+  // The frame objects themselves; the forms taking an object list collect them for the layout instead.
+  CGBackground& GetBackground() { return m_Background; }
+  const CGBackground& GetBackground() const { return m_Background; }
+  JARRAY<CGImage>& GetImages() { return m_Images; }
+  const JARRAY<CGImage>& GetImages() const { return m_Images; }
+  CGLegend& GetLegend() { return m_Legend; }
+  const CGLegend& GetLegend() const { return m_Legend; }
+  CDeviceAxis& GetAxis() { return m_Axis; }
+  const CDeviceAxis& GetAxis() const { return m_Axis; }
+  // Time lines only: the bottom axis.
+  CDeviceAxis& GetSecondAxis() { return m_SecondAxis; }
+  const CDeviceAxis& GetSecondAxis() const { return m_SecondAxis; }
   CGAnnotation& GetTitle() { return m_Title; }
   const CGAnnotation& GetTitle() const { return m_Title; }
   CGAnnotation& GetFooter() { return m_Footer; }

@@ -2,6 +2,7 @@
 #include "core/events/column_types.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "core/events/column_kind_names.h"
 
@@ -29,7 +30,8 @@ void ColumnTypes::InitTypes() {
 
 const ColumnTypes::Kind& ColumnTypes::KindOf(SUBTYPE type) const {
   auto found = m_kinds.find(type);
-  return found != m_kinds.end() ? found->second : m_kinds.at(VKEP_EventProperty::ST_TEXT);
+  if (found == m_kinds.end()) throw std::out_of_range("invalid map<K, T> key");
+  return found->second;
 }
 
 std::wstring ColumnTypes::GetTypeName(SUBTYPE type) const { return column_kind_names::Load(KindOf(type).nameId); }

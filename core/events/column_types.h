@@ -13,7 +13,8 @@ class ColumnTypes {
  public:
   using SUBTYPE = VKEP_EventProperty::SUBTYPE;
 
-  // A kind the catalogue lacks (one read from a damaged document, say) answers as plain text.
+  // A kind the catalogue lacks throws std::out_of_range ("invalid map<K, T> key"): callers ask only for
+  // kinds of the catalogue or of their own columns, so one read from a file marks the file damaged.
   std::wstring GetTypeName(SUBTYPE type) const;
   bool IsMultiline(SUBTYPE type) const;
   bool CanCreateByUser(SUBTYPE type) const;

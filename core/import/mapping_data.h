@@ -25,7 +25,8 @@ class MappingData {
   virtual ~MappingData() = default;
 
   // A new field of the column type, its type name from the column type catalogue: appended to the
-  // fields and the field numbers and entered in the fields by number.
+  // fields and the field numbers and entered in the fields by number. A type the catalogue lacks
+  // throws std::out_of_range and adds nothing.
   void Add(int number, std::wstring name, int type);
   // Takes the number out of the fields by number and its first occurrence out of the two lists.
   void Remove(int number);

@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
+#include "core/events/event_property_names.h"
 #include "core/foundations/array.h"
 #include "core/schema/data_pool.h"
 #include "core/schema/data_record.h"
@@ -19,15 +21,22 @@
 
 class CAttachment;
 class CCategoryList;
+class CChartStack;
+class CChronology;
 class CConnectorProperties;
+class CCriterion;
 class CDeviceAxis;
 class CGAnnotation;
 class CGEVENT;
 class CGFlagCell;
+class CGFlagChart;
 class CGFlagEvent;
+class CGVuvaZova;
 class CGImage;
 class CGLegend;
 class CGLegendItem;
+class CInfoPopupColumnsCollection;
+class CKcxOptions;
 class CReportEngine;
 class CStylePool;
 class CTheme;
@@ -35,6 +44,8 @@ class ColumnMap;
 class EVENT_ARRAY;
 class cEVENT;
 class EventPropertiesCollection;
+struct DEVMODEW;
+struct ImportColumnRecord;  // core/docio/import_column_record.h
 
 // The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
 // pens, node types, long values, fonts, categories, fills, shadows, connector shapes, flag shapes.
@@ -159,6 +170,29 @@ class CKCXDataFile {
   // became, the empty category of the list's start excepted.
   int ReadCategories(CCategoryList& categories);
   int WriteCategories(const CCategoryList& categories);
+
+  // ---- The document's single records and its column list (core/docio). Each record hangs from its
+  // field of the header record. A reader leaves its object as it was for a file older than its family,
+  // without a record, or with a record of another template there; it answers 0, or non-zero for a head
+  // that leads to no record. Writers answer 0 or the failed record write's result.
+
+  // The chart style defaults, their looks by pool position (pools read before, written after).
+  int ReadChartOptions(CKcxOptions& options);
+  int WriteChartOptions(const CKcxOptions& options);
+  // The device mode's members but its size, driver-private part, reserved and panning members; the
+  // device and form names as 32 bytes of Windows-1252 ('?' for a character it lacks).
+  int ReadPrinterSettings(DEVMODEW& mode);
+  int WritePrinterSettings(const DEVMODEW& mode);
+  int ReadPrinterSettingsRecord(DEVMODEW& mode, uint32_t offset);
+  int WritePrinterSettingsRecord(const DEVMODEW& mode, uint32_t& offset);
+  // The search's texts, dates, scope, result mode and first-search flag; its date mode and category
+  // text are not kept, and reading leaves them as they were.
+  int ReadCriterion(CCriterion& criterion);
+  int WriteCriterion(const CCriterion& criterion);
+  // The grid's columns; reading appends them to the list and records the kinds of the custom columns
+  // anew in the process-wide conformance. Files before the kinds were stored take the standard kinds.
+  int ReadColumnMaps(ARRAY<ColumnMap>& columns);
+  int WriteColumnMaps(const ARRAY<ColumnMap>& columns);
 
   // ---- The chart parts (core/docio), read and written once per chart by the chart families, which
   // keep the chain heads in their records. Readers give 0, or non-zero for a damaged chain; writers give
@@ -293,6 +327,47 @@ class CKCXDataFile {
                          ARRAY<ULONG>& flagHeads);
   int ReadEventGraphics(EVENT_ARRAY& events, const ARRAY<ULONG>& chronologyHeads, const ARRAY<ULONG>& barHeads,
                         const ARRAY<ULONG>& flagHeads);
+
+  // ---- The chart stack and its charts (core/docio). The stack's views from view 1 on, in order, and its
+  // slides; the charts of those views as three chains (time lines, chronologies, flag charts), each
+  // paired with its view again by order on reading. Writers go on with the next record after a failed
+  // chart record write and answer the first failure; a failed part or sub-chain ends them at once.
+  // Readers answer 0, -1 when a chart or a view cannot be made, or the first failure of a nested reader
+  // (a damaged chain among them); the stack keeps what was built until then.
+
+  // Reading replaces the whole stack (its event array must be set): view 0 is always a new unnamed
+  // time line, the stored views follow, then the slides; views without a stored chart keep new ones.
+  int ReadChartStack(CChartStack& stack);
+  int WriteChartStack(CChartStack& stack);
+  // Views 1 and up as one chain; head is the first record's offset, 0 without views after view 0.
+  int ReadChartViews(CChartStack& stack, uint32_t head);
+  int WriteChartViews(CChartStack& stack, uint32_t& head);
+  // Every slide in order with its pop-up columns; head as for the views.
+  int ReadSlides(CChartStack& stack, uint32_t head);
+  int WriteSlides(CChartStack& stack, uint32_t& head);
+  // The chains in the order of the lists; readers append the charts they make, which the caller owns.
+  int ReadVuvaZovaCharts(std::vector<std::unique_ptr<CGVuvaZova>>& charts);
+  int WriteVuvaZovaCharts(const std::vector<CGVuvaZova*>& charts);
+  int ReadChronologies(std::vector<std::unique_ptr<CChronology>>& chronologies);
+  int WriteChronologies(const std::vector<CChronology*>& chronologies);
+  int ReadFlagCharts(std::vector<std::unique_ptr<CGFlagChart>>& charts);
+  int WriteFlagCharts(const std::vector<CGFlagChart*>& charts);
+  // A chronology's columns; reading replaces the vector's, which a damaged chain leaves as they were.
+  int ReadColumnList(std::vector<KcxTypes::EVENT_PROPERTY>& columns, uint32_t head);
+  int WriteColumnList(const std::vector<KcxTypes::EVENT_PROPERTY>& columns, uint32_t& head);
+  // A slide's pop-up columns; head is 0 first and stays so without columns. Reading replaces the
+  // collection's columns, a property listed twice taking its first place; a file before version 768 or
+  // a damaged chain leaves them as they were.
+  int ReadInfoPopupColumns(CInfoPopupColumnsCollection& columns, uint32_t head);
+  int WriteInfoPopupColumns(const CInfoPopupColumnsCollection& columns, uint32_t& head);
+  // The host's import columns and grid row heights, each one chain with its head in the header record
+  // (left at its null value without entries). Reading appends to what the container holds (a row it
+  // has keeps its height) and, for a file before version 768 or a damaged chain, adds nothing. An
+  // import column's second type that the column catalogue lacks throws std::out_of_range.
+  int ReadImportColumns(std::vector<ImportColumnRecord>& columns);
+  int WriteImportColumns(const std::vector<ImportColumnRecord>& columns);
+  int ReadRowHeights(std::map<int32_t, int32_t>& heights);
+  int WriteRowHeights(const std::map<int32_t, int32_t>& heights);
 
  private:
   // The probe of the two checks: the header's version and type id, zero where it could not be read.

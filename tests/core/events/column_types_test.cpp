@@ -5,6 +5,7 @@
 
 #include <cereal/archives/binary.hpp>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "core/events/column_kind_names.h"
@@ -53,13 +54,18 @@ TEST(ColumnTypes, NamesThatAreNoKind) {
   }
 }
 
-// A kind read from a damaged or newer document answers as plain text instead of throwing.
-TEST(ColumnTypes, KindsOutsideTheCatalogueAnswerAsText) {
+// A kind read from a damaged document is refused, so that the reading fails instead of guessing.
+TEST(ColumnTypes, KindsOutsideTheCatalogueThrow) {
   for (int code : {11, 42, -1}) {
     auto type = static_cast<V::SUBTYPE>(code);
-    EXPECT_EQ(GetColumnTypes()->GetTypeName(type), L"Text") << code;
-    EXPECT_TRUE(GetColumnTypes()->IsMultiline(type)) << code;
-    EXPECT_TRUE(GetColumnTypes()->CanCreateByUser(type)) << code;
+    try {
+      GetColumnTypes()->GetTypeName(type);
+      ADD_FAILURE() << "no throw for " << code;
+    } catch (const std::out_of_range& e) {
+      EXPECT_STREQ(e.what(), "invalid map<K, T> key") << code;
+    }
+    EXPECT_THROW(GetColumnTypes()->IsMultiline(type), std::out_of_range) << code;
+    EXPECT_THROW(GetColumnTypes()->CanCreateByUser(type), std::out_of_range) << code;
   }
 }
 
