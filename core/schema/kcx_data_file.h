@@ -342,7 +342,8 @@ class CKCXDataFile {
   // Views 1 and up as one chain; head is the first record's offset, 0 without views after view 0.
   int ReadChartViews(CChartStack& stack, uint32_t head);
   int WriteChartViews(CChartStack& stack, uint32_t& head);
-  // Every slide in order with its pop-up columns; head as for the views.
+  // Every slide in order with its pop-up columns; head as for the views. A slide whose column list is
+  // empty stores the head 4294967295, which reads as an empty list (0 reads as the default columns).
   int ReadSlides(CChartStack& stack, uint32_t head);
   int WriteSlides(CChartStack& stack, uint32_t& head);
   // The chains in the order of the lists; readers append the charts they make, which the caller owns.
