@@ -79,7 +79,8 @@ class ColumnsCollection {
  private:
   friend class cereal::access;
   // Body: the stored list in cereal's shared-pointer form (SaveColumnList). Loading takes the list only
-  // when the whole body was read (an empty entry counts as damage), then rebuilds the visible list;
+  // when the whole body was read (an empty entry or a repeated id counts as damage), then rebuilds the
+  // visible list;
   // the total width and the sort column are not part of it. A damaged body throws cereal::Exception
   // and leaves the collection as it was.
   template <class Archive>

@@ -1,6 +1,6 @@
 // ColumnsCollection inside the grid's undo records: its stored list as a cereal body.
-#include <algorithm>
 #include <cereal/archives/binary.hpp>
+#include <set>
 
 #include "app/grid/columns_collection.h"
 
@@ -13,9 +13,12 @@ template <class Archive>
 void ColumnsCollection::load(Archive& archive, std::uint32_t) {
   ColumnMapList columns;
   LoadColumnList(archive, columns);
-  // Every lookup dereferences the stored columns, so a list with an empty entry is damage.
-  if (std::find(columns.begin(), columns.end(), nullptr) != columns.end()) {
-    throw cereal::Exception("a stored column list holds an empty entry");
+  // A collection never holds an empty entry nor an id twice (the same column twice included), so a
+  // list that does is damage: lookups would dereference nothing, or show one column in two places.
+  std::set<KcxTypes::EVENT_PROPERTY> ids;
+  for (const ColumnPtr& column : columns) {
+    if (!column) throw cereal::Exception("a stored column list holds an empty entry");
+    if (!ids.insert(column->GetColumnID()).second) throw cereal::Exception("a stored column list repeats an id");
   }
   m_columns.swap(columns);
   RebuildVisibleColumns();

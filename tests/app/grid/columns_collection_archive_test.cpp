@@ -136,6 +136,12 @@ TEST_F(ColumnsCollectionArchiveTest, ADamagedBodyThrowsAndLeavesTheCollectionAsI
   for (size_t cut = 0; cut < body.size(); ++cut) damaged.push_back(body.substr(0, cut));
   damaged.push_back(Hex("00000000 0100000000000000 00000000"));  // an empty entry
   damaged.push_back(Hex("00000000 0100000000000000 05000000"));  // an object never read
+  std::string sameTwice = body;
+  sameTwice.replace(4, 8, Hex("0300000000000000"));
+  damaged.push_back(sameTwice + Hex("02000000"));                     // "Place" a second time
+  std::string sameId = body;
+  sameId.replace(20, 4, Hex("05000000"));                             // the custom column now a second Place
+  damaged.push_back(sameId);
   for (const std::string& bytes : damaged) {
     SCOPED_TRACE(bytes.size());
     ColumnsCollection columns;
