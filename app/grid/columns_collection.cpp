@@ -29,9 +29,8 @@ std::pair<std::int32_t, ColumnPtr> FindColumn(const ColumnMapList& columns, KcxT
 }
 
 void EraseFirst(ColumnMapList& columns, KcxTypes::EVENT_PROPERTY id) {
-  auto found = std::find_if(columns.begin(), columns.end(),
-                            [id](const ColumnPtr& column) { return column->GetColumnID() == id; });
-  if (found != columns.end()) columns.erase(found);
+  auto [index, column] = FindColumn(columns, id);
+  if (column) columns.erase(columns.begin() + index);
 }
 
 }  // namespace
@@ -43,7 +42,9 @@ ColumnPtr ColumnsCollection::GetColumn(std::uint32_t position) const {
   return m_visibleColumns[position];
 }
 
-ColumnPtr ColumnsCollection::GetColumnByID(KcxTypes::EVENT_PROPERTY id) const { return FindColumn(m_columns, id).second; }
+ColumnPtr ColumnsCollection::GetColumnByID(KcxTypes::EVENT_PROPERTY id) const {
+  return FindColumn(m_columns, id).second;
+}
 
 ColumnsCollection::SUBTYPE ColumnsCollection::GetColumnType(KcxTypes::EVENT_PROPERTY id) const {
   ColumnPtr column = GetColumnByID(id);

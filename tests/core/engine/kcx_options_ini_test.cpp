@@ -119,6 +119,17 @@ void ExpectBuiltInFonts(const CKcxOptions& o) {
   }
 }
 
+TEST_F(KcxOptionsIni, UnsetBackgroundsAreSavedEmptyAndLoadKeepsWhatItHas) {
+  options.m_HeaderBackgroundFill.Release();
+  options.m_ChartBackgroundColor.Release();
+  ASSERT_EQ(options.Save(Ini().c_str()), 0);
+  EXPECT_NE(IniText().find(Lines({"[COLOURS]", "HEADER_BACKGROUND_COLOUR=", "CHART_BACKGROUND_COLOUR="})),
+            std::string::npos);
+  ASSERT_EQ(options.Load(Ini().c_str()), 0);
+  EXPECT_FALSE(options.m_HeaderBackgroundFill.IsValid());
+  EXPECT_FALSE(options.m_ChartBackgroundColor.IsValid());
+}
+
 TEST_F(KcxOptionsIni, LoadTakesEveryKeyButTheFontsAndTheIconPen) {
   PutIni(FullFile("INI VERSION=12"));
   ASSERT_EQ(options.Load(Ini().c_str()), 0);
