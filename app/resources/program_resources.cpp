@@ -13,6 +13,15 @@ void RegisterProgramResources() {
       {IDR_MAINFRAME, L"Kestrane\nUntitled\nKestrane\nKestrane File (*.kcxp)\n.kcxp\nKCX_Professional.Document\n"
                       L"Kestrane Document"},
       {IDS_PRODUCTION_LINE, L"Produced on @TODAY."},
+      {IDS_COLUMN_EVENT_NAME, L"Event Name"},
+      {IDS_COLUMN_CATEGORY, L"Category"},
+      {IDS_COLUMN_START_DATE, L"Start Date"},
+      {IDS_COLUMN_END_DATE, L"End Date"},
+      {IDS_COLUMN_START_TIME, L"Start Time"},
+      {IDS_COLUMN_END_TIME, L"End Time"},
+      {IDS_COLUMN_PLACE, L"Place"},
+      {IDS_COLUMN_NOTES, L"Notes"},
+      {IDS_COLUMN_SOURCES, L"Sources"},
       {IDS_USER_FOLDERS_FAILED, L"Creation of user data folders failed."},
   });
   RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});

@@ -5,5 +5,15 @@
 
 inline constexpr UINT IDR_MAINFRAME = 128;  // the main menu and the document template string
 inline constexpr UINT IDS_PRODUCTION_LINE = 150;  // the footer text of a new chart
+// The titles of the document's default columns.
+inline constexpr UINT IDS_COLUMN_EVENT_NAME = 174;
+inline constexpr UINT IDS_COLUMN_CATEGORY = 182;
+inline constexpr UINT IDS_COLUMN_START_DATE = 183;
+inline constexpr UINT IDS_COLUMN_END_DATE = 184;
+inline constexpr UINT IDS_COLUMN_START_TIME = 185;
+inline constexpr UINT IDS_COLUMN_END_TIME = 186;
+inline constexpr UINT IDS_COLUMN_PLACE = 187;
+inline constexpr UINT IDS_COLUMN_NOTES = 188;
+inline constexpr UINT IDS_COLUMN_SOURCES = 189;
 inline constexpr UINT IDS_USER_FOLDERS_FAILED = 13025;
 inline constexpr UINT ID_START_SCREEN = 12992;  // shows the start screen

@@ -9,11 +9,6 @@ namespace {
 constexpr int kTemplate = 20;
 constexpr uint32_t kPath = 189, kNickname = 190, kDocType = 191;
 
-std::wstring Text(CDataRecord& record, uint32_t field) {
-  const CMemoField* text = record_chain::Field<CMemoField>(record, field);
-  return text ? text->GetValue().str() : std::wstring();
-}
-
 }  // namespace
 
 int CKCXDataFile::WriteAttachments(const ARRAY<CAttachment>& attachments, ULONG& head) {
@@ -33,8 +28,8 @@ int CKCXDataFile::ReadAttachments(ARRAY<CAttachment>& attachments, ULONG head) {
   ARRAY<CAttachment> read;
   const int result = record_chain::ReadChain(*this, head, kTemplate, [&](CDataRecord& record) {
     CAttachment attachment;
-    attachment.m_szPath = Text(record, kPath);
-    attachment.m_szNickname = Text(record, kNickname);
+    attachment.m_szPath = record_chain::Text(record, kPath);
+    attachment.m_szNickname = record_chain::Text(record, kNickname);
     attachment.m_DocType = record_chain::Number<DocTypeNames::DOC_TYPE>(record, kDocType);
     return read.Insert(attachment) < 0 ? -1 : 0;
   });

@@ -44,11 +44,6 @@ auto& RecurrenceWord(Extras& extras, size_t k) {
   return extras.m_RecurrencePattern[k - 2];
 }
 
-std::wstring Text(CDataRecord& record, uint32_t field) {
-  const CMemoField* text = record_chain::Field<CMemoField>(record, field);
-  return text ? text->GetValue().str() : std::wstring();
-}
-
 // What the post-passes need of each event record, in record order.
 struct StoredChains {
   std::vector<ULONG> attachments, sets, values;
@@ -117,7 +112,7 @@ class EventRecordReader {
 
   // An empty text is not set: the fresh event reads it as empty already.
   static void SetText(cEVENT& event, EVENT_PROPERTY property, CDataRecord& record, uint32_t field) {
-    std::wstring text = Text(record, field);
+    std::wstring text = record_chain::Text(record, field);
     if (!text.empty()) event.Set(property, std::move(text));
   }
 
@@ -125,8 +120,8 @@ class EventRecordReader {
     SetText(event, KcxTypes::EP_NAME, record, kName);
     SetText(event, KcxTypes::EP_PLACE, record, kPlace);
     SetText(event, KcxTypes::EP_NOTES, record, kNotes);
-    const std::wstring source = Text(record, kSourceText);
-    const std::wstring link = m_nVersion >= kSourceLinkVersion ? Text(record, kSourceLink) : std::wstring();
+    const std::wstring source = record_chain::Text(record, kSourceText);
+    const std::wstring link = m_nVersion >= kSourceLinkVersion ? record_chain::Text(record, kSourceLink) : std::wstring();
     if (!source.empty() || !link.empty())
       event.SetTextAndLinkFor(KcxTypes::EP_SOURCES, &source, m_nVersion >= kSourceLinkVersion ? &link : nullptr, 0);
     ReadDates(record, event);

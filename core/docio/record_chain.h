@@ -30,11 +30,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 #include "core/docio/pool_lookups.h"
 #include "core/schema/data_record.h"
 #include "core/schema/kcx_data_file.h"
+#include "core/schema/memo_field.h"
 #include "core/schema/number_field.h"
 #include "platform/win/types.h"
 
@@ -56,6 +58,12 @@ template <class T>
 T Number(CDataRecord& record, uint32_t field) {
   const CNumberField<T>* value = record.GetFieldData<CNumberField<T>>(field);
   return value ? value->GetValue() : CNumberField<T>().GetValue();
+}
+
+// The text the record's text field holds; empty when the record has none.
+inline std::wstring Text(CDataRecord& record, uint32_t field) {
+  const CMemoField* text = Field<CMemoField>(record, field);
+  return text ? text->GetValue().str() : std::wstring();
 }
 
 // The head of a chain stored in a field of the record, or in a field of the header record.

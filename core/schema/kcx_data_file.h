@@ -24,6 +24,7 @@ class CCategoryList;
 class CChartStack;
 class CChronology;
 class CConnectorProperties;
+class CCriterion;
 class CDeviceAxis;
 class CGAnnotation;
 class CGEVENT;
@@ -35,6 +36,7 @@ class CGImage;
 class CGLegend;
 class CGLegendItem;
 class CInfoPopupColumnsCollection;
+class CKcxOptions;
 class CReportEngine;
 class CStylePool;
 class CTheme;
@@ -42,6 +44,7 @@ class ColumnMap;
 class EVENT_ARRAY;
 class cEVENT;
 class EventPropertiesCollection;
+struct DEVMODEW;
 struct ImportColumnRecord;  // core/docio/import_column_record.h
 
 // The pooled kinds a document stores by position, in the order of the file object's ID tables: colours,
@@ -167,6 +170,29 @@ class CKCXDataFile {
   // became, the empty category of the list's start excepted.
   int ReadCategories(CCategoryList& categories);
   int WriteCategories(const CCategoryList& categories);
+
+  // ---- The document's single records and its column list (core/docio). Each record hangs from its
+  // field of the header record. A reader leaves its object as it was for a file older than its family,
+  // without a record, or with a record of another template there; it answers 0, or non-zero for a head
+  // that leads to no record. Writers answer 0 or the failed record write's result.
+
+  // The chart style defaults, their looks by pool position (pools read before, written after).
+  int ReadChartOptions(CKcxOptions& options);
+  int WriteChartOptions(const CKcxOptions& options);
+  // The device mode's members but its size, driver-private part, reserved and panning members; the
+  // device and form names as 32 bytes of Windows-1252 ('?' for a character it lacks).
+  int ReadPrinterSettings(DEVMODEW& mode);
+  int WritePrinterSettings(const DEVMODEW& mode);
+  int ReadPrinterSettingsRecord(DEVMODEW& mode, uint32_t offset);
+  int WritePrinterSettingsRecord(const DEVMODEW& mode, uint32_t& offset);
+  // The search's texts, dates, scope, result mode and first-search flag; its date mode and category
+  // text are not kept, and reading leaves them as they were.
+  int ReadCriterion(CCriterion& criterion);
+  int WriteCriterion(const CCriterion& criterion);
+  // The grid's columns; reading appends them to the list and records the kinds of the custom columns
+  // anew in the process-wide conformance. Files before the kinds were stored take the standard kinds.
+  int ReadColumnMaps(ARRAY<ColumnMap>& columns);
+  int WriteColumnMaps(const ARRAY<ColumnMap>& columns);
 
   // ---- The chart parts (core/docio), read and written once per chart by the chart families, which
   // keep the chain heads in their records. Readers give 0, or non-zero for a damaged chain; writers give

@@ -75,6 +75,18 @@ class PoolFamilyTest : public testing_support::StartedLibrary {
     Open(file);
     return record_chain::HeaderHead(file, headField);
   }
+  // One record of the template at the version, its fields set by fill, as the chain head of the header
+  // field; written with the engine.
+  void WriteRecordAt(uint32_t version, int templateId, uint32_t headField, const std::function<void(CDataRecord&)>& fill) {
+    CKCXDataFile file(2);
+    StartWriting(file, folder_, "doc", kTypeIdB, version);
+    CDataRecord& record = *file.GetRecord(templateId);
+    fill(record);
+    uint32_t head = 0;
+    ASSERT_EQ(file.GetPool()->WriteFirstRecord(record, &head), 0);
+    Set(*file.GetPool()->GetHeaderRecord(), headField, CNumberField<ULONG>(head));
+    ASSERT_EQ(file.GetPool()->Close(), 0);
+  }
   std::wstring Path() const { return folder_.Wide("doc"); }
 
   testing_support::ScratchFolder folder_;

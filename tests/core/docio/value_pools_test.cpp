@@ -51,18 +51,6 @@ class ValuePoolsTest : public docio_test::PoolFamilyTest {
       EXPECT_TRUE(equal(*value, values[k])) << "entry " << k;
     }
   }
-  // One record of the template at the version, its fields set by fill, as the chain head of the header
-  // field; written with the engine.
-  void WriteRecordAt(uint32_t version, int templateId, uint32_t headField, const std::function<void(CDataRecord&)>& fill) {
-    CKCXDataFile file(2);
-    docio_test::StartWriting(file, folder_, "doc", docio_test::kTypeIdB, version);
-    CDataRecord& record = *file.GetRecord(templateId);
-    fill(record);
-    uint32_t head = 0;
-    ASSERT_EQ(file.GetPool()->WriteFirstRecord(record, &head), 0);
-    Set(*file.GetPool()->GetHeaderRecord(), headField, CNumberField<ULONG>(head));
-    ASSERT_EQ(file.GetPool()->Close(), 0);
-  }
 };
 
 const LOGFONTW kArial = LogFont({.face = L"Arial", .height = -16, .weight = 700, .italic = 1});
