@@ -103,7 +103,7 @@ class FormAttachment {
 };
 
 // One-shot side flags of a CFormRect.
-inline constexpr UINT kFormSideLeft = 1, kFormSideRight = 2, kFormSideTop = 4, kFormSideBottom = 8;
+inline constexpr UINT kFormOneShotLeft = 1, kFormOneShotRight = 2, kFormOneShotTop = 4, kFormOneShotBottom = 8;
 
 // A window's rectangle made of four attachments. Every getter answers pixels in the client coordinates of
 // the container window. A side whose resolution comes back to itself through its targets answers 0 (a

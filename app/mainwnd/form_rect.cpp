@@ -2,6 +2,9 @@
 #include <cmath>
 #include <functional>
 
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
 #include "app/mainwnd/form_geometry.h"
 #include "platform/mfc/wnd.h"
 
@@ -37,21 +40,43 @@ void CFormRect::SetWindow(CWnd* wnd) {
   m_Bottom = FormAttachment(kFormEdgeBottom, nullptr);
 }
 
+namespace {
+
+// A window's place in the client coordinates of its top-level window, from the places of the window and
+// its parents: the toolkit has no screen coordinates for the windows of a top-level window not yet shown,
+// and the main window lays out its pages before it is first shown.
+wxPoint PlaceInTopLevel(const wxWindow* window, bool clientArea) {
+  wxPoint p = clientArea ? window->GetClientAreaOrigin() : wxPoint(0, 0);
+  for (const wxWindow* w = window; w && !w->IsTopLevel(); w = w->GetParent()) {
+    p += w->GetPosition();
+    if (w->GetParent() && !w->GetParent()->IsTopLevel()) p += w->GetParent()->GetClientAreaOrigin();
+  }
+  return p;
+}
+
+}  // namespace
+
 CRect CFormRect::GetWindowRectIn(CWnd* container) const {
   if (!m_pWnd || !m_pWnd->m_hWnd) return CRect(0, 0, 0, 0);
+  CWnd* into = container && container->m_hWnd ? container : m_pWnd;
+  const wxWindow* top = wxGetTopLevelParent(m_pWnd->GetWx());
+  if (top && !top->IsShown() && top == wxGetTopLevelParent(into->GetWx())) {
+    const wxPoint at = PlaceInTopLevel(m_pWnd->GetWx(), false) - PlaceInTopLevel(into->GetWx(), true);
+    const wxSize size = m_pWnd->GetWx()->GetSize();
+    return CRect(at.x, at.y, at.x + size.x, at.y + size.y);
+  }
   CRect r;
   m_pWnd->GetWindowRect(&r);
-  CWnd* into = container ? container : m_pWnd;
   CPoint topLeft = r.TopLeft(), bottomRight = r.BottomRight();
   into->ScreenToClient(&topLeft);
   into->ScreenToClient(&bottomRight);
   return CRect(topLeft, bottomRight);
 }
 
-int CFormRect::GetLeft(CWnd* container) { return ResolveSide(kFormSideLeft, container); }
-int CFormRect::GetRight(CWnd* container) { return ResolveSide(kFormSideRight, container); }
-int CFormRect::GetTop(CWnd* container) { return ResolveSide(kFormSideTop, container); }
-int CFormRect::GetBottom(CWnd* container) { return ResolveSide(kFormSideBottom, container); }
+int CFormRect::GetLeft(CWnd* container) { return ResolveSide(kFormOneShotLeft, container); }
+int CFormRect::GetRight(CWnd* container) { return ResolveSide(kFormOneShotRight, container); }
+int CFormRect::GetTop(CWnd* container) { return ResolveSide(kFormOneShotTop, container); }
+int CFormRect::GetBottom(CWnd* container) { return ResolveSide(kFormOneShotBottom, container); }
 int CFormRect::GetWidth(CWnd* container) { return std::abs(GetLeft(container) - GetRight(container)); }
 int CFormRect::GetHeight(CWnd* container) { return std::abs(GetBottom(container) - GetTop(container)); }
 
@@ -83,10 +108,10 @@ int CFormRect::ResolveSide(UINT side, CWnd* container) {
 }
 
 int CFormRect::ResolveAttachment(UINT side, CWnd* container) {
-  const bool horizontal = side == kFormSideLeft || side == kFormSideRight;
-  const FormAttachment& a = side == kFormSideLeft    ? m_Left
-                            : side == kFormSideRight ? m_Right
-                            : side == kFormSideTop   ? m_Top
+  const bool horizontal = side == kFormOneShotLeft || side == kFormOneShotRight;
+  const FormAttachment& a = side == kFormOneShotLeft    ? m_Left
+                            : side == kFormOneShotRight ? m_Right
+                            : side == kFormOneShotTop   ? m_Top
                                                      : m_Bottom;
   const FormPosition& p = a.m_Position;
   CFormRect* t = a.m_pTarget;

@@ -170,10 +170,10 @@ TEST(CFormRect, ALoopOfAttachmentsAnswersZero) {
 
 TEST(CFormRect, OneShotSidesAnswerZeroOnce) {
   Fixed r(5, 6, 7, 8);
-  r.SetOneShotSides(kFormSideLeft | kFormSideBottom);
+  r.SetOneShotSides(kFormOneShotLeft | kFormOneShotBottom);
   EXPECT_EQ(r.GetRect(nullptr), CRect(0, 6, 7, 0));
   EXPECT_EQ(r.GetRect(nullptr), CRect(5, 6, 7, 8));
-  r.SetOneShotSides(kFormSideTop);
+  r.SetOneShotSides(kFormOneShotTop);
   const CFormRect copy(r);  // the flags stay with the original
   EXPECT_EQ(const_cast<CFormRect&>(copy).GetTop(nullptr), 6);
   r.SetWindow(nullptr);
