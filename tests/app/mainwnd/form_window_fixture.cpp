@@ -41,7 +41,9 @@ FormPane FullPage(CWnd& wnd, CFormRect& page) {
 void FormWindow::SetUp() {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   m_frame = new CFrameWnd;
-  ASSERT_TRUE(m_frame->Create(nullptr, L"form layout", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480), nullptr, 0));
+  // Loaded as the program's frames are, so keys go through the PreTranslateMessage chain of the focus.
+  ASSERT_TRUE(m_frame->LoadFrame(1, WS_OVERLAPPEDWINDOW));
+  m_frame->MoveWindow(0, 0, 640, 480);
   ASSERT_TRUE(m_form.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), m_frame, AFX_IDW_PANE_FIRST));
   m_page.SetWindow(&m_form);
   constexpr DWORD kPane = WS_CHILD | WS_TABSTOP;
