@@ -6,8 +6,10 @@
 
 #include <wx/window.h>
 
+#include "platform/gdi/image_target.h"
 #include "tests/app/mainwnd/form_window_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
+#include "tests/support/reference.h"
 
 namespace formtest {
 namespace {
@@ -93,6 +95,36 @@ TEST_F(FormWindow, AStackedCollapseComesBackAsItWas) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(back[i], alone[i]) << i;
 }
 
+// What the screen shows of the strip, laid out, with the theme list collapsed, and with the selector (and
+// the theme list with it) collapsed, against one reference picture of the three.
+TEST_F(FormWindow, TheStripLooksAsItsReferenceInEachState) {
+  constexpr int kRows = 120;
+  CRect client;
+  m_form.GetClientRect(&client);
+  gdi::ImageTarget sheet(client.Width(), 3 * kRows);
+  auto take = [&](int slot) {
+    mfctest::Pump(150);
+    CPoint origin(0, client.bottom - kRows);
+    m_form.ClientToScreen(&origin);
+    const wxImage screen = mfctest::ScreenImage();
+    for (int y = 0; y < kRows; ++y)
+      for (int x = 0; x < client.Width(); ++x) {
+        const COLORREF c = RGB(screen.GetRed(origin.x + x, origin.y + y), screen.GetGreen(origin.x + x, origin.y + y),
+                               screen.GetBlue(origin.x + x, origin.y + y));
+        cairo_set_source_rgb(sheet.Context(), GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+        cairo_rectangle(sheet.Context(), x, slot * kRows + y, 1, 1);
+        cairo_fill(sheet.Context());
+      }
+  };
+  take(0);
+  Toggle(m_nTheme);
+  take(1);
+  Toggle(m_nTheme);
+  Toggle(m_nPicker);
+  take(2);
+  EXPECT_LT(testing_support::DifferenceFromReference(sheet, "form_strip_states.png", "mainwnd"), 0.01);
+}
+
 TEST_F(FormWindow, PagesShowOneAtATime) {
   EXPECT_EQ(m_form.SetActivePage(5), -1);
   EXPECT_EQ(m_form.GetActivePage(), &m_form.GetPage(m_nChartPage));
@@ -128,6 +160,20 @@ TEST_F(FormWindow, AddingPanesAndTitles) {
   EXPECT_FALSE(m_form.IsPaneCollapsed(9, 0));
   m_form.TogglePane(m_nChartPage, 99);  // nothing to toggle
   EXPECT_EQ(chart.GetCount(), count);
+  EXPECT_EQ(chart.RemoveAt(count), -1);
+  EXPECT_EQ(chart.RemoveAt(-1), -1);
+}
+
+// The saved attachments come back without a layout of their own; the title shows expanded again.
+TEST_F(FormWindow, RestoreSavedGivesTheSavedAttachmentsBack) {
+  Toggle(m_nPicker);
+  FormPage& chart = m_form.GetPage(m_nChartPage);
+  FormPane& picker = Pane(m_nPicker);
+  const CFormRect saved = picker.m_SavedRect;
+  chart.RestoreSaved(picker);
+  EXPECT_TRUE(picker.m_Rect == saved);
+  EXPECT_TRUE(Title(m_nPicker).m_bExpanded);
+  EXPECT_FALSE(m_form.IsPaneCollapsed(m_nChartPage, m_nPicker));
 }
 
 TEST_F(FormWindow, PaneComparison) {
