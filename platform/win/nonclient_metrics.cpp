@@ -3,13 +3,13 @@
 
 namespace {
 
-// Segoe UI at 9 points, the scheme's face for captions, menus, status bars and message boxes.
+// Tahoma at 8 points, the scheme's face for captions, menus, status bars and message boxes.
 LOGFONTW SchemeFont(LONG weight) {
   LOGFONTW font{};
-  font.lfHeight = -12;
+  font.lfHeight = -11;
   font.lfWeight = weight;
   font.lfCharSet = 1;  // DEFAULT_CHARSET
-  SetFaceName(font, L"Segoe UI");
+  SetFaceName(font, L"Tahoma");
   return font;
 }
 

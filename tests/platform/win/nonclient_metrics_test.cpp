@@ -11,8 +11,8 @@ TEST(NonClientMetrics, AnswersTheSchemesMenuFont) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = 500;
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 500, &metrics, 0));
-  EXPECT_EQ(GetFaceName(metrics.lfMenuFont), L"Segoe UI");
-  EXPECT_EQ(metrics.lfMenuFont.lfHeight, -12);  // 9 points at 96 pixels per inch
+  EXPECT_EQ(GetFaceName(metrics.lfMenuFont), L"Tahoma");
+  EXPECT_EQ(metrics.lfMenuFont.lfHeight, -11);  // 8 points at 96 pixels per inch
   EXPECT_EQ(metrics.lfMenuFont.lfWeight, 400);
   EXPECT_EQ(metrics.lfMenuFont.lfEscapement, 0);
   EXPECT_EQ(metrics.iMenuHeight, 19);
