@@ -1,10 +1,11 @@
 # Build helpers shared by every folder, so that adding a file or a folder needs no edit elsewhere.
 
 # Our own code builds with warnings as errors.
-# GCC 12 reports -Wrestrict falsely inside libstdc++'s string concatenation at -O3 (GCC bug 105329).
+# GCC 12 reports -Wrestrict falsely inside libstdc++'s string concatenation at -O3 (GCC bug 105329), and
+# -Wstringop-overflow with an impossible bound inside its string copies.
 set(VZ_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND VZ_WARNINGS -Wno-restrict)
+  list(APPEND VZ_WARNINGS -Wno-restrict -Wno-stringop-overflow)
 endif()
 
 # Adds every child folder of FOLDER that has a CMakeLists.txt.
