@@ -38,7 +38,7 @@ struct HostDocument {
   CKcxOptions options;
   ARRAY<ColumnMap> columns;
   CCriterion criterion;
-  EVENT_ARRAY events{1000, 10};
+  EVENT_ARRAY events{16, 16};
   std::vector<ImportColumnRecord> importColumns;
   std::map<int32_t, int32_t> rowHeights;
 
@@ -68,11 +68,45 @@ inline ColumnMap MakeColumn(int id, VKEP_EventProperty::SUBTYPE type, const wcha
   return column;
 }
 
+// A time-line view and a flag-chart view with a slide each after view 0, their charts as reading gives
+// them back: a legend cap that shows no colour reads back white, and a title or footer fixed in place
+// with its frame's lock and sizing and a text without an alignment centred.
+inline void AddViews(CChartStack& stack) {
+  CChartView* timeLine = stack.Add(KcxTypes::KCX_TIMELINE, -1);
+  CChartView* flags = stack.Add(KcxTypes::KCX_FLAGCHART, -1);
+  ASSERT_TRUE(timeLine && flags);
+  timeLine->SetName(L"Time line");
+  flags->SetName(L"Flags");
+  ASSERT_NE(stack.InsertSlide(timeLine, -1), nullptr);
+  ASSERT_NE(stack.InsertSlide(flags, -1), nullptr);
+  stack.GetSlide(1)->m_bInPresentation = true;
+  const DIRECTION centre = DIR_CENTRE;
+  CFillStyle white;
+  white.m_nKind = CFillStyle::FILL_SOLID;
+  white.m_Color1 = 0xFFFFFF;
+  for (int v = 0; v < stack.Length(); ++v) {
+    for (CReportEngine* chart : {static_cast<CReportEngine*>(stack[v].GetBarChart()),
+                                 static_cast<CReportEngine*>(stack[v].GetFlagChart()),
+                                 static_cast<CReportEngine*>(stack[v].GetChron())}) {
+      if (!chart) continue;
+      chart->GetLegend().SetLeftCapBackground(&white);
+      chart->GetLegend().SetRightCapBackground(&white);
+      for (CGAnnotation* frame : {&chart->GetTitle(), &chart->GetFooter()}) {
+        frame->SetRelativePos(false);
+        frame->EnableLock(12);
+        frame->EnableSizing(15);
+        const DIRECTION* alignment = frame->GetText().GetAlignment();
+        if (!alignment || *alignment == DIR_NONE) frame->GetText().SetAlignment(&centre);
+      }
+    }
+  }
+}
+
 // A document with every family: looks in the options, the standard columns and one custom one, three
 // categories, events with times, places, notes, sources, attachments and custom values, a time-line
 // view and a flag-chart view after view 0 with a slide each, a criterion, printer settings, import
-// columns and row heights.
-inline void FillDocument(HostDocument& d, int eventCount = 6) {
+// columns and row heights. Without views the stack holds view 0 alone, which no document stores.
+inline void FillDocument(HostDocument& d, int eventCount = 6, bool withViews = true) {
   CPools& pools = *GetPools();
   d.options.m_HeaderFont = pools.m_Fonts.Add(testing_support::LogFont({.face = L"Arial", .height = 18}));
   d.options.m_BodyFont = pools.m_Fonts.Add(testing_support::LogFont({.face = L"Arial", .height = 10}));
@@ -96,36 +130,7 @@ inline void FillDocument(HostDocument& d, int eventCount = 6) {
     d.events.m_Categories.Add(CCategory(category)).Release(false);
   CChartStack& stack = *d.events.m_ChartStack;
   ASSERT_NE(stack.Add(KcxTypes::KCX_TIMELINE, -1), nullptr);
-  CChartView* timeLine = stack.Add(KcxTypes::KCX_TIMELINE, -1);
-  CChartView* flags = stack.Add(KcxTypes::KCX_FLAGCHART, -1);
-  ASSERT_TRUE(timeLine && flags);
-  timeLine->SetName(L"Time line");
-  flags->SetName(L"Flags");
-  ASSERT_NE(stack.InsertSlide(timeLine, -1), nullptr);
-  ASSERT_NE(stack.InsertSlide(flags, -1), nullptr);
-  stack.GetSlide(1)->m_bInPresentation = true;
-  const DIRECTION centre = DIR_CENTRE;
-  // A legend cap that shows no colour reads back white, and a title or footer fixed in place with its
-  // frame's lock and sizing, a text without an alignment centred: they are so already.
-  CFillStyle white;
-  white.m_nKind = CFillStyle::FILL_SOLID;
-  white.m_Color1 = 0xFFFFFF;
-  for (int v = 0; v < stack.Length(); ++v) {
-    for (CReportEngine* chart : {static_cast<CReportEngine*>(stack[v].GetBarChart()),
-                                 static_cast<CReportEngine*>(stack[v].GetFlagChart()),
-                                 static_cast<CReportEngine*>(stack[v].GetChron())}) {
-      if (!chart) continue;
-      chart->GetLegend().SetLeftCapBackground(&white);
-      chart->GetLegend().SetRightCapBackground(&white);
-      for (CGAnnotation* frame : {&chart->GetTitle(), &chart->GetFooter()}) {
-        frame->SetRelativePos(false);
-        frame->EnableLock(12);
-        frame->EnableSizing(15);
-        const DIRECTION* alignment = frame->GetText().GetAlignment();
-        if (!alignment || *alignment == DIR_NONE) frame->GetText().SetAlignment(&centre);
-      }
-    }
-  }
+  if (withViews) AddViews(stack);
   for (int i = 0; i < eventCount; ++i) {
     cEVENT event;
     const std::wstring n = std::to_wstring(i + 1);
@@ -147,6 +152,7 @@ inline void FillDocument(HostDocument& d, int eventCount = 6) {
     d.events.Insert(event);
   }
   // A flag cell without an alignment reads back centred: the cells are centred already.
+  const DIRECTION centre = DIR_CENTRE;
   for (long i = 0; i < d.events.Length(); ++i) {
     for (int set = 0; set < d.events[i].GetGraphicEventSetCount(); ++set) {
       if (CGFlagEvent* flag = d.events[i].GetGraphicEventSet(set)->FlagEv()) {
