@@ -3,17 +3,23 @@
 // the one before succeeded. A family must end with a result or with the engine's read exception (which
 // the read driver catches), and every ID-table entry must name a pooled item. The chart parts then read
 // and the chains below an event read from chain heads taken from the input's last bytes, as a chart or
-// an event record would hand them over; last the event chain, with its sets and chains, into a list of
-// a time-line view and a flag-chart view.
+// an event record would hand them over; then the chart stack with every chart of its views and their
+// parts, the import columns and the row heights (an import column of a type the column catalogue lacks
+// throws std::out_of_range, which the read driver catches too); last the event chain, with its sets and
+// chains, into a list whose views the stack read (a time-line view and a flag-chart view before it).
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/axis/device_axis.h"
+#include "core/docio/import_column_record.h"
 #include "core/docio/library_entry.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/graphic_event_flag.h"
@@ -97,6 +103,19 @@ void ReadEventChains(CKCXDataFile& file, const uint8_t* data, size_t size) {
   file.ReadGraphicSets(event, HeadFromEnd(data, size, 11));
 }
 
+// The stack replaces its views with the stored ones; each stored slide shows one of them.
+void ReadDocumentLists(CKCXDataFile& file, CChartStack& stack) {
+  file.ReadChartStack(stack);
+  if (stack.Length() < 1) std::abort();
+  for (int i = 0; i < stack.GetSlideCount(false); ++i) {
+    if (stack.IndexOf(stack.GetSlide(i)->GetChartView()) < 0) std::abort();
+  }
+  std::vector<ImportColumnRecord> columns;
+  file.ReadImportColumns(columns);
+  std::map<int32_t, int32_t> heights;
+  file.ReadRowHeights(heights);
+}
+
 template <class... T>
 void CheckTables(CKCXDataFile& file, PooledKindList<T...>*) {
   const auto check = [](const auto& table) {
@@ -135,11 +154,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           ReadEventChains(file, data, size);
           ReadAxisChains(file, data, size);
           ReadThemeChains(file, data, size);
+          ReadDocumentLists(file, *events.m_ChartStack);
           file.ReadEvents(events, nullptr);
         }
         CheckTables(file, static_cast<DocumentPooledKinds*>(nullptr));
       } catch (CReadWriteException* e) {
         e->Delete();
+      } catch (const std::out_of_range&) {
       }
       file.Close();
     }

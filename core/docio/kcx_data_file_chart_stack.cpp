@@ -83,7 +83,9 @@ int CKCXDataFile::WriteSlides(CChartStack& stack, uint32_t& head) {
     chain.Set(kFitHeight, CNumberField<bool>(slide.m_bFitHeight));
     chain.Set(kInfoPopups, CNumberField<bool>(slide.m_bInfoPopups));
     chain.Set(kStepOrder, CNumberField<int>(slide.m_nStepOrder));
-    chain.Set(kPopupColumns, CNumberField<ULONG>(columns[static_cast<size_t>(i)]));
+    // A head of 0 reads back as the default columns, so an emptied list is marked as no chain instead.
+    const bool emptied = slide.m_InfoPopupColumns.GetCount() == 0;
+    chain.Set(kPopupColumns, CNumberField<ULONG>(emptied ? CDataPool::kNoRecord : columns[static_cast<size_t>(i)]));
     if (const int result = chain.Write(); result != 0) return result;
   }
   head = chain.Head();

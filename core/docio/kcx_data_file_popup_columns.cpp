@@ -24,7 +24,10 @@ int CKCXDataFile::WriteInfoPopupColumns(const CInfoPopupColumnsCollection& colum
 }
 
 int CKCXDataFile::ReadInfoPopupColumns(CInfoPopupColumnsCollection& columns, uint32_t head) {
-  if (GetFileVersion() < kFirstVersion) return 0;
+  if (GetFileVersion() < kFirstVersion) {
+    columns.Clear();
+    return 0;
+  }
   CInfoPopupColumnsCollection read;
   read.Clear();
   const int result = record_chain::ReadChain(*this, head, kColumnTemplate, [&](CDataRecord& record) {

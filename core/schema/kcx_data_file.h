@@ -350,7 +350,8 @@ class CKCXDataFile {
   // Views 1 and up as one chain; head is the first record's offset, 0 without views after view 0.
   int ReadChartViews(CChartStack& stack, uint32_t head);
   int WriteChartViews(CChartStack& stack, uint32_t& head);
-  // Every slide in order with its pop-up columns; head as for the views.
+  // Every slide in order with its pop-up columns; head as for the views. A slide whose column list is
+  // empty stores the head 4294967295, which reads as an empty list (0 reads as the default columns).
   int ReadSlides(CChartStack& stack, uint32_t head);
   int WriteSlides(CChartStack& stack, uint32_t& head);
   // The chains in the order of the lists; readers append the charts they make, which the caller owns.
@@ -364,8 +365,8 @@ class CKCXDataFile {
   int ReadColumnList(std::vector<KcxTypes::EVENT_PROPERTY>& columns, uint32_t head);
   int WriteColumnList(const std::vector<KcxTypes::EVENT_PROPERTY>& columns, uint32_t& head);
   // A slide's pop-up columns; head is 0 first and stays so without columns. Reading replaces the
-  // collection's columns, a property listed twice taking its first place; a file before version 768 or
-  // a damaged chain leaves them as they were.
+  // collection's columns, a property listed twice taking its first place; a damaged chain leaves them
+  // as they were, and a file before version 768 (which stored none) empties them.
   int ReadInfoPopupColumns(CInfoPopupColumnsCollection& columns, uint32_t head);
   int WriteInfoPopupColumns(const CInfoPopupColumnsCollection& columns, uint32_t& head);
   // The host's import columns and grid row heights, each one chain with its head in the header record
