@@ -43,14 +43,19 @@ class DamagedDocumentTest : public docio_test::PoolFamilyTest {
   }
 };
 
-TEST_F(DamagedDocumentTest, EveryCutOfASmallDocumentFailsWithoutAllocatingPastItsSize) {
+// Every cut is tried: the cuts are split into eighths only so that the suite's shards share them.
+constexpr size_t kEighths = 8;
+class EveryCutTest : public DamagedDocumentTest, public testing::WithParamInterface<size_t> {};
+
+TEST_P(EveryCutTest, FailsWithoutAllocatingPastTheDocumentsSize) {
   const std::string whole = SmallDocument();
   ui::ScriptedMessageBoxes boxes;
   // The engine's stream buffer is the one allocation a file of any size makes.
   const size_t limit = std::max<size_t>(CDataPool::kBufferBytes, whole.size());
+  const size_t first = whole.size() * GetParam() / kEighths, end = whole.size() * (GetParam() + 1) / kEighths;
   // One set of host objects takes every read, as a host that opens one damaged file after another.
   docio_test::HostDocument read;
-  for (size_t cut = 0; cut < whole.size(); ++cut) {
+  for (size_t cut = first; cut < end; ++cut) {
     folder_.Put("doc", whole.substr(0, cut));
     read.events.Clear();
     DocumentIoBlock block = read.Block();
@@ -62,6 +67,7 @@ TEST_F(DamagedDocumentTest, EveryCutOfASmallDocumentFailsWithoutAllocatingPastIt
     ASSERT_LE(g_largest, limit) << "cut at " << cut;
   }
 }
+INSTANTIATE_TEST_SUITE_P(Eighths, EveryCutTest, testing::Range(size_t{0}, kEighths));
 
 TEST_F(DamagedDocumentTest, AReadThatThrowsShowsTheCorruptedMessageAndFails) {
   SmallDocument();
@@ -75,6 +81,25 @@ TEST_F(DamagedDocumentTest, AReadThatThrowsShowsTheCorruptedMessageAndFails) {
   EXPECT_EQ(ReadKCXFile(Path().c_str(), 2, &block, nullptr, 0), -1);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, L"File: " + Path() + L" is corrupted! \n Load failed. ");
+}
+
+TEST_F(DamagedDocumentTest, AnExceptionOutsideTheEngineEndsTheReadTheSameWay) {
+  {
+    docio_test::HostDocument host;
+    docio_test::FillDocument(host, 1, false);
+    // A kind the column catalogue lacks makes it throw std::out_of_range while the read runs.
+    host.importColumns[0].m_nFieldType = static_cast<VKEP_EventProperty::SUBTYPE>(77);
+    DocumentIoBlock block = host.Block();
+    ASSERT_EQ(WriteKCXFile(Path().c_str(), 2, &block, nullptr, 0), 0);
+  }
+  Restart();
+  ui::ScriptedMessageBoxes boxes;
+  docio_test::HostDocument read;
+  DocumentIoBlock block = read.Block();
+  EXPECT_EQ(ReadKCXFile(Path().c_str(), 2, &block, nullptr, 0), -1);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, L"File: " + Path() + L" is corrupted! \n Load failed. ");
+  EXPECT_EQ(read.events.Length(), 1);  // what was read before stays with the host
 }
 
 }  // namespace
