@@ -262,12 +262,14 @@ TEST_F(DocumentIoTest, TheFileInformationOfEitherKindAndOfNeither) {
 
 TEST_F(DocumentIoTest, AFailingSaveReturnsNonZeroAndKeepsTheOldFileWithNoTemporaryBeside) {
   HostDocument d;
-  FillDocument(d);
+  FillDocument(d, 400);
   ASSERT_EQ(Write(d, "sized"), 0);
   const size_t size = folder_.Get("sized").size();
+  ASSERT_GT(size, CDataPool::kBufferBytes);
   std::filesystem::remove(folder_.Native("sized"));
-  // The whole document fits the engine's buffer: every limit below its size fails at the final flush.
-  for (size_t limit : {size_t{0}, size_t{512}, size / 2, size - 1}) {
+  // The engine writes its buffer when it is full: a limit below the buffer's size fails while the
+  // records are written, one past it at the final flush.
+  for (size_t limit : {size_t{0}, size_t{512}, size_t{CDataPool::kBufferBytes / 2}, size - 1}) {
     SCOPED_TRACE(limit);
     folder_.Put("doc", "the old document");
     int result = 0;
