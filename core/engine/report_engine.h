@@ -84,6 +84,8 @@ class CReportEngine : public cKCXobject {
   // Rebuilds the order of events when the array is set and rebuild is true.
   void SetEventArray(EVENT_ARRAY* events, bool rebuild);
   CKcxOptions* GetOptions() const { return m_pOptions; }
+  // The defaults the chart reads from now on (borrowed; null: none), without laying anything out.
+  void SetOptions(CKcxOptions* options) { m_pOptions = options; }
   // Stores the options, rebuilds the order of events and updates the data; the base ignores the size.
   virtual void Init(CKcxOptions* options, CTSize<double>& size);
   virtual void Create(CDC* dc) {}

@@ -20,6 +20,10 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
 
   void Clear();
   EVENT_ARRAY& copy(const EVENT_ARRAY& other);
+  // Makes the list what a reduced document (kind 1) holds, in place (core/docio): view 0 and one
+  // time-line view with a slide, that view's legend hidden and picture fills made plain, and no event
+  // with a start or end time, a place or attachments. Meant for a copy of the document's list.
+  void ReduceToBFile();
 
   long Insert(const cEVENT& event, long position = -1);
   // Gives the event at the index its graphic sets, one per chart view, and links its category text to

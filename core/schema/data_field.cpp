@@ -30,7 +30,12 @@ __CField& __CField::operator=(const __CField& other) {
   return *this;
 }
 
-void __CField::ResetValue(const __CField& prototype) { m_pValue = CopyOf(prototype.m_pValue.get()); }
+void __CField::ResetValue(const __CField& prototype) { TakeValueOf(prototype.m_pValue.get()); }
+
+void __CField::TakeValueOf(const CFieldData* value) {
+  if (!value) m_pValue.reset();
+  else if (!m_pValue || !m_pValue->CopyFrom(*value)) m_pValue = CopyOf(value);
+}
 
 void __CField::CopyFrom(const __CField& other) {
   if (this == &other) return;
@@ -41,7 +46,5 @@ void __CField::CopyFrom(const __CField& other) {
   m_nId = other.m_nId;
   m_nFirstVersion = other.m_nFirstVersion;
   m_nLastVersion = other.m_nLastVersion;
-  const CFieldData* value = other.m_pValue.get();
-  if (!value) m_pValue.reset();
-  else if (!m_pValue || !m_pValue->CopyFrom(*value)) m_pValue = CopyOf(value);
+  TakeValueOf(other.m_pValue.get());
 }

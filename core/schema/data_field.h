@@ -55,6 +55,9 @@ class __CField {
   std::unique_ptr<CFieldData> m_pValue;
 
  private:
+  // A copy of the value given, made in place where this slot's value takes it (no allocation).
+  void TakeValueOf(const CFieldData* value);
+
   uint32_t m_nId;
   uint32_t m_nFirstVersion;
   uint32_t m_nLastVersion;

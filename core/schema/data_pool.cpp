@@ -107,9 +107,12 @@ int CDataPool::Open(const wchar_t* path, const wchar_t* typeId, uint32_t version
       ThrowReadWriteError(EIO);
     }
     fileBytes = static_cast<uint32_t>(std::min<int64_t>(status.st_size, kMaxFileBytes));
-    if (!stream->Attach(file, kBufferBytes)) return -1;
+    // A file that fits in one buffer is read whole by the first fill: a full buffer and a read-ahead
+    // thread would be spent on it for nothing, each time a small document is opened.
+    const uint32_t capacity = std::clamp(fileBytes, kSmallestBufferBytes, kBufferBytes);
+    if (!stream->Attach(file, capacity)) return -1;
     // Records are mostly read along their chains, forwards through the file.
-    stream->ReadAhead();
+    if (fileBytes > capacity) stream->ReadAhead();
   }
   ResetRecords();
   // Values read in place keep the members their layout lacks, so a read starts from the null values;

@@ -30,6 +30,7 @@ class CDataPool {
   static constexpr int kModeRead = 1;
   static constexpr int kModeWrite = 2;
   static constexpr uint32_t kBufferBytes = 0x200000;
+  static constexpr uint32_t kSmallestBufferBytes = 0x1000;
   // Offsets are 32-bit and 0x7FFFFFFF is the engine's "no next record": no file grows past it.
   static constexpr uint32_t kMaxFileBytes = 0x7FFFFFFF;
   static constexpr uint32_t kNoRecord = 0xFFFFFFFF;  // a directory entry whose chain was never written

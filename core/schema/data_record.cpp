@@ -24,10 +24,12 @@ __CField* __CDataRecord::GetField(uint32_t id) {
 }
 
 void CDataRecordTemplate::AddField(const __CField& slot) {
+  // After every slot of the same or a lower id: the list stays sorted, equal ids in the order added,
+  // without sorting the whole list again for each of the schema's slots.
   std::vector<__CField>& fields = m_Record.m_Fields;
-  fields.emplace_back(slot);
-  std::stable_sort(fields.begin(), fields.end(),
-                   [](const __CField& a, const __CField& b) { return a.GetId() < b.GetId(); });
+  const auto after = std::upper_bound(fields.begin(), fields.end(), slot.GetId(),
+                                      [](uint32_t id, const __CField& field) { return id < field.GetId(); });
+  fields.insert(after, slot);
 }
 
 void CDataRecord::ResetValues() {

@@ -7,7 +7,8 @@
 
 CKCXDataFile::CKCXDataFile(uint32_t kind) : m_nKind(kind) {
   if (kind != 1 && kind != 2) return;
-  const std::vector<CDataRecordTemplate> templates = BuildDocumentTemplates();
+  // The schema never changes: built once, each file object's pool and records take copies.
+  static const std::vector<CDataRecordTemplate> templates = BuildDocumentTemplates();
   const CDataRecordTemplate* header = nullptr;
   std::vector<const CDataRecordTemplate*> list;
   for (const CDataRecordTemplate& from : templates) {

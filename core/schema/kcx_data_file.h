@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -193,6 +194,13 @@ class CKCXDataFile {
   // anew in the process-wide conformance. Files before the kinds were stored take the standard kinds.
   int ReadColumnMaps(ARRAY<ColumnMap>& columns);
   int WriteColumnMaps(const ARRAY<ColumnMap>& columns);
+
+  // ---- The linked-file census (core/docio). Appends one event per event record, with only its first
+  // source link, to the list and counts the attachment paths and the linked documents named in the
+  // property values by extension. 0, or non-zero for a chain that leads to no record.
+  int ReadSourcesAndLinks(EVENT_ARRAY& events, std::map<std::wstring, std::wstring>& counts);
+  // 1 when the text names a linked document by one of the known extensions (case counts), else 0.
+  static int IsLinkedDocument(std::wstring text);
 
   // ---- The chart parts (core/docio), read and written once per chart by the chart families, which
   // keep the chain heads in their records. Readers give 0, or non-zero for a damaged chain; writers give
