@@ -58,7 +58,7 @@ namespace bundle_items {
 
 inline constexpr int32_t kCount = 226;
 
-// Chart event (time line).
+// Chart event (time line); 202 to 205 have no value of their own, their flags go with the group's.
 inline constexpr int32_t kEventNodeType = 0;
 inline constexpr int32_t kEventCaption = 2;
 inline constexpr PenItems kEventPen{3, 4};
@@ -119,7 +119,7 @@ inline constexpr int32_t kFlagIconPicture = 223;
 inline constexpr int32_t kFlagIconAlignment = 224;
 inline constexpr int32_t kFlagIconVisible = 225;
 
-// Connectors (174 and 175, the inner pen, and 178 keep only their valid flags).
+// Connectors; 178 has no value of its own, its flag goes with the group's.
 inline constexpr PenItems kConnectorOuterPen{171, 172};
 inline constexpr int32_t kConnectorOuterColor = 173;
 inline constexpr PenItems kConnectorInnerPen{174, 175};
