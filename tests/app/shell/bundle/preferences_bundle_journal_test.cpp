@@ -183,4 +183,31 @@ TEST_F(BundleJournal, AShortRecordIsRefused) {
   EXPECT_FALSE(written.jwrite(JOURNAL_BEFORE)) << "no journal, no record";
 }
 
+// The head is damaged after the walk has stepped back onto the record, so only the record's end can
+// notice: the replay must stop there rather than apply the record.
+TEST_F(BundleJournal, ARecordWhoseEndDoesNotMatchItsHeadIsRefused) {
+  CPreferencesBundle written = Known();
+  const int64_t start = Position();
+  ASSERT_TRUE(written.jwrite(JOURNAL_BEFORE));
+  cKCXobject reader;
+  ASSERT_TRUE(reader.rewind(nullptr, nullptr));
+
+  Journaling::Journal& journal = *cKCXobject::journal();
+  const int64_t at = journal.rawTell();
+  ASSERT_EQ(at, start);
+  uint32_t length = 0;
+  ASSERT_EQ(journal.rawRead(&length, 4, 1), 1u);
+  length -= 4;
+  ASSERT_EQ(journal.rawSeek(start, SEEK_SET), 0);
+  ASSERT_EQ(journal.rawWrite(&length, 4, 1), 1u);
+  ASSERT_EQ(journal.rawSeek(at, SEEK_SET), 0);
+
+  JOURNAL_OPERATIONS op;
+  uint16_t type = 0;
+  ASSERT_TRUE(reader.startRead(op, type));
+  CPreferencesBundle back;
+  back.transfer(reader);
+  EXPECT_FALSE(back.jread(op));
+}
+
 }  // namespace
