@@ -5,8 +5,7 @@
 #include "core/devices/convert_pix.h"
 #include "core/devices/library_strings.h"
 #include "core/engine/kcx_options.h"
-#include "platform/mfc/win_app.h"
-#include "platform/ui/string_table.h"
+#include "platform/mfc/resources.h"
 #include "platform/win/logfont.h"
 
 namespace {
@@ -31,19 +30,22 @@ LOGFONTW DefaultFont(LONG height) {
 }  // namespace
 
 void ResetChartOptionsToDefaults(CKcxOptions& options) {
-  CPools& pools = *GetPools();
+  // Before the core library has started there are no pools to refer into.
+  CPools* pooled = GetPools();
+  if (!pooled) return;
+  CPools& pools = *pooled;
   options.m_RangeStart = BIGDATE();
   options.m_RangeEnd = BIGDATE();
   options.m_TicFont = pools.m_Fonts.Add(DefaultFont(8));
   options.m_TicFontColor = pools.m_Colors.Add(kBlack);
-  options.m_HeaderText = ui::LoadStringText(AfxGetInstanceHandle(), IDS_CHART_UNTITLED);
+  options.m_HeaderText = LoadStringResource(IDS_CHART_UNTITLED);
   options.m_HeaderFont = pools.m_Fonts.Add(DefaultFont(18));
   options.m_HeaderFontColor = pools.m_Colors.Add(kBlack);
   CFillStyle title;
   title.m_nKind = CFillStyle::FILL_NONE;
   title.m_Color1 = kWhite;
   options.m_HeaderBackgroundFill = pools.m_Fills.Add(title);
-  options.m_FooterText = GenerateCopyright(ui::LoadStringText(AfxGetInstanceHandle(), IDS_PRODUCT_NAME));
+  options.m_FooterText = GenerateCopyright(LoadStringResource(IDS_PRODUCT_NAME));
   options.m_FooterFont = pools.m_Fonts.Add(DefaultFont(8));
   options.m_FooterFontColor = pools.m_Colors.Add(kBlack);
   options.m_EventBoxType = pools.m_NodeTypes.Add(kRoundedBox);

@@ -226,6 +226,8 @@ bool CYarnlogDoc::RelayoutChart(int n) {
   if (!chart) return true;
   CDC screen;
   screen.CreateCompatibleDC(nullptr);
+  // Text measuring selects its fonts over the one there and puts it back: give it one to put back.
+  screen.SelectStockObject(DEFAULT_GUI_FONT);
   {
     const SuppressedJournaling quiet(*chart, !m_bDocumentReady);
     const int saved = screen.SaveDC();
