@@ -17,6 +17,7 @@
 #include "core/styles/theme.h"
 #include "platform/mfc/cursor.h"
 #include "platform/mfc/win_app.h"
+#include "platform/text/case_fold.h"
 
 namespace {
 
@@ -203,9 +204,12 @@ bool CYarnlogDoc::SelectChartByNumber(int n) {
 }
 
 bool CYarnlogDoc::SelectChartByName(const wchar_t* name) {
+  // The working copy at position 0 bears the current chart's name too; the chart itself is the one meant.
   CChartStack& stack = *m_events.m_ChartStack;
-  CChartView* view = stack.Find(name);
-  return view && SelectChartByNumber(static_cast<int>(stack.IndexOf(view)));
+  for (int i = 1; i < stack.Length(); ++i) {
+    if (name && text::EqualsNoCase(stack[i].GetName(), name)) return SelectChartByNumber(i);
+  }
+  return false;
 }
 
 bool CYarnlogDoc::RelayoutChart(int n) {
