@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "core/foundations/array.h"
+#include "core/events/event_array.h"
 #include "platform/mfc/object.h"
-#include "platform/win/types.h"
+#include "platform/mfc/message_ids.h"
 
 enum DocumentHint : LPARAM {
   HINT_NEW_DOCUMENT = 4,
@@ -16,7 +16,7 @@ enum DocumentHint : LPARAM {
   HINT_EVENT_REMOVED = 10,     // EventIndexHint: the grid row it had; no record when it had none
   HINT_EVENTS_REMOVED = 11,    // EventIndexListHint: the sorted former indexes
   HINT_CHECKED_CHANGED = 12,   // none
-  HINT_EVENTS_INSERTED = 12795,  // the inserted EVENT_ARRAY
+  HINT_EVENTS_INSERTED = 12795,  // EventsInsertedHint
 };
 
 // Hint 8: the new event's index and whether the views should refresh the charts too.
@@ -33,4 +33,9 @@ struct EventIndexHint : CObject {
 // Hint 11.
 struct EventIndexListHint : CObject {
   ARRAY<int32_t> m_indexes;
+};
+
+// Hint 12795: the event list that was inserted as a whole.
+struct EventsInsertedHint : CObject {
+  const EVENT_ARRAY* m_pEvents = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "app/shell/chart_options_reset.h"
 #include "app/shell/data_files.h"
 #include "app/shell/date_settings_apply.h"
+#include "app/shell/document_hints.h"
 #include "app/shell/temp_files.h"
 #include "app/shell/untitled_name.h"
 #include "core/devices/device_text.h"
@@ -154,7 +155,7 @@ BOOL CYarnlogDoc::OnNewDocument() {
   m_strDocumentPath = name;
   m_bUntitled = true;
   SendToMainWindow(WM_DOCUMENT_KIND, static_cast<WPARAM>(m_nDocumentKind), 0);
-  UpdateAllViews(nullptr, 4);
+  UpdateAllViews(nullptr, HINT_NEW_DOCUMENT);
   m_bDocumentReady = true;
   return TRUE;
 }

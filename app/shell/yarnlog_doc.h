@@ -85,6 +85,24 @@ class CYarnlogDoc : public CDocument {
   // The title of the column with id n for n from 0 to 14, else empty.
   CString GetColumnTitle(int n) const;
 
+  // Journaled event and chart edits. Each writes the before and after records of what it touches,
+  // tells the views and sets the modified flag; an event whose caller journals it itself (its
+  // journaling suppressed) gets no record of the document's.
+  long InsertEvent(const cEVENT& event, bool refreshCharts, long position = -1);
+  void InsertEvents(const EVENT_ARRAY& source, bool updateOnce);
+  void ReplaceEvent(long index, const cEVENT& event, bool updateViews);
+  void ReplaceEventObject(const cEVENT* object, const cEVENT& event, bool updateViews);
+  // An index out of range still tells the views, with row -1.
+  long RemoveEvent(long index, bool update);
+  // Removes from the highest index down; the list then holds the former rows, descending.
+  void RemoveEvents(ARRAY<int32_t>& indexes, bool update);
+  void RemoveEmptyEvents(bool update);
+  // Around a change of the active tab's chart: the transaction number (Begin) or 0 (End); -1 while the
+  // document is being built or the active tab has no chart, and then nothing is written.
+  int BeginChartChange() { return JournalChartChange(JOURNAL_BEFORE); }
+  int EndChartChange() { return JournalChartChange(JOURNAL_AFTER); }
+  int JournalChartChange(JOURNAL_OPERATIONS op);
+
   // Page settings. The document's block (landscape unless a document file says otherwise) is kept
   // for the document file and offered to the print preview; the printer DC behind the printable area
   // is the application's printer's, made when first needed.

@@ -4,6 +4,7 @@
 #include "app/resources/resource_ids.h"
 #include "app/shell/app_options.h"
 #include "app/shell/data_files.h"
+#include "app/shell/document_hints.h"
 #include "app/shell/progress.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/chart_slide.h"
@@ -35,7 +36,7 @@ CAppOptions LoadedOptions() {
 }
 
 // Journals a view and its slide as one change of the stack.
-void JournalChartChange(CChartStack& stack, CChartView& view, CChartSlide& slide, JOURNAL_OPERATIONS op) {
+void JournalViewAndSlide(CChartStack& stack, CChartView& view, CChartSlide& slide, JOURNAL_OPERATIONS op) {
   stack.jstartTransaction();
   view.SetDirty(true);
   slide.SetDirty(true);
@@ -137,7 +138,7 @@ int CYarnlogDoc::NewChart(int kind) {
       if (CChronology* chron = view->GetChron()) chron->AddColumn(column->GetColumnID());
       if (column->IsCustomColumn()) slide->m_InfoPopupColumns.AddColumn(column->GetColumnID(), false);
     }
-    if (m_bDocumentReady) JournalChartChange(stack, *view, *slide, JOURNAL_INSERT);
+    if (m_bDocumentReady) JournalViewAndSlide(stack, *view, *slide, JOURNAL_INSERT);
   }
   SetModifiedFlag(TRUE);
   const int position = stack.Length() - 1;
@@ -171,7 +172,7 @@ int CYarnlogDoc::DuplicateChart(int n) {
       slide->m_nJustify = source->m_nJustify;
       slide->m_bFitHeight = source->m_bFitHeight;
     }
-    if (m_bDocumentReady) JournalChartChange(stack, *copy, *slide, JOURNAL_INSERT);
+    if (m_bDocumentReady) JournalViewAndSlide(stack, *copy, *slide, JOURNAL_INSERT);
   }
   SetModifiedFlag(TRUE);
   RelayoutChart(position);
@@ -185,7 +186,7 @@ bool CYarnlogDoc::DeleteChart(int n) {
     const int slideIndex = stack.GetSlideIndex(&stack[n]);
     CChartSlide* slide = slideIndex >= 0 ? stack.GetSlide(slideIndex) : nullptr;
     if (!slide) return false;
-    JournalChartChange(stack, stack[n], *slide, JOURNAL_DELETE);
+    JournalViewAndSlide(stack, stack[n], *slide, JOURNAL_DELETE);
   }
   stack.Remove(n);
   SetModifiedFlag(TRUE);
@@ -273,7 +274,7 @@ void CYarnlogDoc::CheckSelectedEvents(EV_USEABLE state) {
   m_events.jwrite(JOURNAL_AFTER);
   m_events.ClearDirty();
   RelayoutChart(0);
-  UpdateAllViews(nullptr, 12);
+  UpdateAllViews(nullptr, HINT_CHECKED_CHANGED);
   SetModifiedFlag(TRUE);
 }
 
