@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/resources/program_resources.h"
+#include "app/shell/document_hints.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/docio/library_entry.h"
 #include "platform/mfc/view.h"
@@ -15,15 +16,32 @@
 
 namespace doc_test {
 
-// Records the hints the document sends, each with the record it carried.
+// Records the hints the document sends, each with what its record held (the record lives only as long
+// as the call).
 class HintRecorder : public CView {
  public:
   struct Hint {
     LPARAM hint;
-    CObject* record;
+    bool hasRecord = false;
+    int32_t index = -2;
+    bool refreshCharts = false;
+    std::vector<int32_t> indexes;
   };
   void OnDraw(CDC*) override {}
-  void OnUpdate(CView*, LPARAM hint, CObject* record) override { m_hints.push_back({hint, record}); }
+  void OnUpdate(CView*, LPARAM hint, CObject* record) override {
+    Hint seen;
+    seen.hint = hint;
+    seen.hasRecord = record != nullptr;
+    if (auto* inserted = dynamic_cast<EventInsertedHint*>(record)) {
+      seen.index = inserted->m_nIndex;
+      seen.refreshCharts = inserted->m_bRefreshCharts;
+    } else if (auto* one = dynamic_cast<EventIndexHint*>(record)) {
+      seen.index = one->m_nIndex;
+    } else if (auto* list = dynamic_cast<EventIndexListHint*>(record)) {
+      for (int32_t i = 0; i < list->m_indexes.Length(); ++i) seen.indexes.push_back(list->m_indexes[i]);
+    }
+    m_hints.push_back(seen);
+  }
   std::vector<Hint> m_hints;
 };
 

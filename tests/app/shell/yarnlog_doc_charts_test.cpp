@@ -121,7 +121,7 @@ TEST_F(DocumentCharts, CheckingSelectedEventsIsOneTransactionAndSendsHint12) {
   m_doc->CheckSelectedEvents(0);
   ASSERT_EQ(m_view.m_hints.size(), 1u);
   EXPECT_EQ(m_view.m_hints[0].hint, 12);
-  EXPECT_EQ(m_view.m_hints[0].record, nullptr);
+  EXPECT_FALSE(m_view.m_hints[0].hasRecord);
   EXPECT_TRUE(m_doc->IsModified());
   EXPECT_FALSE(m_doc->m_events[1].IsDirty());
 }
