@@ -6,7 +6,10 @@ COLORREF GetSysColor(int index) {
     case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
     case COLOR_ACTIVEBORDER: return RGB(180, 180, 180);
     case COLOR_APPWORKSPACE: return RGB(171, 171, 171);
+    case COLOR_HIGHLIGHT: return RGB(51, 153, 255);
+    case COLOR_BTNFACE: return RGB(240, 240, 240);
     case COLOR_BTNSHADOW: return RGB(160, 160, 160);
+    case COLOR_BTNTEXT: return RGB(0, 0, 0);
     case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
     case COLOR_3DDKSHADOW: return RGB(105, 105, 105);
     case COLOR_INFOTEXT: return RGB(0, 0, 0);

@@ -6,7 +6,10 @@
 inline constexpr int COLOR_WINDOWFRAME = 6;
 inline constexpr int COLOR_ACTIVEBORDER = 10;
 inline constexpr int COLOR_APPWORKSPACE = 12;
+inline constexpr int COLOR_HIGHLIGHT = 13;
+inline constexpr int COLOR_BTNFACE = 15;
 inline constexpr int COLOR_BTNSHADOW = 16;
+inline constexpr int COLOR_BTNTEXT = 18;
 inline constexpr int COLOR_BTNHIGHLIGHT = 20;
 inline constexpr int COLOR_3DDKSHADOW = 21;
 inline constexpr int COLOR_INFOTEXT = 23;
