@@ -16,6 +16,7 @@
 #include "platform/mfc/document.h"
 #include "platform/win/devmode.h"
 
+class CCmdUI;
 class CChartView;
 class CReportEngine;
 class CGVuvaZova;
@@ -103,6 +104,13 @@ class CYarnlogDoc : public CDocument {
   int EndChartChange() { return JournalChartChange(JOURNAL_AFTER); }
   int JournalChartChange(JOURNAL_OPERATIONS op);
 
+  // Services.
+  void OpenLinkedFile(const wchar_t* path);
+  const CString& GetDocumentFilePath() const { return m_strDocumentPath; }
+  void SetDocumentFilePath(const wchar_t* path) { m_strDocumentPath = path ? path : L""; }
+  // Enables, checks (menu) or presses (toolbar) one of the three view-switch commands.
+  void UpdateViewSwitchCommand(CCmdUI* cmdUI, UINT activeId);
+
   // Page settings. The document's block (landscape unless a document file says otherwise) is kept
   // for the document file and offered to the print preview; the printer DC behind the printable area
   // is the application's printer's, made when first needed.
@@ -155,5 +163,15 @@ class CYarnlogDoc : public CDocument {
 // The chart kind of a reset document's first chart: START_CHART when it is 0, 2 or 3, else 0.
 int GetStartChartKind(int startChart);
 int GetStartChartKind();
+// The path made absolute against the folder of the reference, unless it is absolute already (it begins
+// with "\" or "/" or holds ":") or there is no reference.
+void MakePathAbsolute(CString& path, const wchar_t* reference);
+// Opens the path, made absolute against the reference, with the desktop's default program.
+bool ShellOpenRelative(const wchar_t* path, const wchar_t* reference);
+// "My Vuvazovas" and its "Examples.lnk" shortcut to the program's examples, remade when it points
+// nowhere; false when the user's folder is not known.
+bool CreateExamplesShortcut();
+// The menu font of the system's non-client metrics.
+bool GetSystemMenuFont(LOGFONTW& font);
 // Clears the theme and reads the DEFAULT_THEME file into it; true when read.
 bool LoadDefaultTheme(CTheme& theme);

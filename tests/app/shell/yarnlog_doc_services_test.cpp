@@ -1,0 +1,99 @@
+// Small document services: absolute paths, opening linked files, the examples shortcut, the menu font
+// and the view-switch commands.
+#include <gtest/gtest.h>
+
+#include "app/shell/program_folders.h"
+#include "app/shell/shortcut.h"
+#include "app/shell/user_folders.h"
+#include "core/foundations/path_helpers.h"
+#include "platform/mfc/cmd_ui.h"
+#include "platform/win/logfont.h"
+#include "tests/app/shell/document_fixture.h"
+
+namespace {
+
+using doc_test::DocumentTest;
+
+TEST(MakePathAbsolute, OnlyARelativePathTakesTheReferencesFolder) {
+  const struct {
+    const wchar_t* path;
+    const wchar_t* reference;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"C:\\cases\\x.doc", L"D:\\docs\\case.kcxp", L"C:\\cases\\x.doc"},
+      {L"\\\\server\\share\\x.doc", L"D:\\docs\\case.kcxp", L"\\\\server\\share\\x.doc"},
+      {L"/home/ann/x.doc", L"D:\\docs\\case.kcxp", L"/home/ann/x.doc"},
+      {L"files\\x.doc", L"D:\\docs\\case.kcxp", L"D:\\docs\\files\\x.doc"},
+      {L"files\\x.doc", L"case.kcxp", L"case.kcxpfiles\\x.doc"},
+      {L"files\\x.doc", L"", L"files\\x.doc"},
+      {L"", L"D:\\docs\\case.kcxp", L""},
+  };
+  for (const auto& c : cases) {
+    CString path = c.path;
+    MakePathAbsolute(path, c.reference);
+    EXPECT_EQ(path, CString(c.expected)) << c.path << " against " << c.reference;
+  }
+}
+
+using DocumentServices = DocumentTest;
+
+TEST_F(DocumentServices, AMissingLinkedFileSaysItCannotBeOpened) {
+  m_doc->SetDocumentFilePath(L"/nowhere/at/all/case.kcxp");
+  m_doc->OpenLinkedFile(L"files\\missing.doc");
+  ASSERT_EQ(m_boxes.Shown().size(), 1u);
+  EXPECT_EQ(m_boxes.Shown()[0].text, L"Cannot open the specified file");
+  EXPECT_FALSE(ShellOpenRelative(L"", L"/x/case.kcxp"));
+  EXPECT_FALSE(ShellOpenRelative(nullptr, L"/x/case.kcxp"));
+}
+
+TEST_F(DocumentServices, TheExamplesShortcutIsLeftWhileItResolvesAndRemadeWhenItPointsNowhere) {
+  const CString examples = GetProgramExamplesFolder();
+  if (examples.IsEmpty() || !IsFolder(examples)) GTEST_SKIP() << "the program has no examples folder here";
+  ASSERT_TRUE(CreateExamplesShortcut());
+  const CString shortcut = GetMyVuvazovasFolder(false) + L"\\Examples.lnk";
+  wchar_t target[260] = {};
+  ASSERT_TRUE(ResolveShortcut(shortcut, target, 259));
+  EXPECT_EQ(CString(target), examples);
+  // A shortcut to a folder that is gone is made again.
+  ASSERT_TRUE(CreateShortcut(L"/nowhere/at/all", shortcut, L"Sample Vuvazovas"));
+  ASSERT_TRUE(CreateExamplesShortcut());
+  ASSERT_TRUE(ResolveShortcut(shortcut, target, 259));
+  EXPECT_EQ(CString(target), examples);
+}
+
+TEST(SystemMenuFont, IsTheStandardSchemesMenuFont) {
+  LOGFONTW font{};
+  ASSERT_TRUE(GetSystemMenuFont(font));
+  EXPECT_EQ(GetFaceName(font), L"Tahoma");
+}
+
+// Records what an update pass asked of one command.
+class RecordedCmdUI : public CCmdUI {
+ public:
+  void Enable(BOOL on) override { m_enabled = on; }
+  void SetCheck(int check) override { m_checked = check; }
+  BOOL m_enabled = FALSE;
+  int m_checked = -1;
+};
+
+TEST_F(DocumentServices, WithoutASelectedChartOnlyTheEventEntryViewCanBeSwitchedTo) {
+  const struct {
+    UINT id;
+    bool withChart, withoutChart;
+  } cases[] = {{12786, true, true}, {13282, true, false}, {12945, true, false}};
+  for (const auto& c : cases) {
+    RecordedCmdUI ui;
+    ui.m_nID = c.id;
+    m_doc->UpdateViewSwitchCommand(&ui, 12786);
+    EXPECT_EQ(ui.m_enabled != 0, c.withChart) << c.id;
+  }
+  m_doc->SetCurrentChartIndex(-1);
+  for (const auto& c : cases) {
+    RecordedCmdUI ui;
+    ui.m_nID = c.id;
+    m_doc->UpdateViewSwitchCommand(&ui, 12786);
+    EXPECT_EQ(ui.m_enabled != 0, c.withoutChart) << c.id;
+  }
+}
+
+}  // namespace
