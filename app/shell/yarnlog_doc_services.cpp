@@ -2,6 +2,7 @@
 // view-switch commands.
 #include <cwchar>
 
+#include "app/shell/path_names.h"
 #include "app/shell/program_folders.h"
 #include "app/shell/shortcut.h"
 #include "app/shell/user_folders.h"
@@ -49,9 +50,7 @@ bool CreateExamplesShortcut() {
   if (mine.IsEmpty()) return false;
   const CString examples = GetProgramExamplesFolder();
   if (!examples.IsEmpty() && IsFolder(examples)) {
-    CString shortcut = mine;
-    if (!IsPathSeparator(shortcut[shortcut.GetLength() - 1])) shortcut += L"\\";
-    shortcut += L"Examples.lnk";
+    const CString shortcut = AppendPathComponent(mine, L"Examples.lnk");
     wchar_t target[kShortcutTargetChars + 1] = {};
     if (!ResolveShortcut(shortcut, target, kShortcutTargetChars) || !FileExists(target)) {
       CreateShortcut(examples, shortcut, L"Sample Vuvazovas");

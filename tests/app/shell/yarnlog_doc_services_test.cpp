@@ -1,12 +1,17 @@
 // Small document services: absolute paths, opening linked files, the examples shortcut, the menu font
 // and the view-switch commands.
+#include <chrono>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "app/shell/path_names.h"
 #include "app/shell/program_folders.h"
 #include "app/shell/shortcut.h"
 #include "app/shell/user_folders.h"
 #include "core/foundations/path_helpers.h"
 #include "platform/mfc/cmd_ui.h"
+#include "platform/text/encoding.h"
 #include "platform/win/logfont.h"
 #include "tests/app/shell/document_fixture.h"
 
@@ -47,18 +52,28 @@ TEST_F(DocumentServices, AMissingLinkedFileSaysItCannotBeOpened) {
 }
 
 TEST_F(DocumentServices, TheExamplesShortcutIsLeftWhileItResolvesAndRemadeWhenItPointsNowhere) {
+  // The examples beside the suite's program, made for the test when the build has none.
+  const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Examples";
+  const bool made = std::filesystem::create_directory(beside);
   const CString examples = GetProgramExamplesFolder();
-  if (examples.IsEmpty() || !IsFolder(examples)) GTEST_SKIP() << "the program has no examples folder here";
+  ASSERT_FALSE(examples.IsEmpty());
   ASSERT_TRUE(CreateExamplesShortcut());
-  const CString shortcut = GetMyVuvazovasFolder(false) + L"\\Examples.lnk";
+  const CString shortcut = AppendPathComponent(GetMyVuvazovasFolder(false), L"Examples.lnk");
   wchar_t target[260] = {};
   ASSERT_TRUE(ResolveShortcut(shortcut, target, 259));
   EXPECT_EQ(CString(target), examples);
+  // One that still resolves is not written again.
+  const std::filesystem::path file = text::ToUtf8(std::wstring(shortcut.GetString()));
+  const auto old = std::filesystem::last_write_time(file) - std::chrono::hours(1);
+  std::filesystem::last_write_time(file, old);
+  ASSERT_TRUE(CreateExamplesShortcut());
+  EXPECT_EQ(std::filesystem::last_write_time(file), old);
   // A shortcut to a folder that is gone is made again.
   ASSERT_TRUE(CreateShortcut(L"/nowhere/at/all", shortcut, L"Sample Vuvazovas"));
   ASSERT_TRUE(CreateExamplesShortcut());
   ASSERT_TRUE(ResolveShortcut(shortcut, target, 259));
   EXPECT_EQ(CString(target), examples);
+  if (made) std::filesystem::remove(beside);
 }
 
 TEST(SystemMenuFont, IsTheStandardSchemesMenuFont) {
