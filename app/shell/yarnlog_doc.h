@@ -105,6 +105,10 @@ class CYarnlogDoc : public CDocument {
   int JournalChartChange(JOURNAL_OPERATIONS op);
 
   // Services.
+  // The event dialog in its edit mode; OK with a non-empty result replaces the event, journaled.
+  void EditEventInDialog(const cEVENT& event);
+  // The linked files dialog for the event; true when it was closed and reports a change.
+  bool ShowLinkedFilesDialog(cEVENT& event);
   void OpenLinkedFile(const wchar_t* path);
   const CString& GetDocumentFilePath() const { return m_strDocumentPath; }
   void SetDocumentFilePath(const wchar_t* path) { m_strDocumentPath = path ? path : L""; }

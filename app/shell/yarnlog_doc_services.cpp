@@ -2,17 +2,21 @@
 // view-switch commands.
 #include <cwchar>
 
+#include "app/dialogs/add_event_dlg.h"
+#include "app/dialogs/event_merl_dlg.h"
 #include "app/shell/path_names.h"
 #include "app/shell/program_folders.h"
 #include "app/shell/shortcut.h"
 #include "app/shell/user_folders.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/chart_view.h"
+#include "core/foundations/date_settings.h"
 #include "core/foundations/path_helpers.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/control_bar.h"
 #include "platform/mfc/win_app.h"
 #include "platform/proc/shell_execute.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/nonclient_metrics.h"
 
 namespace {
@@ -39,6 +43,34 @@ bool ShellOpenRelative(const wchar_t* path, const wchar_t* reference) {
   MakePathAbsolute(absolute, reference);
   // The shell finds stored paths by their folders' rules and asks before starting a program.
   return proc::ShellExecute(L"", absolute.GetString()) > 32;
+}
+
+void CYarnlogDoc::EditEventInDialog(const cEVENT& event) {
+  cAddEventDlg dialog(&m_events.m_Categories);
+  dialog.m_bAddMode = false;
+  dialog.m_strStart = event.GetStartDate().FormatDate(GetDLLDateFormat());
+  dialog.m_strEnd = event.GetEndDate().FormatDate(GetDLLDateFormat());
+  dialog.m_strName = event.Extractor(KcxTypes::EP_NAME).c_str();
+  dialog.m_strCategory = event.GetCategoryDesc();
+  dialog.m_strNotes = event.Extractor(KcxTypes::EP_NOTES).c_str();
+  if (dialog.DoModal() != IDOK) return;
+  cEVENT changed = event;
+  changed.Set(KcxTypes::EP_START_DATE, dialog.m_strStart.GetString());
+  changed.Set(KcxTypes::EP_END_DATE, dialog.m_strEnd.GetString());
+  changed.Set(KcxTypes::EP_NAME, dialog.m_strName.GetString());
+  m_events.SetCategory(changed, dialog.m_strCategory.GetString());
+  changed.Set(KcxTypes::EP_NOTES, dialog.m_strNotes.GetString());
+  if (changed.IsEmpty()) return;
+  m_events.jstartTransaction();
+  ReplaceEventObject(&event, changed, true);
+  SetModifiedFlag(TRUE);
+}
+
+bool CYarnlogDoc::ShowLinkedFilesDialog(cEVENT& event) {
+  CEventMERLdlg dialog(m_strDocumentPath);
+  dialog.m_pEvent = &event;
+  const INT_PTR result = dialog.DoModal();
+  return (result == IDOK || result == IDCANCEL) && dialog.m_bChanged;
 }
 
 void CYarnlogDoc::OpenLinkedFile(const wchar_t* path) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dialogs/add_event_dlg.h"
+#include "app/dialogs/event_merl_dlg.h"
 #include "app/shell/path_names.h"
 #include "app/shell/program_folders.h"
 #include "app/shell/shortcut.h"
@@ -108,6 +110,69 @@ TEST_F(DocumentServices, WithoutASelectedChartOnlyTheEventEntryViewCanBeSwitched
     ui.m_nID = c.id;
     m_doc->UpdateViewSwitchCommand(&ui, 12786);
     EXPECT_EQ(ui.m_enabled != 0, c.withoutChart) << c.id;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class EditingInTheDialog : public doc_test::DocumentTest {
+ protected:
+  void TearDown() override {
+    SetStandInAnswer(nullptr);
+    DocumentTest::TearDown();
+  }
+};
+
+TEST_F(EditingInTheDialog, OkReplacesTheEventWithTheDialogsTextsAndCancelChangesNothing) {
+  AddEvent(L"Filed", L"1/2/2020", L"1/3/2020");
+  cAddEventDlg* shown = nullptr;
+  CString name, start;
+  bool addMode = true;
+  INT_PTR answer = IDCANCEL;
+  SetStandInAnswer([&](UINT, CStandInDialog& dialog) -> INT_PTR {
+    shown = dynamic_cast<cAddEventDlg*>(&dialog);
+    if (!shown) return IDCANCEL;
+    name = shown->m_strName;
+    start = shown->m_strStart;
+    addMode = shown->m_bAddMode;
+    shown->m_strName = L"Heard";
+    shown->m_strNotes = L"in chambers";
+    return answer;
+  });
+  m_doc->SetModifiedFlag(FALSE);
+  m_doc->EditEventInDialog(m_doc->m_events[0]);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(name, CString(L"Filed"));
+  EXPECT_FALSE(start.IsEmpty());
+  EXPECT_FALSE(addMode);
+  EXPECT_EQ(m_doc->m_events[0].Extractor(KcxTypes::EP_NAME), L"Filed");
+  EXPECT_FALSE(m_doc->IsModified());
+
+  answer = IDOK;
+  m_doc->EditEventInDialog(m_doc->m_events[0]);
+  EXPECT_EQ(m_doc->m_events[0].Extractor(KcxTypes::EP_NAME), L"Heard");
+  EXPECT_EQ(m_doc->m_events[0].Extractor(KcxTypes::EP_NOTES), L"in chambers");
+  EXPECT_TRUE(m_doc->IsModified());
+}
+
+TEST_F(EditingInTheDialog, TheLinkedFilesDialogReportsAChangeOnlyWhenClosedWithOne) {
+  AddEvent(L"Filed", L"1/2/2020", L"1/3/2020");
+  m_doc->SetDocumentFilePath(L"/x/case.kcxp");
+  const struct {
+    INT_PTR result;
+    bool changed, reported;
+  } cases[] = {{IDOK, true, true}, {IDCANCEL, true, true}, {IDOK, false, false}, {-1, true, false}};
+  for (const auto& c : cases) {
+    SetStandInAnswer([&](UINT, CStandInDialog& dialog) -> INT_PTR {
+      auto& linked = dynamic_cast<CEventMERLdlg&>(dialog);
+      EXPECT_EQ(linked.m_pEvent, &m_doc->m_events[0]);
+      EXPECT_EQ(linked.m_strDocumentPath, CString(L"/x/case.kcxp"));
+      linked.m_bChanged = c.changed;
+      return c.result;
+    });
+    EXPECT_EQ(m_doc->ShowLinkedFilesDialog(m_doc->m_events[0]), c.reported) << c.result << c.changed;
   }
 }
 
