@@ -1,4 +1,5 @@
-// The update hints that the document sends its views, with the records some of them carry.
+// The update hints that the document sends its views, with the records some of them carry. A record
+// lives only while the views are told: a view copies what it keeps.
 #pragma once
 
 #include <cstdint>
