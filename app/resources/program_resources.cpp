@@ -13,6 +13,9 @@ void RegisterProgramResources() {
       {IDR_MAINFRAME, L"Kestrane\nUntitled\nKestrane\nKestrane File (*.kcxp)\n.kcxp\nKCX_Professional.Document\n"
                       L"Kestrane Document"},
       {IDS_PRODUCTION_LINE, L"Produced on @TODAY."},
+      {IDS_CHART_UNTITLED, L"Untitled"},
+      {IDS_PRODUCT_NAME, L"Kestrane"},
+      {IDS_MAX_CHARTS, L"Maximum number of Bookmarks has been reached."},
       {IDS_COLUMN_EVENT_NAME, L"Event Name"},
       {IDS_COLUMN_CATEGORY, L"Category"},
       {IDS_COLUMN_START_DATE, L"Start Date"},

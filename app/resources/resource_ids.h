@@ -5,6 +5,9 @@
 
 inline constexpr UINT IDR_MAINFRAME = 128;  // the main menu and the document template string
 inline constexpr UINT IDS_PRODUCTION_LINE = 150;  // the footer text of a new chart
+inline constexpr UINT IDS_CHART_UNTITLED = 166;    // a new chart's title
+inline constexpr UINT IDS_PRODUCT_NAME = 167;
+inline constexpr UINT IDS_MAX_CHARTS = 233;
 // The titles of the document's default columns.
 inline constexpr UINT IDS_COLUMN_EVENT_NAME = 174;
 inline constexpr UINT IDS_COLUMN_CATEGORY = 182;

@@ -71,6 +71,7 @@ BOOL CYarnlogApp::InitInstance() {
   commands.GetOption(L"import", import);
   GetSpellingIniFilePath();  // the spelling engine's options file
   LoadStdProfileSettings(kRecentFiles);
+  if (!CreateExamplesShortcut()) AfxMessageBox(IDS_USER_FOLDERS_FAILED);
 
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CYarnlogDoc), RUNTIME_CLASS(CMainFrame), nullptr));
   const CString program = GetProgramExePath();
@@ -102,6 +103,10 @@ BOOL CYarnlogApp::InitInstance() {
     // The frame has no views to take the document with it.
     m_pDocManager->CloseAllDocuments(TRUE);
     return FALSE;
+  }
+  if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) {
+    auto* doc = dynamic_cast<CYarnlogDoc*>(frame->GetActiveDocument());
+    if (doc && doc->m_chartOptions.m_bNeedsRewrite) doc->SaveChartOptions();
   }
   // Start-up opens no file yet, so every start is one that may greet the user.
   if (options.m_bShowWizard && !commands.HasOption(L"nosplash")) PostStartScreen();

@@ -1,16 +1,119 @@
 // CYarnlogDoc: the program's one document, reused for every file the instance shows.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/grid/columns_collection.h"
+#include "core/docio/import_column_record.h"
+#include "core/engine/kcx_options.h"
+#include "core/events/event_array.h"
+#include "core/events/event_search.h"
+#include "core/styles/theme.h"
 #include "platform/gdi/dc.h"
 #include "platform/mfc/document.h"
 #include "platform/win/devmode.h"
 
+class CCmdUI;
+class CChartView;
+class CReportEngine;
+class CGVuvaZova;
+class CChronology;
+class CGFlagChart;
+
+// The document's own numbering of its tab pages.
+enum class DocTab : int32_t { BarChart = 0, Chronology = 1, FlagChart = 2, EventEntry = 4 };
+// The main window's numbering of the same pages; a different type, so one is never passed for the other.
+enum class FramePage : int32_t { EventEntry = 0, BarChart = 1, Chronology = 2, FlagChart = 3 };
+
+// The messages the document sends the main window.
+inline constexpr UINT WM_DOCUMENT_KIND = 3026;    // wParam the kind
+inline constexpr UINT WM_PREPARE_TO_LEAVE = 3030;  // the document is about to be replaced
+inline constexpr UINT WM_SWITCH_PAGE = 3031;       // wParam 1 from an import, lParam the FramePage
+
 class CYarnlogDoc : public CDocument {
   VZ_DECLARE_DYNCREATE(CYarnlogDoc)
+  VZ_DECLARE_MESSAGE_MAP()
 
  public:
-  CYarnlogDoc() = default;
+  CYarnlogDoc();
   ~CYarnlogDoc() override;
+  CYarnlogDoc(const CYarnlogDoc&) = delete;
+  CYarnlogDoc& operator=(const CYarnlogDoc&) = delete;
+
+  // Lifecycle.
+  void SetPathName(const wchar_t* path, BOOL addToMRU = TRUE) override;
+  BOOL IsModified() override { return m_bModified; }
+  void SetModifiedFlag(BOOL modified = TRUE) override { m_bModified = modified; }
+  void DeleteContents() override;
+  BOOL OnNewDocument() override;
+  void OnCloseDocument() override;
+  BOOL CanCloseFrame(CFrameWnd* frame) override;
+  // Empties the journal, the chart style defaults, the pending theme and the events.
+  void ResetDocument();
+  // An empty document with one chart named "Untitled", ready to be filled.
+  void InitDocument();
+  // The pending theme is deleted.
+  void ClearPendingTheme() { m_pPendingTheme.reset(); }
+
+  // Queries.
+  CGVuvaZova* GetBarChart() const;
+  CChronology* GetChronology() const;
+  CGFlagChart* GetFlagChart() const;
+  CReportEngine* GetActiveTabChart() const;
+  CReportEngine* GetActiveChart() const;
+  bool RedrawEventRows(int index, const cEVENT& event);
+  void SetCellEditActive(bool active) { m_bCellEditActive = active; }
+  void LoadChartOptions();
+  void SaveChartOptions();
+
+  // Charts. Position 0 of the stack is the working copy of the current chart.
+  int NewChart(int kind);
+  int DuplicateChart(int n);
+  bool DeleteChart(int n);
+  bool SelectChartByNumber(int n);
+  bool SelectChartByName(const wchar_t* name);
+  int GetCurrentChartIndex() const { return m_nCurrentChartIndex; }
+  void SetCurrentChartIndex(int n) { m_nCurrentChartIndex = n; }
+  CChartView* GetCurrentChartView() const { return m_pCurrentChartView; }
+  void StoreWorkingChart();
+  bool RelayoutChart(int n);
+  void RelayoutAllCharts(float start, float span);
+  void CheckSelectedEvents(EV_USEABLE state);
+  CTheme* GetCurrentTheme() const;
+  // The title of the column with id n for n from 0 to 14, else empty.
+  CString GetColumnTitle(int n) const;
+
+  // Journaled event and chart edits. Each writes the before and after records of what it touches,
+  // tells the views and sets the modified flag; an event whose caller journals it itself (its
+  // journaling suppressed) gets no record of the document's.
+  long InsertEvent(const cEVENT& event, bool refreshCharts, long position = -1);
+  void InsertEvents(const EVENT_ARRAY& source, bool updateOnce);
+  void ReplaceEvent(long index, const cEVENT& event, bool updateViews);
+  void ReplaceEventObject(const cEVENT* object, const cEVENT& event, bool updateViews);
+  // An index out of range still tells the views, with row -1.
+  long RemoveEvent(long index, bool update);
+  // Removes from the highest index down; the list then holds the former rows, descending.
+  void RemoveEvents(ARRAY<int32_t>& indexes, bool update);
+  void RemoveEmptyEvents(bool update);
+  // Around a change of the active tab's chart: the transaction number (Begin) or 0 (End); -1 while the
+  // document is being built or the active tab has no chart, and then nothing is written.
+  int BeginChartChange() { return JournalChartChange(JOURNAL_BEFORE); }
+  int EndChartChange() { return JournalChartChange(JOURNAL_AFTER); }
+  int JournalChartChange(JOURNAL_OPERATIONS op);
+
+  // Services.
+  // The event dialog in its edit mode; OK with a non-empty result replaces the event, journaled.
+  void EditEventInDialog(const cEVENT& event);
+  // The linked files dialog for the event; true when it was closed and reports a change.
+  bool ShowLinkedFilesDialog(cEVENT& event);
+  void OpenLinkedFile(const wchar_t* path);
+  const CString& GetDocumentFilePath() const { return m_strDocumentPath; }
+  void SetDocumentFilePath(const wchar_t* path) { m_strDocumentPath = path ? path : L""; }
+  // Enables, checks (menu) or presses (toolbar) one of the three view-switch commands.
+  void UpdateViewSwitchCommand(CCmdUI* cmdUI, UINT activeId);
 
   // Page settings. The document's block (landscape unless a document file says otherwise) is kept
   // for the document file and offered to the print preview; the printer DC behind the printable area
@@ -28,6 +131,51 @@ class CYarnlogDoc : public CDocument {
   // Whether the document has a printer DC or one can be made.
   bool CanPrint();
 
-  DEVMODEW* m_pDevMode = nullptr;  // C heap, owned
+  // Whether the document is one of those alive in this process.
+  static bool IsLiveDocument(const void* candidate);
+
+  bool m_bCellEditActive = false;
+  CChartView* m_pCurrentChartView = nullptr;  // the stack's position 0 once a chart is selected
+  int32_t m_nCurrentChartIndex = 0;
+  CString m_strDocumentPath;
+  CString m_strImportFilePath;
   CDC m_printerDC;
+  ColumnsCollection m_columns;
+  std::vector<ImportColumnRecord> m_columnChanges;
+  DocTab m_nActiveTab = DocTab::EventEntry;
+  std::unique_ptr<CTheme> m_pPendingTheme;
+  EVENT_ARRAY m_events{10, 10};
+  std::map<int32_t, int32_t> m_rowHeights;
+  CKcxOptions m_chartOptions;
+  bool m_bUntitled = false;
+  DEVMODEW* m_pDevMode = nullptr;  // C heap, owned
+  CCriterion m_searchCriterion;
+  CString m_strCustomHeading;
+  bool m_bDocumentReady = true;  // chart changes are journaled only while set
+  int32_t m_nDocumentKind = 2;
+  int32_t m_nPackageUnpackMode = 1;
+  bool m_bImportRunning = false;  // the import driver's
+  bool m_bImportMadeChart = false;
+
+ protected:
+  void OnNothing() {}
+
+ private:
+  void RegisterTodayFunction();
 };
+
+// The chart kind of a reset document's first chart: START_CHART when it is 0, 2 or 3, else 0.
+int GetStartChartKind(int startChart);
+int GetStartChartKind();
+// The path made absolute against the folder of the reference, unless it is absolute already (it begins
+// with "\" or "/" or holds ":") or there is no reference.
+void MakePathAbsolute(CString& path, const wchar_t* reference);
+// Opens the path, made absolute against the reference, with the desktop's default program.
+bool ShellOpenRelative(const wchar_t* path, const wchar_t* reference);
+// "My Vuvazovas" and its "Examples.lnk" shortcut to the program's examples, remade when it points
+// nowhere; false when the user's folder is not known.
+bool CreateExamplesShortcut();
+// The menu font of the system's non-client metrics.
+bool GetSystemMenuFont(LOGFONTW& font);
+// Clears the theme and reads the DEFAULT_THEME file into it; true when read.
+bool LoadDefaultTheme(CTheme& theme);

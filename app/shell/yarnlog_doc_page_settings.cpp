@@ -17,8 +17,6 @@ bool g_bPrinterDCFailed = false;
 
 }  // namespace
 
-CYarnlogDoc::~CYarnlogDoc() { std::free(m_pDevMode); }
-
 DEVMODEW* CYarnlogDoc::EnsureDevMode() {
   if (!m_pDevMode) m_pDevMode = NewDevMode();
   if (!m_pDevMode) return nullptr;

@@ -1,0 +1,38 @@
+// The stand-in dialogs: cancelled unless an answer function is set, which sees the template and members.
+#include <gtest/gtest.h>
+
+#include "app/dialogs/add_event_dlg.h"
+#include "app/dialogs/event_merl_dlg.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+TEST(StandInDialog, WithoutAnAnswerEveryDialogIsCancelled) {
+  cAddEventDlg addEvent(nullptr);
+  CEventMERLdlg linkedFiles(L"/x/case.kcxp");
+  EXPECT_EQ(addEvent.DoModal(), IDCANCEL);
+  EXPECT_EQ(linkedFiles.DoModal(), IDCANCEL);
+}
+
+TEST(StandInDialog, TheAnswerFunctionGetsTheTemplateAndTheDialogToFill) {
+  UINT seen = 0;
+  SetStandInAnswer([&](UINT templateId, CStandInDialog& dialog) -> INT_PTR {
+    seen = templateId;
+    if (auto* linked = dynamic_cast<CEventMERLdlg*>(&dialog)) {
+      EXPECT_EQ(linked->m_strDocumentPath, CString(L"/x/case.kcxp"));
+      linked->m_bChanged = true;
+    }
+    return IDOK;
+  });
+  CEventMERLdlg linkedFiles(L"/x/case.kcxp");
+  EXPECT_EQ(linkedFiles.DoModal(), IDOK);
+  EXPECT_EQ(seen, 275u);
+  EXPECT_TRUE(linkedFiles.m_bChanged);
+  cAddEventDlg addEvent(nullptr);
+  EXPECT_EQ(addEvent.DoModal(), IDOK);
+  EXPECT_EQ(seen, 153u);
+  SetStandInAnswer(nullptr);
+  EXPECT_EQ(addEvent.DoModal(), IDCANCEL);
+}
+
+}  // namespace
