@@ -21,6 +21,7 @@
 #include "bench/process_measures.h"
 #include "bench/scratch_files.h"
 #include "core/docio/document_io.h"
+#include "core/docio/document_objects.h"
 #include "core/docio/library_entry.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/kcx_options.h"
@@ -45,28 +46,8 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-struct Host {
-  DEVMODEW devMode{};
-  CKcxOptions options;
-  ARRAY<ColumnMap> columns;
-  CCriterion criterion;
-  EVENT_ARRAY events{100000, 10};
-  std::vector<ImportColumnRecord> importColumns;
-  std::map<int32_t, int32_t> rowHeights;
-  DocumentIoBlock Block() {
-    DocumentIoBlock block;
-    std::memset(&block, 0, sizeof block);
-    block.m_nSize = sizeof block;
-    block.m_pDevMode = &devMode;
-    block.m_pPools = GetPools();
-    block.m_pChartOptions = &options;
-    block.m_pColumnMaps = &columns;
-    block.m_pCriterion = &criterion;
-    block.m_pEvents = &events;
-    block.m_pImportColumns = &importColumns;
-    block.m_pRowHeights = &rowHeights;
-    return block;
-  }
+struct Host : DocumentObjects {
+  Host() : DocumentObjects(100000, 10) {}
 };
 
 // Lean events as delimited text: a name, a start date, a time on every third, one of three

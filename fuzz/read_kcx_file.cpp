@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/docio/document_io.h"
+#include "core/docio/document_objects.h"
 #include "core/docio/library_entry.h"
 #include "core/engine/kcx_options.h"
 #include "core/events/column_map.h"
@@ -34,24 +35,8 @@ struct Target {
 void ReadAs(const std::wstring& path, uint32_t kind) {
   StartUp(nullptr);
   {
-    DEVMODEW devMode{};
-    CKcxOptions options;
-    ARRAY<ColumnMap> columns;
-    CCriterion criterion;
-    EVENT_ARRAY events(100, 10);
-    std::vector<ImportColumnRecord> importColumns;
-    std::map<int32_t, int32_t> rowHeights;
-    DocumentIoBlock block;
-    std::memset(&block, 0, sizeof block);
-    block.m_nSize = sizeof block;
-    block.m_pDevMode = &devMode;
-    block.m_pPools = GetPools();
-    block.m_pChartOptions = &options;
-    block.m_pColumnMaps = &columns;
-    block.m_pCriterion = &criterion;
-    block.m_pEvents = &events;
-    block.m_pImportColumns = &importColumns;
-    block.m_pRowHeights = &rowHeights;
+    DocumentObjects objects(100, 10);
+    DocumentIoBlock block = objects.Block();
     ReadKCXFile(path.c_str(), kind, &block, nullptr, 0);
   }
   RequestConformance()->Clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/docio/document_io.h"
+#include "core/docio/document_objects.h"
 #include "core/docio/library_entry.h"
 #include "core/engine/annotation.h"
 #include "core/engine/chart_slide.h"
@@ -33,30 +34,13 @@ using namespace KcxTypes;
 constexpr EVENT_PROPERTY kColumns[] = {EP_NAME,     EP_START_DATE, EP_START_TIME, EP_END_DATE, EP_END_TIME,
                                        EP_CATEGORY, EP_PLACE,      EP_NOTES,      EP_SOURCES};
 
-// The host's objects of one document.
-struct CaseDocument {
-  DEVMODEW devMode{};
-  CKcxOptions options;
-  ARRAY<ColumnMap> columns;
-  CCriterion criterion;
-  EVENT_ARRAY events{100, 10};
-  std::vector<ImportColumnRecord> importColumns;
-  std::map<int32_t, int32_t> rowHeights;
-
-  DocumentIoBlock Block() {
-    DocumentIoBlock block;
-    std::memset(&block, 0, sizeof block);
-    block.m_nSize = sizeof block;
+// The host's objects of one document, whose block names the fixed creator.
+struct CaseDocument : DocumentObjects {
+  CaseDocument() : DocumentObjects(100, 10) {}
+  DocumentIoBlock CreatorBlock() {
+    DocumentIoBlock block = Block();
     std::strcpy(block.m_Info.m_szCreatorName, "Kestrane");
     block.m_Info.m_nCreatorMajor = 1;
-    block.m_pDevMode = &devMode;
-    block.m_pPools = GetPools();
-    block.m_pChartOptions = &options;
-    block.m_pColumnMaps = &columns;
-    block.m_pCriterion = &criterion;
-    block.m_pEvents = &events;
-    block.m_pImportColumns = &importColumns;
-    block.m_pRowHeights = &rowHeights;
     return block;
   }
 };
@@ -110,7 +94,7 @@ int WriteSampleCase(const std::wstring& eventsPath, const std::wstring& document
   {
     CaseDocument built;
     result = Build(eventsPath, built);
-    DocumentIoBlock block = built.Block();
+    DocumentIoBlock block = built.CreatorBlock();
     if (result == 0) result = WriteKCXFile(documentPath.c_str(), 2, &block, nullptr, 0);
   }
   RequestConformance()->Clear();
@@ -119,7 +103,7 @@ int WriteSampleCase(const std::wstring& eventsPath, const std::wstring& document
   StartUp(nullptr);
   {
     CaseDocument reread;
-    DocumentIoBlock block = reread.Block();
+    DocumentIoBlock block = reread.CreatorBlock();
     result = ReadKCXFile(documentPath.c_str(), 2, &block, nullptr, 0);
     if (result == 0) result = WriteKCXFile(documentPath.c_str(), 2, &block, nullptr, 0);
   }

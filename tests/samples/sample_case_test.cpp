@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/docio/document_io.h"
+#include "core/docio/document_objects.h"
 #include "core/docio/library_entry.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/chart_view.h"
@@ -39,29 +40,7 @@ std::string Bytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-struct Host {
-  DEVMODEW devMode{};
-  CKcxOptions options;
-  ARRAY<ColumnMap> columns;
-  CCriterion criterion;
-  EVENT_ARRAY events{100, 10};
-  std::vector<ImportColumnRecord> importColumns;
-  std::map<int32_t, int32_t> rowHeights;
-  DocumentIoBlock Block() {
-    DocumentIoBlock block;
-    std::memset(&block, 0, sizeof block);
-    block.m_nSize = sizeof block;
-    block.m_pDevMode = &devMode;
-    block.m_pPools = GetPools();
-    block.m_pChartOptions = &options;
-    block.m_pColumnMaps = &columns;
-    block.m_pCriterion = &criterion;
-    block.m_pEvents = &events;
-    block.m_pImportColumns = &importColumns;
-    block.m_pRowHeights = &rowHeights;
-    return block;
-  }
-};
+using Host = DocumentObjects;
 
 TEST(SampleCaseTest, TheCommittedFileIsWhatItsWriterMakesOfItsEvents) {
   testing_support::ScratchFolder folder;

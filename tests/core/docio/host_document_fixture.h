@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/docio/document_io.h"
+#include "core/docio/document_objects.h"
 #include "core/engine/annotation.h"
 #include "core/engine/chart_slide.h"
 #include "core/engine/chart_stack.h"
@@ -33,31 +34,7 @@
 
 namespace docio_test {
 
-struct HostDocument {
-  DEVMODEW devMode{};
-  CKcxOptions options;
-  ARRAY<ColumnMap> columns;
-  CCriterion criterion;
-  EVENT_ARRAY events{16, 16};
-  std::vector<ImportColumnRecord> importColumns;
-  std::map<int32_t, int32_t> rowHeights;
-
-  // A zeroed block of the right size with every pointer set.
-  DocumentIoBlock Block() {
-    DocumentIoBlock block;
-    std::memset(&block, 0, sizeof block);
-    block.m_nSize = sizeof block;
-    block.m_pDevMode = &devMode;
-    block.m_pPools = GetPools();
-    block.m_pChartOptions = &options;
-    block.m_pColumnMaps = &columns;
-    block.m_pCriterion = &criterion;
-    block.m_pEvents = &events;
-    block.m_pImportColumns = &importColumns;
-    block.m_pRowHeights = &rowHeights;
-    return block;
-  }
-};
+using HostDocument = DocumentObjects;
 
 inline ColumnMap MakeColumn(int id, VKEP_EventProperty::SUBTYPE type, const wchar_t* title, int number) {
   ColumnMap column;
