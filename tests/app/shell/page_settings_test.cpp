@@ -12,6 +12,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/ui/scripted_printers.h"
 #include "platform/win/print_flags.h"
+#include "tests/support/small_printer.h"
 #include "tests/support/user_folders.h"
 
 namespace {
@@ -25,21 +26,6 @@ class CountedPrinters : public ui::ScriptedPrinters {
   }
   int m_asked = 0;
 };
-
-// 100 dpi, a custom 8 by 10 inch sheet, hard margins of at most 0.4 inch (the bottom one).
-ui::ScriptedPrinters::Printer SmallSheet() {
-  ui::ScriptedPrinters::Printer p;
-  p.device = L"Small Sheet";
-  p.dpiX = p.dpiY = 100;
-  p.paperSize = DMPAPER_USER;
-  p.paperLength = 2540;
-  p.paperWidth = 2032;
-  p.marginLeft = 20;
-  p.marginTop = 10;
-  p.marginRight = 30;
-  p.marginBottom = 40;
-  return p;
-}
 
 class PageSettingsTest : public testing::Test {
  protected:
@@ -98,7 +84,7 @@ TEST_F(PageSettingsTest, GivenSettingsAreCopiedWithTheDriversBytesAndTheDocument
 }
 
 TEST_F(PageSettingsTest, ThePrintableAreaIsThePrintersPageLessItsUnprintableFrame) {
-  m_printers.Add(SmallSheet());
+  m_printers.Add(testing_support::SmallPrinter());
   CYarnlogDoc doc;
   EXPECT_TRUE(doc.CanPrint());
   EXPECT_EQ(doc.m_printerDC.GetSafeHdc(), nullptr) << "the probe's DC is not kept";

@@ -11,6 +11,7 @@
 #include "platform/mfc/win_app.h"
 #include "platform/ui/scripted_printers.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/small_printer.h"
 
 namespace pagequilt_test {
 
@@ -43,23 +44,7 @@ inline ui::ScriptedPrinters::Printer UnequalPrinter() {
   return p;
 }
 
-// 100 dpi, a custom 8 x 10 inch sheet (800 x 1000), hard margins left 20, top 10, right 30, bottom 40:
-// small enough to draw whole pages in memory.
-inline ui::ScriptedPrinters::Printer SmallPrinter() {
-  ui::ScriptedPrinters::Printer p;
-  p.device = L"Small Sheet";
-  p.driver = L"Small Driver";
-  p.port = L"FILE:";
-  p.dpiX = p.dpiY = 100;
-  p.paperSize = DMPAPER_USER;
-  p.paperLength = 2540;
-  p.paperWidth = 2032;
-  p.marginLeft = 20;
-  p.marginTop = 10;
-  p.marginRight = 30;
-  p.marginBottom = 40;
-  return p;
-}
+using testing_support::SmallPrinter;
 
 // Exposes the library's protected members to the tests.
 class TestPreview : public CTilePrintPreview {
