@@ -80,12 +80,35 @@ bool TruncatedBmp(const void* data, size_t size) {
   }
 }
 
-// Whether a GIF's first picture has more pixels than its bytes can encode. A code of the GIF's compression
-// stands for at most 4096 pixels and takes more than a byte, so a few hundred bytes that claim millions of
-// pixels are a cut or forged file, which FreeImage fills out with the background colour.
-bool GifClaimsMoreThanItHolds(FIBITMAP* dib, size_t size) {
+// Whether a GIF's first picture claims more pixels than its bytes can encode, read from its image
+// descriptor before FreeImage allocates the picture. A code of the GIF's compression stands for at most
+// 4096 pixels and takes more than a byte, so a few hundred bytes that claim millions of pixels are a cut or
+// forged file, which FreeImage would allocate in full and fill out with the background colour.
+bool GifClaimsMoreThanItHolds(const void* data, size_t size) {
   constexpr uint64_t kMostPixelsPerByte = 4096;
-  return uint64_t{FreeImage_GetWidth(dib)} * FreeImage_GetHeight(dib) > uint64_t{size} * kMostPixelsPerByte;
+  constexpr uint8_t kExtension = 0x21, kImageDescriptor = 0x2C, kHasColourTable = 0x80;
+  try {
+    bytes::ByteReader reader(data, size);
+    reader.Skip(10);  // the signature and the screen's size
+    const uint8_t flags = reader.U8();
+    reader.Skip(2);
+    if (flags & kHasColourTable) reader.Skip(uint64_t{3} << ((flags & 7) + 1));
+    for (;;) {
+      const uint8_t block = reader.U8();
+      if (block == kExtension) {
+        reader.Skip(1);  // the label, then sized blocks up to an empty one
+        for (uint8_t length = reader.U8(); length != 0; length = reader.U8()) reader.Skip(length);
+        continue;
+      }
+      if (block != kImageDescriptor) return false;
+      reader.Skip(4);  // the picture's place on the screen
+      const uint64_t width = reader.U16(), height = reader.U16();
+      return width * height > uint64_t{size} * kMostPixelsPerByte;
+    }
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return false;
+  }
 }
 
 bool StatesResolution(FREE_IMAGE_FORMAT format, const void* data, size_t size) {
@@ -120,7 +143,7 @@ int Decode(const void* buffer, size_t size, Picture& out) {
   int result = kImageUnsupportedFormat;
   if (Readable(format)) {
     result = kImageFailure;
-    if (format == FIF_BMP && TruncatedBmp(buffer, size)) {
+    if ((format == FIF_BMP && TruncatedBmp(buffer, size)) || (format == FIF_GIF && GifClaimsMoreThanItHolds(buffer, size))) {
       FreeImage_CloseMemory(memory);
       return result;
     }
@@ -130,8 +153,7 @@ int Decode(const void* buffer, size_t size, Picture& out) {
     FreeImage_SeekMemory(memory, 0, SEEK_SET);
     if (!header || !TooLarge(header.get())) {
       out.reset(FreeImage_LoadFromMemory(format, memory, format == FIF_JPEG ? JPEG_ACCURATE : 0));
-      if (out && !TooLarge(out.get()) && !(format == FIF_GIF && GifClaimsMoreThanItHolds(out.get(), size)))
-        out = Drawable(std::move(out));
+      if (out && !TooLarge(out.get())) out = Drawable(std::move(out));
       else out.reset();
       if (out && !StatesResolution(format, buffer, size)) {
         FreeImage_SetDotsPerMeterX(out.get(), 0);
