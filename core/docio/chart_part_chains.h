@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <vector>
 
+#include "core/docio/record_chain.h"
 #include "core/foundations/array.h"
 
 class CDeviceAxis;
@@ -32,5 +35,47 @@ int WriteAll(CKCXDataFile& file, const std::vector<CReportEngine*>& charts, std:
 // written; the first failure ends the reading.
 int ReadAll(CKCXDataFile& file, const std::vector<CReportEngine*>& charts, const std::vector<Heads>& heads,
             const TakeAxes& takeAxes);
+
+// One chart kind's records: every kind of part for all the charts first, then one record per chart in
+// the chain whose head is header field headField. The parts' first failure ends the writing; a failed
+// record does not stop the next, and the first record's failure is the answer.
+template <class Chart, class FillRecord>
+int WriteCharts(CKCXDataFile& file, const std::vector<Chart*>& charts, int templateId, uint32_t headField,
+                const AxesOf& axesOf, FillRecord&& fillRecord) {
+  record_chain::SetHeaderHead(file, headField, 0);
+  std::vector<Heads> heads;
+  const std::vector<CReportEngine*> engines(charts.begin(), charts.end());
+  if (const int result = WriteAll(file, engines, heads, axesOf); result != 0) return result;
+  record_chain::ChainWriter chain(file, templateId, headField);
+  int first = 0;
+  for (size_t i = 0; i < charts.size(); ++i) {
+    fillRecord(chain, *charts[i], heads[i]);
+    if (const int result = chain.Write(); first == 0) first = result;
+  }
+  return first;
+}
+
+// Reads one chart kind's records, each into a chart made by make() with its journal silenced, then
+// the parts their heads name.
+template <class Chart, class Make, class ReadRecord>
+int ReadCharts(CKCXDataFile& file, int templateId, uint32_t headField, std::vector<std::unique_ptr<Chart>>& charts,
+               Make&& make, ReadRecord&& readRecord, const TakeAxes& takeAxes) {
+  std::vector<CReportEngine*> read;
+  std::vector<Heads> heads;
+  const int result = record_chain::ReadChain(file, record_chain::HeaderHead(file, headField), templateId,
+                                             [&](CDataRecord& record) {
+                                               std::unique_ptr<Chart> chart(make());
+                                               if (!chart) return -1;
+                                               chart->SuppressJournaling(true);
+                                               heads.emplace_back();
+                                               readRecord(*chart, record, heads.back());
+                                               chart->SuppressJournaling(false);
+                                               read.push_back(chart.get());
+                                               charts.push_back(std::move(chart));
+                                               return 0;
+                                             });
+  if (result != 0) return result;
+  return ReadAll(file, read, heads, takeAxes);
+}
 
 }  // namespace chart_parts

@@ -81,49 +81,27 @@ void WriteChart(record_chain::ChainWriter& record, CGFlagChart& chart, const cha
 }  // namespace
 
 int CKCXDataFile::WriteFlagCharts(const std::vector<CGFlagChart*>& charts) {
-  record_chain::SetHeaderHead(*this, kHead, 0);
-  std::vector<chart_parts::Heads> heads;
-  const std::vector<CReportEngine*> engines(charts.begin(), charts.end());
-  if (const int result = chart_parts::WriteAll(*this, engines, heads,
-                                               [](CReportEngine& chart, ARRAY<CDeviceAxis>& axes) {
-                                                 axes.Insert(chart.GetAxis());
-                                               });
-      result != 0)
-    return result;
-  record_chain::ChainWriter chain(*this, kChartTemplate, kHead);
-  int first = 0;
-  for (size_t i = 0; i < charts.size(); ++i) {
-    WriteChart(chain, *charts[i], heads[i]);
-    if (const int result = chain.Write(); first == 0) first = result;
-  }
-  return first;
+  return chart_parts::WriteCharts(*this, charts, kChartTemplate, kHead,
+                                  [](CReportEngine& chart, ARRAY<CDeviceAxis>& axes) {
+                                    axes.Insert(chart.GetAxis());
+                                  },
+                                  WriteChart);
 }
 
 int CKCXDataFile::ReadFlagCharts(std::vector<std::unique_ptr<CGFlagChart>>& charts) {
   const uint32_t version = GetFileVersion();
   if (version < kFirstVersion) return 0;
-  std::vector<CReportEngine*> read;
-  std::vector<chart_parts::Heads> heads;
-  if (const int result = record_chain::ReadChain(*this, record_chain::HeaderHead(*this, kHead), kChartTemplate,
-                                                 [&](CDataRecord& record) {
-                                                   std::unique_ptr<CGFlagChart> chart(new (std::nothrow) CGFlagChart());
-                                                   if (!chart) return -1;
-                                                   chart->SuppressJournaling(true);
-                                                   heads.emplace_back();
-                                                   ReadChart(*this, *chart, record, version, heads.back());
-                                                   chart->SuppressJournaling(false);
-                                                   read.push_back(chart.get());
-                                                   charts.push_back(std::move(chart));
-                                                   return 0;
-                                                 });
-      result != 0)
-    return result;
-  // A chain without records leaves the chart's axis as constructed.
-  return chart_parts::ReadAll(*this, read, heads, [version](CReportEngine& chart, ARRAY<CDeviceAxis>& axes) {
-    if (axes.Length() == 0) return 0;
-    if (version >= kAlignVersion) AlignAxisStartToChart(chart, axes[0]);
-    chart.GetAxis() = axes[0];
-    chart.SetAxisOrientation(axes[0].GetOrientation());
-    return 0;
-  });
+  return chart_parts::ReadCharts(
+      *this, kChartTemplate, kHead, charts, [] { return new (std::nothrow) CGFlagChart(); },
+      [&](CGFlagChart& chart, CDataRecord& record, chart_parts::Heads& heads) {
+        ReadChart(*this, chart, record, version, heads);
+      },
+      // A chain without records leaves the chart's axis as constructed.
+      [version](CReportEngine& chart, ARRAY<CDeviceAxis>& axes) {
+        if (axes.Length() == 0) return 0;
+        if (version >= kAlignVersion) AlignAxisStartToChart(chart, axes[0]);
+        chart.GetAxis() = axes[0];
+        chart.SetAxisOrientation(axes[0].GetOrientation());
+        return 0;
+      });
 }

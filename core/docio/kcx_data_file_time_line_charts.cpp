@@ -189,48 +189,27 @@ void WriteChart(record_chain::ChainWriter& record, CGVuvaZova& chart, const char
 }  // namespace
 
 int CKCXDataFile::WriteVuvaZovaCharts(const std::vector<CGVuvaZova*>& charts) {
-  record_chain::SetHeaderHead(*this, kHead, 0);
-  std::vector<chart_parts::Heads> heads;
-  const std::vector<CReportEngine*> engines(charts.begin(), charts.end());
-  if (const int result = chart_parts::WriteAll(*this, engines, heads,
-                                               [](CReportEngine& chart, ARRAY<CDeviceAxis>& axes) {
-                                                 axes.Insert(chart.GetAxis());
-                                                 axes.Insert(chart.GetSecondAxis());
-                                               });
-      result != 0)
-    return result;
-  record_chain::ChainWriter chain(*this, kChartTemplate, kHead);
-  int first = 0;
-  for (size_t i = 0; i < charts.size(); ++i) {
-    WriteChart(chain, *charts[i], heads[i]);
-    if (const int result = chain.Write(); first == 0) first = result;
-  }
-  return first;
+  return chart_parts::WriteCharts(*this, charts, kChartTemplate, kHead,
+                                  [](CReportEngine& chart, ARRAY<CDeviceAxis>& axes) {
+                                    axes.Insert(chart.GetAxis());
+                                    axes.Insert(chart.GetSecondAxis());
+                                  },
+                                  WriteChart);
 }
 
 int CKCXDataFile::ReadVuvaZovaCharts(std::vector<std::unique_ptr<CGVuvaZova>>& charts) {
   const uint32_t version = GetFileVersion();
   if (version < kFirstVersion) return 0;
-  std::vector<CReportEngine*> read;
-  std::vector<chart_parts::Heads> heads;
-  int result = record_chain::ReadChain(*this, record_chain::HeaderHead(*this, kHead), kChartTemplate,
-                                       [&](CDataRecord& record) {
-                                         std::unique_ptr<CGVuvaZova> chart(new (std::nothrow) CGVuvaZova(nullptr, nullptr));
-                                         if (!chart) return -1;
-                                         chart->SuppressJournaling(true);
-                                         heads.emplace_back();
-                                         ReadChart(*this, *chart, record, version, heads.back());
-                                         chart->SuppressJournaling(false);
-                                         read.push_back(chart.get());
-                                         charts.push_back(std::move(chart));
-                                         return 0;
-                                       });
-  if (result != 0) return result;
-  // A chain that does not hold both axes leaves the chart its own.
-  return chart_parts::ReadAll(*this, read, heads, [](CReportEngine& chart, ARRAY<CDeviceAxis>& axes) {
-    if (axes.Length() != 2) return 0;
-    chart.GetAxis() = axes[0];
-    chart.GetSecondAxis() = axes[1];
-    return 0;
-  });
+  return chart_parts::ReadCharts(
+      *this, kChartTemplate, kHead, charts, [] { return new (std::nothrow) CGVuvaZova(nullptr, nullptr); },
+      [&](CGVuvaZova& chart, CDataRecord& record, chart_parts::Heads& heads) {
+        ReadChart(*this, chart, record, version, heads);
+      },
+      // A chain that does not hold both axes leaves the chart its own.
+      [](CReportEngine& chart, ARRAY<CDeviceAxis>& axes) {
+        if (axes.Length() != 2) return 0;
+        chart.GetAxis() = axes[0];
+        chart.GetSecondAxis() = axes[1];
+        return 0;
+      });
 }
