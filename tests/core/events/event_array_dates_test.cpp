@@ -34,6 +34,14 @@ void Fill(EVENT_ARRAY& list) {
   for (int32_t i = 0; i < list.Length(); ++i) list[i].SetUseable(0, i == 5 ? 0 : 1);
 }
 
+// The event at the index replaced by a copy of itself (checked state and all) with other dates.
+void Redate(EVENT_ARRAY& list, long index, const wchar_t* start, const wchar_t* end) {
+  cEVENT changed = list[index];
+  changed.Set(EP_START_DATE, start);
+  changed.Set(EP_END_DATE, end);
+  list.Replace(index, changed);
+}
+
 struct Ends {
   CFuzzyDateTime low, high;
 };
@@ -56,12 +64,12 @@ TEST_F(EventDateRange, KeptRangeAnswersAsAScanAfterEveryChange) {
     std::function<void(EVENT_ARRAY&)> change;
   };
   const Case cases[] = {
-      {"replace an inner event, now earliest", [](EVENT_ARRAY& l) { l.Replace(2, Event(L"1/1/1999", L"1/2/1999")); }},
-      {"replace an inner event, now latest", [](EVENT_ARRAY& l) { l.Replace(0, Event(L"3/1/2005", L"1/1/2015")); }},
-      {"replace the low edge, moved inwards", [](EVENT_ARRAY& l) { l.Replace(1, Event(L"6/6/2006", L"6/7/2006")); }},
-      {"replace the high edge, moved inwards", [](EVENT_ARRAY& l) { l.Replace(3, Event(L"2/2/2003", L"2/3/2003")); }},
+      {"replace an inner event, now earliest", [](EVENT_ARRAY& l) { Redate(l, 2, L"1/1/1999", L"1/2/1999"); }},
+      {"replace an inner event, now latest", [](EVENT_ARRAY& l) { Redate(l, 0, L"3/1/2005", L"1/1/2015"); }},
+      {"replace the low edge, moved inwards", [](EVENT_ARRAY& l) { Redate(l, 1, L"6/6/2006", L"6/7/2006"); }},
+      {"replace the high edge, moved inwards", [](EVENT_ARRAY& l) { Redate(l, 3, L"2/2/2003", L"2/3/2003"); }},
       {"replace an earlier event, tying the low edge",
-       [](EVENT_ARRAY& l) { l.Replace(0, Event(L"2001", L"2002")); }},
+       [](EVENT_ARRAY& l) { Redate(l, 0, L"2001", L"2002"); }},
       {"replace an event with an unchecked one",
        [](EVENT_ARRAY& l) {
          cEVENT e = Event(L"1/1/1800", L"1/1/2100");
@@ -117,7 +125,9 @@ TEST_F(EventDateRange, TiesGoToTheFirstEventInTheList) {
   EXPECT_TRUE(list.FindLowDate() == list[1].GetStartDate());
   list.Swap(1, 4);
   EXPECT_TRUE(list.FindLowDate() == list[1].GetStartDate());
-  list.Replace(0, list[1]);
+  Redate(list, 0, L"1/1/2001", L"1/1/2001");
+  EXPECT_TRUE(list.FindLowDate() == list[0].GetStartDate());
+  Redate(list, 2, L"2001", L"2001");
   EXPECT_TRUE(list.FindLowDate() == list[0].GetStartDate());
 }
 
