@@ -37,7 +37,9 @@ struct SampleDocument {
       event.Set(KcxTypes::EP_NAME, name);
       event.Set(KcxTypes::EP_START_DATE, start);
       event.Set(KcxTypes::EP_END_DATE, end);
-      doc.m_events.Insert(event);
+      cEVENT& added = doc.m_events[doc.m_events.Insert(event)];
+      // Checked in every chart there is, as a document read from a file has them.
+      for (int set = 0; set < added.GetGraphicEventSetCount(); ++set) added.SetUseable(set, 1);
     }
     doc.m_bDocumentReady = false;
     while (doc.m_events.m_ChartStack->Length() < charts + 1) doc.NewChart(0);
