@@ -83,6 +83,8 @@ void ReplaceEvent(benchmark::State& state) {
   SampleDocument sample(static_cast<int32_t>(state.range(0)), 1);
   std::mt19937 random(11);
   const long count = sample.doc.m_events.Length();
+  // The dates parsed and the range found once, as a document that was laid out has them.
+  sample.doc.m_events.FindLowDate();
   for (auto _ : state) {
     const long index = static_cast<long>(random() % static_cast<unsigned>(count));
     cEVENT changed = sample.doc.m_events[index];
