@@ -37,7 +37,9 @@ struct SampleDocument {
       event.Set(KcxTypes::EP_NAME, name);
       event.Set(KcxTypes::EP_START_DATE, start);
       event.Set(KcxTypes::EP_END_DATE, end);
-      doc.m_events.Insert(event);
+      cEVENT& added = doc.m_events[doc.m_events.Insert(event)];
+      // Checked in every chart there is, as a document read from a file has them.
+      for (int set = 0; set < added.GetGraphicEventSetCount(); ++set) added.SetUseable(set, 1);
     }
     doc.m_bDocumentReady = false;
     while (doc.m_events.m_ChartStack->Length() < charts + 1) doc.NewChart(0);
@@ -81,6 +83,8 @@ void ReplaceEvent(benchmark::State& state) {
   SampleDocument sample(static_cast<int32_t>(state.range(0)), 1);
   std::mt19937 random(11);
   const long count = sample.doc.m_events.Length();
+  // The dates parsed and the range found once, as a document that was laid out has them.
+  sample.doc.m_events.FindLowDate();
   for (auto _ : state) {
     const long index = static_cast<long>(random() % static_cast<unsigned>(count));
     cEVENT changed = sample.doc.m_events[index];

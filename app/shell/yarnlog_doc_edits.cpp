@@ -76,7 +76,7 @@ void CYarnlogDoc::ReplaceEvent(long index, const cEVENT& event, bool updateViews
       stack.jwrite(JOURNAL_BEFORE);
     }
   }
-  old = event;
+  m_events.Replace(index, event);
   if (datesChanged) old.SetAllAutoArrange(true);
   old.ResetUseabilityFlags();
   if (journal) {

@@ -78,6 +78,7 @@ void cEVENT::RestoreCategory(CCategoryList& categories) {
 }
 
 int cEVENT::AddGraphicEventSet(KcxTypes::KCX_REPORT_TYPES type, long index) {
+  NoteRangeChange();
   auto set = std::make_shared<CGraphicEvs>();
   set->Allocate(type);
   set->SetParent(this);
@@ -91,6 +92,7 @@ int cEVENT::AddGraphicEventSet(KcxTypes::KCX_REPORT_TYPES type, long index) {
 
 int cEVENT::RemoveGraphicEventSet(int index) {
   if (index < 0 || index >= GetGraphicEventSetCount()) return -1;
+  NoteRangeChange();
   m_GraphicSets[static_cast<size_t>(index)]->Clear();
   m_GraphicSets.erase(m_GraphicSets.begin() + index);
   return index;
@@ -98,16 +100,19 @@ int cEVENT::RemoveGraphicEventSet(int index) {
 
 CGraphicEvs* cEVENT::GetGraphicEventSet(int index) const {
   if (index < 0 || index >= GetGraphicEventSetCount()) return nullptr;
+  NoteRangeChange();
   return m_GraphicSets[static_cast<size_t>(index)].get();
 }
 
 void cEVENT::ClearGraphicEventSets() {
+  NoteRangeChange();
   for (const auto& set : m_GraphicSets) set->Clear();
 }
 
 EV_USEABLE cEVENT::GetUseable(int index) const {
-  const auto set = GetGraphicEventSet(index);
-  return set ? set->GetUseable() : 0;
+  // Read without GetGraphicEventSet, which counts as a change.
+  if (index < 0 || index >= GetGraphicEventSetCount()) return 0;
+  return m_GraphicSets[static_cast<size_t>(index)]->GetUseable();
 }
 
 bool cEVENT::IsUseable(int index) const { return (GetUseable(index) & 1u) != 0; }

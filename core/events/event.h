@@ -89,9 +89,13 @@ class cEVENT : public cKCXobject, public cEventFormats {
   // Graphic sets, one per chart view.
   int AddGraphicEventSet(KcxTypes::KCX_REPORT_TYPES type, long index);
   int RemoveGraphicEventSet(int index);
-  void DropGraphicEventSets() { m_GraphicSets.clear(); }
+  void DropGraphicEventSets() {
+    m_GraphicSets.clear();
+    NoteRangeChange();
+  }
   int GetGraphicEventSetCount() const { return static_cast<int>(m_GraphicSets.size()); }
-  // The set stays owned by this event; null for an index outside the sets.
+  // The set stays owned by this event; null for an index outside the sets. The set handed out may be
+  // changed, so the owning list counts it as a change of its checked state.
   CGraphicEvs* GetGraphicEventSet(int index) const;
   void ClearGraphicEventSets();
   EV_USEABLE GetUseable(int index) const;
@@ -244,6 +248,13 @@ class cEVENT : public cKCXobject, public cEventFormats {
   static bool set_time(CFuzzyDateTime& value, const std::wstring& text);
 
  private:
+  friend class EVENT_ARRAY;  // gives its events its change counter
+
+  // What an owning list's date range reads of this event (its dates, its sets' checked state) may have
+  // changed: the list finds its range again. An event of no list counts nothing.
+  void NoteRangeChange() const {
+    if (m_pListChanges) ++*m_pListChanges;
+  }
   bool AddLinkTo(EVENT_PROPERTY property, const std::wstring& display, const std::wstring& link,
                  const std::wstring& qlyLink);
   bool RemoveLinks(EVENT_PROPERTY property);
@@ -252,6 +263,7 @@ class cEVENT : public cKCXobject, public cEventFormats {
   void DropParsedDates() const {
     m_parsed.epoch = 0;
     m_sortKey.epoch = 0;
+    NoteRangeChange();
   }
   bool WriteBody(JOURNAL_OPERATIONS op);
   bool ReadBody(JOURNAL_OPERATIONS& op);
@@ -262,6 +274,9 @@ class cEVENT : public cKCXobject, public cEventFormats {
   std::unique_ptr<EventExtras> m_Extras;              // null while every extra has its default
   std::vector<std::shared_ptr<CGraphicEvs>> m_GraphicSets;
   int32_t m_nJournalCategory = -1;  // the position the last journal read carried
+  // The change counter of the list that holds this event; never copied with the event's content. A list
+  // sets it while it reads its events, hence mutable.
+  mutable uint64_t* m_pListChanges = nullptr;
 
   // Kept inside the event, so that a sort reads it with the event instead of chasing a pointer.
   struct ParsedDates {

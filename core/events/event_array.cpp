@@ -18,6 +18,7 @@ EVENT_ARRAY::EVENT_ARRAY(const EVENT_ARRAY& other)
 
 EVENT_ARRAY& EVENT_ARRAY::operator=(const EVENT_ARRAY& other) {
   if (this == &other) return *this;
+  ForgetDateRange();
   m_ChartStack->Clear();  // before the events its charts look at are replaced
   ARRAY<cEVENT>::operator=(other);
   cKCXobject::operator=(other);
@@ -40,6 +41,7 @@ void* EVENT_ARRAY::CopyEvent(void* destination, const void* source) {
 }
 
 void EVENT_ARRAY::Clear() {
+  ForgetDateRange();
   for (int32_t i = 0; i < Length(); ++i) (*this)[i].ReleaseCategory();
   ARRAY<cEVENT>::Clear();
   m_ChartStack->Clear();
@@ -50,6 +52,7 @@ EVENT_ARRAY& EVENT_ARRAY::copy(const EVENT_ARRAY& other) {
   if (this == &other) return *this;
   Clear();
   for (int32_t i = 0; i < other.Length(); ++i) ARRAY<cEVENT>::Insert(other[i]);
+  ForgetDateRange();
   cKCXobject::operator=(other);
   m_Categories.Copy(other.m_Categories);
   for (int32_t i = 0; i < Length(); ++i) {
@@ -62,19 +65,52 @@ EVENT_ARRAY& EVENT_ARRAY::copy(const EVENT_ARRAY& other) {
 }
 
 long EVENT_ARRAY::Insert(const cEVENT& event, long position) {
-  const int32_t index = ARRAY<cEVENT>::Insert(event, static_cast<int32_t>(position));
-  if (index >= 0) InitEvent(index);
-  return index;
+  const bool rangeKnown = DateRangeKnown();
+  return Inserted(ARRAY<cEVENT>::Insert(event, static_cast<int32_t>(position)), rangeKnown);
 }
 
 long EVENT_ARRAY::InsertInPlace(const cEVENT& event) {
-  const int32_t index = ARRAY<cEVENT>::InsertInPlace(event);
-  if (index >= 0) InitEvent(index);
+  const bool rangeKnown = DateRangeKnown();
+  return Inserted(ARRAY<cEVENT>::InsertInPlace(event), rangeKnown);
+}
+
+long EVENT_ARRAY::Inserted(int32_t index, bool rangeKnown) {
+  if (index < 0) return index;
+  InitEvent(index);
+  if (!rangeKnown) return index;
+  for (int32_t* end : {&m_DateRange.low, &m_DateRange.high}) {
+    if (*end >= index) ++*end;
+  }
+  m_DateRange.length = Length();
+  TakeIntoDateRange(index);
   return index;
+}
+
+int32_t EVENT_ARRAY::InsertNULL(int32_t position) {
+  ForgetDateRange();
+  const int32_t index = ARRAY<cEVENT>::InsertNULL(position);
+  if (index >= 0) Adopt((*this)[index]);
+  return index;
+}
+
+int32_t EVENT_ARRAY::Swap(int32_t i, int32_t j) {
+  ForgetDateRange();
+  return ARRAY<cEVENT>::Swap(i, j);
+}
+
+int32_t EVENT_ARRAY::Move(int32_t from, int32_t to) {
+  ForgetDateRange();
+  return ARRAY<cEVENT>::Move(from, to);
+}
+
+void EVENT_ARRAY::Sort() {
+  ForgetDateRange();
+  ARRAY<cEVENT>::Sort();
 }
 
 bool EVENT_ARRAY::InitEvent(long index) {
   cEVENT& event = (*this)[static_cast<int32_t>(index)];
+  Adopt(event);
   event.DropGraphicEventSets();
   for (int view = 0; view < m_ChartStack->Length(); ++view)
     event.AddGraphicEventSet((*m_ChartStack)[view].GetChartType(), -1);
@@ -89,10 +125,21 @@ bool EVENT_ARRAY::InitEvent(long index) {
 
 long EVENT_ARRAY::Remove(long index) {
   if (index < 0 || index >= Length()) return -1;
-  cEVENT& event = (*this)[static_cast<int32_t>(index)];
+  const bool rangeKnown = DateRangeKnown();
+  const int32_t at = static_cast<int32_t>(index);
+  cEVENT& event = (*this)[at];
   event.ReleaseCategory();
   event.ClearGraphicEventSets();
-  return ARRAY<cEVENT>::Remove(static_cast<int32_t>(index));
+  const int32_t result = ARRAY<cEVENT>::Remove(at);
+  if (!rangeKnown) return result;
+  // The other events keep their order, so only an end that was this event must be found again.
+  for (int32_t* end : {&m_DateRange.low, &m_DateRange.high}) {
+    if (*end == at) *end = kUnknownEnd;
+    else if (*end > at) --*end;
+  }
+  m_DateRange.length = Length();
+  KeepDateRange();
+  return result;
 }
 
 CCategoryID EVENT_ARRAY::GetCategoryID(const std::wstring& description) {
@@ -245,24 +292,6 @@ long EVENT_ARRAY::GetAttachments(ARRAY<const CAttachment*>& attachments) const {
     for (int32_t k = 0; k < own.Length(); ++k) attachments.Insert(&own[k]);
   }
   return attachments.Length();
-}
-
-CFuzzyDateTime EVENT_ARRAY::FindLowDate() const {
-  const cEVENT* best = nullptr;
-  for (int32_t i = 0; i < Length(); ++i) {
-    const cEVENT& event = (*this)[i];
-    if (event.IsUseable(0) && (!best || event.IsLesserDate(*best))) best = &event;
-  }
-  return best ? best->GetStartDate() : CFuzzyDateTime();
-}
-
-CFuzzyDateTime EVENT_ARRAY::FindHighDate() const {
-  const cEVENT* best = nullptr;
-  for (int32_t i = 0; i < Length(); ++i) {
-    const cEVENT& event = (*this)[i];
-    if (event.IsUseable(0) && (!best || event.IsGreaterDate(*best))) best = &event;
-  }
-  return best ? best->GetEndDate() : CFuzzyDateTime();
 }
 
 int EVENT_ARRAY::LowerEventIndex(int candidate, int current) const {

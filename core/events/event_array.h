@@ -32,6 +32,14 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   bool InitEvent(long index);
   long InsertInPlace(const cEVENT& event);
   long Remove(long index);
+  // The event at the index takes the other's content (cEVENT::operator=); nothing for an index outside
+  // the list. The date range follows without a scan unless the event held one of its ends.
+  void Replace(long index, const cEVENT& event);
+  // The inherited ways of filling or reordering slots, each making the date range found again.
+  int32_t InsertNULL(int32_t position = -1);
+  int32_t Swap(int32_t i, int32_t j);
+  int32_t Move(int32_t from, int32_t to);
+  void Sort();
 
   CCategoryID GetCategoryID(const std::wstring& description);
   bool SetCategory(cEVENT& event, const std::wstring& description);
@@ -59,6 +67,10 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   bool SelectedUnchecked() const;
   long GetAttachments(ARRAY<const CAttachment*>& attachments) const;
 
+  // The earliest start and the latest end among the events checked in view 0, by the events' lesser
+  // and greater date comparisons, the first such event in list order deciding a tie. Kept between
+  // calls: Insert, Remove and Replace update it, and any other change of an event's dates or sets
+  // (counted by the event), of the list or of the date settings makes it found again.
   CFuzzyDateTime FindLowDate() const;
   CFuzzyDateTime FindHighDate() const;
   const cEVENT& find_lo_event() const;
@@ -89,9 +101,32 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   int GreaterEventIndex(int candidate, int current) const;
 
  private:
+  // The date range's two ends as event indexes: -1 for no checked event, kUnknownEnd when it must be
+  // found again. Valid while nothing was counted since, for this length and these date settings.
+  static constexpr int32_t kUnknownEnd = -2;
+  struct DateRange {
+    uint64_t changes = 0;
+    uint64_t dateEpoch = 0;
+    int32_t length = -1;
+    int32_t low = kUnknownEnd;
+    int32_t high = kUnknownEnd;
+  };
+  bool DateRangeKnown() const;
+  void ForgetDateRange() { ++m_nChanges; }
+  const DateRange& KnownDateRange() const;
+  // After the list's own change of the event at the index, with the range known before it: the event
+  // may have become an end; the counter's moves were the change's own.
+  void TakeIntoDateRange(int32_t index) const;
+  void KeepDateRange() const;
+  long Inserted(int32_t index, bool rangeKnown);
+  void Adopt(const cEVENT& event) const { event.m_pListChanges = &m_nChanges; }
+
   static void* CopyEvent(void* destination, const void* source);
   void CopyChartStack(const EVENT_ARRAY& other);
   bool ReadEvent(cEVENT& event, JOURNAL_OPERATIONS& op);
+
+  mutable uint64_t m_nChanges = 1;  // what the events count; ahead of an unset range's
+  mutable DateRange m_DateRange;
 };
 
 // The grid's column comparators: each takes two events (not pointers to them) and breaks ties over

@@ -66,6 +66,56 @@ class DocumentEdits : public doc_test::DocumentTest {
     }
     return names;
   }
+  // Replays the redo half of the records written since the set-up (inserts, afters and removals) into
+  // the list, in the order written, as a redo would.
+  void Redo(EVENT_ARRAY& list) {
+    Journaling::Journal& journal = *cKCXobject::journal();
+    const int64_t end = journal.rawTell();
+    for (int64_t at = m_start; at < end;) {
+      // head: length, journal number, operation, type
+      uint32_t head[4] = {};
+      journal.rawSeek(at, SEEK_SET);
+      ASSERT_EQ(journal.rawRead(head, sizeof head, 1), 1u);
+      journal.rawSeek(at, SEEK_SET);
+      at += 8 + head[0];
+      if (head[2] == JOURNAL_BEFORE) continue;
+      cKCXobject reader;
+      JOURNAL_OPERATIONS op;
+      uint16_t type = 0;
+      ASSERT_TRUE(reader.startRead(op, type));
+      long view = -1;
+      if (type == EventsType()) {
+        list.transfer(reader);
+        ASSERT_TRUE(list.jread(op)) << "operation " << op;
+      } else {
+        ASSERT_EQ(type, StackType());
+        list.m_ChartStack->transfer(reader);
+        ASSERT_TRUE(list.m_ChartStack->jread(op, view)) << "operation " << op;
+      }
+    }
+    journal.rawSeek(end, SEEK_SET);
+  }
+  // The list's whole record: every event, as the journal writes it.
+  static std::string WholeRecord(EVENT_ARRAY& list) {
+    Journaling::Journal& journal = *cKCXobject::journal();
+    const int64_t start = journal.rawTell();
+    for (int32_t i = 0; i < list.Length(); ++i) list[i].SetDirty(true);
+    list.setJournal(1);
+    EXPECT_TRUE(list.jwrite(JOURNAL_AFTER));
+    list.ClearDirty();
+    const int64_t end = journal.rawTell();
+    std::string bytes(static_cast<size_t>(end - start), '\0');
+    journal.rawSeek(start, SEEK_SET);
+    EXPECT_EQ(journal.rawRead(bytes.data(), 1, bytes.size()), bytes.size());
+    journal.rawSeek(end, SEEK_SET);
+    return bytes;
+  }
+  // The edit's records, replayed into a copy of the list as it was before, make the copy what the
+  // document holds now, byte for byte.
+  void ExpectRedoRebuilds(EVENT_ARRAY& before) {
+    Redo(before);
+    EXPECT_EQ(WholeRecord(before), WholeRecord(m_doc->m_events));
+  }
   uint16_t EventsType() const { return m_doc->m_events.getType(); }
   uint16_t StackType() const { return m_doc->m_events.m_ChartStack->getType(); }
 
@@ -74,6 +124,7 @@ class DocumentEdits : public doc_test::DocumentTest {
 };
 
 TEST_F(DocumentEdits, RemovingAListRemovesFromTheHighestIndexDownAndHint11HoldsTheRowsDescending) {
+  EVENT_ARRAY before(m_doc->m_events);
   ARRAY<int32_t> list(1);
   for (int32_t i : {2, 5, 3}) list.Insert(i);
   m_doc->RemoveEvents(list, true);
@@ -84,6 +135,7 @@ TEST_F(DocumentEdits, RemovingAListRemovesFromTheHighestIndexDownAndHint11HoldsT
   EXPECT_EQ(m_view.m_hints[0].hint, HINT_EVENTS_REMOVED);
   EXPECT_EQ(m_view.m_hints[0].indexes, (std::vector<int32_t>{5, 3, 2}));
   EXPECT_TRUE(m_doc->IsModified());
+  ExpectRedoRebuilds(before);
 }
 
 TEST_F(DocumentEdits, RemovingAnIndexOutOfRangeStillSendsHint10WithRowMinusOne) {
@@ -110,6 +162,7 @@ TEST_F(DocumentEdits, ASeriesMemberIsRemovedWithoutARowAndInsertedSilently) {
 }
 
 TEST_F(DocumentEdits, AnInsertJournalsTheListAndSendsHint8WithItsRecord) {
+  EVENT_ARRAY before(m_doc->m_events);
   cEVENT event;
   event.Set(KcxTypes::EP_NAME, L"new");
   const long index = m_doc->InsertEvent(event, true, 2);
@@ -120,6 +173,7 @@ TEST_F(DocumentEdits, AnInsertJournalsTheListAndSendsHint8WithItsRecord) {
   EXPECT_EQ(m_view.m_hints[0].index, 2);
   EXPECT_TRUE(m_view.m_hints[0].refreshCharts);
   EXPECT_FALSE(m_doc->m_events[2].IsDirty());
+  ExpectRedoRebuilds(before);
 }
 
 TEST_F(DocumentEdits, AReplaceJournalsTheChartsOnlyWhenItsDatesReachAnEdgeOfTheRange) {
@@ -130,6 +184,7 @@ TEST_F(DocumentEdits, AReplaceJournalsTheChartsOnlyWhenItsDatesReachAnEdgeOfTheR
   } cases[] = {{L"1/3/2020", false}, {L"5/3/2021", true}};
   for (const auto& c : cases) {
     m_start = cKCXobject::journal()->rawTell();
+    EVENT_ARRAY before(m_doc->m_events);
     stack[1].SetDirty(true);
     cEVENT changed = m_doc->m_events[3];
     changed.Set(KcxTypes::EP_END_DATE, c.end);
@@ -142,6 +197,7 @@ TEST_F(DocumentEdits, AReplaceJournalsTheChartsOnlyWhenItsDatesReachAnEdgeOfTheR
     EXPECT_EQ(Written(), c.chartsJournaled ? both : events) << c.end;
     // Equal dates leave the charts' dirty flags as they were; a journaled range change clears them.
     EXPECT_EQ(stack[1].IsDirty(), !c.chartsJournaled) << c.end;
+    ExpectRedoRebuilds(before);
   }
   ASSERT_FALSE(m_view.m_hints.empty());
   EXPECT_EQ(m_view.m_hints.back().hint, HINT_EVENT_REPLACED);
