@@ -58,6 +58,12 @@ class CYarnlogDoc : public CDocument {
   // The pending theme is deleted.
   void ClearPendingTheme() { m_pPendingTheme.reset(); }
 
+  // Files. A document file or a package (its main document) is opened; a refused file leaves the
+  // document empty and the disk as it was.
+  BOOL OnOpenDocument(const wchar_t* path) override;
+  // Reads the document file of kind 1 or 2 into the emptied document.
+  bool LoadDocumentFile(const wchar_t* path, int kind);
+
   // Queries.
   CGVuvaZova* GetBarChart() const;
   CChronology* GetChronology() const;
