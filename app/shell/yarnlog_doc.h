@@ -63,6 +63,16 @@ class CYarnlogDoc : public CDocument {
   BOOL OnOpenDocument(const wchar_t* path) override;
   // Reads the document file of kind 1 or 2 into the emptied document.
   bool LoadDocumentFile(const wchar_t* path, int kind);
+  // Saves under a ".kcxp" name, proposing one in the documents folder for a file of another kind.
+  BOOL DoSave(const wchar_t* path, BOOL replace = TRUE) override;
+  // Writes the ".kcxp" file of the path; a file it replaces is backed up first and restored when the
+  // write fails.
+  BOOL OnSaveDocument(const wchar_t* path) override;
+  bool SaveDocumentAs(const wchar_t* path, int kind);
+  bool WriteDocumentFile(const wchar_t* path, EVENT_ARRAY& events, ARRAY<ColumnMap>& columns, int kind);
+  // Whether a new file can be made and deleted in the path's folder.
+  static bool CanWriteToFolder(const wchar_t* path);
+  void RelocateLinksForSave(const wchar_t* target);
 
   // Queries.
   CGVuvaZova* GetBarChart() const;

@@ -12,6 +12,7 @@
 #include <wx/frame.h>
 
 #include "app/shell/progress.h"
+#include "app/shell/temp_files.h"
 #include "platform/mfc/wnd.h"
 #include "platform/text/encoding.h"
 #include "tests/app/shell/document_fixture.h"
@@ -31,9 +32,11 @@ inline std::string FileBytes(const std::filesystem::path& path) {
 class CProgressWindow : public CWnd {
  public:
   std::vector<float> m_values;
+  std::vector<WPARAM> m_commands;
   int m_starts = 0;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_PROGRESS_START) ++m_starts;
+    if (message == WM_COMMAND) m_commands.push_back(wParam);
     if (message == WM_PROGRESS_SET) m_values.push_back(*reinterpret_cast<const float*>(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
   }
@@ -72,6 +75,14 @@ class FileRoadTest : public DocumentTest {
       if (seen.hint == hint) return true;
     }
     return false;
+  }
+  // The files of the temporary work folder whose names the backups and unpacks take.
+  std::vector<std::string> WorkFiles() const {
+    std::vector<std::string> names;
+    const std::filesystem::path work = text::ToUtf8(GetTempWorkFolder().GetString());
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(work, error)) names.push_back(entry.path().filename());
+    return names;
   }
   // Every box shown so far, one per line.
   std::wstring Boxes() const {
