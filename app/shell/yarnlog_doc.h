@@ -73,6 +73,11 @@ class CYarnlogDoc : public CDocument {
   // Whether a new file can be made and deleted in the path's folder.
   static bool CanWriteToFolder(const wchar_t* path);
   void RelocateLinksForSave(const wchar_t* target);
+  // File > Export: the events as delimited text, or the document in the reduced kind for ".kcx".
+  void OnFileExport();
+  // The events as comma- (tab- for ".txt" and ".tab") delimited lines; a failure is shown and leaves no
+  // file.
+  void ExportEventsAsText(const wchar_t* path);
 
   // Queries.
   CGVuvaZova* GetBarChart() const;
