@@ -78,6 +78,9 @@ class CYarnlogDoc : public CDocument {
   // The events as comma- (tab- for ".txt" and ".tab") delimited lines; a failure is shown and leaves no
   // file.
   void ExportEventsAsText(const wchar_t* path);
+  // The "Publish As" save dialog for one kind of file; a buffer that ends in a separator names the
+  // folder to start in. True with the chosen path in the buffer.
+  bool PromptPublishFileName(const wchar_t* description, const wchar_t* extension, wchar_t* buffer, int length);
 
   // Queries.
   CGVuvaZova* GetBarChart() const;
