@@ -7,10 +7,12 @@
 #include "platform/io/atomic_file.h"
 #include "platform/io/wide_file.h"
 
-bool CopyFileOver(const wchar_t* source, const wchar_t* target) {
+namespace {
+
+bool Copy(const wchar_t* source, const wchar_t* target, io::AtomicFile::Mode mode) {
   FILE* in = _wfopen(source, L"rb");
   if (!in) return false;
-  io::AtomicFile out(target);
+  io::AtomicFile out(target, mode);
   bool copied = out.file() != nullptr;
   char buffer[1 << 16];
   while (copied) {
@@ -26,4 +28,14 @@ bool CopyFileOver(const wchar_t* source, const wchar_t* target) {
   if (copied) return out.Commit();
   if (readError) errno = readError;
   return false;
+}
+
+}  // namespace
+
+bool CopyFileOver(const wchar_t* source, const wchar_t* target) {
+  return Copy(source, target, io::AtomicFile::Mode::kReplace);
+}
+
+bool CopyFileNew(const wchar_t* source, const wchar_t* target) {
+  return Copy(source, target, io::AtomicFile::Mode::kNoReplace);
 }

@@ -57,6 +57,13 @@ class CYarnlogDoc : public CDocument {
   void InitDocument();
   // The pending theme is deleted.
   void ClearPendingTheme() { m_pPendingTheme.reset(); }
+  // The theme file becomes the pending theme; one that cannot be read leaves none, and says so.
+  void LoadTheme(const wchar_t* path);
+  // Copies a theme file the user picks into the user's themes folder; never over one of the same name.
+  bool ImportTheme();
+  // The number of pooled font faces this machine lacks. Their names stay in the pools (and so in the
+  // saved document); the drawing layer draws them as "Arial".
+  int ReplaceMissingFonts();
 
   // Files. A document file or a package (its main document) is opened; a refused file leaves the
   // document empty and the disk as it was.

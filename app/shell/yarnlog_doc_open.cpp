@@ -145,6 +145,7 @@ bool CYarnlogDoc::LoadDocumentFile(const wchar_t* path, int kind) {
   for (int32_t i = 0; i < columns.Length(); ++i) m_columns.AddColumn(std::make_shared<ColumnMap>(columns[i]), true);
   m_columns.RebuildVisibleColumns();
   ReportProgress(0.76f);
+  ReplaceMissingFonts();
   ReportProgress(0.77f);
   if (m_pDevMode && block.m_Info.m_nFileVersion < kFirstVersionWithOrientation) {
     m_pDevMode->dmOrientation = DMORIENT_LANDSCAPE;
