@@ -65,6 +65,7 @@ const CMessageMap* CYarnlogDoc::GetThisMessageMap() {
                                {
                                    msgmap::Command(ID_DOC_NOTHING, &CYarnlogDoc::OnNothing),
                                    msgmap::Command(ID_FILE_EXPORT, &CYarnlogDoc::OnFileExport),
+                                   msgmap::Command(ID_FILE_PACKAGE_FOR_SHARING, &CYarnlogDoc::OnPackageForSharing),
                                }};
   return &map;
 }

@@ -88,6 +88,8 @@ class CYarnlogDoc : public CDocument {
   // The "Publish As" save dialog for one kind of file; a buffer that ends in a separator names the
   // folder to start in. True with the chosen path in the buffer.
   bool PromptPublishFileName(const wchar_t* description, const wchar_t* extension, wchar_t* buffer, int length);
+  // File > Package for Sharing: the saved document with the files its events link to, in one package.
+  void OnPackageForSharing();
 
   // Queries.
   CGVuvaZova* GetBarChart() const;
