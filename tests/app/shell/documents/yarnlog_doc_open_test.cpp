@@ -157,6 +157,10 @@ TEST_F(OpenRoadTest, FilesThatAreNoDocumentAreRefusedAndLeftAsTheyWere) {
   ExpectRefused(m_files.Wide("newer.kcxz"), FileBytes(m_files.Native("newer.kcxz")), L"");
   EXPECT_TRUE(m_boxes.Shown().back().text.ends_with(L"newer.kcxp: Not a valid Kestrane file."));
   EXPECT_EQ(entries(), before);
+  // A package file that is no ZIP archive unpacks nothing and leaves no folder behind.
+  m_files.Put("fake.kcxz", "not a package at all");
+  ExpectRefused(m_files.Wide("fake.kcxz"), "not a package at all", L"");
+  EXPECT_EQ(entries(), before);
 }
 
 TEST_F(OpenRoadTest, DamagedCopiesOfTheSampleAreRefusedAndLeftAsTheyWere) {

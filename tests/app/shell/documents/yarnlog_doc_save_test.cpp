@@ -9,7 +9,9 @@
 #include "app/shell/path_names.h"
 #include "core/docio/document_io.h"
 #include "core/docio/document_objects.h"
+#include "app/shell/doc_manager_ex.h"
 #include "platform/mfc/doc_manager.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/mfc/message_ids.h"
 #include "tests/app/shell/documents/file_road_fixture.h"
 #include "tests/support/file_size_limit.h"
@@ -82,6 +84,22 @@ TEST_F(SaveRoadTest, ADocumentOfTheReducedKindProposesAKcxpNameInTheDocumentsFol
   EXPECT_EQ(recorder->m_proposals[0], std::wstring(AppendPathComponent(documents, L"case.kcxp")));
   // Cancelled: the document keeps its name.
   EXPECT_EQ(std::wstring(m_doc->GetPathName()), m_files.Wide("case.kcx"));
+}
+
+TEST_F(SaveRoadTest, SaveAsToAnotherExtensionNamesTheDocumentAfterTheFileWritten) {
+  ui::ScriptedFileDialog dialog;
+  m_app.m_pDocManager = new CDocManagerEx;
+  AddEvents(1);
+  ASSERT_TRUE(m_doc->OnSaveDocument(m_files.Wide("case.kcxp").c_str()));
+  dialog.Choose(m_files.Wide("report.txt"));
+  ASSERT_TRUE(m_doc->DoSave(nullptr, TRUE));
+  EXPECT_TRUE(std::filesystem::exists(m_files.Native("report.kcxp")));
+  EXPECT_FALSE(std::filesystem::exists(m_files.Native("report.txt")));
+  EXPECT_EQ(std::wstring(m_doc->GetPathName()), m_files.Wide("report.kcxp"));
+  EXPECT_EQ(std::wstring(m_doc->GetTitle()), L"[report.kcxp]");
+  // The dialog opened on the document's own name and folder.
+  ASSERT_EQ(dialog.Requests().size(), 1u);
+  EXPECT_EQ(dialog.Requests()[0].fileName, m_files.Wide("case.kcxp"));
 }
 
 TEST_F(SaveRoadTest, ReducedKindRefusedWritesNothing) {
