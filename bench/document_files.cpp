@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/shell/document_block.h"
 #include "app/shell/file_copy.h"
 #include "app/shell/yarnlog_doc.h"
 #include "bench/scratch_files.h"
@@ -20,7 +21,6 @@
 #include "core/docio/document_io.h"
 #include "core/engine/chart_stack.h"
 #include "core/events/column_map.h"
-#include "core/styles/pools.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/encoding.h"
 
@@ -51,21 +51,6 @@ struct SavedDocument {
     doc.m_bDocumentReady = true;
     doc.OnSaveDocument(path.c_str());
   }
-  // The block of the document's own objects, as the open and save roads fill it.
-  DocumentIoBlock Block(ARRAY<ColumnMap>& columns, DEVMODEW& page) {
-    DocumentIoBlock block;
-    std::memset(&block, 0, sizeof block);
-    block.m_nSize = sizeof block;
-    block.m_pDevMode = &page;
-    block.m_pPools = GetPools();
-    block.m_pChartOptions = &doc.m_chartOptions;
-    block.m_pColumnMaps = &columns;
-    block.m_pCriterion = &doc.m_searchCriterion;
-    block.m_pEvents = &doc.m_events;
-    block.m_pImportColumns = &doc.m_columnChanges;
-    block.m_pRowHeights = &doc.m_rowHeights;
-    return block;
-  }
   CYarnlogDoc doc;
   std::wstring path;
 };
@@ -86,7 +71,7 @@ void ReadAndRelayout(benchmark::State& state) {
     saved.doc.InitDocument();
     ARRAY<ColumnMap> columns;
     DEVMODEW page{};
-    DocumentIoBlock block = saved.Block(columns, page);
+    DocumentIoBlock block = MakeDocumentBlock(saved.doc, saved.doc.m_events, columns, &page);
     ReadKCXFile(saved.path.c_str(), 2, &block, nullptr, 0);
     saved.doc.RelayoutAllCharts(0, 0);
   }
@@ -112,7 +97,7 @@ void RelayoutWriteAndCopy(benchmark::State& state) {
     ARRAY<ColumnMap> columns;
     saved.doc.m_columns.CopyToArray(columns);
     DEVMODEW page{};
-    DocumentIoBlock block = saved.Block(columns, page);
+    DocumentIoBlock block = MakeDocumentBlock(saved.doc, saved.doc.m_events, columns, &page);
     WriteKCXFile(saved.path.c_str(), 2, &block, nullptr, 0);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -6,6 +6,7 @@
 #include "app/resources/resource_ids.h"
 #include "app/shell/app_options.h"
 #include "app/shell/crlf_file.h"
+#include "app/shell/file_error_box.h"
 #include "app/shell/path_names.h"
 #include "app/shell/progress.h"
 #include "app/shell/yarnlog_doc.h"
@@ -16,11 +17,8 @@
 #include "platform/mfc/wnd.h"
 #include "platform/text/case_fold.h"
 #include "platform/ui/message_box.h"
-#include "platform/win/read_write_exception.h"
 
 namespace {
-
-constexpr int kErrorTextLength = 256;
 
 // The columns in the order the delimited-text import reads them.
 constexpr KcxTypes::EVENT_PROPERTY kExportColumns[] = {
@@ -30,12 +28,6 @@ constexpr KcxTypes::EVENT_PROPERTY kExportColumns[] = {
 wchar_t DelimiterFor(const wchar_t* path) {
   const CString extension = GetPathExtension(path);
   return text::EqualsNoCase(extension.str(), L".txt") || text::EqualsNoCase(extension.str(), L".tab") ? L'\t' : L',';
-}
-
-void ShowFileError(int error) {
-  wchar_t message[kErrorTextLength] = L"";
-  CReadWriteException(error ? error : EIO).GetErrorMessage(message, kErrorTextLength);
-  AfxMessageBox(message, MB_OK | MB_ICONERROR);
 }
 
 HWND MainWindowHandle() {
@@ -85,5 +77,5 @@ void CYarnlogDoc::ExportEventsAsText(const wchar_t* path) {
   if (lines && std::fclose(lines) != 0 && !error) error = errno ? errno : EIO;
   if (!error && !file.Commit()) error = errno ? errno : EIO;
   ReportProgress(1.0f);
-  if (error) ShowFileError(error);
+  if (error) ShowFileErrorBox(error);
 }

@@ -2,12 +2,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/data_files.h"
+#include "app/shell/document_block.h"
 #include "app/shell/document_file_kind.h"
 #include "app/shell/document_file_progress.h"
 #include "app/shell/document_hints.h"
@@ -19,7 +19,6 @@
 #include "core/engine/chart_slide.h"
 #include "core/engine/chart_stack.h"
 #include "core/events/column_map.h"
-#include "core/styles/pools.h"
 #include "platform/io/native_path.h"
 #include "platform/mfc/cursor.h"
 #include "platform/mfc/resources.h"
@@ -122,17 +121,7 @@ BOOL CYarnlogDoc::OnOpenDocument(const wchar_t* path) {
 
 bool CYarnlogDoc::LoadDocumentFile(const wchar_t* path, int kind) {
   ARRAY<ColumnMap> columns;
-  DocumentIoBlock block;
-  std::memset(&block, 0, sizeof block);
-  block.m_nSize = sizeof block;
-  block.m_pDevMode = EnsureDevMode();
-  block.m_pPools = GetPools();
-  block.m_pChartOptions = &m_chartOptions;
-  block.m_pColumnMaps = &columns;
-  block.m_pCriterion = &m_searchCriterion;
-  block.m_pEvents = &m_events;
-  block.m_pImportColumns = &m_columnChanges;
-  block.m_pRowHeights = &m_rowHeights;
+  DocumentIoBlock block = MakeDocumentBlock(*this, m_events, columns, EnsureDevMode());
   const float base = kReadProgressBase;
   if (ReadKCXFile(path, static_cast<uint32_t>(kind), &block, DocumentFileProgress, ProgressBaseValue(base)) != 0) {
     // The library has told the user that the file is damaged; what it read before it stopped goes.

@@ -8,6 +8,8 @@
 
 #include "app/dialogs/program_file_dialog.h"
 #include "app/resources/resource_ids.h"
+#include "app/shell/file_error_box.h"
+#include "app/shell/main_window_guard.h"
 #include "app/shell/path_names.h"
 #include "app/shell/temp_files.h"
 #include "app/shell/yarnlog_doc.h"
@@ -22,12 +24,10 @@
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/ui/message_box.h"
-#include "platform/win/read_write_exception.h"
 
 namespace {
 
 constexpr int kPackResultCancelled = 9;
-constexpr int kErrorTextLength = 261;
 
 // A name beside the package that nothing uses yet: the package is written there and takes the chosen
 // name only once it is complete, so a cancelled or failed pack leaves an old package as it was.
@@ -39,28 +39,6 @@ CString PartialPackageName(const CString& target) {
   }
   return CString();
 }
-
-void ShowFileError(int error) {
-  wchar_t message[kErrorTextLength] = L"";
-  CReadWriteException(error).GetErrorMessage(message, kErrorTextLength);
-  AfxMessageBox(message, MB_OK | MB_ICONERROR);
-}
-
-// The main window takes no input while the package is written.
-class DisabledMainWindow {
- public:
-  DisabledMainWindow() : m_pWindow(AfxGetMainWnd()) {
-    if (m_pWindow) m_pWindow->EnableWindow(FALSE);
-  }
-  ~DisabledMainWindow() {
-    if (m_pWindow) m_pWindow->EnableWindow(TRUE);
-  }
-  DisabledMainWindow(const DisabledMainWindow&) = delete;
-  DisabledMainWindow& operator=(const DisabledMainWindow&) = delete;
-
- private:
-  CWnd* m_pWindow;
-};
 
 }  // namespace
 
@@ -110,7 +88,7 @@ void CYarnlogDoc::OnPackageForSharing() {
   if (result == 0 && std::rename(io::NativePath(partial.GetString()).c_str(), io::NativePath(chosen.GetString()).c_str()) != 0) {
     const int error = errno;
     _wunlink(partial);
-    ShowFileError(error);
+    ShowFileErrorBox(error);
     return;
   }
   if (result != 0 && !partial.IsEmpty()) _wunlink(partial);

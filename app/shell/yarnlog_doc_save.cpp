@@ -7,9 +7,11 @@
 
 #include "app/shell/app_options.h"
 #include "app/shell/data_files.h"
+#include "app/shell/document_block.h"
 #include "app/shell/document_file_progress.h"
 #include "app/shell/document_hints.h"
 #include "app/shell/file_copy.h"
+#include "app/shell/main_window_guard.h"
 #include "app/shell/path_names.h"
 #include "app/shell/progress.h"
 #include "app/shell/temp_files.h"
@@ -17,7 +19,6 @@
 #include "core/docio/document_io.h"
 #include "core/events/column_map.h"
 #include "core/foundations/path_helpers.h"
-#include "core/styles/pools.h"
 #include "platform/io/file_system.h"
 #include "platform/io/native_path.h"
 #include "platform/mfc/cursor.h"
@@ -45,22 +46,6 @@ CString Formatted(const wchar_t* format, const wchar_t* first, const wchar_t* se
   text.Format(format, first, second);
   return text;
 }
-
-// The main window takes no input while the file is written.
-class DisabledMainWindow {
- public:
-  DisabledMainWindow() : m_pWindow(AfxGetMainWnd()) {
-    if (m_pWindow) m_pWindow->EnableWindow(FALSE);
-  }
-  ~DisabledMainWindow() {
-    if (m_pWindow) m_pWindow->EnableWindow(TRUE);
-  }
-  DisabledMainWindow(const DisabledMainWindow&) = delete;
-  DisabledMainWindow& operator=(const DisabledMainWindow&) = delete;
-
- private:
-  CWnd* m_pWindow;
-};
 
 // The application's printer settings when they can be read whole, else zeros.
 void CopyPrinterSettings(DEVMODEW& page) {
@@ -185,16 +170,9 @@ bool CYarnlogDoc::SaveDocumentAs(const wchar_t* path, int kind) {
 bool CYarnlogDoc::WriteDocumentFile(const wchar_t* path, EVENT_ARRAY& events, ARRAY<ColumnMap>& columns, int kind) {
   CWinApp* app = AfxGetApp();
   if (!app) return false;
-  DocumentIoBlock block;
-  std::memset(&block, 0, sizeof block);
-  block.m_nSize = sizeof block;
-  block.m_pPools = GetPools();
-  block.m_pChartOptions = &m_chartOptions;
-  block.m_pColumnMaps = &columns;
-  block.m_pCriterion = &m_searchCriterion;
-  block.m_pEvents = &events;
-  block.m_pImportColumns = &m_columnChanges;
-  block.m_pRowHeights = &m_rowHeights;
+  DEVMODEW page;
+  CopyPrinterSettings(page);
+  DocumentIoBlock block = MakeDocumentBlock(*this, events, columns, &page);
   DWORD major = 0, minor = 0, build = 0;
   GetModuleVersion(&major, &minor, &build);
   block.m_Info.m_nCreatorMajor = major;
@@ -203,9 +181,6 @@ bool CYarnlogDoc::WriteDocumentFile(const wchar_t* path, EVENT_ARRAY& events, AR
   const std::string name = text::ToAnsi(app->m_pszAppName.str()).substr(0, kCreatorNameLength);
   std::memcpy(block.m_Info.m_szCreatorName, name.data(), name.size());
   ReportProgress(0.3f);
-  DEVMODEW page;
-  CopyPrinterSettings(page);
-  block.m_pDevMode = &page;
   const float base = kWriteProgressBase;
   const int result = WriteKCXFile(path, static_cast<uint32_t>(kind), &block, DocumentFileProgress, ProgressBaseValue(base));
   ReportProgress(1.0f);
