@@ -26,6 +26,13 @@ void RegisterProgramResources() {
       {IDS_COLUMN_NOTES, L"Notes"},
       {IDS_COLUMN_SOURCES, L"Sources"},
       {IDS_USER_FOLDERS_FAILED, L"Creation of user data folders failed."},
+      {IDS_THEME_NOT_FOUND, L"Selected theme file cannot be found."},
+      {IDS_NOT_A_DOCUMENT, L"%s: Not a valid Kestrane file."},
+      {IDS_NEWER_DOCUMENT, L"Cannot open file.  \"%s\" was created with %s %s.  You have %s %s."},
+      {IDS_EXPORT_TITLE, L"Export"},
+      {IDS_PACKAGE_DONE, L"Package for Sharing completed for \"%s\"."},
+      {IDS_PACKAGE_CANCELED, L"Package for Sharing canceled for \"%s\"."},
+      {IDS_PACKAGE_FAILED, L"Package for Sharing encountered an error with \"%s\". Process terminated."},
   });
   RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});
 }

@@ -57,6 +57,39 @@ class CYarnlogDoc : public CDocument {
   void InitDocument();
   // The pending theme is deleted.
   void ClearPendingTheme() { m_pPendingTheme.reset(); }
+  // The theme file becomes the pending theme; one that cannot be read leaves none, and says so.
+  void LoadTheme(const wchar_t* path);
+  // Copies a theme file the user picks into the user's themes folder; never over one of the same name.
+  bool ImportTheme();
+  // The number of pooled font faces this machine lacks. Their names stay in the pools (and so in the
+  // saved document); the drawing layer draws them as "Arial".
+  int ReplaceMissingFonts();
+
+  // Files. A document file or a package (its main document) is opened; a refused file leaves the
+  // document empty and the disk as it was.
+  BOOL OnOpenDocument(const wchar_t* path) override;
+  // Reads the document file of kind 1 or 2 into the emptied document.
+  bool LoadDocumentFile(const wchar_t* path, int kind);
+  // Saves under a ".kcxp" name, proposing one in the documents folder for a file of another kind.
+  BOOL DoSave(const wchar_t* path, BOOL replace = TRUE) override;
+  // Writes the ".kcxp" file of the path; a file it replaces is backed up first and restored when the
+  // write fails.
+  BOOL OnSaveDocument(const wchar_t* path) override;
+  bool SaveDocumentAs(const wchar_t* path, int kind);
+  bool WriteDocumentFile(const wchar_t* path, EVENT_ARRAY& events, ARRAY<ColumnMap>& columns, int kind);
+  // Whether a new file can be made and deleted in the path's folder.
+  static bool CanWriteToFolder(const wchar_t* path);
+  void RelocateLinksForSave(const wchar_t* target);
+  // File > Export: the events as delimited text, or the document in the reduced kind for ".kcx".
+  void OnFileExport();
+  // The events as comma- (tab- for ".txt" and ".tab") delimited lines; a failure is shown and leaves no
+  // file.
+  void ExportEventsAsText(const wchar_t* path);
+  // The "Publish As" save dialog for one kind of file; a buffer that ends in a separator names the
+  // folder to start in. True with the chosen path in the buffer.
+  bool PromptPublishFileName(const wchar_t* description, const wchar_t* extension, wchar_t* buffer, int length);
+  // File > Package for Sharing: the saved document with the files its events link to, in one package.
+  void OnPackageForSharing();
 
   // Queries.
   CGVuvaZova* GetBarChart() const;

@@ -1,6 +1,7 @@
 // Small document services: linked files, absolute paths, the examples shortcut, the menu font and the
 // view-switch commands.
 #include <cwchar>
+#include <string_view>
 
 #include "app/dialogs/add_event_dlg.h"
 #include "app/dialogs/event_merl_dlg.h"
@@ -32,8 +33,10 @@ constexpr int kShortcutTargetChars = 259;
 void MakePathAbsolute(CString& path, const wchar_t* reference) {
   if (!reference || !*reference || path.IsEmpty()) return;
   if (path[0] == L'\\' || path[0] == L'/' || path.Find(L':') >= 0) return;
-  const wchar_t* last = std::wcsrchr(reference, L'\\');
-  const CString folder = last ? CString(reference, static_cast<int>(last - reference + 1)) : CString(reference);
+  // A native reference's folder ends at "/", a stored one's at "\".
+  const size_t slash = std::wstring_view(reference).find_last_of(L"\\/");
+  const CString folder =
+      slash != std::wstring_view::npos ? CString(reference, static_cast<int>(slash + 1)) : CString(reference);
   path = folder + path;
 }
 

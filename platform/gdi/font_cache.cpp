@@ -8,7 +8,9 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include <fontconfig/fontconfig.h>
 #include <hb.h>
 
 #include "platform/gdi/gdi_constants.h"
@@ -179,22 +181,75 @@ FontMap& Cache() { return State().fonts; }
 
 }  // namespace
 
+namespace {
+
+// The faces of the map below and the families they are drawn with: the metric-compatible faces stand in
+// for the system's own.
+struct MappedFace {
+  const wchar_t* face;
+  const char* family;
+};
+constexpr MappedFace kFaceMap[] = {{L"Arial", "Liberation Sans"},         {L"MS Sans Serif", "Liberation Sans"},
+                                   {L"MS Shell Dlg", "Liberation Sans"},  {L"Helv", "Liberation Sans"},
+                                   {L"Tahoma", "Liberation Sans"},        {L"Times New Roman", "Liberation Serif"},
+                                   {L"Courier New", "Liberation Mono"}};
+// A face nobody here has is drawn as "Arial" is.
+constexpr const char* kMissingFaceFamily = "Liberation Sans";
+
+// Whether fontconfig lists a family of that name (compared its own way, without regard to case). Asked
+// once per name.
+bool IsInstalledFamily(const std::string& family) {
+  static std::unordered_map<std::string, bool> known;
+  if (auto it = known.find(family); it != known.end()) return it->second;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  const bool installed = fonts && fonts->nfont > 0;
+  if (fonts) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  known.emplace(family, installed);
+  return installed;
+}
+
+}  // namespace
+
 std::string FontFamilyFor(const LOGFONTW& font) {
   const std::wstring face = GetFaceName(font);
-  static const struct {
-    const wchar_t* face;
-    const char* family;
-  } kMap[] = {{L"Arial", "Liberation Sans"},         {L"MS Sans Serif", "Liberation Sans"},
-              {L"MS Shell Dlg", "Liberation Sans"},  {L"Helv", "Liberation Sans"},
-              {L"Tahoma", "Liberation Sans"},        {L"Times New Roman", "Liberation Serif"},
-              {L"Courier New", "Liberation Mono"}};
-  for (const auto& m : kMap)
+  for (const auto& m : kFaceMap)
     if (text::EqualsNoCase(face, m.face)) return m.family;
-  if (!face.empty()) return text::ToUtf8(face);
+  if (!face.empty()) {
+    // Unknown to fontconfig, a face would come out in fontconfig's default; it is drawn as "Arial".
+    const std::string family = text::ToUtf8(face);
+    return IsInstalledFamily(family) ? family : kMissingFaceFamily;
+  }
   const BYTE family = font.lfPitchAndFamily & 0xF0;
   if (family == FF_ROMAN) return "Liberation Serif";
   if (family == FF_MODERN || (font.lfPitchAndFamily & 0x03) == FIXED_PITCH) return "Liberation Mono";
   return "Liberation Sans";
+}
+
+std::vector<std::wstring> InstalledFaceNames() {
+  std::vector<std::wstring> names;
+  for (const auto& m : kFaceMap) names.emplace_back(m.face);
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
+    for (int i = 0; i < fonts->nfont; ++i) {
+      // A font may carry its family under several names (one per language): each counts.
+      FcChar8* family = nullptr;
+      for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+        names.push_back(text::FromUtf8(reinterpret_cast<const char*>(family)));
+      }
+    }
+    FcFontSetDestroy(fonts);
+  }
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 PangoContext* TextContext() {

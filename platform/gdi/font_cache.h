@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
@@ -11,8 +12,12 @@
 namespace gdi {
 
 // The fontconfig family a face name stands for: the Windows faces map to the metric-compatible
-// Liberation faces, an empty face follows the pitch and family, any other name goes to fontconfig as is.
+// Liberation faces, an empty face follows the pitch and family, any other name is itself when fontconfig
+// has it and is drawn as "Arial" is when not (the name itself is kept wherever it is stored).
 std::string FontFamilyFor(const LOGFONTW& font);
+// The face names this machine draws as themselves or through the face map above, sorted: fontconfig's
+// families with the mapped faces ("Arial", "Times New Roman", "Courier New", ...). Asks fontconfig anew.
+std::vector<std::wstring> InstalledFaceNames();
 
 // A font realised at its em size in logical units. Metrics follow GDI's rules for outline fonts:
 // cell height and descent rounded from the Windows ascent and descent, ascent their difference.

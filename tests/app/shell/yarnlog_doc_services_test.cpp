@@ -31,6 +31,7 @@ TEST(MakePathAbsolute, OnlyARelativePathTakesTheReferencesFolder) {
       {L"\\\\server\\share\\x.doc", L"D:\\docs\\case.kcxp", L"\\\\server\\share\\x.doc"},
       {L"/home/ann/x.doc", L"D:\\docs\\case.kcxp", L"/home/ann/x.doc"},
       {L"files\\x.doc", L"D:\\docs\\case.kcxp", L"D:\\docs\\files\\x.doc"},
+      {L"notes/memo.txt", L"/cases/case.kcxp", L"/cases/notes/memo.txt"},
       {L"files\\x.doc", L"case.kcxp", L"case.kcxpfiles\\x.doc"},
       {L"files\\x.doc", L"", L"files\\x.doc"},
       {L"", L"D:\\docs\\case.kcxp", L""},

@@ -1,13 +1,16 @@
 // Text measuring, metrics, face mapping and alignment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "canvas.h"
 #include "platform/gdi/font_cache.h"
 #include "platform/gdi/pdf_target.h"
 #include "platform/gdi/recording_target.h"
+#include "platform/text/encoding.h"
 #include "tests/support/log_font.h"
 
 namespace {
@@ -82,12 +85,43 @@ TEST(TextMeasure, FacesMapToTheirMetricCompatibleFamilies) {
       {L"Courier New", 0, "Liberation Mono"},    {L"DejaVu Sans", 0, "DejaVu Sans"},
       {L"", FF_ROMAN, "Liberation Serif"},       {L"", FIXED_PITCH, "Liberation Mono"},
       {L"", FF_SWISS, "Liberation Sans"},
+      // A face no installed font answers to is drawn as "Arial" is, whatever its pitch and family say.
+      {L"Qwzx Nowhere Grotesk", 0, "Liberation Sans"},
+      {L"Qwzx Nowhere Roman", FF_ROMAN, "Liberation Sans"},
+      {L"dejavu serif", 0, "dejavu serif"},
   };
   for (const Case& k : cases) {
     LOGFONTW lf = Font(k.face, -12);
     lf.lfPitchAndFamily = k.pitchAndFamily;
     EXPECT_EQ(gdi::FontFamilyFor(lf), k.family);
   }
+}
+
+TEST(TextMeasure, AMissingFaceDrawsExactlyAsArialAndTimesNewRomanStaysItself) {
+  const auto draw = [](const wchar_t* face) {
+    Canvas c(240, 40);
+    CFont font;
+    const LOGFONTW lf = Font(face, -18);
+    font.CreateFontIndirect(&lf);
+    c.dc.SelectObject(&font);
+    c.dc.TextOut(4, 8, L"Hearing on 3/4/2001", 19);
+    std::string pixels;
+    for (int y = 0; y < 40; ++y) pixels += gditest::Row(*c.target, y, 0, 240);
+    return pixels;
+  };
+  const std::string arial = draw(L"Arial");
+  EXPECT_NE(arial.find('#'), std::string::npos);
+  EXPECT_EQ(draw(L"Qwzx Nowhere Grotesk"), arial);
+  EXPECT_NE(draw(L"Times New Roman"), arial);
+}
+
+TEST(TextMeasure, TheInstalledFacesHoldTheMappedFacesAndFontconfigsFamiliesSorted) {
+  const std::vector<std::wstring> faces = gdi::InstalledFaceNames();
+  EXPECT_TRUE(std::is_sorted(faces.begin(), faces.end()));
+  for (const wchar_t* face : {L"Arial", L"Times New Roman", L"Courier New", L"Tahoma", L"Liberation Sans", L"DejaVu Sans"}) {
+    EXPECT_TRUE(std::binary_search(faces.begin(), faces.end(), std::wstring(face))) << text::ToUtf8(face);
+  }
+  EXPECT_FALSE(std::binary_search(faces.begin(), faces.end(), std::wstring(L"Qwzx Nowhere Grotesk")));
 }
 
 TEST(TextMeasure, PositiveHeightIsTheCellHeight) {
