@@ -95,7 +95,7 @@ void ReplaceEvent(benchmark::State& state) {
 }
 
 void Register(bool million) {
-  for (const int64_t events : {10000, 100000}) {
+  for (const int64_t events : {1000, 10000, 100000}) {
     for (const int64_t charts : {1, 10}) {
       benchmark::RegisterBenchmark("RelayoutAllCharts", RelayoutAllCharts)->Args({events, charts})->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark("InitAndCreateAlone", InitAndCreateAlone)->Args({events, charts})->Unit(benchmark::kMillisecond);

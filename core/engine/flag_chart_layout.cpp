@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/devices/convert_pix.h"
+#include "core/engine/event_style_tally.h"
 #include "core/engine/flag_chart.h"
 #include "core/engine/graphic_event_flag.h"
 #include "core/engine/object_time_span.h"
@@ -79,13 +80,15 @@ void CGFlagChart::SetDefaults(CTheme& theme) { SetFrameDefaults(theme); }
 void CGFlagChart::SetEventDefaults(CTheme& theme) {
   ARRAY<CGFlagEvent*> flags;
   GetGraphicEvents(flags);
+  CEventStyleTally tally = TallyEventStyles();
   for (int32_t i = 0; i < flags.Length(); ++i) {
     CGFlagEvent& flag = *flags[i];
     const std::unique_ptr<CGBaseObjectStyle> look(flag.GetStyle());
     if (!look || !look->IsComplete()) {
-      if (const CGBaseObjectStyle* style = GetDefaultStyle(flag.GetCategory())) flag.SetStyle(style);
+      if (const CGBaseObjectStyle* style = tally.DefaultFor(flag.GetCategory())) flag.SetStyle(style);
     }
     SetEventDefaults(m_pOptions, flag);
+    tally.Restyled(flag);
   }
   for (int32_t i = 0; i < flags.Length(); ++i) {
     CConnector& connector = flags[i]->GetConnector();

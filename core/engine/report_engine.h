@@ -37,6 +37,7 @@ class CChartView;
 class CConnector;
 class CConnectorStyle;
 class CDC;
+class CEventStyleTally;
 class CGBaseEvent;
 class CGEVENT;
 class CGFlagEvent;
@@ -388,6 +389,9 @@ class CReportEngine : public cKCXobject {
   // The pooled event style a new event of the category gets: the one its events use most, else the
   // first unused one, else the pool's default. Null for a chronology.
   const CGBaseObjectStyle* GetDefaultStyle(const CCategory* category);
+  // The counts GetDefaultStyle answers from, for a pass that styles many events: tell the tally of each
+  // event whose look changed, and it answers as GetDefaultStyle would at that moment.
+  CEventStyleTally TallyEventStyles();
   // The first pooled event style no event uses that is neither avoid nor equal to it; null when none.
   CGBaseObjectStyle* GetFirstUnusedEventStyle(const CGBaseObjectStyle* avoid);
   // Applies style to an object whose look is incomplete; false when nothing was applied.

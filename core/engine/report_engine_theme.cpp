@@ -2,10 +2,10 @@
 // for new events, and the style changes of a merge with a default theme.
 #include <cstdint>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "core/engine/report_engine.h"
+#include "core/engine/event_style_tally.h"
 #include "core/styles/color_entry.h"
 #include "core/styles/object_style.h"
 #include "core/styles/style_pool.h"
@@ -22,22 +22,12 @@ struct StyleUsage {
 // The distinct styles of the pool (by content, the first of equal ones) with the number of objects that
 // look like each, most used first and equal counts in pool order.
 std::vector<StyleUsage> CountStyleUsage(const ARRAY<CChartObject*>& objects, const CStylePool& pool) {
+  const std::vector<PooledLook> looks = DistinctStyles(pool);
   std::vector<StyleUsage> usage;
-  for (int32_t i = 0; i < pool.Length(); ++i) {
-    CGBaseObjectStyle* style = pool.StyleAt(i);
-    bool listed = false;
-    for (const StyleUsage& entry : usage) listed = listed || entry.style->Compare(*style) == 0;
-    if (!listed) usage.push_back({style, 0, static_cast<uint32_t>(i)});
-  }
+  usage.reserve(looks.size());
+  for (const PooledLook& look : looks) usage.push_back({look.style, 0, look.position});
   for (int32_t i = 0; i < objects.Length(); ++i) {
-    const std::unique_ptr<CGBaseObjectStyle> look(objects[i]->GetStyle());
-    if (!look) continue;
-    for (StyleUsage& entry : usage) {
-      if (entry.style->Compare(*look) == 0) {
-        ++entry.count;
-        break;
-      }
-    }
+    if (const int32_t look = MatchingLook(looks, *objects[i]); look >= 0) ++usage[static_cast<size_t>(look)].count;
   }
   std::stable_sort(usage.begin(), usage.end(), [](const StyleUsage& a, const StyleUsage& b) {
     return a.count != b.count ? a.count > b.count : a.position < b.position;
@@ -237,17 +227,18 @@ COLORREF* CReportEngine::GetThemeColors() { return m_Theme.ThemeColors(); }
 const COLORREF* CReportEngine::GetDefaultThemeColors() const { return m_Theme.SavedColors(); }
 
 const CGBaseObjectStyle* CReportEngine::GetDefaultStyle(const CCategory* category) {
+  return TallyEventStyles().DefaultFor(category);
+}
+
+CEventStyleTally CReportEngine::TallyEventStyles() {
   const int type = EventStylePool();
-  if (type < 0) return nullptr;
-  const CStylePool& pool = m_Theme.Pool(type);
-  ARRAY<CChartObject*> events;
-  EnumerateEvents(category, events);
-  if (events.Length() > 0) {
-    const std::vector<StyleUsage> usage = CountStyleUsage(events, pool);
-    if (!usage.empty() && usage.front().count > 0) return usage.front().style;
+  std::vector<CGBaseEvent*> events;
+  if (type < 0) return CEventStyleTally(nullptr, events);
+  events.reserve(static_cast<size_t>(BrosLength()));
+  for (long i = 0; i < BrosLength(); ++i) {
+    if (CGBaseEvent* event = GetBros(i)) events.push_back(event);
   }
-  if (CGBaseObjectStyle* unused = GetFirstUnusedEventStyle(nullptr)) return unused;
-  return pool.GetDefaultStyle(nullptr);
+  return CEventStyleTally(&m_Theme.Pool(type), events);
 }
 
 CGBaseObjectStyle* CReportEngine::GetFirstUnusedEventStyle(const CGBaseObjectStyle* avoid) {

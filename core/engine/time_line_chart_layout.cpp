@@ -5,6 +5,7 @@
 
 #include "core/devices/convert_pix.h"
 #include "core/devices/text_wrap_cache.h"
+#include "core/engine/event_style_tally.h"
 #include "core/engine/kcx_options.h"
 #include "core/engine/second_axis_scale.h"
 #include "core/engine/time_line_chart.h"
@@ -298,12 +299,14 @@ void CGVuvaZova::SetDefaults(CTheme& theme) {
 }
 
 void CGVuvaZova::SetEventDefaults(CTheme&) {
+  CEventStyleTally tally = TallyEventStyles();
   for (CGEVENT* each : AllBarEvents()) {
     CGEVENT& event = *each;
     const std::unique_ptr<CGBaseObjectStyle> look(event.GetStyle());
     if (!look || !look->IsComplete()) {
-      if (const CGBaseObjectStyle* style = GetDefaultStyle(event.GetCategory())) event.SetStyle(style);
+      if (const CGBaseObjectStyle* style = tally.DefaultFor(event.GetCategory())) event.SetStyle(style);
     }
     CReportEngine::SetEventDefaults(m_pOptions, event);
+    tally.Restyled(event);
   }
 }

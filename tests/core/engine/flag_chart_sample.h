@@ -14,7 +14,9 @@ namespace testing_support {
 
 class FlagChart : public CGFlagChart {
  public:
+  using CGFlagChart::GetGraphicEvents;
   using CGFlagChart::HorizontallyPlaceFlags;
+  using CGFlagChart::SetEventDefaults;
   using CGFlagChart::ShuffleAxis;
   using CGFlagChart::ShuffleEvents;
 

@@ -12,7 +12,9 @@ class TimeLineChart : public CGVuvaZova {
   TimeLineChart(const TimeLineChart& other) = default;
   TimeLineChart& operator=(const TimeLineChart& other) = default;
   using CGVuvaZova::operator=;
+  using CGVuvaZova::AllBarEvents;
   using CGVuvaZova::IsClearOfEarlier;
+  using CGVuvaZova::SetEventDefaults;
   using CGVuvaZova::CompareZoneTime;
   using CGVuvaZova::GetGroupZone;
   using CGVuvaZova::OptimizeZonePlacement;
