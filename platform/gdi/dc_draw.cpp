@@ -58,7 +58,8 @@ BOOL BoxShape(HDC dc, int left, int top, int right, int bottom, double cornerW, 
   const RECT box = gdi::ToDeviceRect(d, left, top, right, bottom);
   const gdi::DevicePen pen = gdi::RealizePen(d);
   if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
-  const gdi::RasterOpScope rop(d);
+  const LONG margin = pen.width + 1;
+  const gdi::RasterOpScope rop(d, {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin});
   const bool rectangle = cornerW <= 0 && cornerH <= 0;
   const double scaleX = std::abs(d->state.map.ScaleX()), scaleY = std::abs(d->state.map.ScaleY());
   const double cw = cornerW * scaleX, ch = cornerH * scaleY;
@@ -107,6 +108,13 @@ BOOL BoxShape(HDC dc, int left, int top, int right, int bottom, double cornerW, 
   return TRUE;
 }
 
+// An open figure drawn with the pen.
+void StrokeWithRasterOp(gdi_device* d, const std::vector<POINT>& device) {
+  const gdi::DevicePen pen = gdi::RealizePen(d);
+  const gdi::RasterOpScope rop(d, gdi::FigureReach(device, pen.width));
+  gdi::StrokeFigure(d, pen, device, false);
+}
+
 }  // namespace
 
 BOOL LineTo(HDC dc, int x, int y) {
@@ -115,16 +123,14 @@ BOOL LineTo(HDC dc, int x, int y) {
   const POINT from = d->state.position;
   d->state.position = {x, y};
   const POINT ends[2] = {from, {x, y}};
-  const gdi::RasterOpScope rop(d);
-  gdi::StrokeFigure(d, gdi::RealizePen(d), ToDevice(d, ends, 2), false);
+  StrokeWithRasterOp(d, ToDevice(d, ends, 2));
   return TRUE;
 }
 
 BOOL Polyline(HDC dc, const POINT* points, int count) {
   gdi_device* d = AsDevice(dc);
   if (!d || !points || count < 2) return FALSE;
-  const gdi::RasterOpScope rop(d);
-  gdi::StrokeFigure(d, gdi::RealizePen(d), ToDevice(d, points, count), false);
+  StrokeWithRasterOp(d, ToDevice(d, points, count));
   return TRUE;
 }
 
@@ -132,12 +138,13 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
   gdi_device* d = AsDevice(dc);
   if (!d || !points || count < 2) return FALSE;
   const std::vector<POINT> device = ToDevice(d, points, count);
-  const gdi::RasterOpScope rop(d);
+  const gdi::DevicePen pen = gdi::RealizePen(d);
+  const gdi::RasterOpScope rop(d, gdi::FigureReach(device, pen.width));
   cairo_new_path(d->cr);
   for (const POINT& p : device) cairo_line_to(d->cr, p.x, p.y);
   cairo_close_path(d->cr);
   FillPathWithBrush(d, d->state.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-  gdi::StrokeFigure(d, gdi::RealizePen(d), device, true);
+  gdi::StrokeFigure(d, pen, device, true);
   return TRUE;
 }
 

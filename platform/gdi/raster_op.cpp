@@ -83,9 +83,30 @@ void CombineInto(cairo_t* cr, cairo_pattern_t* drawn, int rop) {
 
 bool IsRasterOp(int rop) { return rop == R2_COPYPEN || rop == R2_NOT || rop == R2_XORPEN || rop == R2_NOTXORPEN; }
 
-RasterOpScope::RasterOpScope(gdi_device* d) : m_cr(d->cr), m_rop(d->state.rop2) {
+RECT FigureReach(const std::vector<POINT>& points, int penWidth) {
+  RECT reach{0, 0, 0, 0};
+  if (points.empty()) return reach;
+  reach = {points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const POINT& p : points) {
+    reach.left = std::min(reach.left, p.x);
+    reach.top = std::min(reach.top, p.y);
+    reach.right = std::max(reach.right, p.x);
+    reach.bottom = std::max(reach.bottom, p.y);
+  }
+  // Half the pen on either side of the centre line, and a pixel for rounding.
+  const LONG margin = penWidth / 2 + 2;
+  return {reach.left - margin, reach.top - margin, reach.right + margin + 1, reach.bottom + margin + 1};
+}
+
+RasterOpScope::RasterOpScope(gdi_device* d, const RECT& reach) : m_cr(d->cr), m_rop(d->state.rop2) {
   m_grouped = m_rop != R2_COPYPEN && ReadablePixels(cairo_get_target(m_cr));
-  if (m_grouped) cairo_push_group(m_cr);
+  if (!m_grouped) return;
+  // The clip is the caller's again once the shape is combined.
+  cairo_save(m_cr);
+  cairo_new_path(m_cr);
+  cairo_rectangle(m_cr, reach.left, reach.top, reach.right - reach.left, reach.bottom - reach.top);
+  cairo_clip(m_cr);
+  cairo_push_group(m_cr);
 }
 
 RasterOpScope::~RasterOpScope() {
@@ -93,6 +114,7 @@ RasterOpScope::~RasterOpScope() {
   cairo_pattern_t* drawn = cairo_pop_group(m_cr);
   CombineInto(m_cr, drawn, m_rop);
   cairo_pattern_destroy(drawn);
+  cairo_restore(m_cr);
 }
 
 }  // namespace gdi

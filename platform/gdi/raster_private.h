@@ -31,13 +31,18 @@ void StrokeFigure(gdi_device* d, const DevicePen& pen, const std::vector<POINT>&
 // Whether SetROP2 takes the operation: copying the pen, inverting, and the two exclusive-or forms.
 bool IsRasterOp(int rop);
 
+// The device pixels a figure through the points may touch with a pen of the width.
+RECT FigureReach(const std::vector<POINT>& points, int penWidth);
+
 // Around the drawing of one pen or brush shape: with a raster operation other than R2_COPYPEN the shape
 // is drawn aside and then combined with the pixels under it. Only pictures in memory (a view's back
 // buffer, a bitmap) have pixels to combine with; on a PDF, a printer page or a window's own context the
-// shape is drawn as R2_COPYPEN draws it.
+// shape is drawn as R2_COPYPEN draws it. reach bounds the device pixels the shape may touch, so the
+// aside picture and the combining cover the shape, not the whole clip box (a drag's marks are many
+// small shapes on a large back buffer).
 class RasterOpScope {
  public:
-  explicit RasterOpScope(gdi_device* d);
+  RasterOpScope(gdi_device* d, const RECT& reach);
   ~RasterOpScope();
   RasterOpScope(const RasterOpScope&) = delete;
   RasterOpScope& operator=(const RasterOpScope&) = delete;
