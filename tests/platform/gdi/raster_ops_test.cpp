@@ -1,6 +1,9 @@
 // Raster operations: how pens and shape interiors combine with the pixels under them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "canvas.h"
 #include "platform/gdi/pdf_target.h"
 
@@ -65,6 +68,43 @@ TEST(RasterOps, ExclusiveOrFormsDrawnTwiceLeaveThePictureAsItWas) {
         ASSERT_EQ(c.target->Pixel(x, y), x < 10 ? kPaper : RGB(0x12, 0x34, 0x56)) << rop << " at " << x << "," << y;
       }
     }
+  }
+}
+
+// An operation combines the shape over its own pixels only: a wide pen reaches every pixel the same
+// shape copies, however far its edge lies from the figure's points.
+TEST(RasterOps, WidePensCombineOverEveryPixelTheShapeCovers) {
+  const std::vector<POINT> zigzag{{6, 30}, {20, 6}, {34, 30}};
+  struct Case {
+    const char* shape;
+    std::function<void(CDC&)> draw;
+  } cases[] = {
+      {"rectangle", [](CDC& dc) { dc.Rectangle(8, 8, 30, 28); }},
+      {"ellipse", [](CDC& dc) { dc.Ellipse(6, 6, 34, 34); }},
+      {"diagonal line", [](CDC& dc) { dc.MoveTo(5, 5); dc.LineTo(35, 33); }},
+      {"polyline", [&](CDC& dc) { dc.Polyline(zigzag.data(), 3); }},
+      {"polygon", [&](CDC& dc) { dc.Polygon(zigzag.data(), 3); }},
+  };
+  const COLORREF ink = RGB(0xFF, 0xFF, 0xFF);
+  for (const Case& k : cases) {
+    Canvas copied(40, 40, kPaper), combined(40, 40, kPaper);
+    for (Canvas* c : {&copied, &combined}) {
+      CPen pen(PS_SOLID, 9, ink);
+      CBrush brush(ink);
+      c->dc.SelectObject(&pen);
+      c->dc.SelectObject(&brush);
+      c->dc.SetROP2(c == &copied ? R2_COPYPEN : R2_XORPEN);
+      k.draw(c->dc);
+    }
+    int covered = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const bool drawn = copied.target->Pixel(x, y) != kPaper;
+        covered += drawn;
+        ASSERT_EQ(combined.target->Pixel(x, y), drawn ? (kPaper ^ ink) : kPaper) << k.shape << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(covered, 0) << k.shape;
   }
 }
 
