@@ -173,6 +173,9 @@ class CYarnlogDoc : public CDocument {
 // The engine's chart published to the path with a wait cursor; a failure is shown in an error box.
 // Answers the publisher's result (1 published).
 int PublishEngineToFile(CYarnlogDoc* doc, CReportEngine* engine, const wchar_t* path);
+// The user's words for a publisher's failure: the drawing's (2 to 4), any other above 1, or the picture
+// layer's (0 or below) with its code and text.
+CString PublishFailureMessage(int result);
 // The chart kind of a reset document's first chart: START_CHART when it is 0, 2 or 3, else 0.
 int GetStartChartKind(int startChart);
 int GetStartChartKind();
