@@ -2,9 +2,9 @@
 // chart out, drawing and saving the picture, each timed apart, against the parts measured alone in the
 // same run (ReadKCXFile, one layout, one BmpPainter::draw, one L_SaveFile). "ratio" is the job's time
 // over the parts' sum; the job lays its chart out twice (the open lays out every chart, the job its
-// chart again), so the target is 2. Also the chart view's paint of the 10,000-event chart into a
-// 1920 x 1080 client against DrawAll of it into a picture of that size ("paint_ratio", target 1.2);
-// that case needs a display and is skipped without one.
+// chart again), so the target is 2. Also the chart view's paint of each chart into a 1920 x 1080
+// client against DrawAll of it into a picture of that size ("paint_ratio", target 1.2); that case needs
+// a display and is skipped without one.
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
@@ -173,8 +173,8 @@ bool ToolkitStarted() {
   return started;
 }
 
-// The paint of the laid-out large chart into a full-HD client, against DrawAll alone into a picture.
-void PaintLargeChart(benchmark::State& state) {
+// The paint of the laid-out chart into a full-HD client, against DrawAll alone into a picture.
+void PaintChart(benchmark::State& state) {
   if (!ToolkitStarted()) {
     state.SkipWithError("no display");
     return;
@@ -183,7 +183,7 @@ void PaintLargeChart(benchmark::State& state) {
   CWinApp app(L"Publish bench");
   CYarnlogDoc doc;
   doc.m_bAutoDelete = FALSE;
-  doc.OnOpenDocument(LargeDocument().c_str());
+  doc.OnOpenDocument(DocumentOf(state).c_str());
   CReportEngine* chart = doc.GetBarChart();
   auto* frame = new CFrameWnd;
   frame->LoadFrame(1, WS_OVERLAPPEDWINDOW);
@@ -215,7 +215,12 @@ void PaintLargeChart(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PublishJob)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(PublishParts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(PaintLargeChart)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The 10,000-event document is laid out for minutes (its layout gives every event the default style of
+// its category by listing all events again), so its cases run once.
+BENCHMARK(PublishJob)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PublishParts)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PaintChart)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PublishJob)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PublishParts)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PaintChart)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include "core/foundations/geometry.h"
 #include "core/engine/report_types.h"
 #include "core/foundations/kcx_object.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/mfc/scroll_view.h"
 #include "platform/win/rect.h"
@@ -147,5 +148,8 @@ class CBaseChartView : public CScrollView, public cKCXobject {
   bool m_bZoomResizing = false;
   CTPoint<double> m_ptOrigin{0, 0};
   CBitmap m_BackBuffer;
+  // The memory context the back buffer stays selected into, and the bitmap it held before.
+  CDC m_BackBufferDC;
+  CBitmap* m_pBufferDCBitmap = nullptr;
   CPoint m_ptDocOnScreen{0, 0};
 };

@@ -8,13 +8,24 @@
 #include "platform/mfc/win_app.h"
 
 void CBaseChartView::CreateBackBuffer() {
+  DeleteBackBuffer();
   CRect client;
   GetClientRect(&client);
   // An empty client area leaves the view without a back buffer.
   BmpPainter::Create32BitDIBSection(m_BackBuffer, client.Width(), client.Height());
+  if (!m_BackBuffer.GetSafeHandle()) return;
+  // Selected once for the buffer's life: selecting a bitmap hands its pixels to the drawing surface and
+  // back, which costs several times a chart's whole drawing at every paint.
+  m_BackBufferDC.CreateCompatibleDC(nullptr);
+  m_pBufferDCBitmap = m_BackBufferDC.SelectObject(&m_BackBuffer);
 }
 
 void CBaseChartView::DeleteBackBuffer() {
+  if (m_BackBufferDC.GetSafeHdc()) {
+    if (m_pBufferDCBitmap) m_BackBufferDC.SelectObject(m_pBufferDCBitmap);
+    m_BackBufferDC.DeleteDC();
+  }
+  m_pBufferDCBitmap = nullptr;
   if (m_BackBuffer.GetSafeHandle()) m_BackBuffer.DeleteObject();
 }
 
@@ -40,11 +51,12 @@ void CBaseChartView::OnDraw(CDC* dc) {
   }
   PrepareChartDC(dc);
 
-  CDC memory;
-  memory.CreateCompatibleDC(dc);
-  CBitmap* previousBitmap = memory.SelectObject(&m_BackBuffer);
-  memory.FillSolidRect(&client, RGB(255, 255, 255));
+  // The memory context that holds the back buffer; without a buffer, one holding nothing of the view's.
+  CDC spare;
+  if (!m_BackBufferDC.GetSafeHdc()) spare.CreateCompatibleDC(dc);
+  CDC& memory = m_BackBufferDC.GetSafeHdc() ? m_BackBufferDC : spare;
   const int unprepared = memory.SaveDC();
+  memory.FillSolidRect(&client, RGB(255, 255, 255));
   PrepareChartDC(&memory);
 
   if (m_hWnd) {
@@ -62,14 +74,12 @@ void CBaseChartView::OnDraw(CDC* dc) {
 
   dc->RestoreDC(saved);
   dc->SetViewportOrg(0, 0);
+  // The back buffer's pixels go over one for one, whatever the chart's mapping.
+  memory.RestoreDC(unprepared);
   if (!clip.IsRectEmpty()) {
-    // The back buffer's pixels go over one for one, whatever the chart's mapping.
-    memory.RestoreDC(unprepared);
     const CRect area = CopiedArea(clip, m_dZoom);
     dc->BitBlt(area.left, area.top, area.Width(), area.Height(), &memory, area.left, area.top, SRCCOPY);
   }
-  memory.SelectObject(previousBitmap);
-  memory.DeleteDC();
 
   const CTSize<double> sizeAfter = chart->GetSize();
   if (sizeAfter.cx != sizeBefore.cx || sizeAfter.cy != sizeBefore.cy) {
