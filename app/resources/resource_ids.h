@@ -19,6 +19,12 @@ inline constexpr UINT IDS_COLUMN_PLACE = 187;
 inline constexpr UINT IDS_COLUMN_NOTES = 188;
 inline constexpr UINT IDS_COLUMN_SOURCES = 189;
 inline constexpr UINT IDS_USER_FOLDERS_FAILED = 13025;
+// Publishing a chart as a picture.
+inline constexpr UINT IDS_PUBLISH_NO_PALETTE = 13026;
+inline constexpr UINT IDS_PUBLISH_NO_DC = 13027;
+inline constexpr UINT IDS_PUBLISH_TOO_BIG = 13028;
+inline constexpr UINT IDS_PUBLISH_UNKNOWN_ERROR = 13029;
+inline constexpr UINT IDS_PUBLISH_IMAGE_ERROR = 206;
 // The document's file roads.
 inline constexpr UINT IDS_THEME_NOT_FOUND = 235;
 inline constexpr UINT IDS_NOT_A_DOCUMENT = 244;      // the path

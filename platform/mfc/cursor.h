@@ -24,11 +24,15 @@ HCURSOR GetCursor();
 // (Wayland), and the pointer stays.
 BOOL SetCursorPos(int x, int y);
 
-// The wait cursor for the object's life; nested ones end with the outermost.
+// The wait cursor for the object's life; nested ones end with the outermost. A run without the
+// interface toolkit has no cursor to show.
 class CWaitCursor {
  public:
   CWaitCursor();
   ~CWaitCursor();
   CWaitCursor(const CWaitCursor&) = delete;
   CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+ private:
+  bool m_bShown;
 };
