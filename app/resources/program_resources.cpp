@@ -26,6 +26,11 @@ void RegisterProgramResources() {
       {IDS_COLUMN_NOTES, L"Notes"},
       {IDS_COLUMN_SOURCES, L"Sources"},
       {IDS_USER_FOLDERS_FAILED, L"Creation of user data folders failed."},
+      {IDS_PUBLISH_NO_PALETTE, L"Could not load system palette."},
+      {IDS_PUBLISH_NO_DC, L"Could not create Device Context."},
+      {IDS_PUBLISH_TOO_BIG, L"Chart is too big to be published to file.  Reduce the size of the chart before trying again."},
+      {IDS_PUBLISH_UNKNOWN_ERROR, L"An unkown error has occured."},
+      {IDS_PUBLISH_IMAGE_ERROR, L"An error occured while exporting the chart to an image.\n\n%ld: %s"},
   });
   RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});
 }

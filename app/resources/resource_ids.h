@@ -19,4 +19,10 @@ inline constexpr UINT IDS_COLUMN_PLACE = 187;
 inline constexpr UINT IDS_COLUMN_NOTES = 188;
 inline constexpr UINT IDS_COLUMN_SOURCES = 189;
 inline constexpr UINT IDS_USER_FOLDERS_FAILED = 13025;
+// Publishing a chart as a picture.
+inline constexpr UINT IDS_PUBLISH_NO_PALETTE = 13026;
+inline constexpr UINT IDS_PUBLISH_NO_DC = 13027;
+inline constexpr UINT IDS_PUBLISH_TOO_BIG = 13028;
+inline constexpr UINT IDS_PUBLISH_UNKNOWN_ERROR = 13029;
+inline constexpr UINT IDS_PUBLISH_IMAGE_ERROR = 206;
 inline constexpr UINT ID_START_SCREEN = 12992;  // shows the start screen

@@ -6,6 +6,9 @@
 
 #include "platform/mfc/win_app.h"
 
+class CYarnlogDoc;
+class KcxCommandLine;
+
 class CYarnlogApp : public CWinApp {
  public:
   CYarnlogApp();
@@ -20,6 +23,12 @@ class CYarnlogApp : public CWinApp {
   // Boxes without an icon of the OK, OK/Cancel, Yes/No/Cancel and Yes/No kinds show the exclamation
   // icon; a help id opens help topic 0x30000 + id.
   int DoMessageBox(const wchar_t* text, UINT type, UINT helpId) override;
+  // A command line that publishes a file ("publish" with a value, and a file) runs as a job without a
+  // window, unattended.
+  BOOL RunsWithoutWindow() override;
+
+  // The publish job's exit codes.
+  static constexpr int kJobPublished = 0, kJobNotOpened = 3, kJobNotPublished = 4;
 
   void EnterBusy() { ++m_nBusy; }
   void LeaveBusy() { --m_nBusy; }
@@ -73,6 +82,14 @@ class CYarnlogApp : public CWinApp {
   // Whether this instance opened the journal file; only then is it deleted at exit (the name of a
   // failed open may be another instance's journal by then).
   bool m_bJournalOpened = false;
+  // This run is the publish job.
+  bool m_bPublishJob = false;
+
+  // The journal file chosen, its folders made and the journal opened; a failure is shown.
+  bool StartJournal();
+  // The publish job: the document made without a frame, the file opened, its chart chosen and
+  // published; the exit code says how it went. Answers FALSE: the program ends after it.
+  BOOL RunPublishJob(const KcxCommandLine& commands, const CString& file);
 
   // Re-reads the recent-file list so that entries other instances wrote survive, this instance's own
   // staying first.
@@ -80,3 +97,6 @@ class CYarnlogApp : public CWinApp {
 };
 
 CYarnlogApp* GetYarnlogApp();
+// The command line's chart switch: "u" or "U" then a name selects that chart by its name, anything else
+// the chart of that number.
+void SelectCommandLineChart(CYarnlogDoc& doc, const KcxCommandLine& commands);

@@ -76,6 +76,7 @@ BOOL CYarnlogApp::InitInstance() {
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CYarnlogDoc), RUNTIME_CLASS(CMainFrame), nullptr));
   const CString program = GetProgramExePath();
   if (!program.IsEmpty()) m_pszExeName = program;
+  if (m_bPublishJob) return RunPublishJob(commands, file);
 
   const bool maximised = StartsMaximised(m_pszProfileName);
   {
@@ -93,24 +94,41 @@ BOOL CYarnlogApp::InitInstance() {
   }
 
   m_pMainWnd->UpdateWindow();
-  m_strJournalPath = GetJournalFilePath();
-  CreateDirectoryPath(m_strJournalPath);
-  m_bJournalOpened = OpenJournal(m_strJournalPath);
-  if (!m_bJournalOpened) {
-    CString message;
-    message.Format(L"Unable to open temporary work file %s", m_strJournalPath.GetString());
-    AfxMessageBox(message, MB_OK | MB_ICONERROR);
+  if (!StartJournal()) {
     // The frame has no views to take the document with it.
     m_pDocManager->CloseAllDocuments(TRUE);
     return FALSE;
   }
   if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) {
-    auto* doc = dynamic_cast<CYarnlogDoc*>(frame->GetActiveDocument());
-    if (doc && doc->m_chartOptions.m_bNeedsRewrite) doc->SaveChartOptions();
+    if (auto* doc = dynamic_cast<CYarnlogDoc*>(frame->GetActiveDocument())) {
+      if (doc->m_chartOptions.m_bNeedsRewrite) doc->SaveChartOptions();
+      SelectCommandLineChart(*doc, commands);
+    }
   }
   // Start-up opens no file yet, so every start is one that may greet the user.
   if (options.m_bShowWizard && !commands.HasOption(L"nosplash")) PostStartScreen();
   return TRUE;
+}
+
+bool CYarnlogApp::StartJournal() {
+  m_strJournalPath = GetJournalFilePath();
+  CreateDirectoryPath(m_strJournalPath);
+  m_bJournalOpened = OpenJournal(m_strJournalPath);
+  if (m_bJournalOpened) return true;
+  CString message;
+  message.Format(L"Unable to open temporary work file %s", m_strJournalPath.GetString());
+  AfxMessageBox(message, MB_OK | MB_ICONERROR);
+  return false;
+}
+
+void SelectCommandLineChart(CYarnlogDoc& doc, const KcxCommandLine& commands) {
+  CString chart;
+  if (!commands.GetOption(L"chart", chart) || chart.IsEmpty()) return;
+  if (chart[0] == L'u' || chart[0] == L'U') {
+    doc.SelectChartByName(chart.GetString() + 1);
+    return;
+  }
+  doc.SelectChartByNumber(static_cast<int>(std::wcstol(chart.GetString(), nullptr, 10)));
 }
 
 int CYarnlogApp::ExitInstance() {

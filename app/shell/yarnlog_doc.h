@@ -131,6 +131,12 @@ class CYarnlogDoc : public CDocument {
   // Whether the document has a printer DC or one can be made.
   bool CanPrint();
 
+  // Publishing. The current chart view's time line, or its flag chart when it has none, to the path,
+  // whose extension names the format; failures are shown. The publisher's result (1 published), or
+  // kNothingPublished when the view has neither chart.
+  static constexpr int kNothingPublished = 0;
+  int PublishChart(const wchar_t* path);
+
   // Whether the document is one of those alive in this process.
   static bool IsLiveDocument(const void* candidate);
 
@@ -164,6 +170,9 @@ class CYarnlogDoc : public CDocument {
   void RegisterTodayFunction();
 };
 
+// The engine's chart published to the path with a wait cursor; a failure is shown in an error box.
+// Answers the publisher's result (1 published).
+int PublishEngineToFile(CYarnlogDoc* doc, CReportEngine* engine, const wchar_t* path);
 // The chart kind of a reset document's first chart: START_CHART when it is 0, 2 or 3, else 0.
 int GetStartChartKind(int startChart);
 int GetStartChartKind();

@@ -1,6 +1,7 @@
 // The standard cursors on the toolkit's stock shapes, and the pointer warped and read on the display.
 #include "platform/mfc/cursor.h"
 
+#include <wx/app.h>
 #include <wx/cursor.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -48,5 +49,9 @@ BOOL GetCursorPos(POINT* point) {
   return TRUE;
 }
 
-CWaitCursor::CWaitCursor() { wxBeginBusyCursor(); }
-CWaitCursor::~CWaitCursor() { wxEndBusyCursor(); }
+CWaitCursor::CWaitCursor() : m_bShown(wxTheApp != nullptr) {
+  if (m_bShown) wxBeginBusyCursor();
+}
+CWaitCursor::~CWaitCursor() {
+  if (m_bShown) wxEndBusyCursor();
+}

@@ -26,11 +26,15 @@ BOOL SetCursorPos(int x, int y);
 // Where the pointer is, in screen coordinates, as the toolkit reads it.
 BOOL GetCursorPos(POINT* point);
 
-// The wait cursor for the object's life; nested ones end with the outermost.
+// The wait cursor for the object's life; nested ones end with the outermost. A run without the
+// interface toolkit has no cursor to show.
 class CWaitCursor {
  public:
   CWaitCursor();
   ~CWaitCursor();
   CWaitCursor(const CWaitCursor&) = delete;
   CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+ private:
+  bool m_bShown;
 };

@@ -261,6 +261,7 @@ int AfxWinMain(int argc, char** argv) {
   std::vector<std::wstring> words;
   for (int i = 1; i < argc; ++i) words.push_back(text::FromUtf8(argv[i]));
   app->SetArguments(std::move(words));
+  if (app->RunsWithoutWindow()) return app->RunInstance();
   wxApp::SetInstance(new FrameworkApp);
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
     std::fprintf(stderr, "%s: no display to run on\n", text::ToUtf8(app->m_pszAppName.str()).c_str());

@@ -39,6 +39,10 @@ class CWinApp : public CCmdTarget {
   virtual BOOL OnIdle(LONG count);
   // InitInstance, the message loop and ExitInstance, as the program's entry runs them.
   int RunInstance();
+  // Asked before the interface toolkit starts, the arguments already set: TRUE when this run shows no
+  // window, so it starts without the toolkit and needs no display. Such a run draws on memory contexts
+  // only, answers its message boxes unattended and asks no printer.
+  virtual BOOL RunsWithoutWindow() { return FALSE; }
 
   // The words of the command line, after the program name.
   void SetArguments(std::vector<std::wstring> words) { m_arguments = std::move(words); }
@@ -122,5 +126,6 @@ void AfxPostQuitMessage(int exitCode);
 void AfxPumpWaitingMessages();
 
 // The program's entry on the application object: the interface toolkit, then RunInstance. Answers the
-// exit code; a run without a display answers 2.
+// exit code; a run that needs a window but has no display answers 2. A run without a window starts
+// no toolkit.
 int AfxWinMain(int argc, char** argv);

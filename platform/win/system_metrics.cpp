@@ -19,4 +19,4 @@ COLORREF GetSysColor(int index) {
   }
 }
 
-int GetSystemMetrics(int index) { return index == SM_CXVSCROLL ? 17 : 0; }
+int GetSystemMetrics(int index) { return index == SM_CXVSCROLL || index == SM_CYHSCROLL ? 17 : 0; }

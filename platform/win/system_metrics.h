@@ -17,6 +17,7 @@ inline constexpr int COLOR_INFOBK = 24;
 inline constexpr int COLOR_HOTLIGHT = 26;
 
 inline constexpr int SM_CXVSCROLL = 2;
+inline constexpr int SM_CYHSCROLL = 3;
 
 // 0 for an index without a colour.
 COLORREF GetSysColor(int index);

@@ -1,0 +1,80 @@
+// CBaseChartView's drawing: the chart is drawn whole into the view's back buffer, and only the part the
+// paint needs is copied to the paint context.
+#include "app/mainwnd/base_chart_view.h"
+#include "core/devices/bmp_painter.h"
+#include "core/engine/report_engine.h"
+#include "platform/gdi/dc.h"
+#include "platform/mfc/message_ids.h"
+#include "platform/mfc/win_app.h"
+
+void CBaseChartView::CreateBackBuffer() {
+  DeleteBackBuffer();
+  CRect client;
+  GetClientRect(&client);
+  BmpPainter::Create32BitDIBSection(m_BackBuffer, client.Width(), client.Height());
+}
+
+void CBaseChartView::DeleteBackBuffer() {
+  if (m_BackBuffer.GetSafeHandle()) m_BackBuffer.DeleteObject();
+}
+
+CRect CBaseChartView::CopiedArea(const CRect& clip, double zoom) {
+  CRect area = clip;
+  // Above 100 % a chart pixel covers several screen pixels: the neighbours of the clip box's edge
+  // pixels come along, so no seam shows where two paints meet.
+  if (zoom > 1.0) area.InflateRect(static_cast<int>(zoom), static_cast<int>(zoom));
+  return area;
+}
+
+void CBaseChartView::OnDraw(CDC* dc) {
+  CReportEngine* chart = GetChart();
+  if (!chart) return;
+  const int saved = dc->SaveDC();
+  const CTSize<double> sizeBefore = chart->GetSize();
+  CRect client;
+  GetClientRect(&client);
+  CRect clip;
+  if (dc->GetClipBox(&clip) <= NULLREGION) {
+    dc->RestoreDC(saved);
+    return;
+  }
+  PrepareChartDC(dc);
+
+  CDC memory;
+  memory.CreateCompatibleDC(dc);
+  CBitmap* previousBitmap = memory.SelectObject(&m_BackBuffer);
+  memory.FillSolidRect(&client, RGB(255, 255, 255));
+  const int unprepared = memory.SaveDC();
+  PrepareChartDC(&memory);
+
+  if (m_hWnd) {
+    CRect drawing = client;
+    const CPoint paintOrigin = dc->GetViewportOrg();
+    drawing.OffsetRect(-paintOrigin.x, -paintOrigin.y);
+    if (!clip.IsRectEmpty() && AfxGetApp()) {
+      // The chart draws its rectangle's top-left at the context's origin: the drawing rectangle, in the
+      // chart's logical pixels, says which part that is.
+      memory.SetViewportOrg(0, 0);
+      memory.DPtoLP(&drawing);
+      chart->DrawAll(&memory, &drawing, &drawing);
+    }
+  }
+
+  dc->RestoreDC(saved);
+  dc->SetViewportOrg(0, 0);
+  if (!clip.IsRectEmpty()) {
+    // The back buffer's pixels go over one for one, whatever the chart's mapping.
+    memory.RestoreDC(unprepared);
+    const CRect area = CopiedArea(clip, m_dZoom);
+    dc->BitBlt(area.left, area.top, area.Width(), area.Height(), &memory, area.left, area.top, SRCCOPY);
+  }
+  memory.SelectObject(previousBitmap);
+  memory.DeleteDC();
+
+  const CTSize<double> sizeAfter = chart->GetSize();
+  if (sizeAfter.cx != sizeBefore.cx || sizeAfter.cy != sizeBefore.cy) {
+    // The scroll bars follow a chart that grew or shrank while it drew: the view's own size handling
+    // counts its pages again.
+    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+  }
+}
