@@ -20,7 +20,7 @@ constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kColumns = 40;  // a chart far wider and taller than the screen, as a large time line is
 
 struct ZoomView : SelectionView {
-  double GetZoom() const override { return 1.0; }
+  double GetZoom() override { return 1.0; }
 };
 
 // Bar events laid out on a grid in inches, all selected; the screen shows the top-left corner.

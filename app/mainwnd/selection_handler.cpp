@@ -8,7 +8,7 @@
 
 namespace {
 
-double ZoomOf(const SelectionView* view) { return view ? view->GetZoom() : 0; }
+double ZoomOf(SelectionView* view) { return view ? view->GetZoom() : 0; }
 
 CTPoint<double> LogicalToInches(CDC* dc, LONG x, LONG y) {
   CTPoint<double> inches;
@@ -43,7 +43,7 @@ void CSelectionHandler::GetAllObjects(ARRAY<BINDING_OBJ*>& objects) const {
   for (int32_t g = 0; g < m_Groups.Length(); ++g) objects.Concat(m_Groups[g].m_Objects);
 }
 
-int CSelectionHandler::BeginTracking(CDC* dc, const SelectionView* view, CPoint point, int mode) {
+int CSelectionHandler::BeginTracking(CDC* dc, SelectionView* view, CPoint point, int mode) {
   m_ptStart = m_ptLastDrawn = point;
   m_bMarksShown = false;
   m_nMode = mode;
@@ -52,19 +52,19 @@ int CSelectionHandler::BeginTracking(CDC* dc, const SelectionView* view, CPoint 
   return m_nEdges;
 }
 
-void CSelectionHandler::ShowTracking(CDC* dc, const SelectionView* view, CPoint point) {
+void CSelectionHandler::ShowTracking(CDC* dc, SelectionView* view, CPoint point) {
   DrawTracking(dc, view, point, false);
   m_bMarksShown = true;
 }
 
-void CSelectionHandler::EndTracking(CDC* dc, const SelectionView* view, CPoint point) {
+void CSelectionHandler::EndTracking(CDC* dc, SelectionView* view, CPoint point) {
   if (m_bMarksShown) DrawTracking(dc, view, point, true);
   m_ptOffset = CPoint(0, 0);
   m_ptStart = m_ptCurrent = m_ptLastDrawn = point;
   m_bMarksShown = false;
 }
 
-void CSelectionHandler::ComputeRects(CDC* dc, const SelectionView* view, CPoint point, std::vector<CRect>& rects) {
+void CSelectionHandler::ComputeRects(CDC* dc, SelectionView* view, CPoint point, std::vector<CRect>& rects) {
   CPoint from = m_ptStart, to = point;
   dc->DPtoLP(&from);
   dc->DPtoLP(&to);
@@ -133,7 +133,7 @@ void CSelectionHandler::ComputeHandles(CSize handle, const CRect& rect, std::vec
   add(has(kRight | kBottom), R + 1, B + 1);
 }
 
-int CSelectionHandler::HitTestHandles(CDC* dc, const SelectionView* view, CPoint point) {
+int CSelectionHandler::HitTestHandles(CDC* dc, SelectionView* view, CPoint point) {
   if (m_Groups.Length() == 0) return 0;
   std::vector<CRect> rects;
   ComputeRects(dc, view, m_ptLastDrawn, rects);
@@ -155,7 +155,7 @@ int CSelectionHandler::HitTestHandles(CDC* dc, const SelectionView* view, CPoint
   return 0;
 }
 
-bool CSelectionHandler::HitTestRects(CDC* dc, const SelectionView* view, CPoint point) {
+bool CSelectionHandler::HitTestRects(CDC* dc, SelectionView* view, CPoint point) {
   std::vector<CRect> rects;
   ComputeRects(dc, view, m_ptLastDrawn, rects);
   for (CRect rect : rects) {

@@ -30,22 +30,25 @@ class CSelectionHandler {
   void AddGroup(const RectGroup& group) { m_Groups.Insert(group); }
   void ClearGroups() { m_Groups.Clear(); }
   int32_t GetGroupCount() const { return m_Groups.Length(); }
-  const RectGroup& GetGroup(int32_t index) const { return m_Groups[index]; }
+  RectGroup& GetGroup(int32_t index) { return m_Groups[index]; }
   // Every group's objects, group after group.
   void GetAllObjects(ARRAY<BINDING_OBJ*>& objects) const;
 
   // Starts a drag at the point; a resize takes the sides of the handle under it, which are answered
   // (the mode is answered otherwise).
-  int BeginTracking(CDC* dc, const SelectionView* view, CPoint point, int mode);
+  int BeginTracking(CDC* dc, SelectionView* view, CPoint point, int mode);
   // Erases the marks last drawn (when shown) and, unless eraseOnly, draws them at the point.
-  void DrawTracking(CDC* dc, const SelectionView* view, CPoint point, bool eraseOnly);
-  void ShowTracking(CDC* dc, const SelectionView* view, CPoint point);
+  void DrawTracking(CDC* dc, SelectionView* view, CPoint point, bool eraseOnly);
+  void ShowTracking(CDC* dc, SelectionView* view, CPoint point);
   // Erases shown marks and forgets the offset.
-  void EndTracking(CDC* dc, const SelectionView* view, CPoint point);
+  void EndTracking(CDC* dc, SelectionView* view, CPoint point);
+  // The marks where they were last drawn, drawn once, for a picture painted afresh: what shows on the
+  // screen then matches what the next erasing takes away.
+  void DrawMarks(CDC* dc, SelectionView* view);
 
   // The side bits of the handle under the point (a corner gives two), 0 when none.
-  int HitTestHandles(CDC* dc, const SelectionView* view, CPoint point);
-  bool HitTestRects(CDC* dc, const SelectionView* view, CPoint point);
+  int HitTestHandles(CDC* dc, SelectionView* view, CPoint point);
+  bool HitTestRects(CDC* dc, SelectionView* view, CPoint point);
   // In inches: inside some group's union, left and top edges included, right and bottom excluded.
   bool ContainsPoint(const CTPoint<double>& point) const;
   // The limited offset of the drag, in inches.
@@ -56,7 +59,7 @@ class CSelectionHandler {
 
   // The device rectangles of the groups with the drag to the point applied, each object limiting the
   // drag; narrows the handles allowed and keeps the limited offset. Appends to rects.
-  void ComputeRects(CDC* dc, const SelectionView* view, CPoint point, std::vector<CRect>& rects);
+  void ComputeRects(CDC* dc, SelectionView* view, CPoint point, std::vector<CRect>& rects);
   // The handles of the rectangle that the allowed sides offer, appended in a fixed order: the edge
   // middles left, top, bottom, right, then the corners top-left, bottom-left, top-right, bottom-right.
   void ComputeHandles(CSize handle, const CRect& rect, std::vector<CRect>& handles) const;

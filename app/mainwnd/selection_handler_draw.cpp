@@ -5,7 +5,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/saved_dc.h"
 
-void CSelectionHandler::DrawTracking(CDC* dc, const SelectionView* view, CPoint point, bool eraseOnly) {
+void CSelectionHandler::DrawTracking(CDC* dc, SelectionView* view, CPoint point, bool eraseOnly) {
   std::vector<CRect> rects;
   {
     const ScopedSavedDC saved(dc);
@@ -16,6 +16,15 @@ void CSelectionHandler::DrawTracking(CDC* dc, const SelectionView* view, CPoint 
   }
   DrawTrackRects(dc, rects);
   m_ptLastDrawn = m_ptCurrent;
+}
+
+void CSelectionHandler::DrawMarks(CDC* dc, SelectionView* view) {
+  std::vector<CRect> rects;
+  {
+    const ScopedSavedDC saved(dc);
+    ComputeRects(dc, view, m_ptLastDrawn, rects);
+  }
+  DrawTrackRects(dc, rects);
 }
 
 void CSelectionHandler::DrawTrackRects(CDC* dc, const std::vector<CRect>& rects) const {

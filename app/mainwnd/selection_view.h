@@ -4,7 +4,7 @@
 class SelectionView {
  public:
   // The view's zoom factor, 1.0 at 100 %.
-  virtual double GetZoom() const = 0;
+  virtual double GetZoom() = 0;
 
  protected:
   ~SelectionView() = default;

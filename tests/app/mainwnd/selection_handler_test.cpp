@@ -16,7 +16,7 @@ namespace {
 
 struct ZoomView : SelectionView {
   explicit ZoomView(double zoom) : m_dZoom(zoom) {}
-  double GetZoom() const override { return m_dZoom; }
+  double GetZoom() override { return m_dZoom; }
   double m_dZoom;
 };
 

@@ -21,7 +21,7 @@ namespace {
 
 struct ZoomView : SelectionView {
   explicit ZoomView(double zoom) : m_dZoom(zoom) {}
-  double GetZoom() const override { return m_dZoom; }
+  double GetZoom() override { return m_dZoom; }
   double m_dZoom;
 };
 
@@ -88,7 +88,7 @@ TEST_F(SelectionMarks, DrawingTheSameMarksTwiceLeavesEveryByte) {
     dc.CreateOnTarget(target);
     PaintStripes(dc, 520, 260);
     Prepare(dc, c.zoom, c.origin);
-    const ZoomView view(c.zoom);
+    ZoomView view(c.zoom);
     const std::vector<unsigned char> before = Bytes(*target);
 
     m_handler.BeginTracking(&dc, &view, CPoint(40, 40), CSelectionHandler::kMove);
@@ -116,7 +116,7 @@ TEST_F(SelectionMarks, EndingWithoutShownMarksDrawsNothingAndStillClearsTheOffse
   CDC dc;
   dc.CreateOnTarget(target);
   PaintStripes(dc, 260, 130);
-  const ZoomView view(1);
+  ZoomView view(1);
   const std::vector<unsigned char> before = Bytes(*target);
   m_handler.BeginTracking(&dc, &view, CPoint(10, 10), CSelectionHandler::kMove);
   std::vector<CRect> rects;
@@ -141,7 +141,7 @@ TEST_F(SelectionMarks, HandlesAroundAPictureAndAnAnnotationLookAsStored) {
       dc.FillSolidRect(int(r.left * 96), int(r.top * 96), int(r.Width() * 96), int(r.Height() * 96),
                        RGB(200, 220, 255));
     }
-    const ZoomView view(zoom);
+    ZoomView view(zoom);
     m_handler.BeginTracking(&dc, &view, CPoint(0, 0), CSelectionHandler::kMarksOnly);
     m_handler.ShowTracking(&dc, &view, CPoint(0, 0));
     const std::string name = zoom == 1 ? "selection_handles_100.png" : "selection_handles_200.png";
