@@ -72,9 +72,9 @@ void BM_DragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// What a drag step draws, without the handler: the same rectangles twice over (the old marks and the
-// new), each outlined and given its eight handles, skipping those off the screen and limiting each
-// mark's exclusive-or to its own box as the handler does.
+// What a drag step draws, without the handler's work: the same rectangles twice over (the old marks and
+// the new), each outlined and given the handles the selection offers, skipping those off the screen and
+// limiting each mark's exclusive-or to its own box as the handler does.
 void BM_PlainXorMarks(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   CSelectionHandler handler;
@@ -87,6 +87,7 @@ void BM_PlainXorMarks(benchmark::State& state) {
   CDC& dc = scene.dc;
   CPen dotted(PS_DOT, 1, RGB(0, 0, 0)), white(PS_SOLID, 1, RGB(255, 255, 255));
   dc.SetROP2(R2_XORPEN);
+  std::vector<CRect> handles;
   for (auto _ : state) {
     for (const CRect& r : rects) {
       CRect reach = r;
@@ -101,11 +102,9 @@ void BM_PlainXorMarks(benchmark::State& state) {
       dc.LineTo(r.left - 1, r.bottom + 1);
       dc.LineTo(r.left - 1, r.top - 1);
       dc.SelectObject(&white);
-      const int mx = r.left + r.Width() / 2 - 3, my = r.top + r.Height() / 2 - 3;
-      const POINT corners[8] = {{r.left - 6, my},      {mx, r.top - 6},         {mx, r.bottom + 1},
-                                {r.right + 1, my},     {r.left - 6, r.top - 6}, {r.left - 6, r.bottom + 1},
-                                {r.right + 1, r.top - 6}, {r.right + 1, r.bottom + 1}};
-      for (const POINT& c : corners) dc.Rectangle(c.x, c.y, c.x + 6, c.y + 6);
+      handles.clear();
+      handler.ComputeHandles(CSize(6, 6), r, handles);
+      for (const CRect& h : handles) dc.Rectangle(&h);
     }
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
