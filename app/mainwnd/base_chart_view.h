@@ -62,6 +62,11 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   void OnDraw(CDC* dc) override;
 
   // The view's own virtual operations, in slot order.
+  // The mouse and the auto-scroll timer, called by the derived views' handlers; points are client pixels.
+  virtual void OnChartMouseMove(UINT flags, CPoint point);
+  virtual void OnChartLButtonDown(UINT flags, CPoint point);
+  virtual void OnChartLButtonUp(UINT flags, CPoint point);
+  virtual void OnChartTimer(UINT_PTR id);
   // Answers the previous zoom; nothing changes for 0 or less, a change of 0.005 or less, or a client
   // area under 50 pixels either way.
   virtual double SetZoom(double zoom);
@@ -81,16 +86,11 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   virtual void OnObjectsMoved(bool moved) {}
   virtual CReportEngine* GetChart() { return nullptr; }
   virtual int GetChartType() { return KcxTypes::KCX_NO_REPORT; }
-  virtual bool CanShowEventPopup(int eventIndex) { return true; }
-  virtual void OnChartChanged() {}
-  // The mouse and the auto-scroll timer, called by the derived views' handlers; points are client pixels.
-  virtual void OnChartMouseMove(UINT flags, CPoint point);
-  virtual void OnChartLButtonDown(UINT flags, CPoint point);
-  virtual void OnChartLButtonUp(UINT flags, CPoint point);
-  virtual void OnChartTimer(UINT_PTR id);
   // Puts a new object's top-left at the client point ((10, 10) without one), not left of or above the
   // chart's innermost rectangle; its size stays.
   virtual void PlaceNewObject(CChartObject* object, const CPoint* point);
+  virtual bool CanShowEventPopup(int eventIndex) { return true; }
+  virtual void OnChartChanged() {}
 
   // Selection, moving and resizing. Points are client pixels.
   static constexpr UINT_PTR kAutoScrollTimer = 1025;

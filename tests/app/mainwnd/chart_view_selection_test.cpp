@@ -212,6 +212,9 @@ TEST_F(ChartViewSelection, AClickSelectsWhatIsUnderItAndSmallMovesStayAClick) {
     EXPECT_EQ(h.objects, all.Length());
   }
   EXPECT_EQ(m_frame->m_heard[2].selected, 2);
+  CPoint pointer;
+  GetCursorPos(&pointer);
+  EXPECT_EQ(m_frame->m_heard[2].cursor, pointer) << "the cursor in screen coordinates";
 }
 
 TEST_F(ChartViewSelection, ADragMovesThePictureByTheDistanceAsOneUndoStep) {
@@ -257,6 +260,14 @@ TEST_F(ChartViewSelection, ADragMovesThePictureByTheDistanceAsOneUndoStep) {
   EXPECT_TRUE(indexes.Length() == 0);
   EXPECT_TRUE(Selected(0));
   EXPECT_EQ(m_view->m_Selection.GetCount(), 1);
+
+  // A list of chart objects becomes the selection; kinds that cannot be selected are left out.
+  ARRAY<CChartObject*> chosen;
+  chosen.Insert(&Picture(1));
+  chosen.Insert(all[all.Length() - 1]);  // the background
+  EXPECT_EQ(m_view->SelectChartObjects(chosen), 1);
+  EXPECT_FALSE(Selected(0));
+  EXPECT_TRUE(Selected(1));
 }
 
 TEST_F(ChartViewSelection, HandlesResizeOnlyTheirSides) {
@@ -340,7 +351,13 @@ TEST_F(ChartViewSelection, HoldingADragNearTheRightEdgeScrollsOneLineAtATime) {
   m_view->SendMessage(WM_TIMER, CBaseChartView::kAutoScrollTimer);
   EXPECT_EQ(m_view->GetTimerInterval(CBaseChartView::kAutoScrollTimer), 0u);
   EXPECT_EQ(m_view->GetDeviceScrollPosition(), CPoint(2 * line.cx, 0));
-  Up(CPoint(300, 200));
+
+  // Letting go near the edge ends the scrolling with the drag.
+  Move(nearRight);
+  ASSERT_EQ(m_view->GetTimerInterval(CBaseChartView::kAutoScrollTimer), 500u);
+  Up(nearRight);
+  EXPECT_EQ(m_view->GetTimerInterval(CBaseChartView::kAutoScrollTimer), 0u);
+  EXPECT_EQ(m_view->m_nAutoScrollEdges, 0);
 }
 
 TEST_F(ChartViewSelection, EdgesNearThePointAndPlacingANewObject) {
