@@ -192,8 +192,9 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
  protected:
   // The scroll position's upper limit in each direction (device pixels).
   CSize GetScrollLimits() const;
-  // The page size of the document's printable area; 7.5 by 10 inches without a document.
-  CTSize<double> DocumentPageSize() const;
+  // The page whose multiples the scroll range covers: the document's printable area, 7.5 by 10 inches
+  // without a document.
+  virtual CTSize<double> DocumentPageSize() const;
   // A size in unzoomed pixels as zoomed device pixels of a prepared window DC.
   CSize ZoomedSize(CSize logical);
   // The scroll sizes recomputed for the current zoom and the whole window repainted.

@@ -16,6 +16,8 @@ namespace {
 constexpr LONG kMaxScroll = 0x7FFF;
 // The range reaches this far past the last page.
 constexpr LONG kPastLastPage = 10;
+// Far below a pixel, far above a double's rounding of a chart's inches.
+constexpr double kInchRounding = 1e-9;
 // Without a document the page is the one charts are laid out for without a printer.
 constexpr double kNoDocumentWidth = 7.5, kNoDocumentHeight = 10.0;
 
@@ -39,7 +41,8 @@ CSize CBaseChartView::CountPages(const CTSize<double>& page, const CTRect<double
   auto count = [](double length, double pageLength, double onePixel) {
     if (!(pageLength > 0)) return LONG{0};
     LONG pages = static_cast<LONG>(std::floor(length / pageLength));
-    if (std::fmod(length, pageLength) >= onePixel) ++pages;
+    // A remainder that is a pixel but for the rounding of its inches still counts as a pixel.
+    if (std::fmod(length, pageLength) >= onePixel - kInchRounding) ++pages;
     return pages;
   };
   return CSize(count(chart.Width(), page.cx, pixel.cx), count(chart.Height(), page.cy, pixel.cy));

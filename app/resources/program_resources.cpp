@@ -31,6 +31,13 @@ void RegisterProgramResources() {
       {IDS_PUBLISH_TOO_BIG, L"Chart is too big to be published to file.  Reduce the size of the chart before trying again."},
       {IDS_PUBLISH_UNKNOWN_ERROR, L"An unkown error has occured."},
       {IDS_PUBLISH_IMAGE_ERROR, L"An error occured while exporting the chart to an image.\n\n%ld: %s"},
+      {IDS_THEME_NOT_FOUND, L"Selected theme file cannot be found."},
+      {IDS_NOT_A_DOCUMENT, L"%s: Not a valid Kestrane file."},
+      {IDS_NEWER_DOCUMENT, L"Cannot open file.  \"%s\" was created with %s %s.  You have %s %s."},
+      {IDS_EXPORT_TITLE, L"Export"},
+      {IDS_PACKAGE_DONE, L"Package for Sharing completed for \"%s\"."},
+      {IDS_PACKAGE_CANCELED, L"Package for Sharing canceled for \"%s\"."},
+      {IDS_PACKAGE_FAILED, L"Package for Sharing encountered an error with \"%s\". Process terminated."},
   });
   RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});
 }

@@ -25,4 +25,13 @@ inline constexpr UINT IDS_PUBLISH_NO_DC = 13027;
 inline constexpr UINT IDS_PUBLISH_TOO_BIG = 13028;
 inline constexpr UINT IDS_PUBLISH_UNKNOWN_ERROR = 13029;
 inline constexpr UINT IDS_PUBLISH_IMAGE_ERROR = 206;
+// The document's file roads.
+inline constexpr UINT IDS_THEME_NOT_FOUND = 235;
+inline constexpr UINT IDS_NOT_A_DOCUMENT = 244;      // the path
+inline constexpr UINT IDS_NEWER_DOCUMENT = 245;      // file, its product and version, ours and our version
+inline constexpr UINT IDS_EXPORT_TITLE = 13376;
+inline constexpr UINT ID_FILE_EXPORT = 13377;
+inline constexpr UINT IDS_PACKAGE_DONE = 13390;      // each with the package's path
+inline constexpr UINT IDS_PACKAGE_CANCELED = 13391;
+inline constexpr UINT IDS_PACKAGE_FAILED = 13392;
 inline constexpr UINT ID_START_SCREEN = 12992;  // shows the start screen

@@ -73,6 +73,41 @@ CString GetFileNameOnly(const wchar_t* path) {
   return CString(absolute.substr(NameStart(absolute)));
 }
 
+namespace {
+
+// Where the extension's dot stands, or the end of the path.
+size_t ExtensionStart(const std::wstring& path) {
+  const size_t name = NameStart(path);
+  const size_t dot = path.find_last_of(L'.');
+  return dot == std::wstring::npos || dot <= name ? path.size() : dot;
+}
+
+}  // namespace
+
+CString GetPathFolder(const wchar_t* path) {
+  const std::wstring whole = path ? path : L"";
+  return CString(whole.substr(0, NameStart(whole)));
+}
+
+CString GetPathTitle(const wchar_t* path) {
+  const std::wstring whole = path ? path : L"";
+  const size_t name = NameStart(whole);
+  return CString(whole.substr(name, ExtensionStart(whole) - name));
+}
+
+CString GetPathExtension(const wchar_t* path) {
+  const std::wstring whole = path ? path : L"";
+  return CString(whole.substr(ExtensionStart(whole)));
+}
+
+CString ReplacePathExtension(const wchar_t* path, const wchar_t* extension) {
+  const std::wstring whole = path ? path : L"";
+  std::wstring replaced = whole.substr(0, ExtensionStart(whole));
+  const std::wstring added = extension ? extension : L"";
+  if (!added.empty() && added.front() != L'.') replaced += L'.';
+  return CString(replaced + added);
+}
+
 CString GetEnvironmentString(const wchar_t* name) {
   const char* value = name ? std::getenv(text::ToUtf8(name).c_str()) : nullptr;
   if (!value) return CString();

@@ -11,6 +11,7 @@
 #include "app/resources/resource_ids.h"
 #include "app/shell/app_options.h"
 #include "app/shell/data_files.h"
+#include "app/shell/doc_manager_ex.h"
 #include "app/shell/journal_file.h"
 #include "app/shell/kcx_command_line.h"
 #include "app/shell/program_folders.h"
@@ -73,6 +74,11 @@ BOOL CYarnlogApp::InitInstance() {
   LoadStdProfileSettings(kRecentFiles);
   if (!CreateExamplesShortcut()) AfxMessageBox(IDS_USER_FOLDERS_FAILED);
 
+  // The program's own manager, before the template: its dialogs and a new document's visibility.
+  delete m_pDocManager;
+  auto* manager = new CDocManagerEx;
+  manager->m_bMakeVisible = !m_bPresent;
+  m_pDocManager = manager;
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CYarnlogDoc), RUNTIME_CLASS(CMainFrame), nullptr));
   const CString program = GetProgramExePath();
   if (!program.IsEmpty()) m_pszExeName = program;

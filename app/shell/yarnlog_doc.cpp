@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/mainwnd/main_frame.h"
+#include "app/resources/resource_ids.h"
 #include "app/shell/app_options.h"
 #include "app/shell/chart_options_reset.h"
 #include "app/shell/data_files.h"
@@ -63,6 +64,7 @@ const CMessageMap* CYarnlogDoc::GetThisMessageMap() {
   static const CMessageMap map{CDocument::GetThisMessageMap(),
                                {
                                    msgmap::Command(ID_DOC_NOTHING, &CYarnlogDoc::OnNothing),
+                                   msgmap::Command(ID_FILE_EXPORT, &CYarnlogDoc::OnFileExport),
                                }};
   return &map;
 }

@@ -58,6 +58,30 @@ class CYarnlogDoc : public CDocument {
   // The pending theme is deleted.
   void ClearPendingTheme() { m_pPendingTheme.reset(); }
 
+  // Files. A document file or a package (its main document) is opened; a refused file leaves the
+  // document empty and the disk as it was.
+  BOOL OnOpenDocument(const wchar_t* path) override;
+  // Reads the document file of kind 1 or 2 into the emptied document.
+  bool LoadDocumentFile(const wchar_t* path, int kind);
+  // Saves under a ".kcxp" name, proposing one in the documents folder for a file of another kind.
+  BOOL DoSave(const wchar_t* path, BOOL replace = TRUE) override;
+  // Writes the ".kcxp" file of the path; a file it replaces is backed up first and restored when the
+  // write fails.
+  BOOL OnSaveDocument(const wchar_t* path) override;
+  bool SaveDocumentAs(const wchar_t* path, int kind);
+  bool WriteDocumentFile(const wchar_t* path, EVENT_ARRAY& events, ARRAY<ColumnMap>& columns, int kind);
+  // Whether a new file can be made and deleted in the path's folder.
+  static bool CanWriteToFolder(const wchar_t* path);
+  void RelocateLinksForSave(const wchar_t* target);
+  // File > Export: the events as delimited text, or the document in the reduced kind for ".kcx".
+  void OnFileExport();
+  // The events as comma- (tab- for ".txt" and ".tab") delimited lines; a failure is shown and leaves no
+  // file.
+  void ExportEventsAsText(const wchar_t* path);
+  // The "Publish As" save dialog for one kind of file; a buffer that ends in a separator names the
+  // folder to start in. True with the chosen path in the buffer.
+  bool PromptPublishFileName(const wchar_t* description, const wchar_t* extension, wchar_t* buffer, int length);
+
   // Queries.
   CGVuvaZova* GetBarChart() const;
   CChronology* GetChronology() const;
@@ -173,6 +197,9 @@ class CYarnlogDoc : public CDocument {
 // The engine's chart published to the path with a wait cursor; a failure is shown in an error box.
 // Answers the publisher's result (1 published).
 int PublishEngineToFile(CYarnlogDoc* doc, CReportEngine* engine, const wchar_t* path);
+// The user's words for a publisher's failure: the drawing's (2 to 4), any other above 1, or the picture
+// layer's (0 or below) with its code and text.
+CString PublishFailureMessage(int result);
 // The chart kind of a reset document's first chart: START_CHART when it is 0, 2 or 3, else 0.
 int GetStartChartKind(int startChart);
 int GetStartChartKind();

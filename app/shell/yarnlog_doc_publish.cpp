@@ -17,16 +17,22 @@ namespace {
 // The drawing's failures, by their result codes.
 constexpr int kNoPalette = 2, kNoContext = 3, kTooBig = 4;
 
-UINT MessageFor(int result) {
+}  // namespace
+
+CString PublishFailureMessage(int result) {
+  if (result <= 0) {
+    CString message;
+    message.Format(LoadStringResource(IDS_PUBLISH_IMAGE_ERROR).GetString(), static_cast<long>(result),
+                   GetImageErrorText(result));
+    return message;
+  }
   switch (result) {
-    case kNoPalette: return IDS_PUBLISH_NO_PALETTE;
-    case kNoContext: return IDS_PUBLISH_NO_DC;
-    case kTooBig: return IDS_PUBLISH_TOO_BIG;
-    default: return IDS_PUBLISH_UNKNOWN_ERROR;
+    case kNoPalette: return LoadStringResource(IDS_PUBLISH_NO_PALETTE);
+    case kNoContext: return LoadStringResource(IDS_PUBLISH_NO_DC);
+    case kTooBig: return LoadStringResource(IDS_PUBLISH_TOO_BIG);
+    default: return LoadStringResource(IDS_PUBLISH_UNKNOWN_ERROR);
   }
 }
-
-}  // namespace
 
 int PublishEngineToFile(CYarnlogDoc*, CReportEngine* engine, const wchar_t* path) {
   int result = 0;
@@ -35,15 +41,7 @@ int PublishEngineToFile(CYarnlogDoc*, CReportEngine* engine, const wchar_t* path
     ChartPublisher publisher(engine, nullptr);
     result = publisher.Publish(path);
   }
-  if (result == ChartPublisher::kPublished) return result;
-  CString message;
-  if (result > 0) {
-    message = LoadStringResource(MessageFor(result));
-  } else {
-    message.Format(LoadStringResource(IDS_PUBLISH_IMAGE_ERROR).GetString(), static_cast<long>(result),
-                   GetImageErrorText(result));
-  }
-  AfxMessageBox(message, MB_ICONERROR);
+  if (result != ChartPublisher::kPublished) AfxMessageBox(PublishFailureMessage(result), MB_ICONERROR);
   return result;
 }
 

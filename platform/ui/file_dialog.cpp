@@ -4,6 +4,11 @@
 namespace ui {
 namespace {
 FileDialogService* g_fileDialog = nullptr;
+
+std::optional<std::wstring> First(const std::optional<std::vector<std::wstring>>& paths) {
+  if (!paths || paths->empty()) return std::nullopt;
+  return paths->front();
+}
 }  // namespace
 
 void SetFileDialogService(FileDialogService* service) { g_fileDialog = service; }
@@ -13,11 +18,33 @@ std::optional<std::wstring> GetOpenFileName(const OpenFileRequest& request) {
   return g_fileDialog->GetOpenFileName(request);
 }
 
-std::optional<std::wstring> ScriptedFileDialog::GetOpenFileName(const OpenFileRequest& request) {
+std::optional<std::vector<std::wstring>> GetOpenFileNames(const OpenFileRequest& request) {
+  if (!g_fileDialog) return std::nullopt;
+  return g_fileDialog->GetOpenFileNames(request);
+}
+
+std::optional<std::wstring> GetSaveFileName(const OpenFileRequest& request) {
+  if (!g_fileDialog) return std::nullopt;
+  return g_fileDialog->GetSaveFileName(request);
+}
+
+std::optional<std::vector<std::wstring>> ScriptedFileDialog::Next(const OpenFileRequest& request) {
   m_Requests.push_back(request);
-  const std::optional<std::optional<std::wstring>> answer = m_Answers.Next();
+  std::optional<std::optional<std::vector<std::wstring>>> answer = m_Answers.Next();
   if (!answer) return std::nullopt;
   return *answer;
+}
+
+std::optional<std::wstring> ScriptedFileDialog::GetOpenFileName(const OpenFileRequest& request) {
+  return First(Next(request));
+}
+
+std::optional<std::vector<std::wstring>> ScriptedFileDialog::GetOpenFileNames(const OpenFileRequest& request) {
+  return Next(request);
+}
+
+std::optional<std::wstring> ScriptedFileDialog::GetSaveFileName(const OpenFileRequest& request) {
+  return First(Next(request));
 }
 
 }  // namespace ui

@@ -1,5 +1,5 @@
-// The open-file dialog as a replaceable service: the program shows the real one, tests script it, and
-// without a user nothing is chosen.
+// The open- and save-file dialogs as a replaceable service: the program shows the real ones, tests
+// script them, and without a user nothing is chosen.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,9 @@
 #include "platform/win/types.h"
 
 // Dialog options keep their Windows values.
-inline constexpr DWORD OFN_NOCHANGEDIR = 0x8, OFN_FILEMUSTEXIST = 0x1000, OFN_EXPLORER = 0x80000;
+inline constexpr DWORD OFN_READONLY = 0x1, OFN_OVERWRITEPROMPT = 0x2, OFN_HIDEREADONLY = 0x4, OFN_NOCHANGEDIR = 0x8,
+                       OFN_ALLOWMULTISELECT = 0x200, OFN_FILEMUSTEXIST = 0x1000, OFN_NOREADONLYRETURN = 0x8000,
+                       OFN_EXPLORER = 0x80000;
 
 namespace ui {
 
@@ -21,6 +23,9 @@ struct OpenFileRequest {
   std::wstring filter;  // "Text|*.a;*.b|Other|*.c", an optional "||" at the end
   std::wstring title;
   DWORD flags = 0;
+  std::wstring fileName;          // the name the dialog proposes
+  std::wstring defaultExtension;  // without its dot; a save adds it to a name that has none
+  bool save = false;              // a save dialog rather than an open dialog
 };
 
 class FileDialogService {
@@ -28,13 +33,19 @@ class FileDialogService {
   virtual ~FileDialogService() = default;
   // The chosen path, of any length; none on Cancel.
   virtual std::optional<std::wstring> GetOpenFileName(const OpenFileRequest& request) = 0;
+  // The chosen paths of a dialog that lets the user pick several (OFN_ALLOWMULTISELECT); none on Cancel.
+  virtual std::optional<std::vector<std::wstring>> GetOpenFileNames(const OpenFileRequest& request) = 0;
+  // The path to save to, the default extension not yet added; none on Cancel.
+  virtual std::optional<std::wstring> GetSaveFileName(const OpenFileRequest& request) = 0;
 };
 
 // Installs the service (not owned); null restores the unattended one, which chooses nothing.
 void SetFileDialogService(FileDialogService* service);
 std::optional<std::wstring> GetOpenFileName(const OpenFileRequest& request);
+std::optional<std::vector<std::wstring>> GetOpenFileNames(const OpenFileRequest& request);
+std::optional<std::wstring> GetSaveFileName(const OpenFileRequest& request);
 
-// A service for tests: records each request and answers from a queue, then cancels.
+// A service for tests: records each request and answers from one queue, then cancels.
 class ScriptedFileDialog : public FileDialogService {
  public:
   ScriptedFileDialog() { SetFileDialogService(this); }
@@ -42,15 +53,21 @@ class ScriptedFileDialog : public FileDialogService {
   ScriptedFileDialog(const ScriptedFileDialog&) = delete;
   ScriptedFileDialog& operator=(const ScriptedFileDialog&) = delete;
 
-  void Choose(std::wstring path) { m_Answers.Push(std::move(path)); }
+  void Choose(std::wstring path) { m_Answers.Push(std::vector<std::wstring>{std::move(path)}); }
+  // Several files at once; a dialog that takes one gets the first.
+  void ChooseMany(std::vector<std::wstring> paths) { m_Answers.Push(std::move(paths)); }
   void Cancel() { m_Answers.Push(std::nullopt); }
   const std::vector<OpenFileRequest>& Requests() const { return m_Requests; }
 
   std::optional<std::wstring> GetOpenFileName(const OpenFileRequest& request) override;
+  std::optional<std::vector<std::wstring>> GetOpenFileNames(const OpenFileRequest& request) override;
+  std::optional<std::wstring> GetSaveFileName(const OpenFileRequest& request) override;
 
  private:
+  std::optional<std::vector<std::wstring>> Next(const OpenFileRequest& request);
+
   std::vector<OpenFileRequest> m_Requests;
-  AnswerQueue<std::optional<std::wstring>> m_Answers;
+  AnswerQueue<std::optional<std::vector<std::wstring>>> m_Answers;
 };
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-// The open-file dialog service on wxWidgets.
+// The open- and save-file dialog service on wxWidgets.
 #pragma once
 
 #include "platform/ui/file_dialog.h"
@@ -8,6 +8,8 @@ namespace wxui {
 class WxFileDialogs : public ui::FileDialogService {
  public:
   std::optional<std::wstring> GetOpenFileName(const ui::OpenFileRequest& request) override;
+  std::optional<std::vector<std::wstring>> GetOpenFileNames(const ui::OpenFileRequest& request) override;
+  std::optional<std::wstring> GetSaveFileName(const ui::OpenFileRequest& request) override;
 };
 
 }  // namespace wxui

@@ -12,6 +12,7 @@ WxServices::WxServices() {
   ui::SetPageSetupDialogService(&m_pageSetup);
   ui::SetDialogControlService(&m_controls);
   ui::SetHtmlPrintService(&m_html);
+  ui::SetFileDialogService(&m_files);
 }
 
 WxServices::~WxServices() {
@@ -23,6 +24,7 @@ WxServices::~WxServices() {
   ui::SetPageSetupDialogService(nullptr);
   ui::SetDialogControlService(nullptr);
   ui::SetHtmlPrintService(nullptr);
+  ui::SetFileDialogService(nullptr);
 }
 
 }  // namespace wxui

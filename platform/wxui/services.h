@@ -3,6 +3,7 @@
 
 #include "platform/wxui/color_dialog.h"
 #include "platform/wxui/dialog_controls.h"
+#include "platform/wxui/file_dialogs.h"
 #include "platform/wxui/font_dialog.h"
 #include "platform/wxui/html_printing.h"
 #include "platform/wxui/message_boxes.h"
@@ -28,6 +29,7 @@ class WxServices {
   WxPageSetupDialog m_pageSetup;
   WxDialogControls m_controls;
   WxHtmlPrinting m_html;
+  WxFileDialogs m_files;
 };
 
 }  // namespace wxui

@@ -13,6 +13,7 @@
 #include <wx/toplevel.h>
 
 #include "app/mainwnd/main_frame.h"
+#include "app/shell/doc_manager_ex.h"
 #include "core/docio/library_entry.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/mfc/wnd.h"
@@ -248,6 +249,22 @@ TEST_F(YarnlogAppTest, AStartThatOpensNoFileShowsTheStartScreenUnlessTheOptionOr
     ASSERT_TRUE(app.InitInstance());
     const bool shown = std::find(app.m_log.begin(), app.m_log.end(), "start screen") != app.m_log.end();
     EXPECT_EQ(shown, c.shown) << c.ini;
+    CloseMainWindow(app);
+    app.ExitInstance();
+  }
+}
+
+TEST_F(YarnlogAppTest, TheProgramsDocumentManagerShowsNewDocumentsUnlessStartedToPresent) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  for (const bool present : {false, true}) {
+    LoggedApp app;
+    app.SetArguments(present ? std::vector<std::wstring>{L"/present"} : std::vector<std::wstring>{});
+    ASSERT_TRUE(app.InitInstance());
+    auto* manager = dynamic_cast<CDocManagerEx*>(app.m_pDocManager);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->m_bMakeVisible, !present);
+    EXPECT_FALSE(manager->m_bDocumentsOnly);
+    EXPECT_EQ(manager->Templates().size(), 1u);
     CloseMainWindow(app);
     app.ExitInstance();
   }
