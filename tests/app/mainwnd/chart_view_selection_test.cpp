@@ -23,6 +23,7 @@
 #include "platform/ui/message_box.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_chart_object.h"
 #include "tests/support/user_folders.h"
 
 namespace {
@@ -262,9 +263,10 @@ TEST_F(ChartViewSelection, ADragMovesThePictureByTheDistanceAsOneUndoStep) {
   EXPECT_EQ(m_view->m_Selection.GetCount(), 1);
 
   // A list of chart objects becomes the selection; kinds that cannot be selected are left out.
+  testing_support::TestChartObject connector(nullptr, CO_CONNECTOR);
   ARRAY<CChartObject*> chosen;
   chosen.Insert(&Picture(1));
-  chosen.Insert(all[all.Length() - 1]);  // the background
+  chosen.Insert(&connector);
   EXPECT_EQ(m_view->SelectChartObjects(chosen), 1);
   EXPECT_FALSE(Selected(0));
   EXPECT_TRUE(Selected(1));
