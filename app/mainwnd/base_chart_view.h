@@ -187,7 +187,6 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   CTPoint<double> ScrollPosToChartPoint(CPoint position);
 
   bool IsFitToWindow() const { return m_bFitToWindow; }
-  CBitmap& GetBackBufferBitmap() { return m_BackBuffer; }
 
  protected:
   // The scroll position's upper limit in each direction (device pixels).

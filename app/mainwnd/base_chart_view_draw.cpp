@@ -1,27 +1,17 @@
 // CBaseChartView's drawing: the chart is drawn whole into the view's back buffer, and only the part the
 // paint needs is copied to the paint context.
 #include "app/mainwnd/base_chart_view.h"
-#include "platform/gdi/bitmaps.h"
+#include "core/devices/bmp_painter.h"
 #include "core/engine/report_engine.h"
 #include "platform/gdi/dc.h"
 #include "platform/mfc/message_ids.h"
-#include "platform/mfc/window_dc.h"
 #include "platform/mfc/win_app.h"
 
 void CBaseChartView::CreateBackBuffer() {
-  DeleteBackBuffer();
   CRect client;
   GetClientRect(&client);
-  if (client.IsRectEmpty()) return;
-  BITMAPINFO info{};
-  // Bottom-up rows (a positive height), 32 bits, uncompressed.
-  info.bmiHeader = {40, client.Width(), client.Height(), 1, 32, BI_RGB,
-                    static_cast<DWORD>(client.Width()) * static_cast<DWORD>(client.Height()), 0, 0, 0, 0};
-  void* bits = nullptr;
-  CClientDC window(this);
-  if (HBITMAP section = CreateDIBSection(window.GetSafeHdc(), &info, DIB_RGB_COLORS, &bits, nullptr, 0)) {
-    m_BackBuffer.Attach(section);
-  }
+  // An empty client area leaves the view without a back buffer.
+  BmpPainter::Create32BitDIBSection(m_BackBuffer, client.Width(), client.Height());
 }
 
 void CBaseChartView::DeleteBackBuffer() {
