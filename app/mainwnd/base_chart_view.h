@@ -1,27 +1,40 @@
 // CBaseChartView: the common base of the views that show a chart: zoom, scrolling, the conversions
-// between client pixels and chart inches, drawing through a back buffer, and the virtual operations
-// through which a derived view supplies its chart.
+// between client pixels and chart inches, drawing through a back buffer, selecting, moving and resizing
+// chart objects with the mouse, and the virtual operations through which a derived view supplies its
+// chart.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "app/mainwnd/selection_collection.h"
+#include "app/mainwnd/selection_handler.h"
+#include "app/mainwnd/selection_view.h"
 #include "core/foundations/array.h"
 #include "core/foundations/geometry.h"
 #include "core/engine/report_types.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/mfc/message_ids.h"
 #include "platform/mfc/scroll_view.h"
 #include "platform/win/rect.h"
 
 class CCmdUI;
 class CChartObject;
 class CReportEngine;
+class CBaseChartView;
 class CYarnlogDoc;
-class RectGroup;
 
-class CBaseChartView : public CScrollView, public cKCXobject {
+// The record a chart view sends its parent with WM_NOTIFY; made for one send and freed after it.
+struct ChartViewNotify {
+  NMHDR hdr;  // the view's window, its control id, the code
+  CBaseChartView* pView;
+  CSelectionCollection* pSelection;
+  ARRAY<CChartObject*> objects;  // every chart object of the chart; the slots are the record's
+  POINT ptCursor;                // screen coordinates at the send
+};
+
+class CBaseChartView : public CScrollView, public cKCXobject, public SelectionView {
   VZ_DECLARE_DYNCREATE(CBaseChartView)
   VZ_DECLARE_MESSAGE_MAP()
 
@@ -50,15 +63,22 @@ class CBaseChartView : public CScrollView, public cKCXobject {
   void OnDraw(CDC* dc) override;
 
   // The view's own virtual operations, in slot order.
+  // The mouse and the auto-scroll timer, called by the derived views' handlers; points are client pixels.
+  virtual void OnChartMouseMove(UINT flags, CPoint point);
+  virtual void OnChartLButtonDown(UINT flags, CPoint point);
+  virtual void OnChartLButtonUp(UINT flags, CPoint point);
+  virtual void OnChartTimer(UINT_PTR id);
   // Answers the previous zoom; nothing changes for 0 or less, a change of 0.005 or less, or a client
   // area under 50 pixels either way.
   virtual double SetZoom(double zoom);
-  virtual double GetZoom() { return m_dZoom; }
+  double GetZoom() override { return m_dZoom; }
   virtual void SetOrigin(CTPoint<double> origin) { m_ptOrigin = origin; }
   virtual CTPoint<double>* GetOrigin() { return &m_ptOrigin; }
   virtual void ZoomToFit();
-  // The groups belong to the selection handler; the base has none.
-  virtual void GetSelectionGroups(std::vector<RectGroup*>& groups) { groups.clear(); }
+  // One group per selected object, for the selection handler; the base has none.
+  virtual void GetSelectionGroups(ARRAY<RectGroup>& groups) { groups.Clear(); }
+  // The objects in the rectangle (the chart's logical pixels) selected, added to the selection with
+  // add; answers the number selected.
   virtual int SelectInRect(CRect rect, BOOL add) { return 0; }
   // The chart's objects in the array, which is answered; null (the array empty) without a chart.
   virtual ARRAY<CChartObject*>* GetChartObjects(ARRAY<CChartObject*>& objects);
@@ -67,8 +87,45 @@ class CBaseChartView : public CScrollView, public cKCXobject {
   virtual void OnObjectsMoved(bool moved) {}
   virtual CReportEngine* GetChart() { return nullptr; }
   virtual int GetChartType() { return KcxTypes::KCX_NO_REPORT; }
+  // Puts a new object's top-left at the client point ((10, 10) without one), not left of or above the
+  // chart's innermost rectangle; its size stays.
+  virtual void PlaceNewObject(CChartObject* object, const CPoint* point);
   virtual bool CanShowEventPopup(int eventIndex) { return true; }
   virtual void OnChartChanged() {}
+
+  // Selection, moving and resizing. Points are client pixels.
+  static constexpr UINT_PTR kAutoScrollTimer = 1025;
+  static constexpr UINT kAutoScrollFirstDelay = 500, kAutoScrollRepeat = 50;
+  static constexpr int kDragThreshold = 10, kAutoScrollMargin = 20;
+  // Notification codes to the parent.
+  static constexpr int kSelectionChanged = 1102, kObjectsResized = 1103, kObjectsMoved = 1104;
+  enum AutoScrollEdge : int { kEdgeTop = 1, kEdgeBottom = 2, kEdgeLeft = 4, kEdgeRight = 8 };
+
+  // The objects at the point, or inside the rubber band while one runs, selected (added with Ctrl).
+  // With invalidate the window repaints, and a selection that is not empty is told to the parent.
+  void SelectInRubberBand(UINT flags, CPoint point, bool invalidate);
+  // The band's frame in exclusive-or: drawing it again erases it.
+  void DrawRubberBand(CPoint from, CPoint to);
+  // The sides of the selection handle under the point; 0 when none.
+  int HitTestSelectionHandles(CPoint point);
+  bool IsPointInSelection(CPoint point);
+  void BeginTrackAt(CPoint point, int mode);
+  // The drag's marks follow the point; without redraw the last ones are only erased.
+  void TrackTo(CPoint point, bool redraw);
+  // The drag applied to the selected objects (resize or move), the parent told, the chart changed.
+  void ApplyTrack(CPoint point);
+  void ReloadSelectionHandles();
+  void ClearSelection();
+  // The objects become the selection; answers how many are selected.
+  int SelectChartObjects(ARRAY<CChartObject*>& objects);
+  // The chart's objects at the indexes become the selection; indexes outside are skipped. Empties the
+  // indexes.
+  void ReselectByIndex(ARRAY<int32_t>& indexes);
+  // Which edges of the client area the point lies within the margin of (kEdge... bits).
+  int GetAutoScrollEdges(CPoint point, CSize margin);
+  // Sends the notification record with the code to the parent window: the parent's answer, 0 without
+  // a parent.
+  LRESULT NotifyParent(int code);
 
   // Drawing.
   // A new 32-bit DIB section of the client size in place of the old one (none for an empty client).
@@ -152,4 +209,23 @@ class CBaseChartView : public CScrollView, public cKCXobject {
   CDC m_BackBufferDC;
   CBitmap* m_pBufferDCBitmap = nullptr;
   CPoint m_ptDocOnScreen{0, 0};
+
+ public:
+  CSelectionCollection m_Selection;
+  CSelectionHandler m_SelectionHandler;
+  CPoint m_ptDown;
+  bool m_bTracking = false;
+  bool m_bRubberBand = false;
+  int m_nAutoScrollEdges = 0;
+
+ protected:
+  // The handler's marks over a chart freshly drawn into the context.
+  void DrawSelectionMarks(CDC* dc);
+
+ private:
+  // Applies the handler's drag offset (inches) to one group.
+  void ApplyTrackToGroup(RectGroup& group, int mode, int edges, const CTPoint<double>& offset);
+  // The end of the rubber band as last drawn; only one band runs at a time, so each view keeps its own.
+  CPoint m_ptBandEnd;
+  bool m_bBandShown = false;
 };

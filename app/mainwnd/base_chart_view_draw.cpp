@@ -66,9 +66,12 @@ void CBaseChartView::OnDraw(CDC* dc) {
     if (!clip.IsRectEmpty() && AfxGetApp()) {
       // The chart draws its rectangle's top-left at the context's origin: the drawing rectangle, in the
       // chart's logical pixels, says which part that is.
-      memory.SetViewportOrg(0, 0);
+      const CPoint prepared = memory.SetViewportOrg(0, 0);
       memory.DPtoLP(&drawing);
       chart->DrawAll(&memory, &drawing, &drawing);
+      // The selection's marks lie above the chart, where the view's prepared mapping puts them.
+      memory.SetViewportOrg(prepared);
+      DrawSelectionMarks(&memory);
     }
   }
 

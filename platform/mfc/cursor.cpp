@@ -1,4 +1,4 @@
-// The standard cursors on the toolkit's stock shapes, and the pointer warp of the display.
+// The standard cursors on the toolkit's stock shapes, and the pointer warped and read on the display.
 #include "platform/mfc/cursor.h"
 
 #include <wx/app.h>
@@ -39,6 +39,13 @@ BOOL SetCursorPos(int x, int y) {
   wxWindow* window = wxTopLevelWindows.GetFirst()->GetData();
   const wxPoint client = window->ScreenToClient(wxPoint(x, y));
   window->WarpPointer(client.x, client.y);
+  return TRUE;
+}
+
+BOOL GetCursorPos(POINT* point) {
+  if (!point) return FALSE;
+  const wxPoint at = wxGetMousePosition();
+  *point = {at.x, at.y};
   return TRUE;
 }
 

@@ -1,5 +1,5 @@
 // The system's cursors: the few standard shapes by id, the cursor shown, the wait cursor, and moving
-// the pointer on the screen.
+// and reading the pointer on the screen.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,8 @@ HCURSOR GetCursor();
 // Moves the pointer to the screen point; FALSE where the display does not let a program move it
 // (Wayland), and the pointer stays.
 BOOL SetCursorPos(int x, int y);
+// Where the pointer is, in screen coordinates, as the toolkit reads it.
+BOOL GetCursorPos(POINT* point);
 
 // The wait cursor for the object's life; nested ones end with the outermost. A run without the
 // interface toolkit has no cursor to show.

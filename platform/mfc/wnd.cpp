@@ -296,6 +296,11 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*) {
 
 BOOL CWnd::KillTimer(UINT_PTR id) { return m_timers.erase(id) ? TRUE : FALSE; }
 
+UINT CWnd::GetTimerInterval(UINT_PTR id) const {
+  const auto timer = m_timers.find(id);
+  return timer == m_timers.end() ? 0 : static_cast<UINT>(timer->second->GetInterval());
+}
+
 CWnd* CWnd::SetCapture() {
   CWnd* previous = g_capture;
   if (!m_hWnd || previous == this) return previous;

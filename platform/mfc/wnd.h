@@ -120,6 +120,8 @@ class CWnd : public CCmdTarget {
   // Timers by id; a running timer of the same id is replaced.
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);
   BOOL KillTimer(UINT_PTR id);
+  // The period of the running timer of that id in milliseconds; 0 when none runs.
+  UINT GetTimerInterval(UINT_PTR id) const;
 
   CWnd* SetCapture();
   static CWnd* GetCapture();
