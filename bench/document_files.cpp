@@ -3,10 +3,6 @@
 // old file. The million-event cases take minutes and gigabytes, so they run only on purpose:
 //   bench_document_files --million
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <cwchar>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +13,7 @@
 #include "app/shell/file_copy.h"
 #include "app/shell/yarnlog_doc.h"
 #include "bench/scratch_files.h"
+#include "bench/document_bench.h"
 #include "bench/started_library.h"
 #include "core/docio/document_io.h"
 #include "core/engine/chart_stack.h"
@@ -31,24 +28,7 @@ struct SavedDocument {
   SavedDocument(int32_t count, int charts)
       : path(text::FromUtf8(bench_support::ScratchFile("doc-" + std::to_string(count) + "-" + std::to_string(charts) +
                                                        ".kcxp").string())) {
-    doc.m_bAutoDelete = FALSE;
-    doc.OnNewDocument();
-    std::mt19937 random(10);
-    for (int32_t i = 0; i < count; ++i) {
-      wchar_t start[24], end[24], name[24];
-      const unsigned year = 2000 + random() % 10, month = random() % 12 + 1, day = random() % 28 + 1;
-      std::swprintf(start, 24, L"%u/%u/%u", month, day, year);
-      std::swprintf(end, 24, L"%u/%u/%u", month, day, year + 1);
-      std::swprintf(name, 24, L"Event %d", i);
-      cEVENT event;
-      event.Set(KcxTypes::EP_NAME, name);
-      event.Set(KcxTypes::EP_START_DATE, start);
-      event.Set(KcxTypes::EP_END_DATE, end);
-      doc.m_events.Insert(event);
-    }
-    doc.m_bDocumentReady = false;
-    while (doc.m_events.m_ChartStack->Length() < charts + 1) doc.NewChart(0);
-    doc.m_bDocumentReady = true;
+    bench_support::FillDocument(doc, count, charts);
     doc.OnSaveDocument(path.c_str());
   }
   CYarnlogDoc doc;
@@ -121,27 +101,4 @@ void Register(bool million) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The document reads and writes the program's INI file and backs files up in the work folder: give it
-  // a home and a temporary folder of its own.
-  char home[] = "/tmp/vz-bench-XXXXXX";
-  if (!mkdtemp(home)) return 1;
-  setenv("HOME", home, 1);
-  setenv("XDG_CONFIG_HOME", home, 1);
-  setenv("TEMP", home, 1);
-  std::vector<char*> arguments(argv, argv + argc);
-  bool million = false;
-  for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) {
-    if (std::strcmp(*it, "--million") != 0) continue;
-    arguments.erase(it);
-    million = true;
-    break;
-  }
-  Register(million);
-  int count = static_cast<int>(arguments.size());
-  benchmark::Initialize(&count, arguments.data());
-  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunDocumentBench(argc, argv, Register); }

@@ -7,9 +7,7 @@
 // a display and is skipped without one.
 #include <chrono>
 #include <cstdio>
-#include <cwchar>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +16,7 @@
 
 #include "app/mainwnd/base_chart_view.h"
 #include "app/shell/yarnlog_doc.h"
+#include "bench/document_bench.h"
 #include "bench/scratch_files.h"
 #include "bench/started_library.h"
 #include "core/devices/bmp_painter.h"
@@ -48,26 +47,7 @@ const std::wstring& LargeDocument() {
   static const std::wstring path = [] {
     const std::wstring file = text::FromUtf8(bench_support::ScratchFile("publish-10000.kcxp").string());
     CYarnlogDoc doc;
-    doc.m_bAutoDelete = FALSE;
-    doc.OnNewDocument();
-    std::mt19937 random(67);
-    for (int32_t i = 0; i < 10000; ++i) {
-      wchar_t start[24], end[24], name[24];
-      const unsigned year = 2000 + random() % 10, month = random() % 12 + 1, day = random() % 28 + 1;
-      std::swprintf(start, 24, L"%u/%u/%u", month, day, year);
-      std::swprintf(end, 24, L"%u/%u/%u", month, day, year + random() % 2);
-      std::swprintf(name, 24, L"Event %d", i);
-      cEVENT event;
-      event.Set(KcxTypes::EP_NAME, name);
-      event.Set(KcxTypes::EP_START_DATE, start);
-      event.Set(KcxTypes::EP_END_DATE, end);
-      doc.m_events.Insert(event);
-    }
-    // A chart made now shows every event; the empty document's first chart goes.
-    doc.m_bDocumentReady = false;
-    doc.NewChart(0);
-    doc.DeleteChart(1);
-    doc.m_bDocumentReady = true;
+    bench_support::FillDocument(doc, 10000, 1, 67);
     doc.SaveDocumentAs(file.c_str(), 2);
     return file;
   }();
@@ -85,6 +65,18 @@ struct Picture : _BITMAPHANDLE {
   ~Picture() { L_FreeBitmap(this); }
 };
 
+// Draws the chart as a picture and saves it as a PNG, adding each step's seconds.
+void DrawAndSave(CReportEngine* chart, double& draw, double& save) {
+  Clock::time_point at = Clock::now();
+  Picture picture;
+  BmpPainter painter(chart);
+  painter.draw(&picture, CTRect<double>(0, 0, 0, 0));
+  draw += Seconds(at);
+  at = Clock::now();
+  L_SaveFile(PicturePath().c_str(), &picture, kImagePng, 24, 0);
+  save += Seconds(at);
+}
+
 // The job's road in-process: open, lay chart 0 out, draw, save; each step's seconds per run.
 void PublishJob(benchmark::State& state) {
   bench_support::StartedLibrary library;
@@ -100,14 +92,7 @@ void PublishJob(benchmark::State& state) {
     at = Clock::now();
     doc.RelayoutChart(0);
     layout += Seconds(at);
-    at = Clock::now();
-    Picture picture;
-    BmpPainter painter(doc.GetBarChart());
-    painter.draw(&picture, CTRect<double>(0, 0, 0, 0));
-    draw += Seconds(at);
-    at = Clock::now();
-    L_SaveFile(PicturePath().c_str(), &picture, kImagePng, 24, 0);
-    save += Seconds(at);
+    DrawAndSave(doc.GetBarChart(), draw, save);
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["open_s"] = open / runs;
@@ -138,14 +123,7 @@ void PublishParts(benchmark::State& state) {
     chart->Init(&host.options, page);
     chart->Create(&screen);
     layout += Seconds(at);
-    at = Clock::now();
-    Picture picture;
-    BmpPainter painter(chart);
-    painter.draw(&picture, CTRect<double>(0, 0, 0, 0));
-    draw += Seconds(at);
-    at = Clock::now();
-    L_SaveFile(PicturePath().c_str(), &picture, kImagePng, 24, 0);
-    save += Seconds(at);
+    DrawAndSave(chart, draw, save);
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["read_s"] = read / runs;

@@ -4,7 +4,6 @@
 // The million-event case takes about a minute and some 6.5 GB of memory, so it runs only on purpose:
 //   bench_time_line_layout --million
 #include <cstdint>
-#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <random>
@@ -12,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_arguments.h"
 #include "bench/process_measures.h"
 #include "bench/started_library.h"
 #include "core/engine/time_line_chart.h"
@@ -93,16 +93,8 @@ BENCHMARK(Redraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
-  for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) {
-    if (std::strcmp(*it, "--million") != 0) continue;
-    arguments.erase(it);
+  if (bench_support::TakeMillionSwitch(arguments)) {
     benchmark::RegisterBenchmark("LayOutAndDraw", LayOutAndDraw)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
-    break;
   }
-  int count = static_cast<int>(arguments.size());
-  benchmark::Initialize(&count, arguments.data());
-  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::RunBenchmarks(arguments);
 }
