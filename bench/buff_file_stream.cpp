@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/process_measures.h"
 #include "bench/scratch_files.h"
 #include "core/foundations/buff_file_stream.h"
 #include "platform/text/encoding.h"
@@ -20,9 +21,7 @@ constexpr uint32_t kBufferBytes = 0x200000;
 
 std::string BenchPath() { return bench_support::ScratchFile("buff-file.bin").string(); }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using bench_support::Seconds;
 
 // One fwrite and one fread of all the bytes.
 double SingleCalls(std::vector<uint32_t>& items) {

@@ -5,8 +5,6 @@
 // 100,000 documents hold one stored time-line view (so every event has its set, bar and chronology
 // records); the 1,000,000 one holds none, which keeps it well inside the file size limit. A kind-1
 // save of the 100,000-event document is measured too.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/plain_files.h"
 #include "bench/process_measures.h"
 #include "bench/scratch_files.h"
 #include "core/docio/document_io.h"
@@ -42,9 +41,7 @@ constexpr EVENT_PROPERTY kColumns[] = {EP_NAME, EP_START_DATE, EP_START_TIME, EP
 // With a stored view a million events would pass the file size limit's margin; without one they do not.
 constexpr int64_t kViewlessFrom = 1000000;
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using bench_support::Seconds;
 
 struct Host : DocumentObjects {
   Host() : DocumentObjects(100000, 10) {}
@@ -110,27 +107,15 @@ double Open(int64_t count) {
   return seconds;
 }
 
+// The plain baseline, in pieces of the record engine's buffer size.
 double PlainWrite(uint64_t bytes) {
-  std::vector<char> piece(CDataPool::kBufferBytes, 'x');
-  const auto start = std::chrono::steady_clock::now();
-  FILE* file = std::fopen(PlainPath().c_str(), "wb");
-  for (uint64_t done = 0; done < bytes; done += piece.size())
-    std::fwrite(piece.data(), 1, std::min<uint64_t>(piece.size(), bytes - done), file);
-  std::fflush(file);
-  ::fsync(::fileno(file));
-  std::fclose(file);
-  return Seconds(start);
+  const std::vector<char> piece(CDataPool::kBufferBytes, 'x');
+  return bench_support::PlainWrite(PlainPath(), piece, bytes);
 }
 
 double PlainRead() {
   std::vector<char> piece(CDataPool::kBufferBytes);
-  const auto start = std::chrono::steady_clock::now();
-  FILE* file = std::fopen(PlainPath().c_str(), "rb");
-  size_t total = 0;
-  while (size_t got = std::fread(piece.data(), 1, piece.size(), file)) total += got;
-  std::fclose(file);
-  benchmark::DoNotOptimize(total);
-  return Seconds(start);
+  return bench_support::PlainRead(PlainPath(), piece);
 }
 
 void Counters(benchmark::State& state, double driver, double plain, int64_t count) {

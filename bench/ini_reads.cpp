@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/process_measures.h"
 #include "bench/scratch_files.h"
 #include "platform/io/ini_text.h"
 #include "platform/io/private_profile.h"
@@ -36,9 +37,7 @@ void Touch(int round) {
   ::utimes(IniPath().c_str(), times);
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using bench_support::Seconds;
 
 double ReadAndParse() {
   const auto start = std::chrono::steady_clock::now();

@@ -70,9 +70,7 @@ const LinkedFiles& Files() {
   return files;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using bench_support::Seconds;
 
 // The same settings the engine uses: pictures stored, everything else deflated at the default level.
 void LoopPack(const fs::path& package) {

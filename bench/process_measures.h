@@ -1,11 +1,18 @@
-// What a benchmark reports beside Google Benchmark's own wall time: this thread's and the whole
-// process's processor time, and the process's peak memory.
+// What a benchmark reports beside Google Benchmark's own wall time: the wall time of one step, this
+// thread's and the whole process's processor time, and the process's peak memory.
 #pragma once
 
 #include <sys/resource.h>
 #include <time.h>
 
+#include <chrono>
+
 namespace bench_support {
+
+// Wall-clock seconds from since to now.
+inline double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
 
 inline double ThreadSeconds() {
   timespec now{};

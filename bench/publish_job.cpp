@@ -17,6 +17,7 @@
 #include "app/mainwnd/base_chart_view.h"
 #include "app/shell/yarnlog_doc.h"
 #include "bench/document_bench.h"
+#include "bench/process_measures.h"
 #include "bench/scratch_files.h"
 #include "bench/started_library.h"
 #include "core/devices/bmp_painter.h"
@@ -37,7 +38,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+using bench_support::Seconds;
 
 const std::wstring kSample = text::FromUtf8(std::string(VZ_SAMPLES_DIR) + "/Dorrin Vale Employment History Sample.kcxp");
 

@@ -5,8 +5,6 @@
 // also counts the time others hold the processor, so "cpu_ratio" gives the same ratio in the
 // thread's own processor time (which leaves out waiting for the disk), and "process_cpu_ratio" in
 // the processor time of every thread, the engine's read-ahead helper included.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/plain_files.h"
 #include "bench/process_measures.h"
 #include "bench/scratch_files.h"
 #include "core/schema/data_pool.h"
@@ -34,9 +33,7 @@ constexpr uint32_t kHead = 21;
 std::string EnginePath() { return bench_support::ScratchFile("records.kcx").string(); }
 std::string PlainPath() { return bench_support::ScratchFile("records.bin").string(); }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using bench_support::Seconds;
 
 // Wall and processor seconds of one run of a function that gives its wall seconds.
 struct Timing {
@@ -118,29 +115,6 @@ double EngineRead(const EventSchema& schema) {
   return Seconds(start);
 }
 
-// The same bytes through fwrite in 2 MB pieces, synced; then through fread.
-double PlainWrite(const std::vector<char>& piece, uint64_t bytes) {
-  const auto start = std::chrono::steady_clock::now();
-  FILE* file = std::fopen(PlainPath().c_str(), "wb");
-  for (uint64_t done = 0; done < bytes; done += piece.size()) {
-    std::fwrite(piece.data(), 1, std::min<uint64_t>(piece.size(), bytes - done), file);
-  }
-  std::fflush(file);
-  ::fsync(::fileno(file));
-  std::fclose(file);
-  return Seconds(start);
-}
-
-double PlainRead(std::vector<char>& piece) {
-  const auto start = std::chrono::steady_clock::now();
-  FILE* file = std::fopen(PlainPath().c_str(), "rb");
-  size_t total = 0;
-  while (size_t got = std::fread(piece.data(), 1, piece.size(), file)) total += got;
-  std::fclose(file);
-  benchmark::DoNotOptimize(total);
-  return Seconds(start);
-}
-
 void Report(benchmark::State& state, const Timing& engine, const Timing& plain, uint64_t bytes) {
   state.counters["ratio"] = engine.wall / plain.wall;
   state.counters["cpu_ratio"] = engine.cpu / plain.cpu;
@@ -159,7 +133,7 @@ void BM_RecordFileWrite(benchmark::State& state) {
     const double before = engine.wall;
     engine.Add([&] { return EngineWrite(schema); });
     bytes = std::filesystem::file_size(EnginePath());
-    plain.Add([&] { return PlainWrite(piece, bytes); });
+    plain.Add([&] { return bench_support::PlainWrite(PlainPath(), piece, bytes); });
     state.SetIterationTime(engine.wall - before);
   }
   Report(state, engine, plain, bytes);
@@ -173,12 +147,12 @@ void BM_RecordFileRead(benchmark::State& state) {
   std::vector<char> piece(CDataPool::kBufferBytes);
   EngineWrite(schema);
   const uint64_t bytes = std::filesystem::file_size(EnginePath());
-  PlainWrite(piece, bytes);
+  bench_support::PlainWrite(PlainPath(), piece, bytes);
   Timing engine, plain;
   for (auto _ : state) {
     const double before = engine.wall;
     engine.Add([&] { return EngineRead(schema); });
-    plain.Add([&] { return PlainRead(piece); });
+    plain.Add([&] { return bench_support::PlainRead(PlainPath(), piece); });
     state.SetIterationTime(engine.wall - before);
   }
   Report(state, engine, plain, bytes);

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/process_measures.h"
 #include "bench/scratch_files.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/text/encoding.h"
@@ -33,9 +34,7 @@ class Payload : public cKCXobject {
   char body[kBodyBytes] = {};
 };
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using bench_support::Seconds;
 
 void BM_UndoJournalRecords(benchmark::State& state) {
   std::string journalPath = bench_support::ScratchFile("undo.jnl").string();
