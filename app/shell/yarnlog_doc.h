@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/grid/columns_collection.h"
+#include "app/shell/frame_messages.h"
 #include "core/docio/import_column_record.h"
 #include "core/engine/kcx_options.h"
 #include "core/events/event_array.h"
@@ -27,11 +28,6 @@ class CGFlagChart;
 enum class DocTab : int32_t { BarChart = 0, Chronology = 1, FlagChart = 2, EventEntry = 4 };
 // The main window's numbering of the same pages; a different type, so one is never passed for the other.
 enum class FramePage : int32_t { EventEntry = 0, BarChart = 1, Chronology = 2, FlagChart = 3 };
-
-// The messages the document sends the main window.
-inline constexpr UINT WM_DOCUMENT_KIND = 3026;    // wParam the kind
-inline constexpr UINT WM_PREPARE_TO_LEAVE = 3030;  // the document is about to be replaced
-inline constexpr UINT WM_SWITCH_PAGE = 3031;       // wParam 1 from an import, lParam the FramePage
 
 class CYarnlogDoc : public CDocument {
   VZ_DECLARE_DYNCREATE(CYarnlogDoc)
