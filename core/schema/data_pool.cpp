@@ -90,6 +90,7 @@ void CDataPool::Emit(const uint8_t* bytes, size_t n) {
 
 int CDataPool::Open(const wchar_t* path, const wchar_t* typeId, uint32_t version, int mode) {
   Close();
+  m_bNewerHeader = false;
   auto stream = std::make_unique<BuffFileStream>();
   std::unique_ptr<io::AtomicFile> target;
   uint32_t fileBytes = 0;
@@ -162,8 +163,9 @@ int CDataPool::ReadHeader(uint32_t limit) {
   in.Raw(m_Header.m_szTypeId, CDataHeader::kTypeIdBytes);
   const uint32_t version = in.U32();
   m_Header.m_nVersion = version;
-  // Before the header record: a newer file's record may hold fields this reader does not know.
-  if (limit < version) return static_cast<int>(version);
+  // A newer file is read no further than its header block, whose record tells the caller who wrote it;
+  // its writer may have added header fields, which are passed over, as nothing else of the file is read.
+  const bool newer = limit < version;
   CDataRecord* record = GetHeaderRecord();
   if (record && version <= CDataHeader::kLastVersionWithoutRecord) record->ResetValues();
   if (record && version > CDataHeader::kLastVersionWithoutRecord) {
@@ -172,14 +174,17 @@ int CDataPool::ReadHeader(uint32_t limit) {
     record->m_nNext = head.next;
     record->m_nPosition = head.position;
     record->m_nReserved = head.reserved;
-    if (int result = ReadBody(*record, head); result != 0) return result;
+    const int result = newer ? ReadKnownFields(*record, head) : ReadBody(*record, head);
+    if (result != 0) return result;
     MoveTo(head.position + head.size);
   }
   bytes::ByteReader tail = ReaderAt(m_nPosition, m_nFileBytes);
   m_Header.m_nHeaderSize = tail.U32();
   m_Header.m_nReserved = tail.U32();
   m_nFirstRecord = m_nPosition;
-  return 0;
+  if (!newer) return 0;
+  m_bNewerHeader = true;
+  return static_cast<int>(version);  // never 0: it is above the limit
 }
 
 int CDataPool::WriteHeader() {

@@ -42,8 +42,9 @@ class CDataPool {
   CDataPool(const CDataPool&) = delete;
   CDataPool& operator=(const CDataPool&) = delete;
 
-  // Mode 1 reads a file of any version up to version; a newer file's version is returned, with the
-  // file closed again. Mode 2 writes a new file of that version with the type id: the bytes go to a
+  // Mode 1 reads a file of any version up to version. A newer file's version is returned, with the
+  // file closed again once its header block is read: the type id, the version and those fields of the
+  // header record that the header template defines (HasNewerHeader). Mode 2 writes a new file of that version with the type id: the bytes go to a
   // temporary file beside the path, which replaces it only when Close succeeds, so an unfinished or
   // failed save leaves the old file as it was. Any other mode opens for reading without a header.
   // A file that cannot be opened throws; -1 when the buffer cannot be had.
@@ -53,6 +54,9 @@ class CDataPool {
   // no longer has the size it was written with. 0 without an open file.
   int Close();
 
+  // Whether the last Open met a file newer than its version and read its header block whole; the
+  // header then holds what it read until the next Open.
+  bool HasNewerHeader() const { return m_bNewerHeader; }
   CDataRecord* GetHeaderRecord() { return m_Header.m_pRecord.get(); }
   const CDataHeader& GetHeader() const { return m_Header; }
   const std::wstring& GetPath() const { return m_Path; }
@@ -104,6 +108,12 @@ class CDataPool {
   RecordHead ReadHead(uint32_t offset);
   CDataRecord* ReadChain(uint32_t offset, bool forward);
   int ReadBody(CDataRecord& record, const RecordHead& head);
+  // The same for the header record of a newer file, whose writer may have added fields: every field
+  // the template defines is read wherever it lies in the record, and the others are passed over.
+  int ReadKnownFields(CDataRecord& record, const RecordHead& head);
+  // Makes the fields of the record at head readable at m_pBody; false, with nothing loaded, when the
+  // head names another template than the record's.
+  bool LoadBody(const CDataRecord& record, const RecordHead& head);
   // The record being read from file offset at to its end.
   bytes::ByteReader BodyAt(uint32_t at, uint32_t recordEnd) const {
     return bytes::ByteReader(m_pBody + (at - m_nBodyStart), recordEnd - at);
@@ -151,6 +161,7 @@ class CDataPool {
   uint32_t m_nPosition = 0;     // the stream's position, while m_bPositionKnown
   bool m_bPositionKnown = false;
   bool m_bWriteFailed = false;
+  bool m_bNewerHeader = false;
   std::vector<int64_t> m_Sizes;  // per slot of the record being written, -1 for a slot out of range
   // The record being written, composed before it goes to the stream; a large value goes to the stream
   // straight, so that the composed bytes stay small.

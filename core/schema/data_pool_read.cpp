@@ -99,9 +99,9 @@ CDataRecord* CDataPool::ReadPreviousRecord() {
   });
 }
 
-int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
+bool CDataPool::LoadBody(const CDataRecord& record, const RecordHead& head) {
   const uint32_t version = m_Header.m_nVersion;
-  if (version >= CDataRecord::kFirstTemplateIdVersion && head.templateId != record.GetTemplateId()) return -1;
+  if (version >= CDataRecord::kFirstTemplateIdVersion && head.templateId != record.GetTemplateId()) return false;
   const uint32_t fieldsStart = head.position + CDataRecord::HeadBytes(version);
   const uint32_t recordEnd = head.position + head.size;
   // The fields are read from the record's own bytes: nothing a field says can reach past them.
@@ -112,6 +112,13 @@ int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
     m_pBody = reinterpret_cast<const uint8_t*>(m_Body.data());
   }
   m_nBodyStart = fieldsStart;
+  return true;
+}
+
+int CDataPool::ReadBody(CDataRecord& record, const RecordHead& head) {
+  if (!LoadBody(record, head)) return -1;
+  const uint32_t fieldsStart = m_nBodyStart;
+  const uint32_t recordEnd = head.position + head.size;
   std::vector<IndexedField>& index = record.m_Template.m_Index;
   if (index.empty()) {
     try {
@@ -404,6 +411,31 @@ int CDataPool::ReadFields(CDataRecord& record, uint32_t fieldsStart, uint32_t re
     if (at == fieldsStart) index.clear();  // the record's first field failed
   }
   return result;
+}
+
+int CDataPool::ReadKnownFields(CDataRecord& record, const RecordHead& head) {
+  if (!LoadBody(record, head)) return -1;
+  const uint32_t recordEnd = head.position + head.size;
+  // As for any record, one without a field cannot be read.
+  if (recordEnd - m_nBodyStart < __CField::kHeadBytes) return -1;
+  // No index is built: the fields are matched by their ids, one by one, and what the file lacks stays null.
+  record.m_Template.m_Index.clear();
+  record.ResetValues();
+  __CField* slots = record.m_WorkingSet.m_Fields.data();
+  const __CField* prototypes = record.m_Template.m_Fields.data();
+  const std::span<const uint8_t> body(m_pBody, recordEnd - m_nBodyStart);
+  for (uint32_t at = m_nBodyStart;;) {
+    const std::span<const uint8_t> field = body.subspan(at - m_nBodyStart);
+    if (field.size() < __CField::kHeadBytes) bytes::ThrowEnded();
+    uint32_t next = field_bytes::Get32(field.data() + 4);
+    if (const int slot = record.m_Template.FindField(field_bytes::Get32(field.data() + 8)); slot >= 0) {
+      const size_t position = static_cast<size_t>(slot);
+      const int result = ReadField(slots[position], prototypes[position], field, at, m_Header.m_nVersion, next);
+      if (result != 0) return result;
+    }
+    if (next == 0) return 0;
+    at = FollowField(next, at, recordEnd);
+  }
 }
 
 void CDataPool::ResetSlot(CDataRecord& record, int position) {

@@ -140,16 +140,52 @@ TEST_F(DataPoolReadTest, RecordsOfTemplatesThePoolLacksAreSkippedAlongTheirChain
   EXPECT_EQ(x->m_nPosition, kRecordX);
 }
 
-TEST_F(DataPoolReadTest, ANewerFileReturnsItsVersionAndStaysClosed) {
+// A newer file is refused once its header block is read: its header record gives the fields this
+// reader knows wherever they lie, and passes over the ones its writer added. A file this reader reads
+// has to know every field it holds.
+TEST_F(DataPoolReadTest, ANewerFileGivesItsVersionWithTheHeaderFieldsThisReaderKnows) {
+  std::string bytes = record_test::GoldenFile();
+  PutU32(bytes, 0x36 + 8, 999);  // the first field of the header record is one nobody here has heard of
+  const struct {
+    uint32_t version;
+    int result;
+    bool newer;
+  } cases[] = {{769, 769, true}, {0xFFFFFFFF, -1, true}, {768, -1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    PutU32(bytes, 32, c.version);
+    folder_.Put("in", bytes);
+    auto pool = schema_.Pool();
+    EXPECT_EQ(pool->Open(folder_.Wide("in").c_str(), L"ABC", 768, CDataPool::kModeRead), c.result);
+    EXPECT_FALSE(pool->IsOpen());
+    EXPECT_EQ(pool->HasNewerHeader(), c.newer);
+    if (!c.newer) continue;
+    EXPECT_EQ(std::string(pool->GetHeader().m_szTypeId, 3), "ABC");
+    EXPECT_EQ(pool->GetHeader().m_nVersion, c.version);
+    EXPECT_EQ(pool->GetHeader().m_nHeaderSize, kRecordA);
+    EXPECT_EQ(Head(*pool), kRecordA);
+  }
+}
+
+TEST_F(DataPoolReadTest, ANewerFileCutInItsHeaderBlockFailsAsDamaged) {
   std::string bytes = record_test::GoldenFile();
   PutU32(bytes, 32, 769);
-  // Its header record may hold fields this reader has never heard of.
-  PutU32(bytes, 0x36 + 8, 999);
-  folder_.Put("in", bytes);
   auto pool = schema_.Pool();
-  EXPECT_EQ(pool->Open(folder_.Wide("in").c_str(), L"ABC", 768, CDataPool::kModeRead), 769);
-  EXPECT_FALSE(pool->IsOpen());
-  EXPECT_EQ(pool->Close(), 0);
+  // In the header record's last field, and in the header size behind the record.
+  for (size_t length : {size_t{0x50}, size_t{0x64}}) {
+    SCOPED_TRACE(length);
+    folder_.Put("in", bytes.substr(0, length));
+    EXPECT_NE(ErrorOf([&] { pool->Open(folder_.Wide("in").c_str(), L"ABC", 768, CDataPool::kModeRead); }), -1);
+    EXPECT_FALSE(pool->IsOpen());
+    EXPECT_FALSE(pool->HasNewerHeader());
+  }
+  // What a newer file left is gone with the next open.
+  folder_.Put("in", bytes);
+  ASSERT_EQ(pool->Open(folder_.Wide("in").c_str(), L"ABC", 768, CDataPool::kModeRead), 769);
+  EXPECT_TRUE(pool->HasNewerHeader());
+  folder_.Put("in", record_test::GoldenFile());
+  ASSERT_EQ(pool->Open(folder_.Wide("in").c_str(), L"ABC", 768, CDataPool::kModeRead), 0);
+  EXPECT_FALSE(pool->HasNewerHeader());
 }
 
 TEST_F(DataPoolReadTest, AVersion256FileGivesTheHeaderRecordsNullValues) {
