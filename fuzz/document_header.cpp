@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the document schema as a document file: opening must fail cleanly or give a
-// header record whose document information and blocks come out within their limits, and the header probe
-// and the two kind checks must answer without throwing, within their bounds and in agreement.
+// header record (also of a newer file, whose fields this schema lacks are passed over) whose document
+// information and blocks come out within their limits, and the header probe and the two kind checks must
+// answer without throwing, within their bounds and in agreement.
 #include <unistd.h>
 
 #include <cstdint>
@@ -26,7 +27,8 @@ struct Target {
 
 void ReadInformation(CDataPool& pool) {
   CDataRecord& header = *pool.GetHeaderRecord();
-  const uint32_t version = pool.GetHeader().m_nVersion;
+  // A newer file's header is taken as the document reader takes it: as one of the newest version known.
+  const uint32_t version = pool.HasNewerHeader() ? CKCXDataFile::kCurrentVersion : pool.GetHeader().m_nVersion;
   std::wstring name;
   header_record::VersionNumbers numbers{};
   header_record::GetDocumentInfo(header, version, name, numbers);
@@ -40,22 +42,24 @@ void ReadInformation(CDataPool& pool) {
   CKCXDataFile::IsRecognisedAs(1, version, pool.GetHeader().m_szTypeId);
 }
 
-// The probe leaves the version at 0 unless it read the header, and sets no byte past the type id's 32; a
-// file either check accepts has a header of a readable version.
+// The probe leaves the version at 0 unless it read the header (of a readable or a newer file), and sets
+// no byte past the type id's 32; a file either check accepts has a header read whole of a version from
+// the oldest readable one on.
 void ProbeAndCheck(CKCXDataFile& file, const std::wstring& path) {
   uint32_t version = 1;
   char typeId[64];
   std::memset(typeId, 0xEE, sizeof typeId);
   const int result = file.ReadFileHeader(path.c_str(), version, typeId, sizeof typeId);
-  if (result != 0 && version != 0) std::abort();
+  const bool newer = version > CKCXDataFile::kCurrentVersion;
+  if (newer != file.GetPool()->HasNewerHeader()) std::abort();
+  if (result != 0 && version != 0 && !newer) std::abort();
+  if (result == 0 && newer) std::abort();
   for (size_t i = CDataHeader::kTypeIdBytes; i < sizeof typeId; ++i) {
     if (typeId[i] != 0) std::abort();
   }
   const bool b = file.IsValidBFile(path.c_str());
   const bool p = file.IsValidPFile(path.c_str());
-  if ((b || p) && (result != 0 || version < CKCXDataFile::kOldestVersion || version > CKCXDataFile::kCurrentVersion)) {
-    std::abort();
-  }
+  if ((b || p) && ((result != 0 && !newer) || version < CKCXDataFile::kOldestVersion)) std::abort();
   if (file.GetPool()->IsOpen()) std::abort();
 }
 
@@ -71,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::wstring path = text::FromUtf8(target.path);
   ProbeAndCheck(target.file, path);
   try {
-    if (pool.Open(path.c_str(), L"", CKCXDataFile::kCurrentVersion, CDataPool::kModeRead) != 0) return 0;
+    const int opened = pool.Open(path.c_str(), L"", CKCXDataFile::kCurrentVersion, CDataPool::kModeRead);
+    if (opened != 0 && !pool.HasNewerHeader()) return 0;
     ReadInformation(pool);
     pool.Close();
   } catch (CReadWriteException* e) {

@@ -54,20 +54,24 @@ BOOL CYarnlogDoc::OnOpenDocument(const wchar_t* path) {
   CYarnlogApp::BusyGuard busy(dynamic_cast<CYarnlogApp*>(AfxGetApp()));
   const CString requested = path ? path : L"";
   CMainFrame* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+  // A file refused as no document or as one of a newer version changes nothing: the check comes before
+  // the document and its window let go of what they hold, since a failed open keeps the old name, and
+  // saving an emptied document under it would overwrite the old file with nothing.
+  const bool readable = CanReadFile(requested);
+  CString refusal;
+  if (readable && !CheckDocumentVersion(requested, refusal)) {
+    ShowError(refusal);
+    ReportProgress(1.0f);
+    return FALSE;
+  }
   SendToMainWindow(WM_PREPARE_TO_LEAVE, 0, 0);
   if (frame) frame->SetChartStack(nullptr);
-  if (!CanReadFile(requested)) {
+  if (!readable) {
     ShowError(L"Failed to open document.");
     return FALSE;
   }
   CDocument::OnOpenDocument(requested);
 
-  CString refusal;
-  if (!CheckDocumentVersion(requested, refusal)) {
-    ShowError(refusal);
-    ReportProgress(1.0f);
-    return FALSE;
-  }
   CString working = requested;
   if (IsPackagePath(requested)) {
     // The open road never asks for a folder: it unpacks everything, so the linked files are there.

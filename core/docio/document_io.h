@@ -63,7 +63,9 @@ using ProgressCallback = void (*)(float fraction, int64_t callerValue);
 // Reads the document of kind 1 or 2 at the path into the block's objects: 0, -1 for a refused block
 // (a size field other than the block's size; nothing touched, no progress) and for a damaged file, or
 // the failing step's result. A damaged file (an exception, a chain leading to no record, a value that
-// cannot be held) is reported in a message box; what was read until then stays in the objects.
+// cannot be held) is reported in a message box; what was read until then stays in the objects. A file
+// newer than version 768 is refused with its version and no message before any object is touched; the
+// block's file information then holds its header, as GetKcxFileVersion gives it.
 extern "C" int ReadKCXFile(const wchar_t* path, uint32_t kind, DocumentIoBlock* block, ProgressCallback progress,
                            int64_t callerValue);
 // Writes the block's objects as a document of kind 1 (reduced copies of the events and columns; the
@@ -72,5 +74,7 @@ extern "C" int ReadKCXFile(const wchar_t* path, uint32_t kind, DocumentIoBlock* 
 // rewrite and flush included. The file at the path is replaced only by a complete save.
 extern "C" int WriteKCXFile(const wchar_t* path, uint32_t kind, DocumentIoBlock* block, ProgressCallback progress,
                             int64_t callerValue);
-// 1 with the file's header information copied to the destination, else 0 (the destination untouched).
+// 1 with the file's header information copied to the destination, also for a file newer than
+// ReadKCXFile reads (the creator's name and numbers as far as its header holds fields of this library's
+// newest version); else 0, the destination untouched.
 extern "C" int GetKcxFileVersion(const wchar_t* path, uint32_t kind, DocumentFileInfo* info);

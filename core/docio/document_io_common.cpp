@@ -32,7 +32,11 @@ int OpenForReading(CKCXDataFile& file, const wchar_t* path, DocumentIoBlock& blo
   std::wstring name;
   header_record::VersionNumbers numbers = {info.m_nCreatorMajor, info.m_nCreatorMinor, info.m_nCreatorBuild};
   CDataRecord* header = file.GetPool() ? file.GetPool()->GetHeaderRecord() : nullptr;
-  if (opened == 0 && header) header_record::GetDocumentInfo(*header, file.GetFileVersion(), name, numbers);
+  // A newer file's header holds the fields this library knows as far as the file has them: it is
+  // taken as a header of the newest version this library reads.
+  const bool newer = file.IsNewerFile();
+  const uint32_t version = newer ? CKCXDataFile::kCurrentVersion : file.GetFileVersion();
+  if ((opened == 0 || newer) && header) header_record::GetDocumentInfo(*header, version, name, numbers);
   info.m_nCreatorMajor = numbers[0], info.m_nCreatorMinor = numbers[1], info.m_nCreatorBuild = numbers[2];
   const std::string ansi = text::ToAnsi(std::wstring_view(name).substr(0, kNameCharacters));
   std::memset(info.m_szCreatorName, 0, sizeof info.m_szCreatorName);

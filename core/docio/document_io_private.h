@@ -29,7 +29,8 @@ void ShowCorrupted(const wchar_t* path);
 
 // The start of every read: the header probe into the block's type id and file version, the open of the
 // file for its kind (0.01 done), then the creator name and numbers of the file as far as its version
-// holds them, the name always rewritten, empty unless the file was opened (0.02 done). The open's result.
+// holds them, the name always rewritten, empty unless the file was opened or is newer than this library
+// reads (0.02 done). The open's result, a newer file's version for one.
 int OpenForReading(CKCXDataFile& file, const wchar_t* path, DocumentIoBlock& block, const Progress& progress);
 // The two signature parts of the open file into the block, each zeroed first.
 void ReadSignature(CKCXDataFile& file, DocumentIoBlock& block);

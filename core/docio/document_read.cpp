@@ -132,10 +132,18 @@ int ReadKCXFile(const wchar_t* path, uint32_t kind, DocumentIoBlock* block, Prog
 
 int GetKcxFileVersion(const wchar_t* path, uint32_t kind, DocumentFileInfo* info) {
   if (!info) return 0;
-  DocumentIoBlock block;
-  std::memset(&block, 0, sizeof block);
-  block.m_nSize = sizeof block;
-  if (ReadKCXFile(path, kind, &block, nullptr, 0) != 0) return 0;
-  *info = block.m_Info;
-  return 1;
+  // The start of a read alone, which also knows a newer file by its header: the host names its writer.
+  try {
+    DocumentIoBlock block;
+    std::memset(&block, 0, sizeof block);
+    block.m_nSize = sizeof block;
+    CKCXDataFile file(kind);
+    const int opened = document_io::OpenForReading(file, path, block, Progress(nullptr, 0));
+    file.Close();
+    if (opened != 0 && !file.IsNewerFile()) return 0;
+    *info = block.m_Info;
+    return 1;
+  } catch (const std::exception&) {
+    return 0;  // nothing may leave a plain export
+  }
 }

@@ -14,7 +14,8 @@ int CKCXDataFile::ReadFileHeader(const wchar_t* path, uint32_t& version, char* t
   try {
     // No type id is asked for: the checks judge the one the file holds.
     result = m_pPool->Open(path, L"", kCurrentVersion, CDataPool::kModeRead);
-    if (result == 0) {
+    // A newer file's header was read before the open refused the file: it still tells what the file is.
+    if (result == 0 || m_pPool->HasNewerHeader()) {
       const CDataHeader& header = m_pPool->GetHeader();
       if (typeId) std::memcpy(typeId, header.m_szTypeId, std::min<size_t>(length, CDataHeader::kTypeIdBytes));
       version = header.m_nVersion;

@@ -23,11 +23,15 @@ int OpenPool(CDataPool& pool, const wchar_t* path, const wchar_t* typeId, int mo
 }  // namespace
 
 int CKCXDataFile::Open(const wchar_t* path, CString& text) {
+  m_bNewerFile = false;
   if (!m_pPool) return -1;
   if (m_nKind == 1 && !IsValidBFile(path)) return -1;
   if (m_nKind == 2 && !IsValidPFile(path)) return -1;
   // The kind was settled by its check: either type id is read alike.
-  if (const int result = OpenPool(*m_pPool, path, TypeIdOf(2), CDataPool::kModeRead); result != 0) return result;
+  if (const int result = OpenPool(*m_pPool, path, TypeIdOf(2), CDataPool::kModeRead); result != 0) {
+    m_bNewerFile = m_pPool->HasNewerHeader();
+    return result;
+  }
   text.Empty();
   if (CDataRecord* header = m_pPool->GetHeaderRecord()) {
     if (const CMemoField* stored = header->GetFieldData<CMemoField>(kHeaderText)) text = stored->GetValue();

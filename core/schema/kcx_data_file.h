@@ -90,24 +90,29 @@ class CKCXDataFile {
 
   // The type id a file of the kind carries: 32 characters, or null for a kind without a schema.
   static const wchar_t* TypeIdOf(uint32_t kind);
-  // Whether a document file of the version (258 to 768) whose header holds the 32 type id bytes is read
-  // as the kind: kind 2 takes either type id; kind 1 takes its own from version 359, kind 2's up to
-  // version 294, and any type id between.
+  // Whether a document file of the version (258 or later) whose header holds the 32 type id bytes is a
+  // document of the kind: kind 2 takes either type id; kind 1 takes its own from version 359, kind 2's
+  // up to version 294, and any type id between. A file newer than 768 counts: Open refuses it.
   static bool IsRecognisedAs(uint32_t kind, uint32_t version, std::span<const char, 32> typeId);
 
   // ---- Opening and closing the file (core/docio). The engine's errors do not leave them: they answer -1.
 
   // The header of the file at the path: the version (0 unless the header was read) and the first
-  // min(length, 32) bytes of the type id into the buffer, which is zeroed first. 0, a newer file's
-  // version, or -1 when the file cannot be opened or holds no record-file header. The pool ends closed.
+  // min(length, 32) bytes of the type id into the buffer, which is zeroed first. 0; a newer file's
+  // version, with its header read all the same; or -1 when the file cannot be opened or holds no
+  // record-file header. The pool ends closed.
   int ReadFileHeader(const wchar_t* path, uint32_t& version, char* typeId, size_t length);
-  // Whether a document of kind 1 (IsValidBFile) or of kind 2 (IsValidPFile) may be read from the file, by
-  // its header's version and type id (IsRecognisedAs). A missing or unreadable file is neither.
+  // Whether the file is a document of kind 1 (IsValidBFile) or of kind 2 (IsValidPFile), by its header's
+  // version and type id (IsRecognisedAs). A missing or unreadable file is neither.
   bool IsValidBFile(const wchar_t* path);
   bool IsValidPFile(const wchar_t* path);
   // Opens the file for reading once it passes its kind's check (-1, nothing open, when it does not), and
-  // gives the header's text (field 7). 0, or -1 when the file cannot be opened or read.
+  // gives the header's text (field 7). 0, or -1 when the file cannot be opened or read. A file newer
+  // than 768 is refused with its version, nothing open (IsNewerFile).
   int Open(const wchar_t* path, CString& text);
+  // Whether the last Open refused a file of the kind for being newer than 768, once it had read its
+  // header whole: the pool's header record then holds what the file has of this schema's header fields.
+  bool IsNewerFile() const { return m_bNewerFile; }
   // Starts a new file of the kind's type id at version 768 with the text in field 7 and every directory
   // field marking an empty chain. The bytes go to a temporary file that replaces the path only when Close
   // succeeds. -1 for a kind without a schema, and when the file cannot be created; nothing is written.
@@ -387,6 +392,7 @@ class CKCXDataFile {
   ProbedHeader Probe(const wchar_t* path);
 
   uint32_t m_nKind;
+  bool m_bNewerFile = false;
   std::unique_ptr<CDataPool> m_pPool;
   std::vector<std::unique_ptr<CDataRecord>> m_Records;  // ascending template id
   DocumentPooledKinds::IdTables m_IdTables;

@@ -27,7 +27,8 @@ const wchar_t* CKCXDataFile::TypeIdOf(uint32_t kind) {
 }
 
 bool CKCXDataFile::IsRecognisedAs(uint32_t kind, uint32_t version, std::span<const char, 32> typeId) {
-  if (version < kOldestVersion || version > kCurrentVersion) return false;
+  // A newer file is still a document of its kind: opening it is refused, reading its header is not.
+  if (version < kOldestVersion) return false;
   const bool a = Holds(typeId, kTypeIdA);
   const bool b = Holds(typeId, kTypeIdB);
   if (kind == 2) return a || b;

@@ -42,8 +42,9 @@ const KindCase kCases[] = {
     {"290 B", kTypeIdB, 290, nullptr, true, true},
     {"258 B", kTypeIdB, 258, nullptr, true, true},
     {"257 B", kTypeIdB, 257, nullptr, false, false},
-    {"769 A", kTypeIdA, 769, nullptr, false, false},
-    {"769 B", kTypeIdB, 769, nullptr, false, false},
+    {"769 A", kTypeIdA, 769, nullptr, true, true},
+    {"769 B", kTypeIdB, 769, nullptr, false, true},
+    {"769 neither", kNeither, 769, nullptr, false, false},
     {"missing", nullptr, 0, nullptr, false, false},
     {"empty", nullptr, 0, "", false, false},
     {"text", nullptr, 0, "Employment history of the claimant, as agreed between the parties.\n", false, false},
@@ -70,7 +71,7 @@ TEST(FileKind, TheProbeGivesTheVersionAndWhatFitsOfTheTypeIdOnlyForAReadableHead
   ScratchFolder folder;
   docio_test::WriteHeaderFile(folder, "300", kNeither, 300);
   docio_test::WriteHeaderFile(folder, "257", kNeither, 257);
-  docio_test::WriteHeaderFile(folder, "769", kTypeIdA, 769);
+  docio_test::WriteHeaderFile(folder, "769", kNeither, 769);
   folder.Put("empty", "");
   const struct {
     const char* name;
@@ -79,7 +80,7 @@ TEST(FileKind, TheProbeGivesTheVersionAndWhatFitsOfTheTypeIdOnlyForAReadableHead
     uint32_t version;
     size_t copied;  // bytes of the type id in the buffer
   } cases[] = {
-      {"300", 64, 0, 300, 32}, {"300", 10, 0, 300, 10}, {"257", 64, 0, 257, 32}, {"769", 64, 769, 0, 0},
+      {"300", 64, 0, 300, 32}, {"300", 10, 0, 300, 10}, {"257", 64, 0, 257, 32}, {"769", 64, 769, 769, 32},
       {"empty", 64, -1, 0, 0}, {"missing", 64, -1, 0, 0},
   };
   for (const auto& c : cases) {

@@ -53,18 +53,34 @@ TEST(KcxDataFileOpen, AFileThatFailsItsKindsCheckIsNotOpened) {
   ScratchFolder folder;
   CreateDocument(folder, "768 B", 2, L"");
   docio_test::WriteHeaderFile(folder, "300 neither", kNeither, 300);
-  docio_test::WriteHeaderFile(folder, "769 A", kTypeIdA, 769);
+  docio_test::WriteHeaderFile(folder, "769 B", kTypeIdB, 769);
   folder.Put("empty", "");
   const struct {
     const char* name;
     uint32_t kind;
-  } cases[] = {{"768 B", 1}, {"300 neither", 2}, {"769 A", 1}, {"769 A", 2}, {"empty", 2}, {"missing", 1}, {"missing", 2}};
+  } cases[] = {{"768 B", 1}, {"300 neither", 2}, {"769 B", 1}, {"empty", 2}, {"missing", 1}, {"missing", 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " as kind " + std::to_string(c.kind));
     CKCXDataFile file(c.kind);
     CString text = L"kept";
     EXPECT_EQ(file.Open(folder.Wide(c.name).c_str(), text), -1);
     EXPECT_FALSE(file.GetPool()->IsOpen());
+    EXPECT_FALSE(file.IsNewerFile());
+    EXPECT_STREQ(text, L"kept");
+  }
+}
+
+TEST(KcxDataFileOpen, ANewerFileOfEitherKindIsRefusedWithItsVersionAfterItsHeader) {
+  ScratchFolder folder;
+  docio_test::WriteHeaderFile(folder, "769 A", kTypeIdA, 769);
+  for (uint32_t kind : {1u, 2u}) {
+    SCOPED_TRACE(kind);
+    CKCXDataFile file(kind);
+    CString text = L"kept";
+    EXPECT_EQ(file.Open(folder.Wide("769 A").c_str(), text), 769);
+    EXPECT_FALSE(file.GetPool()->IsOpen());
+    EXPECT_TRUE(file.IsNewerFile());
+    EXPECT_EQ(file.GetFileVersion(), 769u);
     EXPECT_STREQ(text, L"kept");
   }
 }

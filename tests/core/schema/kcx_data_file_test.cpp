@@ -104,7 +104,8 @@ TEST(KcxDataFile, EachKindRecognisesFilesByVersionAndTypeId) {
       {300, other, true, false},  {358, b, true, true},       {358, other, true, false},
       {359, a, true, true},       {359, b, false, true},      {359, other, false, false},
       {768, a, true, true},       {768, b, false, true},      {768, lowerA, false, false},
-      {769, a, false, false},     {769, b, false, false},
+      // Newer than this library reads, and still a document of its kind.
+      {769, a, true, true},       {769, b, false, true},      {0xFFFFFFFF, other, false, false},
   };
   for (const auto& c : cases) {
     char stored[32];

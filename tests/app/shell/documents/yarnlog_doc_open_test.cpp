@@ -14,20 +14,26 @@
 #include "platform/win/devmode.h"
 #include "platform/win/print_flags.h"
 #include "tests/app/shell/documents/file_road_fixture.h"
+#include "tests/core/docio/newer_document_fixture.h"
 
 namespace doc_test {
 namespace {
 
 class OpenRoadTest : public FileRoadTest {
  protected:
-  // The document after a refused open: emptied, no message but the expected one, the file unchanged.
+  // The document after a refused open: as it was, one stop box with the expected message (any, when
+  // empty), the file unchanged.
   void ExpectRefused(const std::wstring& path, const std::string& bytes, const std::wstring& message) {
     SCOPED_TRACE(text::ToUtf8(path));
     const size_t before = m_boxes.Shown().size();
+    const long events = m_doc->m_events.Length();
+    const std::wstring name(m_doc->GetPathName());
     EXPECT_FALSE(m_doc->OnOpenDocument(path.c_str()));
-    EXPECT_EQ(m_doc->m_events.Length(), 0);
+    EXPECT_EQ(m_doc->m_events.Length(), events);
+    EXPECT_EQ(std::wstring(m_doc->GetPathName()), name);
     EXPECT_EQ(FileBytes(text::ToUtf8(path)), bytes);
-    ASSERT_GT(m_boxes.Shown().size(), before);
+    ASSERT_EQ(m_boxes.Shown().size(), before + 1);
+    EXPECT_EQ(m_boxes.Shown().back().type & MB_ICONERROR, MB_ICONERROR);
     if (!message.empty()) EXPECT_EQ(m_boxes.Shown().back().text, message);
   }
 };
@@ -126,26 +132,20 @@ TEST_F(OpenRoadTest, AnOldFileOpensInLandscapeAndANewerOneKeepsItsOrientation) {
   }
 }
 
-TEST_F(OpenRoadTest, ANewerFileIsRefusedBeforeAnythingIsRead) {
-  // The core library reads no header of a file newer than it knows, so the file counts as no document.
-  std::string bytes = FileBytes(kSample);
-  for (int i = 0; i < 4; ++i) bytes[32 + i] = static_cast<char>(769 >> (8 * i));
-  m_files.Put("newer.kcxp", bytes);
-  ExpectRefused(m_files.Wide("newer.kcxp"), bytes, m_files.Wide("newer.kcxp") + L": Not a valid Kestrane file.");
-  EXPECT_EQ(m_boxes.Shown().back().type & MB_ICONERROR, MB_ICONERROR);
-  EXPECT_EQ(m_boxes.Shown().size(), 1u);
-}
-
-TEST_F(OpenRoadTest, FilesThatAreNoDocumentAreRefusedAndLeftAsTheyWere) {
-  m_files.Put("notes.kcxp", "These are plain notes, not a document.");
-  ExpectRefused(m_files.Wide("notes.kcxp"), FileBytes(m_files.Native("notes.kcxp")),
-                m_files.Wide("notes.kcxp") + L": Not a valid Kestrane file.");
-  m_files.Put("empty.kcxp", "");
-  ExpectRefused(m_files.Wide("empty.kcxp"), "", m_files.Wide("empty.kcxp") + L": Not a valid Kestrane file.");
-  // A package whose main document is newer is refused before anything is unpacked.
-  std::string newer = FileBytes(kSample);
-  for (int i = 0; i < 4; ++i) newer[32 + i] = static_cast<char>(800 >> (8 * i));
+TEST_F(OpenRoadTest, ANewerDocumentIsRefusedNamingItsCreatorBeforeAnythingChanges) {
+  const std::wstring shown = CopyOfSample("shown.kcxp");
+  ASSERT_TRUE(m_doc->OnOpenDocument(shown.c_str()));
+  const std::string newer = docio_test::NewerDocumentBytes();
   m_files.Put("newer.kcxp", newer);
+  // Then this program's name and version, as its own file tells them.
+  const std::wstring creator = L"Cannot open file.  \"newer.kcxp\" was created with Kestrane Chronology 9.1.4077.  You have ";
+  ExpectRefused(m_files.Wide("newer.kcxp"), newer, L"");
+  const std::wstring message = m_boxes.Shown().back().text;
+  EXPECT_TRUE(message.starts_with(creator)) << text::ToUtf8(message);
+  EXPECT_EQ(m_doc->m_events.Length(), 60);
+  EXPECT_EQ(std::wstring(m_doc->GetDocumentFilePath()), shown);
+  EXPECT_EQ(std::wstring(GetLastUsedFile()), shown);
+  // A package whose main document is newer is refused in the same words before anything is unpacked.
   {
     CPackage packer(GetTempWorkFolder());
     packer.SetMainFile(m_files.Wide("newer.kcxp").c_str());
@@ -154,9 +154,32 @@ TEST_F(OpenRoadTest, FilesThatAreNoDocumentAreRefusedAndLeftAsTheyWere) {
   const std::filesystem::path temp = m_files.path() / "temp";
   const auto entries = [&] { return std::distance(std::filesystem::recursive_directory_iterator(temp), {}); };
   const auto before = entries();
-  ExpectRefused(m_files.Wide("newer.kcxz"), FileBytes(m_files.Native("newer.kcxz")), L"");
-  EXPECT_TRUE(m_boxes.Shown().back().text.ends_with(L"newer.kcxp: Not a valid Kestrane file."));
+  ExpectRefused(m_files.Wide("newer.kcxz"), FileBytes(m_files.Native("newer.kcxz")), message);
   EXPECT_EQ(entries(), before);
+  // One version past what this program reads, in a header this program wrote.
+  std::string next = FileBytes(kSample);
+  for (int i = 0; i < 4; ++i) next[32 + i] = static_cast<char>(769 >> (8 * i));
+  m_files.Put("next.kcxp", next);
+  ExpectRefused(m_files.Wide("next.kcxp"), next, L"");
+  EXPECT_TRUE(m_boxes.Shown().back().text.starts_with(L"Cannot open file.  \"next.kcxp\" was created with "));
+  // Cut inside its header, it is no document at all.
+  const std::string cut = newer.substr(0, 0x100);
+  m_files.Put("cut.kcxp", cut);
+  ExpectRefused(m_files.Wide("cut.kcxp"), cut, m_files.Wide("cut.kcxp") + L": Not a valid Kestrane file.");
+  EXPECT_EQ(m_doc->m_events.Length(), 60);
+}
+
+TEST_F(OpenRoadTest, FilesThatAreNoDocumentAreRefusedAndLeftAsTheyWere) {
+  AddEvent(L"kept", L"1/1/2000", L"1/2/2000");
+  m_files.Put("notes.kcxp", "These are plain notes, not a document.");
+  ExpectRefused(m_files.Wide("notes.kcxp"), FileBytes(m_files.Native("notes.kcxp")),
+                m_files.Wide("notes.kcxp") + L": Not a valid Kestrane file.");
+  m_files.Put("empty.kcxp", "");
+  ExpectRefused(m_files.Wide("empty.kcxp"), "", m_files.Wide("empty.kcxp") + L": Not a valid Kestrane file.");
+  const std::filesystem::path temp = m_files.path() / "temp";
+  const auto entries = [&] { return std::distance(std::filesystem::recursive_directory_iterator(temp), {}); };
+  GetTempWorkFolder();  // made on first use, so that only what the refusal leaves is counted
+  const auto before = entries();
   // A package file that is no ZIP archive unpacks nothing and leaves no folder behind.
   m_files.Put("fake.kcxz", "not a package at all");
   ExpectRefused(m_files.Wide("fake.kcxz"), "not a package at all", L"");
