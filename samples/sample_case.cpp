@@ -15,6 +15,7 @@
 #include "core/engine/chart_view.h"
 #include "core/engine/flag_chart.h"
 #include "core/engine/kcx_options.h"
+#include "core/engine/kcx_options_built_in.h"
 #include "core/engine/time_line_chart.h"
 #include "core/events/column_map.h"
 #include "core/events/column_type_conformance.h"
@@ -54,6 +55,9 @@ void AddView(CChartStack& stack, KCX_REPORT_TYPES type, const wchar_t* name, con
 }
 
 int Build(const std::wstring& eventsPath, CaseDocument& d) {
+  // The chart style a document of the program carries: its charts' titles, footers, legends, labels
+  // and events take their fonts, colours and shapes from it where they have none.
+  SetBuiltInChartStyle(d.options);
   d.options.m_HeaderText = L"Vale v. Orrin Logistics";
   d.options.m_bDateRangeFlag1 = d.options.m_bDateRangeFlag2 = true;
   for (int p = 0; p <= 15; ++p) {

@@ -28,6 +28,11 @@ struct TextState {
   int previousMode = 0;
 };
 
+// A text without a font of its own is measured and drawn in the font every context starts with (the
+// one the axis gives its labels), never in whatever font its context was left holding: a layout
+// measured on one context and drawn on another would otherwise set glyphs at another font's advances.
+constexpr int kFontOfTextWithoutOne = SYSTEM_FONT;
+
 SavedDCStates<TextState>& SavedStates() {
   static SavedDCStates<TextState> states;
   return states;
@@ -45,12 +50,11 @@ int SlantAllowance(const LOGFONTW* font, const ARRAY<CLineDesc>& lines) {
   return 0;
 }
 
-// The font a wrap is measured in: the pooled one, else the context's own, described into own; null
-// when neither is known.
-const LOGFONTW* MeasuringFont(const LOGFONTW* pooled, CDC* dc, LOGFONTW& own) {
+// The font a wrap is measured in: the pooled one, else the stock one a text without a font takes,
+// described into own; null when neither is known.
+const LOGFONTW* MeasuringFont(const LOGFONTW* pooled, LOGFONTW& own) {
   if (pooled) return pooled;
-  // Described through its handle: asking the context for its font object would make a wrapper for it.
-  if (!dc || ::GetObjectW(::GetCurrentObject(dc->m_hAttribDC, OBJ_FONT), sizeof own, &own) == 0) return nullptr;
+  if (::GetObjectW(::GetStockObject(kFontOfTextWithoutOne), sizeof own, &own) == 0) return nullptr;
   return &own;
 }
 
@@ -121,7 +125,7 @@ int CDeviceText::PrepareDC(CDC* dc, const int* token) const {
     if (!saved) return -1;
     dc->SetBkMode(saved->previousMode);
     dc->SetTextColor(saved->previousColor);
-    if (saved->made && saved->previous) dc->SelectObject(saved->previous);
+    if (saved->previous) dc->SelectObject(saved->previous);
     return *token;
   }
   TextState state;
@@ -133,6 +137,7 @@ int CDeviceText::PrepareDC(CDC* dc, const int* token) const {
     state.made.reset(CreateFontIndirectW(dc, &copy));
     if (state.made) state.previous = dc->SelectObject(state.made.get());
   }
+  if (!state.made) state.previous = static_cast<CFont*>(dc->SelectStockObject(kFontOfTextWithoutOne));
   if (const COLORREF* color = GetColor()) dc->SetTextColor(*color);
   dc->SetBkMode(TRANSPARENT);
   return SavedStates().Push(std::move(state));
@@ -152,7 +157,7 @@ std::shared_ptr<const WrappedLines> CDeviceText::Wrap(CDC* dc, CTRect<double>& r
   const LOGFONTW* font = GetFont();
   TextWrapCache* cache = TextWrapCache::For(dc);
   LOGFONTW own;
-  const LOGFONTW* measuring = cache ? MeasuringFont(font, dc, own) : nullptr;
+  const LOGFONTW* measuring = cache ? MeasuringFont(font, own) : nullptr;
   if (!measuring) cache = nullptr;
   const CString& text = GetExpandedText();
   const TextWrapCache::Wrapped* known =
@@ -247,7 +252,7 @@ CTSize<double> CDeviceText::SpaceSize(CDC* dc) const {
   };
   TextWrapCache* cache = TextWrapCache::For(dc);
   LOGFONTW own;
-  const LOGFONTW* measuring = cache ? MeasuringFont(GetFont(), dc, own) : nullptr;
+  const LOGFONTW* measuring = cache ? MeasuringFont(GetFont(), own) : nullptr;
   const CSize blank = measuring ? cache->Blank(*measuring, measure) : measure();
   return CTSize<double>(ConvertPix::PixToInch(double(blank.cx), dc, ConvertPix::AXIS_X),
                         ConvertPix::PixToInch(double(blank.cy), dc, ConvertPix::AXIS_Y));

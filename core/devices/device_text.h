@@ -55,8 +55,9 @@ class CDeviceText : public CDeviceTextProperties, public BINDING_OBJ, public cKC
   // No lines, the raw text as expanded text, no font or colour, visible. Text and alignment stay.
   void Clear();
 
-  // Without a token: selects the font and text colour (when pooled) and transparent background, and
-  // answers a token; with one: restores what it saved and answers it, or -1 for an unknown token.
+  // Without a token: selects the font (the pooled one, else the stock system font), the text colour
+  // (when pooled) and transparent background, and answers a token; with one: restores what it saved
+  // and answers it, or -1 for an unknown token.
   int PrepareDC(CDC* dc, const int* token) const;
 
   // Lays the expanded text out in rect's width. Afterwards rect's right and bottom describe the text,

@@ -1,4 +1,5 @@
 // CGLegend: drawing the frame, the cap columns, the entries with their swatches, and the legend's shadow.
+#include <algorithm>
 #include <optional>
 
 #include "core/devices/convert_pix.h"
@@ -135,7 +136,11 @@ void CGLegend::DrawItemText(CGLegendItem& item, CDC* dc, CTRect<double> rect, co
                             bool withSwatches) const {
   const double side = item.SwatchWidth();
   if (withSwatches) rect.left += 2 * kSwatchPadding + item.GetSwatchCount() * side;
-  rect.top += (rect.Height() - side) / 2;
+  // The text starts where the swatch band does, the band centred in the entry; a text taller than the
+  // swatches (or a text without a font, which has none) makes the band its own height, so that it is
+  // never cut at the entry's bottom.
+  const double band = std::max(side, rect.Height() - kSwatchPadding);
+  rect.top += (rect.Height() - band) / 2;
   if (!Meets(rect, origin)) return;
   item.TextBox() = rect;
   const CRect shown = ConvertPix::InchToPix(origin, dc);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <string>
 
@@ -228,6 +229,65 @@ TEST_F(TextDrawing, PreparingSelectsTheLookAndReleasingPutsTheContextBack) {
   const CTSize<double> blank = plain.SpaceSize(&canvas.dc);
   EXPECT_GT(blank.cx, 0);
   EXPECT_GT(blank.cy, blank.cx);
+}
+
+// A text is measured on one context and drawn on another: whatever fonts the two were left holding,
+// it draws as it does measured and drawn on contexts fresh from creation, within the box it measured.
+TEST_F(TextDrawing, WhatTheContextsHoldChangesNeitherTheLayoutNorTheDrawing) {
+  enum Held { kFresh, kGuiFont, kLargeItalic };
+  CFont large;
+  const LOGFONTW largeItalic = LogFont(FontFields{.face = L"Times New Roman", .height = -30, .italic = 1});
+  ASSERT_TRUE(large.CreateFontIndirect(&largeItalic));
+  const auto hold = [&large](CDC& dc, Held held) {
+    if (held == kGuiFont) dc.SelectStockObject(DEFAULT_GUI_FONT);
+    if (held == kLargeItalic) dc.SelectObject(&large);
+  };
+  // Laid out on a context holding one font, drawn on one holding another; the picture and the box.
+  const auto drawn = [&hold](const CDeviceText& look, Held measuredOn, Held drawnOn, CTRect<double>& box) {
+    CDeviceText text = look;
+    const DIRECTION topLeft = DIR_TOP_LEFT;
+    text.SetAlignment(&topLeft);
+    gditest::Canvas measuring(10, 10);
+    hold(measuring.dc, measuredOn);
+    const CTRect<double> at(0.25, 0.25, 3, 1);
+    text.PrepareRect(&measuring.dc, &at, 1);
+    box = text;
+    auto picture = std::make_unique<gditest::Canvas>(320, 120);
+    hold(picture->dc, drawnOn);
+    CRect whole(0, 0, 320, 120);
+    text.Draw(&picture->dc, nullptr, &whole);
+    return picture;
+  };
+  CDeviceText withoutFont(true, true);
+  withoutFont.SetText(L"Dorrin Vale: key events");
+  const struct {
+    const char* name;
+    CDeviceText text;
+  } looks[] = {{"own font", Text(L"Dorrin Vale: key events")}, {"no font", withoutFont}};
+  const struct {
+    Held measuredOn, drawnOn;
+  } routes[] = {{kGuiFont, kFresh}, {kFresh, kLargeItalic}, {kGuiFont, kLargeItalic}, {kLargeItalic, kLargeItalic}};
+  for (const auto& look : looks) {
+    CTRect<double> freshBox;
+    const auto fresh = drawn(look.text, kFresh, kFresh, freshBox);
+    const CRect ink = gditest::InkBox(*fresh->target);
+    ASSERT_GT(ink.Width(), 0) << look.name;
+    // Nothing the measured box leaves out: the ink lies inside it.
+    const CRect measured = ConvertPix::InchToPix(freshBox, nullptr);
+    EXPECT_LE(ink.right, measured.right + 1) << look.name;
+    EXPECT_LE(ink.bottom, measured.bottom + 1) << look.name;
+    for (const auto& route : routes) {
+      CTRect<double> box;
+      const auto picture = drawn(look.text, route.measuredOn, route.drawnOn, box);
+      const std::string where = std::string(look.name) + ", measured on " + std::to_string(route.measuredOn) +
+                                ", drawn on " + std::to_string(route.drawnOn);
+      EXPECT_EQ(CRect(ConvertPix::InchToPix(box, nullptr)), measured) << where;
+      int differing = 0;
+      for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 320; ++x) differing += picture->target->Pixel(x, y) != fresh->target->Pixel(x, y);
+      EXPECT_EQ(differing, 0) << where;
+    }
+  }
 }
 
 class TextContent : public StartedLibrary {};

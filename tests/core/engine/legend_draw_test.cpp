@@ -1,6 +1,6 @@
 // The legend drawn: its shadow, cap columns, divider lines, body, rows of swatches with their equal gaps
 // and texts, compared with its stored reference and checked where the geometry puts each part; an entry
-// drawn alone.
+// drawn alone; an entry's text shown whole with or without a font.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "core/styles/shadow.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
+#include "tests/platform/gdi/canvas.h"
 #include "tests/support/log_font.h"
 #include "tests/support/pixels.h"
 #include "tests/support/reference.h"
@@ -247,6 +248,49 @@ TEST_F(LegendDrawing, AnItemAloneDrawsItsSwatchesSideBySide) {
   for (int x : {37, 48}) EXPECT_TRUE(Near(picture.Pixel(x, 10), kSwatches[2], 2)) << x;
   for (const CPoint p : {CPoint(3, 10), CPoint(52, 10), CPoint(30, 3), CPoint(30, 17)})
     EXPECT_EQ(picture.Pixel(p.x, p.y), RGB(255, 255, 255)) << p.x << "," << p.y;
+}
+
+// An entry's text shows whole, however its height compares with its swatch band: a text without a font
+// has no band at all.
+class LegendEntryText : public testing_support::StartedLibrary {};
+
+TEST_F(LegendEntryText, ShowsWholeWithOrWithoutAFont) {
+  const auto ink = [](auto&& draw) {
+    gdi::ImageTarget picture(300, 80);
+    {
+      CDC dc;
+      dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
+      draw(dc);
+    }
+    return CRect(gditest::InkBox(picture));
+  };
+  const struct {
+    const char* name;
+    const LOGFONTW* font;
+  } looks[] = {{"own font", &kFont}, {"no font", nullptr}};
+  for (const auto& look : looks) {
+    CGLegend legend;
+    legend.InsertItem(Item(L"Employment", {}), -1);
+    legend.SetFont(look.font);
+    legend = CTRect<double>(0.25, 0.25, 3, 0.25);
+    legend.ShuffleItems();
+    legend = CTRect<double>(0.25, 0.25, 0.25 + legend.GetCalculatedWidth(), 0.25 + legend.GetCalculatedHeight());
+    const CTRect<double> area(0, 0, 300 * kPixel, 80 * kPixel);
+    const CRect inLegend = ink([&](CDC& dc) { legend.Draw(&dc, area, area); });
+    // The same text alone in a box with room to spare.
+    const CRect alone = ink([&](CDC& dc) {
+      CDeviceText text(false, false);
+      text.SetFont(look.font);
+      text.SetText(L"Employment");
+      const CTRect<double> room(0.25, 0.25, 3, 0.75);
+      text.PrepareRect(&dc, &room, 0);
+      CRect whole(0, 0, 300, 80);
+      text.Draw(&dc, nullptr, &whole);
+    });
+    ASSERT_GT(alone.Height(), 0) << look.name;
+    EXPECT_EQ(inLegend.Height(), alone.Height()) << look.name;
+    EXPECT_EQ(inLegend.Width(), alone.Width()) << look.name;
+  }
 }
 
 }  // namespace
