@@ -13,6 +13,7 @@
 #include "core/engine/timeline_options.h"
 
 class CGEVENT;
+class PlacedColumns;
 
 // The events lie in the band between the top axis (the base's axis) and the bottom axis (the base's
 // second axis). Rectangles are inches; drawing takes the paint and the visible area in device pixels,
@@ -168,7 +169,7 @@ class CGVuvaZova : public CReportEngine {
   // Moves the event at position i down past one obstacle after another, from below the offender, until
   // its parts as they stand are clear of the events before it.
   void DropPastObstacles(CDC* dc, const ARRAY<CGEVENT*>& group, long i, CTRect<double>& offender,
-                         const PlacedEvents& index);
+                         PlacedColumns& columns);
   // What each arrangement asks for the events a placement test must look at.
   virtual std::unique_ptr<PlacedEvents> NewPlacedEvents() const;
   void AdjustEventsToTime(CDC* dc, bool move);

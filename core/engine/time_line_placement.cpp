@@ -126,17 +126,6 @@ CTRect<double> EverythingOf(const CGEVENT& event) {
   return all;
 }
 
-// The indexed events that lie across the span and reach below its top.
-std::vector<ObstacleSweep::Obstacle> ObstaclesAcross(const ARRAY<CGEVENT*>& group, const CTRect<double>& span,
-                                                     const PlacedEvents& index) {
-  std::vector<long> positions;
-  index.Candidates(CTRect<double>(span.left, span.top, span.right, std::numeric_limits<double>::max()), positions);
-  std::vector<ObstacleSweep::Obstacle> obstacles;
-  obstacles.reserve(positions.size());
-  for (long j : positions) obstacles.push_back({j, EverythingOf(*group[static_cast<int32_t>(j)])});
-  return obstacles;
-}
-
 // A place tried for a caption beside or above its node, on a copy of the node alone.
 struct CaptionTrial {
   explicit CaptionTrial(const CGEVENT& event) : box(event.GetNode()) {}
@@ -384,6 +373,7 @@ void CGVuvaZova::VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& grou
   }
   StableSortGroup(group, WiderFirst);
   const std::unique_ptr<PlacedEvents> index = NewPlacedEvents();
+  PlacedColumns columns;
   for (int32_t i = 0; i < group.Length(); ++i) {
     CGEVENT& event = *group[i];
     if (!event.CanAutoArrange()) continue;
@@ -391,19 +381,22 @@ void CGVuvaZova::VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& grou
     MoveBeneathOffender(dc, event, offender);
     AlignTxt2Node(dc, group, i);
     while (!IsClearOfEarlier(dc, group, i, true, offender, *index)) {
-      DropPastObstacles(dc, group, i, offender, *index);
+      DropPastObstacles(dc, group, i, offender, columns);
       AlignTxt2Node(dc, group, i);
     }
   }
 }
 
 void CGVuvaZova::DropPastObstacles(CDC* dc, const ARRAY<CGEVENT*>& group, long i, CTRect<double>& offender,
-                                   const PlacedEvents& index) {
+                                   PlacedColumns& columns) {
   // Below an obstacle the caption placement only follows the node down, so the event is tried moved
   // whole, its caption and icons with it, and placed afresh only where it comes clear: a deep column of
   // earlier events costs one cheap test per obstacle instead of one placement each.
+  // The events before i no longer move: those not yet in the columns go in now.
+  for (long j = static_cast<long>(columns.Size()); j < i; ++j) columns.Add(j, EverythingOf(*group[static_cast<int32_t>(j)]));
   CGEVENT& event = *group[static_cast<int32_t>(i)];
-  ObstacleSweep sweep(ObstaclesAcross(group, EverythingOf(event), index));
+  const CTRect<double> start = EverythingOf(event);
+  ObstacleSweep sweep(columns, start.left, start.right, start.top);
   const auto stops = [&](const CTRect<double>& part) {
     return sweep.FirstMeeting(part, [&](long j) { return !CanMoveRect(dc, part, group, i, j, j + 1, &offender); }) >= 0;
   };

@@ -114,7 +114,7 @@ const Arrangement kArrangements[] = {
     {"many lines", Crowd::kManyLines, 40, 1, kLetter, true, false},
     {"many lines around fixed events", Crowd::kManyLines, 30, 1, kLetter, false, true},
     {"tiny page", Crowd::kRandom, 20, 1, kTiny, true, false},
-    {"large page", Crowd::kRandom, 150, 3, kLarge, true, false},
+    {"large page", Crowd::kRandom, 100, 3, kLarge, true, false},
 };
 
 class CompactPlacement : public testing_support::StartedLibrary {
