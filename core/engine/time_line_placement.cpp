@@ -2,7 +2,6 @@
 // runs into another, with each caption inside its node or beside or above it.
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -11,9 +10,9 @@
 #include "core/devices/convert_pix.h"
 #include "core/devices/saved_dc_states.h"
 #include "core/engine/doc_list.h"
-#include "core/engine/time_line_obstacle_sweep.h"
 #include "core/engine/time_line_chart.h"
 #include "core/engine/time_line_event.h"
+#include "core/engine/time_line_obstacle_sweep.h"
 
 namespace {
 
@@ -392,6 +391,7 @@ void CGVuvaZova::DropPastObstacles(CDC* dc, const ARRAY<CGEVENT*>& group, long i
   // Below an obstacle the caption placement only follows the node down, so the event is tried moved
   // whole, its caption and icons with it, and placed afresh only where it comes clear: a deep column of
   // earlier events costs one cheap test per obstacle instead of one placement each.
+  //
   // The events before i no longer move: those not yet in the columns go in now.
   for (long j = static_cast<long>(columns.Size()); j < i; ++j) columns.Add(j, EverythingOf(*group[static_cast<int32_t>(j)]));
   CGEVENT& event = *group[static_cast<int32_t>(i)];
