@@ -1,7 +1,8 @@
 // Measures laying out a time-line chart of many captioned events and drawing it into a 1920 x 1080
 // picture: a layout with its first drawing, timed apart, in each arrangement (the second argument: 0
-// compact, 1 staircase), and a redraw of the laid-out chart. The counters are milliseconds of this thread's processor time and the process's peak resident size.
-// The million-event case takes about a minute and some 6.5 GB of memory, so it runs only on purpose:
+// compact, 1 staircase), and a redraw of the laid-out chart. The counters are milliseconds of this
+// thread's processor time and the process's peak resident size.
+// The million-event staircase takes about a minute and some 6.5 GB of memory, so it runs only on purpose:
 //   bench_time_line_layout --million
 #include <cstdint>
 #include <cwchar>
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
   if (bench_support::TakeMillionSwitch(arguments)) {
     benchmark::RegisterBenchmark("LayOutAndDraw", LayOutAndDraw)
-        ->ArgsProduct({{1000000}, {POSITION_COMPACT, POSITION_STAIRCASE}})->Iterations(1)->Unit(benchmark::kMillisecond);
+        ->Args({1000000, POSITION_STAIRCASE})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
   }
   return bench_support::RunBenchmarks(arguments);
 }
