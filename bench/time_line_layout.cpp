@@ -1,7 +1,8 @@
 // Measures laying out a time-line chart of many captioned events and drawing it into a 1920 x 1080
-// picture: a layout with its first drawing, timed apart, and a redraw of the laid-out chart. The
-// counters are milliseconds of this thread's processor time and the process's peak resident size.
-// The million-event case takes about a minute and some 6.5 GB of memory, so it runs only on purpose:
+// picture: a layout with its first drawing, timed apart, in each arrangement (the second argument: 0
+// compact, 1 staircase), and a redraw of the laid-out chart. The counters are milliseconds of this
+// thread's processor time and the process's peak resident size.
+// The million-event staircase takes about a minute and some 6.5 GB of memory, so it runs only on purpose:
 //   bench_time_line_layout --million
 #include <cstdint>
 #include <cwchar>
@@ -16,6 +17,7 @@
 #include "bench/started_library.h"
 #include "core/engine/time_line_chart.h"
 #include "core/engine/time_line_event.h"
+#include "core/engine/timeline_options.h"
 #include "core/events/event_property_names.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
@@ -29,7 +31,7 @@ constexpr int kWidth = 1920, kHeight = 1080;
 
 // count events over ten years, a third of them spanning up to two months, each captioned by its name.
 struct SampleChart : testing_support::EventsWithChart<CGVuvaZova> {
-  explicit SampleChart(int32_t count)
+  SampleChart(int32_t count, POSITION_EVENT_TYPE positioning)
       : EventsWithChart(KCX_TIMELINE, nullptr, nullptr),
         target(std::make_shared<gdi::ImageTarget>(kWidth, kHeight, RGB(255, 255, 255))) {
     dc.CreateOnTarget(target);
@@ -44,6 +46,9 @@ struct SampleChart : testing_support::EventsWithChart<CGVuvaZova> {
     }
     ShowAll();
     for (long i = 0; i < chart.BrosLength(); ++i) chart.Bros(i).SetCaptionOptions(CP_NAME);
+    CGVuvaZovaOptions options;
+    options.SetPositioning(positioning, true);
+    chart.QueueOptions(options);
     CTSize<double> page(kWidth / 96.0, kHeight / 96.0);
     chart.Init(nullptr, page);
   }
@@ -60,7 +65,7 @@ struct SampleChart : testing_support::EventsWithChart<CGVuvaZova> {
 
 void LayOutAndDraw(benchmark::State& state) {
   bench_support::StartedLibrary library;
-  SampleChart sample(static_cast<int32_t>(state.range(0)));
+  SampleChart sample(static_cast<int32_t>(state.range(0)), static_cast<POSITION_EVENT_TYPE>(state.range(1)));
   CRect view(0, 0, kWidth, kHeight);
   double layout = 0, drawing = 0;
   for (auto _ : state) {
@@ -76,11 +81,13 @@ void LayOutAndDraw(benchmark::State& state) {
   state.counters["peak_MiB"] = bench_support::PeakMebibytes();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(LayOutAndDraw)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayOutAndDraw)
+    ->ArgsProduct({{1000, 10000, 100000}, {POSITION_COMPACT, POSITION_STAIRCASE}})
+    ->Unit(benchmark::kMillisecond);
 
 void Redraw(benchmark::State& state) {
   bench_support::StartedLibrary library;
-  SampleChart sample(static_cast<int32_t>(state.range(0)));
+  SampleChart sample(static_cast<int32_t>(state.range(0)), POSITION_STAIRCASE);
   sample.LayOutAgain();
   CRect view(0, 0, kWidth, kHeight);
   for (auto _ : state) sample.chart.DrawAll(&sample.dc, &view, &view);
@@ -94,7 +101,10 @@ BENCHMARK(Redraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
   if (bench_support::TakeMillionSwitch(arguments)) {
-    benchmark::RegisterBenchmark("LayOutAndDraw", LayOutAndDraw)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LayOutAndDraw", LayOutAndDraw)
+        ->Args({1000000, POSITION_STAIRCASE})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
   }
   return bench_support::RunBenchmarks(arguments);
 }

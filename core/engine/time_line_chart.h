@@ -13,6 +13,7 @@
 #include "core/engine/timeline_options.h"
 
 class CGEVENT;
+class PlacedColumns;
 
 // The events lie in the band between the top axis (the base's axis) and the bottom axis (the base's
 // second axis). Rectangles are inches; drawing takes the paint and the visible area in device pixels,
@@ -156,7 +157,8 @@ class CGVuvaZova : public CReportEngine {
   void PositionEvents(CDC* dc);
   bool PrepareNodePosition(CDC* dc, long index);
   bool PrepareNodePosition(CDC* dc, CGEVENT& event);
-  void VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& group);
+  // Virtual so that a suite can set a plain step-by-step placement beside it.
+  virtual void VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& group);
   void VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>& group);
   bool MoveBeneathOffender(CDC* dc, CGEVENT& event, CTRect<double>& offender);
   // Whether the event's parts at position i meet none of the events before it, each part tested in turn
@@ -164,6 +166,10 @@ class CGVuvaZova : public CReportEngine {
   // staircase leaves the event icon out. The index holds the events before i and only narrows the test.
   bool IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i, bool withIcon, CTRect<double>& offender,
                         PlacedEvents& index);
+  // Moves the event at position i down past one obstacle after another, from below the offender, until
+  // its parts as they stand are clear of the events before it.
+  void DropPastObstacles(CDC* dc, const ARRAY<CGEVENT*>& group, long i, CTRect<double>& offender,
+                         PlacedColumns& columns);
   // What each arrangement asks for the events a placement test must look at.
   virtual std::unique_ptr<PlacedEvents> NewPlacedEvents() const;
   void AdjustEventsToTime(CDC* dc, bool move);

@@ -1,6 +1,7 @@
 // Where the time-line chart's events go: horizontally by their dates, vertically stacked so that none
 // runs into another, with each caption inside its node or beside or above it.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 #include "core/engine/doc_list.h"
 #include "core/engine/time_line_chart.h"
 #include "core/engine/time_line_event.h"
+#include "core/engine/time_line_obstacle_sweep.h"
 
 namespace {
 
@@ -91,11 +93,30 @@ void SortByDates(ARRAY<CGEVENT*>& group) {
   for (int32_t i = 0; i < group.Length(); ++i) group[i] = dated[static_cast<size_t>(i)].event;
 }
 
+// How far down the event's highest part goes to lie one step below the offender.
+double DropBeneath(const CGEVENT& event, const CTRect<double>& offender) {
+  const double highest = std::min({event.GetNode().top, event.GetText().top, event.GetDocList().top});
+  return offender.bottom - highest + kStep;
+}
+
+// The event's parts as the placement tests take them, in their order.
+struct EventRects {
+  explicit EventRects(const CGEVENT& event)
+      : rects{event.GetNode(), event.GetText(), event.GetDocList(), event.GetIcon()} {}
+
+  void PutBack(CGEVENT& event) const {
+    CTRect<double>* parts[] = {&event.GetNode(), &event.GetText(), &event.GetDocList(), &event.GetIcon()};
+    for (size_t p = 0; p < rects.size(); ++p) parts[p]->SetRect(rects[p].left, rects[p].top, rects[p].right, rects[p].bottom);
+  }
+
+  std::array<CTRect<double>, 4> rects;
+};
+
 // Every part of the event, empty parts included wherever they lie, so that no meeting is missed.
 CTRect<double> EverythingOf(const CGEVENT& event) {
-  const CTRect<double> parts[] = {event.GetNode(), event.GetText(), event.GetDocList(), event.GetIcon()};
-  CTRect<double> all = parts[0];
-  for (const CTRect<double>& part : parts) {
+  const EventRects parts(event);
+  CTRect<double> all = parts.rects[0];
+  for (const CTRect<double>& part : parts.rects) {
     all.left = std::min({all.left, part.left, part.right});
     all.right = std::max({all.right, part.left, part.right});
     all.top = std::min({all.top, part.top, part.bottom});
@@ -333,13 +354,13 @@ bool CGVuvaZova::IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i,
   // The events before i no longer move: those not yet indexed go in now.
   for (long j = static_cast<long>(index.Size()); j < i; ++j) index.Add(j, EverythingOf(*group[static_cast<int32_t>(j)]));
   const CGEVENT& event = *group[static_cast<int32_t>(i)];
-  const CTRect<double> parts[] = {event.GetNode(), event.GetText(), event.GetDocList(), event.GetIcon()};
+  const EventRects parts(event);
   const int count = withIcon ? 4 : 3;
   std::vector<long> candidates;
   for (int p = 0; p < count; ++p) {
-    index.Candidates(parts[p], candidates);
+    index.Candidates(parts.rects[p], candidates);
     for (long j : candidates) {
-      if (!CanMoveRect(dc, parts[p], group, i, j, j + 1, &offender)) return false;
+      if (!CanMoveRect(dc, parts.rects[p], group, i, j, j + 1, &offender)) return false;
     }
   }
   return true;
@@ -351,13 +372,49 @@ void CGVuvaZova::VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& grou
   }
   StableSortGroup(group, WiderFirst);
   const std::unique_ptr<PlacedEvents> index = NewPlacedEvents();
+  PlacedColumns columns;
   for (int32_t i = 0; i < group.Length(); ++i) {
-    if (!group[i]->CanAutoArrange()) continue;
+    CGEVENT& event = *group[i];
+    if (!event.CanAutoArrange()) continue;
     CTRect<double> offender(0, 0, 0, 0);
-    do {
-      MoveBeneathOffender(dc, *group[i], offender);
+    MoveBeneathOffender(dc, event, offender);
+    AlignTxt2Node(dc, group, i);
+    while (!IsClearOfEarlier(dc, group, i, true, offender, *index)) {
+      DropPastObstacles(dc, group, i, offender, columns);
       AlignTxt2Node(dc, group, i);
-    } while (!IsClearOfEarlier(dc, group, i, true, offender, *index));
+    }
+  }
+}
+
+void CGVuvaZova::DropPastObstacles(CDC* dc, const ARRAY<CGEVENT*>& group, long i, CTRect<double>& offender,
+                                   PlacedColumns& columns) {
+  // Below an obstacle the caption placement only follows the node down, so the event is tried moved
+  // whole, its caption and icons with it, and placed afresh only where it comes clear: a deep column of
+  // earlier events costs one cheap test per obstacle instead of one placement each.
+  //
+  // The events before i no longer move: those not yet in the columns go in now.
+  for (long j = static_cast<long>(columns.Size()); j < i; ++j) columns.Add(j, EverythingOf(*group[static_cast<int32_t>(j)]));
+  CGEVENT& event = *group[static_cast<int32_t>(i)];
+  const CTRect<double> start = EverythingOf(event);
+  ObstacleSweep sweep(columns, start.left, start.right, start.top);
+  const auto stops = [&](const CTRect<double>& part) {
+    return sweep.FirstMeeting(part, [&](long j) { return !CanMoveRect(dc, part, group, i, j, j + 1, &offender); }) >= 0;
+  };
+  for (;;) {
+    const EventRects before(event);
+    const double dy = DropBeneath(event, offender);
+    event.GetNode().OffsetRect(0, dy);
+    event.OffsetTextAndIcons(0, dy);
+    const CTRect<double> span = EverythingOf(event);
+    sweep.FallTo(span.top, span.bottom);
+    const EventRects parts(event);
+    if (std::any_of(parts.rects.begin(), parts.rects.end(), stops)) continue;
+    // The last drop is made again as the step-by-step placement makes it, from the node with its height
+    // set where it stood, so that the placement that follows rounds every edge as that one would.
+    before.PutBack(event);
+    AdjustEventHeightToText(dc, event);
+    MoveBeneathOffender(dc, event, offender);
+    return;
   }
 }
 
@@ -384,12 +441,7 @@ void CGVuvaZova::VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>
 }
 
 bool CGVuvaZova::MoveBeneathOffender(CDC*, CGEVENT& event, CTRect<double>& offender) {
-  if (IsEmptyOffender(offender)) {
-    MoveNodeAndCaption(event, kStep);
-    return true;
-  }
-  const double highest = std::min({event.GetNode().top, event.GetText().top, event.GetDocList().top});
-  MoveNodeAndCaption(event, offender.bottom - highest + kStep);
+  MoveNodeAndCaption(event, IsEmptyOffender(offender) ? kStep : DropBeneath(event, offender));
   return true;
 }
 
