@@ -56,12 +56,19 @@ endfunction()
 # suite or shard, not once per test, and gtest's output still names each failing test.
 # OWN_DISPLAY runs the suite (each shard) on a virtual display of its own (scripts/own_display): suites
 # that drive windows by keyboard and focus must not share one display with other suites.
+# The files are compiled VZ_UNITY_BATCH at a time as one (a unity build), which parses their shared
+# headers once: names a suite's file defines outside its tests, in its anonymous namespace too, must
+# differ from every other file's of the suite (name them by what they are: kLegendWidth, not kWidth).
+# NO_UNITY compiles a suite file by file, for suites whose tests pass only in the order separate files run.
 function(vz_test_suite name)
-  cmake_parse_arguments(ARG "OWN_DISPLAY" "SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY;NO_UNITY" "SHARDS" "LIBS" ${ARGN})
   vz_folder_sources(sources)
   add_executable(test_${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/leak_suppressions.cpp
                  ${CMAKE_SOURCE_DIR}/tests/support/address_sanitizer_options.cpp)
   vz_without_fuzzer_coverage(test_${name})
+  if(NOT ARG_NO_UNITY)
+    set_target_properties(test_${name} PROPERTIES UNITY_BUILD ${VZ_UNITY} UNITY_BUILD_BATCH_SIZE ${VZ_UNITY_BATCH})
+  endif()
   target_compile_options(test_${name} PRIVATE ${VZ_WARNINGS})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE

@@ -7,9 +7,13 @@
 
 #include "platform/gdi/bitmap_types.h"
 
-#ifndef _WINDOWS_
-#define _WINDOWS_
-#endif
 using INT64 = int64_t;
 using UINT64 = uint64_t;
+// The guard goes again after: wxWidgets reads it as a real Windows header's and looks for its own MSW port.
+#ifdef _WINDOWS_
 #include <FreeImage.h>
+#else
+#define _WINDOWS_
+#include <FreeImage.h>
+#undef _WINDOWS_
+#endif

@@ -31,6 +31,8 @@ struct gdi_bitmap : gdi_object {
   uint8_t* Row(int yFromTop) {
     return pixels.data() + static_cast<size_t>(topDown ? yFromTop : height - 1 - yFromTop) * Stride();
   }
+  // Blue, green and red in each pixel's first three bytes, so rows copy byte for byte.
+  bool ByteOrdered() const { return bpp == 24 || (bpp == 32 && !masks[0]); }
   uint32_t Get(int x, int y);           // 0xRRGGBB
   void Put(int x, int y, uint32_t rgb);
   void LoadSurface();                   // bytes -> a new surface

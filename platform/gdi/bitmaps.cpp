@@ -61,7 +61,7 @@ int gdi_bitmap::Describe(int size, LPVOID buffer) const {
 
 uint32_t gdi_bitmap::Get(int x, int y) {
   const uint8_t* p = Row(y) + static_cast<size_t>(x) * (bpp / 8);
-  if (bpp == 24 || (bpp == 32 && !masks[0])) return p[0] | (p[1] << 8) | (p[2] << 16);
+  if (ByteOrdered()) return p[0] | (p[1] << 8) | (p[2] << 16);
   uint32_t v = 0;
   std::memcpy(&v, p, bpp / 8);
   const uint32_t* m = masks[0] ? masks : k555;
@@ -71,7 +71,7 @@ uint32_t gdi_bitmap::Get(int x, int y) {
 void gdi_bitmap::Put(int x, int y, uint32_t rgb) {
   uint8_t* p = Row(y) + static_cast<size_t>(x) * (bpp / 8);
   const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-  if (bpp == 24 || (bpp == 32 && !masks[0])) {
+  if (ByteOrdered()) {
     p[0] = static_cast<uint8_t>(b);
     p[1] = static_cast<uint8_t>(g);
     p[2] = static_cast<uint8_t>(r);
@@ -89,9 +89,15 @@ void gdi_bitmap::LoadSurface() {
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
+  const size_t step = static_cast<size_t>(bpp / 8);
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < width; ++x) row[x] = 0xFF000000u | Get(x, y);
+    if (ByteOrdered()) {
+      const uint8_t* p = Row(y);
+      for (int x = 0; x < width; ++x, p += step) row[x] = 0xFF000000u | p[0] | (p[1] << 8) | (p[2] << 16);
+    } else {
+      for (int x = 0; x < width; ++x) row[x] = 0xFF000000u | Get(x, y);
+    }
   }
   cairo_surface_mark_dirty(surface);
 }
@@ -101,9 +107,19 @@ void gdi_bitmap::StoreSurface() {
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
+  const size_t step = static_cast<size_t>(bpp / 8);
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < width; ++x) Put(x, y, row[x] & 0xFFFFFF);
+    if (ByteOrdered()) {
+      uint8_t* p = Row(y);
+      for (int x = 0; x < width; ++x, p += step) {
+        p[0] = static_cast<uint8_t>(row[x]);
+        p[1] = static_cast<uint8_t>(row[x] >> 8);
+        p[2] = static_cast<uint8_t>(row[x] >> 16);
+      }
+    } else {
+      for (int x = 0; x < width; ++x) Put(x, y, row[x] & 0xFFFFFF);
+    }
   }
 }
 
@@ -192,24 +208,29 @@ size_t HeaderLength(const BITMAPINFO* info) {
   return h.biSize + (h.biSize == 40 && h.biCompression == BI_BITFIELDS ? 12 : 0) + colors * sizeof(RGBQUAD);
 }
 
+// The target (of the source's size) takes the source's colours; a 32-bit target keeps its fourth bytes.
+void CopyColors(gdi_bitmap& source, gdi_bitmap& target) {
+  // Blue, green and red stand in the same bytes of both: copied straight, as large pictures need.
+  const bool straight = source.ByteOrdered() && target.ByteOrdered();
+  const size_t fromStep = static_cast<size_t>(source.bpp / 8), toStep = static_cast<size_t>(target.bpp / 8);
+  for (int y = 0; y < source.height; ++y) {
+    if (straight) {
+      const uint8_t* from = source.Row(y);
+      uint8_t* to = target.Row(y);
+      for (int x = 0; x < source.width; ++x, from += fromStep, to += toStep) std::memcpy(to, from, 3);
+    } else {
+      for (int x = 0; x < source.width; ++x) target.Put(x, y, source.Get(x, y));
+    }
+  }
+}
+
 // The target (of the format's size) takes the colours of the rows, laid out as the format says.
 void CopyColors(const gdi::DibFormat& f, const uint8_t* rows, gdi_bitmap* target) {
   if (f.bpp > 8) {
     gdi_bitmap source(f.width, f.height, f.bpp, f.topDown);
     std::copy(std::begin(f.masks), std::end(f.masks), source.masks);
     std::memcpy(source.pixels.data(), rows, source.pixels.size());
-    // Blue, green and red stand in the same bytes of both: copied straight, as large pictures need.
-    const bool straight = (f.bpp == 24 || (f.bpp == 32 && !f.masks[0])) && target->bpp == 32 && !target->masks[0];
-    for (int y = 0; y < f.height; ++y) {
-      if (straight) {
-        const uint8_t* from = source.Row(y);
-        uint8_t* to = target->Row(y);
-        const size_t step = static_cast<size_t>(f.bpp / 8);
-        for (int x = 0; x < f.width; ++x, from += step, to += 4) std::memcpy(to, from, 3);
-      } else {
-        for (int x = 0; x < f.width; ++x) target->Put(x, y, source.Get(x, y));
-      }
-    }
+    CopyColors(source, *target);
     return;
   }
   for (int y = 0; y < f.height; ++y) {
@@ -272,11 +293,11 @@ int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINF
   const UINT rows = std::min<UINT>(lines, UINT(height) - start);
   if (!bits) return static_cast<int>(rows);
   gdi_bitmap out(b->width, height, h.biBitCount, h.biHeight < 0);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < b->width; ++x) out.Put(x, y, b->Get(x, y));
-  if (h.biBitCount == 32 && b->bpp == 32 && !b->masks[0])  // the fourth byte travels with the pixel
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < b->width; ++x) out.Row(y)[x * 4 + 3] = b->Row(y)[x * 4 + 3];
+  if (h.biBitCount == 32 && b->bpp == 32 && !b->masks[0]) {  // the fourth byte travels with the pixel
+    for (int y = 0; y < height; ++y) std::memcpy(out.Row(y), b->Row(y), static_cast<size_t>(b->width) * 4);
+  } else {
+    CopyColors(*b, out);
+  }
   // start counts from the bottom row; in a top-down buffer that bottom row comes last.
   const size_t stride = static_cast<size_t>(out.Stride());
   for (UINT i = 0; i < rows; ++i) {

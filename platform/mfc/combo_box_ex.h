@@ -3,13 +3,13 @@
 #pragma once
 
 #include "platform/mfc/common_control.h"
+#include "platform/mfc/control_messages.h"  // CB_ERR
+#include "platform/mfc/dialog_template.h"   // the combo box styles
 #include "platform/win/cstring.h"
 
 class CImageList;
 
-inline constexpr DWORD CBS_DROPDOWN = 0x2, CBS_DROPDOWNLIST = 0x3;
 inline constexpr UINT CBEIF_TEXT = 0x1, CBEIF_IMAGE = 0x2, CBEIF_SELECTEDIMAGE = 0x4, CBEIF_LPARAM = 0x20;
-inline constexpr int CB_ERR = -1;
 
 struct COMBOBOXEXITEMW {
   UINT mask;

@@ -3,10 +3,8 @@
 #pragma once
 
 #include "platform/mfc/common_control.h"
+#include "platform/mfc/dialog_template.h"  // the edit styles
 #include "platform/win/cstring.h"
-
-inline constexpr DWORD ES_MULTILINE = 0x4, ES_AUTOVSCROLL = 0x40, ES_AUTOHSCROLL = 0x80, ES_READONLY = 0x800,
-                       ES_WANTRETURN = 0x1000;
 
 // What a character format sets (dwMask) and the effects it sets them to (dwEffects).
 inline constexpr DWORD CFM_BOLD = 0x1, CFM_ITALIC = 0x2, CFM_UNDERLINE = 0x4, CFM_SIZE = 0x80000000,

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/mainwnd/chart_view_fixture.h"
+#include "tests/support/pixels.h"
 
 namespace chartview {
 namespace {
 
-constexpr double kPixel = 1.0 / 96;
+using testing_support::kPixel;
 
 TEST(ChartPageCount, ARemainderOfOneScreenPixelOrMoreTakesAnotherPage) {
   const CTSize<double> page(8, 10.5);

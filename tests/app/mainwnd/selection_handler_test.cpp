@@ -10,15 +10,10 @@
 #include "core/engine/graphic_event_flag.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
+#include "tests/app/mainwnd/zoom_view.h"
 #include "tests/support/started_library.h"
 
 namespace {
-
-struct ZoomView : SelectionView {
-  explicit ZoomView(double zoom) : m_dZoom(zoom) {}
-  double GetZoom() override { return m_dZoom; }
-  double m_dZoom;
-};
 
 // A rectangle that records the resize offsets it is asked about, and may cap them.
 struct Recording : BINDING_OBJ {

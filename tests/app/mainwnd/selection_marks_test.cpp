@@ -15,15 +15,10 @@
 #include "platform/gdi/image_target.h"
 #include "platform/gdi/pixels.h"
 #include "tests/support/reference.h"
+#include "tests/app/mainwnd/zoom_view.h"
 #include "tests/support/started_library.h"
 
 namespace {
-
-struct ZoomView : SelectionView {
-  explicit ZoomView(double zoom) : m_dZoom(zoom) {}
-  double GetZoom() override { return m_dZoom; }
-  double m_dZoom;
-};
 
 std::vector<unsigned char> Bytes(const gdi::ImageTarget& target) {
   cairo_surface_t* surface = target.Surface();

@@ -54,7 +54,7 @@ const UnitSample kSamples[] = {
 constexpr double kBreakFrom = 1, kBreakTo = 3;
 
 // Needs the started library: a look with colours that tell every part apart, and the standard shadow.
-void Dress(CDeviceAxis& axis) {
+void DressInTellingColours(CDeviceAxis& axis) {
   axis_samples::Dress(axis);
   const LOGFONTW greater = testing_support::LogFont({L"Arial", 8, 700});
   const LOGFONTW lesser = testing_support::LogFont({L"Arial", 7});
@@ -99,7 +99,7 @@ struct Sheet {
       axis.SetOrientation(IsVertical(i) ? 1 : 0);
       axis = places[i];
       axis.SetVisibleZones(zones[i]);
-      Dress(axis);
+      DressInTellingColours(axis);
       axis.ApproximateDateScale(&sample.start, &sample.end, sample.unit, sample.unit);
       if (!HasBreak(i)) continue;
       tagBIGDATETIME from, to;

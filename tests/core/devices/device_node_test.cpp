@@ -12,6 +12,7 @@
 
 #include "core/devices/convert_pix.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/support/pixels.h"
 #include "tests/support/started_journal.h"
 #include "tests/support/started_library.h"
 
@@ -21,7 +22,7 @@ using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
 using testing_support::StartedLibrary;
 
-constexpr double kPixel = 1.0 / 96;
+using testing_support::kPixel;
 
 CDeviceNode Node(NODE_TYPE type, double penPixels = -1) {
   CDeviceNode node(KcxTypes::KCX_CDeviceNode);
@@ -36,7 +37,7 @@ CDeviceNode Node(NODE_TYPE type, double penPixels = -1) {
 
 // The path's points with repeats of the point before dropped: joining a line to the arc that starts
 // where it ends may or may not store the shared point twice.
-std::vector<PointF> Points(const GraphicsPath& path) {
+std::vector<PointF> DistinctPoints(const GraphicsPath& path) {
   std::vector<PointF> all(static_cast<size_t>(path.GetPointCount()));
   path.GetPathPoints(all.data(), path.GetPointCount());
   std::vector<PointF> out;
@@ -134,7 +135,7 @@ TEST_F(NodeShapes, EachKindOutlinesItsShapeOverTheRectangle) {
   for (const Case& c : cases) {
     GraphicsPath path;
     Node(c.type).BuildPath(path, CRect(10, 20, 110, 48), false, 1);
-    const std::vector<PointF> got = Points(path);
+    const std::vector<PointF> got = DistinctPoints(path);
     ASSERT_EQ(got.size(), c.points.size()) << "kind " << c.type << ": " << Show(got);
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_NEAR(got[i].X, c.points[i].X, 2e-3) << "kind " << c.type << " point " << i;
@@ -165,7 +166,7 @@ TEST_F(NodeShapes, AnArrowOverSeveralLinesTakesTheMiddleHalfOfTheHeight) {
   for (const Case& c : cases) {
     GraphicsPath path;
     Node(c.type).BuildPath(path, CRect(0, 0, 100, 40), false, c.lines);
-    const std::vector<PointF> points = Points(path);
+    const std::vector<PointF> points = DistinctPoints(path);
     EXPECT_NEAR(points[0].Y, c.top, 1e-3) << c.lines << " lines";
     EXPECT_NEAR(points[3].Y, c.tipY, 1e-3) << c.lines << " lines";
     EXPECT_NEAR(points[3].X, 100, 1e-3);
@@ -173,7 +174,7 @@ TEST_F(NodeShapes, AnArrowOverSeveralLinesTakesTheMiddleHalfOfTheHeight) {
   // A rectangle keeps its whole height whatever the line count.
   GraphicsPath rect;
   Node(NODE_RECTANGLE).BuildPath(rect, CRect(0, 0, 100, 40), false, 4);
-  EXPECT_NEAR(Points(rect)[2].Y, 40, 1e-3);
+  EXPECT_NEAR(DistinctPoints(rect)[2].Y, 40, 1e-3);
 }
 
 TEST_F(NodeShapes, AWidePenKeepsTheOutlineInsideTheRectangle) {
@@ -190,7 +191,7 @@ TEST_F(NodeShapes, AWidePenKeepsTheOutlineInsideTheRectangle) {
   for (const Case& c : cases) {
     GraphicsPath path;
     Node(NODE_RECTANGLE, c.penPixels).BuildPath(path, CRect(10, 10, 50, 40), c.inset, 1);
-    const std::vector<PointF> p = Points(path);
+    const std::vector<PointF> p = DistinctPoints(path);
     ASSERT_EQ(p.size(), 4u);
     EXPECT_EQ(CRect(LONG(p[0].X), LONG(p[0].Y), LONG(p[2].X), LONG(p[2].Y)), c.expected)
         << c.penPixels << " pixels, inset " << c.inset;

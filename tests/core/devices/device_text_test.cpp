@@ -12,6 +12,7 @@
 #include "core/devices/convert_pix.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/log_font.h"
+#include "tests/support/pixels.h"
 #include "tests/support/started_journal.h"
 #include "tests/support/started_library.h"
 
@@ -22,7 +23,7 @@ using testing_support::LogFont;
 using testing_support::StartedLibrary;
 using TEXTOUT::CLineDesc;
 
-constexpr double kPixel = 1.0 / 96;
+using testing_support::kPixel;
 
 long Pixels(double inches) { return std::lround(inches * 96); }
 

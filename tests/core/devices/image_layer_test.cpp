@@ -35,8 +35,8 @@ size_t GifImageDescriptor(const std::string& gif) {
 }
 
 // A handle that frees itself.
-struct Picture : _BITMAPHANDLE {
-  ~Picture() { L_FreeBitmap(this); }
+struct OwnedPicture : _BITMAPHANDLE {
+  ~OwnedPicture() { L_FreeBitmap(this); }
   int Load(const std::string& bytes) {
     return L_LoadMemory(bytes.data(), this, kBitmapHandleStamp, 0, 1, 0, nullptr, nullptr, bytes.size());
   }
@@ -56,7 +56,7 @@ TEST(ImageLoading, ResolutionsComeFromThePictureOr96WhenItStatesNone) {
       {"GIF, which has none", Encoded(FIF_GIF, 4, 3, Checker, 200, 8), 96},
   };
   for (const Case& c : cases) {
-    Picture picture;
+    OwnedPicture picture;
     ASSERT_EQ(picture.Load(c.bytes), kImageSuccess) << c.what;
     EXPECT_EQ(picture.m_nXResolution, c.dpi) << c.what;
     EXPECT_EQ(picture.m_nYResolution, c.dpi) << c.what;
@@ -64,7 +64,7 @@ TEST(ImageLoading, ResolutionsComeFromThePictureOr96WhenItStatesNone) {
 }
 
 TEST(ImageLoading, KeepsSizeRowsPaletteAndTheCallersValues) {
-  Picture rgb;
+  OwnedPicture rgb;
   ASSERT_EQ(rgb.Load(Encoded(FIF_PNG, 5, 3, Checker)), kImageSuccess);
   EXPECT_EQ(rgb.m_nWidth, 5);
   EXPECT_EQ(rgb.m_nHeight, 3);
@@ -75,7 +75,7 @@ TEST(ImageLoading, KeepsSizeRowsPaletteAndTheCallersValues) {
   EXPECT_EQ(rgb.m_pPalette, nullptr);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x) EXPECT_EQ(PixelOf(rgb, x, y), Checker(x, y)) << x << "," << y;
-  Picture indexed;
+  OwnedPicture indexed;
   ASSERT_EQ(indexed.Load(Encoded(FIF_PNG, 4, 2, Checker, 0, 8)), kImageSuccess);
   ASSERT_GT(indexed.m_nColors, 0);
   ASSERT_NE(indexed.m_pPalette, nullptr);
@@ -100,7 +100,7 @@ TEST(ImageLoading, TransparentPixelsLieOnWhite) {
   BYTE* data = nullptr;
   DWORD size = 0;
   FreeImage_AcquireMemory(memory, &data, &size);
-  Picture picture;
+  OwnedPicture picture;
   ASSERT_EQ(picture.Load(std::string(reinterpret_cast<char*>(data), size)), kImageSuccess);
   FreeImage_CloseMemory(memory);
   FreeImage_Unload(dib);
@@ -134,14 +134,14 @@ TEST(ImageLoading, BadBytesFailCleanlyAndLeaveTheHandleEmpty) {
       {"an enhanced metafile's head", std::string("\x01\0\0\0\x6C\0\0\0", 8) + std::string(32, '\0') + " EMF", kImageUnsupportedFormat},
   };
   for (const Case& c : cases) {
-    Picture picture;
+    OwnedPicture picture;
     EXPECT_EQ(picture.Load(c.bytes), c.result) << c.what;
     EXPECT_EQ(picture.m_hBitmap, nullptr) << c.what;
     EXPECT_EQ(picture.m_pPalette, nullptr) << c.what;
     EXPECT_EQ(picture.m_nWidth, 0) << c.what;
   }
   EXPECT_EQ(L_LoadMemory(png.data(), nullptr, 64, 0, 1, 0, nullptr, nullptr, png.size()), kImageFailure);
-  Picture none;
+  OwnedPicture none;
   EXPECT_EQ(L_LoadMemory(nullptr, &none, 64, 0, 1, 0, nullptr, nullptr, 10), kImageFailure);
 }
 
@@ -161,7 +161,7 @@ TEST(ImageLoading, FileInfoAnswersFormat9ForAnyBuffer) {
 }
 
 TEST(ImageHandles, FreeingTwiceIsHarmlessAndANullHandleIsIgnored) {
-  Picture picture;
+  OwnedPicture picture;
   ASSERT_EQ(picture.Load(Encoded(FIF_PNG, 4, 2, Checker, 0, 8)), kImageSuccess);
   L_FreeBitmap(&picture);
   EXPECT_EQ(picture.m_hBitmap, nullptr);
@@ -171,7 +171,7 @@ TEST(ImageHandles, FreeingTwiceIsHarmlessAndANullHandleIsIgnored) {
 }
 
 TEST(ImageHandles, CreateCopyAndSize) {
-  Picture blank;
+  OwnedPicture blank;
   ASSERT_EQ(L_CreateBitmap(&blank, 64, 0, 6, 4, 0, 7), kImageSuccess);
   EXPECT_EQ(blank.m_nBitsPerPixel, 32);
   EXPECT_EQ(blank.m_nOrder, 7);
@@ -179,9 +179,9 @@ TEST(ImageHandles, CreateCopyAndSize) {
   EXPECT_EQ(PixelOf(blank, 5, 3), 0xFFFFFFu);
   EXPECT_EQ(L_CreateBitmap(&blank, 64, 0, 0, 4, 24, 1), kImageFailure);
 
-  Picture source;
+  OwnedPicture source;
   ASSERT_EQ(source.Load(Encoded(FIF_PNG, 4, 2, Checker, 0, 8)), kImageSuccess);
-  Picture copy;
+  OwnedPicture copy;
   ASSERT_EQ(L_CopyBitmap(&copy, &source, 64), kImageSuccess);
   EXPECT_NE(copy.m_hBitmap, source.m_hBitmap);
   EXPECT_NE(copy.m_pPalette, source.m_pPalette);
@@ -203,7 +203,7 @@ TEST(ImageHandles, CreateCopyAndSize) {
 }
 
 TEST(ImageHandles, PaintStretchesThePictureIntoTheTarget) {
-  Picture picture;
+  OwnedPicture picture;
   ASSERT_EQ(picture.Load(Encoded(FIF_PNG, 2, 1, [](int x, int) { return x ? 0x00FF00u : 0xFF0000u; })), kImageSuccess);
   gditest::Canvas canvas(20, 10);
   const RECT source{0, 0, 2, 1}, target{0, 0, 20, 10};
@@ -220,7 +220,7 @@ TEST(ImageHandles, TheDrawingWrapperDrawsOnWhiteAndCopiesOut) {
   HDC dc = wrapper.CreateDrawingDC(10, 6);
   ASSERT_NE(dc, nullptr);
   SetPixel(dc, 3, 2, RGB(1, 2, 3));
-  Picture out;
+  OwnedPicture out;
   ASSERT_EQ(wrapper.CopyTo(&out), kImageSuccess);
   EXPECT_EQ(out.m_nWidth, 10);
   EXPECT_EQ(out.m_nBitsPerPixel, 32);  // what the drawing context's bitmap holds
@@ -238,13 +238,13 @@ class ImageSaving : public testing::Test {
   FIBITMAP* Reread(const std::string& name, FREE_IMAGE_FORMAT format) {
     return FreeImage_Load(format, m_Folder.Native(name).c_str(), 0);
   }
-  Picture m_Picture;
+  OwnedPicture m_Picture;
   testing_support::ScratchFolder m_Folder;
 };
 
 TEST_F(ImageSaving, PngRoundTripsPixelExactWithItsResolution) {
   ASSERT_EQ(L_SaveFile(m_Folder.Wide("a.png").c_str(), &m_Picture, kImagePng, 0, 0), kImageSuccess);
-  Picture again;
+  OwnedPicture again;
   ASSERT_EQ(again.Load(m_Folder.Get("a.png")), kImageSuccess);
   EXPECT_EQ(again.m_nXResolution, 150);
   for (int y = 0; y < 32; ++y)
@@ -272,7 +272,7 @@ TEST_F(ImageSaving, EachFormatWritesWhatItShould) {
     FreeImage_Unload(read);
   }
   // An 8-bit picture still makes a 24-bit JPEG.
-  Picture indexed;
+  OwnedPicture indexed;
   ASSERT_EQ(indexed.Load(Encoded(FIF_PNG, 4, 2, Checker, 0, 8)), kImageSuccess);
   ASSERT_EQ(L_SaveFile(m_Folder.Wide("i.jpg").c_str(), &indexed, kImageJpeg, 8, 0), kImageSuccess);
   FIBITMAP* jpeg = Reread("i.jpg", FIF_JPEG);
@@ -296,7 +296,7 @@ uint32_t ReadPixel(FIBITMAP* read, int x, int y) {
 
 TEST_F(ImageSaving, APictureKeepsItsPaletteItsDepthAndItsAlpha) {
   // An 8-bit picture keeps its colour table and its colour count in every format that holds one.
-  Picture indexed;
+  OwnedPicture indexed;
   ASSERT_EQ(indexed.Load(Encoded(FIF_PNG, 4, 2, Checker, 0, 8)), kImageSuccess);
   for (const auto& [code, format] : {std::pair{kImagePng, FIF_PNG}, {kImageBmp, FIF_BMP}, {kImageGif, FIF_GIF}, {3, FIF_TIFF}}) {
     const std::string name = "indexed" + std::to_string(code);
@@ -324,7 +324,7 @@ TEST_F(ImageSaving, APictureKeepsItsPaletteItsDepthAndItsAlpha) {
   BITMAPINFO info{};
   info.bmiHeader = {40, 2, -1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
-  Picture translucent;
+  OwnedPicture translucent;
   translucent.m_hBitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   ASSERT_NE(bits, nullptr);
   const uint8_t pixels[] = {0x30, 0x20, 0x10, 0xFF, 0x60, 0x50, 0x40, 0x80};  // blue, green, red, alpha
@@ -353,7 +353,7 @@ TEST_F(ImageSaving, APictureKeepsItsPaletteItsDepthAndItsAlpha) {
 TEST_F(ImageSaving, AGifHoldsAtMost256Colours) {
   // The 32 x 32 gradient has 1024 colours.
   ASSERT_EQ(L_SaveFile(m_Folder.Wide("g.gif").c_str(), &m_Picture, kImageGif, 0, 0), kImageSuccess);
-  Picture again;
+  OwnedPicture again;
   ASSERT_EQ(again.Load(m_Folder.Get("g.gif")), kImageSuccess);
   std::set<uint32_t> colours;
   for (int y = 0; y < 32; ++y)
@@ -371,7 +371,7 @@ TEST_F(ImageSaving, UnknownCodesAndUnwritablePlacesLeaveFilesAlone) {
   const std::wstring nowhere = m_Folder.Wide("missing/folder/x.png");
   EXPECT_EQ(L_SaveFile(nowhere.c_str(), &m_Picture, kImagePng, 0, 0), kImageFailure);
   EXPECT_EQ(L_SaveFile(nowhere.c_str(), &m_Picture, kImageEmf, 0, 0), kImageFailure);
-  Picture empty;
+  OwnedPicture empty;
   EXPECT_EQ(L_SaveFile(m_Folder.Wide("e.png").c_str(), &empty, kImagePng, 0, 0), kImageFailure);
   EXPECT_EQ(L_SaveFile(m_Folder.Wide("e.png").c_str(), nullptr, kImagePng, 0, 0), kImageFailure);
 }
@@ -416,7 +416,7 @@ TEST_F(ImageSaving, AnEnhancedMetafileHoldsOneStretchedPicture) {
   GetEnhMetaFileBits(metafile, UINT(bytes.size()), reinterpret_cast<BYTE*>(bytes.data()));
   EXPECT_EQ(bytes, emf);
   DeleteEnhMetaFile(metafile);
-  Picture empty;
+  OwnedPicture empty;
   EXPECT_EQ(L_ConvertToEMF(&empty), nullptr);
 }
 
@@ -425,14 +425,14 @@ HWND AWindow() { return reinterpret_cast<HWND>(uintptr_t{1}); }
 TEST(ImageClipboard, APictureGoesAcrossAsADibAndComesBack) {
   ui::ScriptedClipboard clipboard;
   clipboard.Put(L"Other", {1, 2, 3});
-  Picture picture;
+  OwnedPicture picture;
   ASSERT_EQ(picture.Load(Encoded(FIF_PNG, 4, 2, Checker, 300, 8)), kImageSuccess);
   ASSERT_EQ(L_CopyToClipboard(AWindow(), &picture, 0), kImageSuccess);
   EXPECT_FALSE(clipboard.IsOpen());
   EXPECT_EQ(clipboard.Contents().count(L"Other"), 0u);  // emptied first
   ASSERT_EQ(clipboard.Contents().count(ui::kClipboardDib), 1u);
   EXPECT_EQ(L_ClipboardReady(), kImageSuccess);
-  Picture back;
+  OwnedPicture back;
   ASSERT_EQ(L_CopyFromClipboard(AWindow(), &back, 64), kImageSuccess);
   EXPECT_EQ(back.m_nWidth, 4);
   EXPECT_EQ(back.m_nHeight, 2);
@@ -460,7 +460,7 @@ TEST(ImageClipboard, IndexedDibsReadThroughTheirColourTable) {
   ui::ScriptedClipboard clipboard;
   for (int bpp : {1, 4, 8}) {
     clipboard.Put(ui::kClipboardDib, IndexedDib(bpp));
-    Picture picture;
+    OwnedPicture picture;
     ASSERT_EQ(L_CopyFromClipboard(AWindow(), &picture, 64), kImageSuccess) << bpp;
     EXPECT_EQ(picture.m_nBitsPerPixel, bpp);
     EXPECT_EQ(picture.m_nXResolution, 96);
@@ -475,13 +475,13 @@ TEST(ImageClipboard, IndexedDibsReadThroughTheirColourTable) {
 
 TEST(ImageClipboard, RefusesWhatItCannotTakeOrGive) {
   ui::ScriptedClipboard clipboard;
-  Picture picture;
+  OwnedPicture picture;
   ASSERT_EQ(picture.Load(Encoded(FIF_PNG, 2, 2, Checker)), kImageSuccess);
   EXPECT_EQ(L_CopyToClipboard(nullptr, &picture, 0), kImageFailure);
   clipboard.RefuseOpening(true);
   EXPECT_EQ(L_CopyToClipboard(AWindow(), &picture, 0), kImageFailure);
   clipboard.RefuseOpening(false);
-  Picture out;
+  OwnedPicture out;
   EXPECT_EQ(L_ClipboardReady(), kImageFailure);
   EXPECT_EQ(L_CopyFromClipboard(AWindow(), &out, 64), kImageFailure);
   // Only a metafile: ready, yet no picture to take.

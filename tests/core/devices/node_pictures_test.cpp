@@ -8,6 +8,7 @@
 #include "core/devices/device_node.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/picture_bytes.h"
+#include "tests/support/pixels.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/started_library.h"
 
@@ -15,12 +16,12 @@ namespace {
 
 using testing_support::Encoded;
 
-constexpr double kPixel = 1.0 / 96;
+using testing_support::kPixel;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-uint32_t Red(int, int) { return 0xFF0000; }
-uint32_t Black(int, int) { return 0x000000; }
-uint32_t Blue(int, int) { return 0x0000FF; }
+uint32_t AllRed(int, int) { return 0xFF0000; }
+uint32_t AllBlack(int, int) { return 0x000000; }
+uint32_t AllBlue(int, int) { return 0x0000FF; }
 
 class NodePictures : public testing_support::StartedLibrary {
  protected:
@@ -50,7 +51,7 @@ class NodePictures : public testing_support::StartedLibrary {
 };
 
 TEST_F(NodePictures, AFillPictureCoversTheShapeAndStaysInsideItsOutline) {
-  const CFillStyle fill = PictureFill(File("red.png", 10, 10, Red));
+  const CFillStyle fill = PictureFill(File("red.png", 10, 10, AllRed));
   CDeviceNode node = Box(NODE_ROUNDER_RECTANGLE, &fill);
   gditest::Canvas canvas(140, 80);
   Draw(node, canvas);
@@ -70,7 +71,7 @@ TEST_F(NodePictures, AFailedFillPictureIsNotTriedAgainUntilTheFillIsSet) {
   EXPECT_NE(first.target->Pixel(72, 48), RGB(255, 0, 0));
 
   // The file appears; the node keeps to its failure while the fill stays as it was.
-  File("late.png", 10, 10, Red);
+  File("late.png", 10, 10, AllRed);
   gditest::Canvas second(140, 80);
   Draw(node, second);
   EXPECT_FALSE(node.GetBgImage().IsOpen());
@@ -86,7 +87,7 @@ TEST_F(NodePictures, AFailedFillPictureIsNotTriedAgainUntilTheFillIsSet) {
 
 TEST_F(NodePictures, SetFillWithReloadLoadsAtOnceAndRemembersAFailure) {
   CDeviceNode node = Box(NODE_RECTANGLE, nullptr);
-  const CFillStyle present = PictureFill(File("here.png", 8, 8, Red)), missing = PictureFill(m_Folder.Wide("gone.png"));
+  const CFillStyle present = PictureFill(File("here.png", 8, 8, AllRed)), missing = PictureFill(m_Folder.Wide("gone.png"));
   node.SetFill(&present, true);
   EXPECT_TRUE(node.GetBgImage().IsOpen());
   node.SetFill(&missing, true);
@@ -100,7 +101,7 @@ TEST_F(NodePictures, TheFillPictureIsDecodedAtTheSizeItIsShownAt) {
     TILE_MODES mode;
     LONG width, height;  // of the decoded picture after a drawing
   } cases[] = {{TILE_NONE, 96, 48}, {TILE_BOTH, 10, 10}, {TILE_CENTER, 10, 10}, {TILE_KEEP_ASPECT, 10, 10}};
-  const std::wstring path = File("small.png", 10, 10, Red);
+  const std::wstring path = File("small.png", 10, 10, AllRed);
   for (const Case& c : cases) {
     const CFillStyle fill = PictureFill(path, c.mode);
     CDeviceNode node = Box(NODE_RECTANGLE, &fill);
@@ -113,8 +114,8 @@ TEST_F(NodePictures, TheFillPictureIsDecodedAtTheSizeItIsShownAt) {
 }
 
 TEST_F(NodePictures, CopiesKeepTheirOwnFillPictureWhateverBecomesOfTheOriginal) {
-  const std::wstring red = File("red.png", 10, 10, Red);
-  const CFillStyle redFill = PictureFill(red), blueFill = PictureFill(File("blue.png", 10, 10, Blue));
+  const std::wstring red = File("red.png", 10, 10, AllRed);
+  const CFillStyle redFill = PictureFill(red), blueFill = PictureFill(File("blue.png", 10, 10, AllBlue));
   CDeviceNode original = Box(NODE_RECTANGLE, nullptr);
   original.SetFill(&redFill, true);
   ASSERT_TRUE(original.GetBgImage().IsOpen());
@@ -139,7 +140,7 @@ TEST_F(NodePictures, CopiesKeepTheirOwnFillPictureWhateverBecomesOfTheOriginal) 
 }
 
 TEST_F(NodePictures, AssigningANodeWithoutAPictureDropsThePictureAndKeepsTheFadeLevel) {
-  CFillStyle fill = PictureFill(File("red.png", 10, 10, Red), TILE_CENTER);
+  CFillStyle fill = PictureFill(File("red.png", 10, 10, AllRed), TILE_CENTER);
   fill.m_nFadeLevel = 90;
   CDeviceNode pictured = Box(NODE_RECTANGLE, nullptr);
   pictured.SetFill(&fill, true);
@@ -161,7 +162,7 @@ class ForegroundPicture : public NodePictures {
     node.SetHasForegroundImage(&on);
     node.SetIsForegroundImageWatermark(&watermark);
     node.SetForegroundImagePosition(&position);
-    node.SetForegroundImageFileName(tagImagePath(File("seal.png", 96, 48, Black).c_str(), 0, 0, 0, 0));
+    node.SetForegroundImageFileName(tagImagePath(File("seal.png", 96, 48, AllBlack).c_str(), 0, 0, 0, 0));
     return node;
   }
 };
@@ -255,7 +256,7 @@ TEST_F(ForegroundPicture, AMissingFileShowsNothingAndTheSettingsStay) {
   EXPECT_EQ(node.GetForegroundImageFileName().m_Path, CString(m_Folder.Wide("none.png").c_str()));
   EXPECT_FALSE(node.UpdateFGImageLocation());
   // Naming the file again tries it again.
-  File("none.png", 96, 48, Black);
+  File("none.png", 96, 48, AllBlack);
   EXPECT_FALSE(node.UpdateFGImageLocation());
   node.SetForegroundImageFileName(node.GetForegroundImageFileName());
   EXPECT_TRUE(node.UpdateFGImageLocation());

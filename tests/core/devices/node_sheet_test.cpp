@@ -14,12 +14,13 @@
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/log_font.h"
 #include "tests/support/pdf_raster.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reference.h"
 #include "tests/support/started_library.h"
 
 namespace {
 
-constexpr double kPixel = 1.0 / 96;
+using testing_support::kPixel;
 constexpr int kWidth = 600, kHeight = 180;
 constexpr COLORREF kSolid = RGB(250, 200, 0), kFrom = RGB(40, 120, 220), kTo = RGB(230, 240, 255);
 constexpr COLORREF kOutline = RGB(0, 0, 120), kInk = RGB(0, 0, 0);

@@ -9,6 +9,7 @@
 #include "core/styles/shadow.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/picture_bytes.h"
+#include "tests/support/pixels.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/started_library.h"
 
@@ -17,7 +18,7 @@ namespace {
 using Gdiplus::GraphicsPath;
 using Gdiplus::RectF;
 
-constexpr double kPixel = 1.0 / 96;
+using testing_support::kPixel;
 
 CShadow Shadow(float opacity, int offset, int blur, COLORREF color = RGB(0, 0, 0)) {
   CShadow shadow;

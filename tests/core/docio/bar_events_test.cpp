@@ -15,30 +15,26 @@
 namespace {
 
 using docio_test::ExpectNumber;
+using docio_test::Or;
+using docio_test::RectOf;
 using docio_test::Set;
 using Rect = CTRect<double>;
 
-constexpr int kTemplate = 12;
+constexpr int kBarEventTemplate = 12;
 
 BINDING_OBJ Binding(const Rect& rect) {
   BINDING_OBJ binding;
   binding = rect;
   return binding;
 }
-Rect RectOf(const BINDING_OBJ& binding) { return static_cast<const Rect&>(binding); }
 
-CFillStyle Fill(int32_t kind, COLORREF colour) {
+CFillStyle FillOfKind(int32_t kind, COLORREF colour) {
   CFillStyle fill;
   fill.m_nKind = kind;
   fill.m_Color1 = colour;
   return fill;
 }
 
-// The pooled value a look member points at, or the value given for none.
-template <class T>
-T Or(const T* value, T none) {
-  return value ? *value : none;
-}
 
 class BarEventsTest : public docio_test::EventDocumentTest {
  protected:
@@ -56,7 +52,7 @@ class BarEventsTest : public docio_test::EventDocumentTest {
       EXPECT_EQ(file.GetPool()->WriteFirstRecord(stored, &colours), 0);
       Set(*file.GetPool()->GetHeaderRecord(), 22, CNumberField<ULONG>(colours));
     }
-    CDataRecord& record = *file.GetRecord(kTemplate);
+    CDataRecord& record = *file.GetRecord(kBarEventTemplate);
     for (uint32_t field : {13u, 14u, 15u, 17u, 18u, 19u, 20u, 202u, 212u}) Set(record, field, CNumberField<LONG>(-1));
     Set(record, 13, CNumberField<LONG>(boxColour));
     Set(record, 99, CBindingObjField(Binding(box)));
@@ -71,8 +67,8 @@ class BarEventsTest : public docio_test::EventDocumentTest {
 };
 
 TEST_F(BarEventsTest, EveryLookAndPlaceOfBoxCaptionAndIconReadsBack) {
-  const CFillStyle boxFill = Fill(CFillStyle::FILL_SOLID, 0x0000FF),
-                   iconFill = Fill(CFillStyle::FILL_GRADIENT, 0x00FF00);
+  const CFillStyle boxFill = FillOfKind(CFillStyle::FILL_SOLID, 0x0000FF),
+                   iconFill = FillOfKind(CFillStyle::FILL_GRADIENT, 0x00FF00);
   CPenStyle pen;
   pen.m_nStyle = 2;
   pen.m_dWidth = 1.0 / 36;
@@ -120,7 +116,7 @@ TEST_F(BarEventsTest, EveryLookAndPlaceOfBoxCaptionAndIconReadsBack) {
     Open(file);
     size_t count = 0;
     for (CDataRecord* r = file.GetPool()->ReadRecordAt(head); r; r = file.GetPool()->ReadNextRecord(), ++count) {
-      ASSERT_EQ(r->GetTemplateId(), kTemplate);
+      ASSERT_EQ(r->GetTemplateId(), kBarEventTemplate);
       ExpectNumber<LONG>(*r, 202, at(pools.m_Fills, boxFill));
       ExpectNumber<LONG>(*r, 14, at(pools.m_Colors, outline));
       ExpectNumber<LONG>(*r, 15, at(pools.m_Colors, text));

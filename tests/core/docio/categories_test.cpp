@@ -16,7 +16,7 @@ using docio_test::Set;
 using CCategoryID = CAttributePool<CCategory>::CAttributeID;
 
 constexpr uint32_t kHead = 72;
-constexpr int kTemplate = 10;
+constexpr int kCategoryListTemplate = 10;
 
 std::vector<std::wstring> Descriptions(const CCategoryList& list) {
   std::vector<std::wstring> descriptions;
@@ -42,7 +42,7 @@ class CategoriesTest : public docio_test::PoolFamilyTest {
     docio_test::StartWriting(file, folder_, "doc", docio_test::kTypeIdB, version);
     uint32_t head = 0;
     for (const wchar_t* description : descriptions) {
-      CDataRecord& record = *file.GetRecord(description ? kTemplate : 3);
+      CDataRecord& record = *file.GetRecord(description ? kCategoryListTemplate : 3);
       if (description) Set(record, 73, CMemoField(description));
       else Set(record, 8, CNumberField<ULONG>(0));
       ASSERT_EQ(head == 0 ? file.GetPool()->WriteFirstRecord(record, &head) : file.GetPool()->WriteNextRecord(record), 0);
@@ -67,7 +67,7 @@ TEST_F(CategoriesTest, TheEmptyCategoryAndTwoOthersReadBackAsExactlyThoseThree) 
     WriteDocument([&](CKCXDataFile& file) { return file.WriteCategories(written); });
   }
   const std::vector<std::wstring> expected = {L"", L"Work", L"Home"};
-  EXPECT_EQ(ForEachStored(kHead, kTemplate, [&](CDataRecord& r, size_t k) {
+  EXPECT_EQ(ForEachStored(kHead, kCategoryListTemplate, [&](CDataRecord& r, size_t k) {
               ExpectField<CMemoField>(r, 73, CString(expected[k]));
               ExpectNumber<ULONG>(r, 75, 0);
             }),

@@ -19,8 +19,8 @@ using docio_test::ExpectNumber;
 using docio_test::Set;
 using testing_support::LogFont;
 
-constexpr int kTemplate = 9;
-constexpr uint32_t kHead = 71;
+constexpr int kChartOptionsTemplate = 9;
+constexpr uint32_t kChartOptionsHead = 71;
 
 class ChartOptionsTest : public docio_test::PoolFamilyTest {
  protected:
@@ -80,7 +80,7 @@ T Pooled(CAttributePool<T>& pool, const ID& id) {
   return value ? *value : T();
 }
 
-bool SameFont(const LOGFONTW& a, const LOGFONTW& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameChartFont(const LOGFONTW& a, const LOGFONTW& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(ChartOptionsTest, TheRecordHoldsEveryMemberAndReadsBackAfterAFreshStart) {
   LOGFONTW fonts[4];
@@ -102,7 +102,7 @@ TEST_F(ChartOptionsTest, TheRecordHoldsEveryMemberAndReadsBackAfterAFreshStart) 
         pools.m_Colors.GetIndexFromID(written.m_EventFillColor),  pools.m_NodeTypes.GetIndexFromID(written.m_EventBoxType),
         pools.m_Pens.GetIndexFromID(written.m_EventPen),          pools.m_Longs.GetIndexFromID(written.m_EventCaptionType)};
     WriteDocument([&](CKCXDataFile& file) { return file.WriteChartOptions(written) | WritePools(file); });
-    EXPECT_EQ(ForEachStored(kHead, kTemplate, [&](CDataRecord& r, size_t) {
+    EXPECT_EQ(ForEachStored(kChartOptionsHead, kChartOptionsTemplate, [&](CDataRecord& r, size_t) {
                 for (uint32_t i = 0; i < 12; ++i) ExpectNumber<LONG>(r, 43 + i, positions[i]);
                 // The older texts and flags of fields 56 to 62 are outside version 768.
                 ExpectField<CMemoField>(r, 55, CString(L"Chronology of the claim"));
@@ -129,10 +129,10 @@ TEST_F(ChartOptionsTest, TheRecordHoldsEveryMemberAndReadsBackAfterAFreshStart) 
   CKcxOptions read;
   ReadInto(read);
   CPools& pools = *GetPools();
-  EXPECT_TRUE(SameFont(Pooled(pools.m_Fonts, read.m_HeaderFont), fonts[0]));
-  EXPECT_TRUE(SameFont(Pooled(pools.m_Fonts, read.m_FooterFont), fonts[1]));
-  EXPECT_TRUE(SameFont(Pooled(pools.m_Fonts, read.m_BodyFont), fonts[2]));
-  EXPECT_TRUE(SameFont(Pooled(pools.m_Fonts, read.m_TicFont), fonts[3]));
+  EXPECT_TRUE(SameChartFont(Pooled(pools.m_Fonts, read.m_HeaderFont), fonts[0]));
+  EXPECT_TRUE(SameChartFont(Pooled(pools.m_Fonts, read.m_FooterFont), fonts[1]));
+  EXPECT_TRUE(SameChartFont(Pooled(pools.m_Fonts, read.m_BodyFont), fonts[2]));
+  EXPECT_TRUE(SameChartFont(Pooled(pools.m_Fonts, read.m_TicFont), fonts[3]));
   EXPECT_EQ(Pooled(pools.m_Colors, read.m_HeaderFontColor), colours[0]);
   EXPECT_EQ(Pooled(pools.m_Colors, read.m_FooterFontColor), colours[1]);
   EXPECT_EQ(Pooled(pools.m_Colors, read.m_BodyFontColor), colours[2]);
@@ -157,7 +157,7 @@ TEST_F(ChartOptionsTest, TheRecordHoldsEveryMemberAndReadsBackAfterAFreshStart) 
 
 TEST_F(ChartOptionsTest, AnEmptyLookIsStoredAsNoneAndReadsBackEmpty) {
   WriteDocument([&](CKCXDataFile& file) { return file.WriteChartOptions(CKcxOptions()) | WritePools(file); });
-  EXPECT_EQ(ForEachStored(kHead, kTemplate, [](CDataRecord& r, size_t) {
+  EXPECT_EQ(ForEachStored(kChartOptionsHead, kChartOptionsTemplate, [](CDataRecord& r, size_t) {
               for (uint32_t field = 43; field <= 54; ++field) ExpectNumber<LONG>(r, field, -1);
             }),
             1u);
@@ -185,7 +185,7 @@ TEST_F(ChartOptionsTest, OlderFilesGiveTheirDatesAndTextsOrLeaveTheOptions) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteRecordAt(c.version, kTemplate, kHead, [&](CDataRecord& r) {
+    WriteRecordAt(c.version, kChartOptionsTemplate, kChartOptionsHead, [&](CDataRecord& r) {
       Set(r, 55, CMemoField(L""));
       Set(r, 56, CMemoField(L"Older header"));
       Set(r, 60, CNumberField<int32_t>(1));
@@ -206,7 +206,7 @@ TEST_F(ChartOptionsTest, OlderFilesGiveTheirDatesAndTextsOrLeaveTheOptions) {
 }
 
 TEST_F(ChartOptionsTest, ARecordOfAnotherTemplateLeavesTheOptionsAsTheyWere) {
-  WriteRecordAt(768, 10, kHead, [](CDataRecord& r) { Set(r, 73, CMemoField(L"a category")); });
+  WriteRecordAt(768, 10, kChartOptionsHead, [](CDataRecord& r) { Set(r, 73, CMemoField(L"a category")); });
   CKcxOptions options;
   options.m_nYearsPerTic = 3;
   CKCXDataFile file(2);

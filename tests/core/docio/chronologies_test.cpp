@@ -11,7 +11,7 @@ namespace {
 
 using namespace KcxTypes;
 
-constexpr int kChronologyTemplate = 17, kColumnTemplate = 16;
+constexpr int kChronologyListTemplate = 17, kChronologyColumnTemplate = 16;
 
 class ChronologiesTest : public docio_test::ChartDocumentTest {
  protected:
@@ -30,11 +30,11 @@ TEST_F(ChronologiesTest, TheColumnsAndTheTitleOfEachChronologyRoundTripInOrder) 
   WritePart([&](CKCXDataFile& file) { return file.WriteChronologies({&shown, &empty}); });
 
   std::vector<std::vector<LONG>> stored;
-  EXPECT_EQ(ForEachStored(135, kChronologyTemplate, [&](CDataRecord& r, size_t) {
+  EXPECT_EQ(ForEachStored(135, kChronologyListTemplate, [&](CDataRecord& r, size_t) {
               EXPECT_NE(record_chain::ChainHead(r, 132), 0u);
               stored.emplace_back();
               const uint32_t head = record_chain::ChainHead(r, 136);
-              ForEachInChain(head, kColumnTemplate, [&](CDataRecord& c, size_t) {
+              ForEachInChain(head, kChronologyColumnTemplate, [&](CDataRecord& c, size_t) {
                 stored.back().push_back(record_chain::Number<LONG>(c, 123));
               });
               if (stored.size() == 2) EXPECT_EQ(head, 0u);

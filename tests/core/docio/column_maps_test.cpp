@@ -18,8 +18,8 @@ using docio_test::Set;
 using KcxTypes::EVENT_PROPERTY;
 using SUBTYPE = VKEP_EventProperty::SUBTYPE;
 
-constexpr int kTemplate = 41;
-constexpr uint32_t kHead = 307;
+constexpr int kColumnMapTemplate = 41;
+constexpr uint32_t kColumnMapHead = 307;
 
 ColumnMap Column(int id, SUBTYPE type, const wchar_t* title, int number) {
   ColumnMap column;
@@ -52,7 +52,7 @@ class ColumnMapsTest : public docio_test::PoolFamilyTest {
   void WriteRecords(uint32_t version, const std::vector<int>& ids) {
     CKCXDataFile file(2);
     docio_test::StartWriting(file, folder_, "doc", docio_test::kTypeIdB, version);
-    CDataRecord& record = *file.GetRecord(kTemplate);
+    CDataRecord& record = *file.GetRecord(kColumnMapTemplate);
     uint32_t head = 0;
     for (int id : ids) {
       Set(record, 296, CNumberField<EVENT_PROPERTY>(static_cast<EVENT_PROPERTY>(id)));
@@ -61,7 +61,7 @@ class ColumnMapsTest : public docio_test::PoolFamilyTest {
       Set(record, 606, CNumberField<int32_t>(3));
       ASSERT_EQ(head == 0 ? file.GetPool()->WriteFirstRecord(record, &head) : file.GetPool()->WriteNextRecord(record), 0);
     }
-    Set(*file.GetPool()->GetHeaderRecord(), kHead, CNumberField<ULONG>(head));
+    Set(*file.GetPool()->GetHeaderRecord(), kColumnMapHead, CNumberField<ULONG>(head));
     ASSERT_EQ(file.GetPool()->Close(), 0);
   }
 };
@@ -75,7 +75,7 @@ TEST_F(ColumnMapsTest, EveryMemberIsStoredInItsFieldAndACustomColumnsKindIsRecor
   written.Insert(name);
   written.Insert(Column(88, static_cast<SUBTYPE>(5), L"Amount", 7));
   WriteDocument([&](CKCXDataFile& file) { return file.WriteColumnMaps(written); });
-  EXPECT_EQ(ForEachStored(kHead, kTemplate, [&](CDataRecord& r, size_t k) {
+  EXPECT_EQ(ForEachStored(kColumnMapHead, kColumnMapTemplate, [&](CDataRecord& r, size_t k) {
               const ColumnMap& c = written[static_cast<int32_t>(k)];
               ExpectNumber<EVENT_PROPERTY>(r, 296, c.GetColumnID());
               ExpectNumber<SUBTYPE>(r, 685, c.GetColumnType());
@@ -113,7 +113,7 @@ TEST_F(ColumnMapsTest, EveryMemberIsStoredInItsFieldAndACustomColumnsKindIsRecor
 
 TEST_F(ColumnMapsTest, AnEmptyListWritesNoRecordAndReadingItEmptiesTheKindTable) {
   WriteDocument([&](CKCXDataFile& file) { return file.WriteColumnMaps(ARRAY<ColumnMap>()); });
-  EXPECT_EQ(StoredHead(kHead), 0u);
+  EXPECT_EQ(StoredHead(kColumnMapHead), 0u);
   RequestConformance()->SetTypeForColumn(static_cast<SUBTYPE>(4), static_cast<EVENT_PROPERTY>(90));
   EXPECT_EQ(Read().Length(), 0);
   EXPECT_EQ(RequestConformance()->Type(static_cast<EVENT_PROPERTY>(90)), VKEP_EventProperty::ST_TEXT);
@@ -142,7 +142,7 @@ TEST_F(ColumnMapsTest, OlderFilesTakeKindsFlagsAndSortModesAsTheirVersionsHoldTh
 }
 
 TEST_F(ColumnMapsTest, AChainStartingAtAnotherTemplateAddsNoColumns) {
-  WriteRecordAt(768, 10, kHead, [](CDataRecord& r) { Set(r, 73, CMemoField(L"not a column")); });
+  WriteRecordAt(768, 10, kColumnMapHead, [](CDataRecord& r) { Set(r, 73, CMemoField(L"not a column")); });
   EXPECT_EQ(Read().Length(), 0);
 }
 

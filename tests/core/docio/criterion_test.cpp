@@ -15,8 +15,8 @@ using docio_test::ExpectNumber;
 using docio_test::Set;
 using KcxTypes::EVENT_PROPERTY;
 
-constexpr int kTemplate = 19;
-constexpr uint32_t kHead = 187;
+constexpr int kCriterionTemplate = 19;
+constexpr uint32_t kCriterionHead = 187;
 
 class CriterionTest : public docio_test::PoolFamilyTest {
  protected:
@@ -48,7 +48,7 @@ TEST_F(CriterionTest, EveryTextDateAndSettingIsStoredInItsFieldAndReadsBack) {
   written.m_nResultMode = 1;
   written.m_bFirstSearch = 0;
   Write(written);
-  EXPECT_EQ(ForEachStored(kHead, kTemplate, [&](CDataRecord& r, size_t) {
+  EXPECT_EQ(ForEachStored(kCriterionHead, kCriterionTemplate, [&](CDataRecord& r, size_t) {
               ExpectField<CMemoField>(r, 1, CString(L"Hearing"));
               ExpectField<CMemoField>(r, 2, CString(L"Harbourside"));
               ExpectField<CMemoField>(r, 3, CString(L"adjourned"));
@@ -109,7 +109,7 @@ TEST_F(CriterionTest, AnAnyFieldTextAloneReadsBackWithEveryOtherTextEmpty) {
 }
 
 TEST_F(CriterionTest, AVersion303FileKeepsTheReadersFirstSearchFlag) {
-  WriteRecordAt(303, kTemplate, kHead, [](CDataRecord& r) {
+  WriteRecordAt(303, kCriterionTemplate, kCriterionHead, [](CDataRecord& r) {
     Set(r, 184, CMemoField(L"tribunal"));
     Set(r, 185, CNumberField<LONG>(0));
     Set(r, 186, CNumberField<LONG>(0));

@@ -20,8 +20,13 @@
 namespace docio_test {
 
 using Rect = CTRect<double>;
-using Fill = std::function<void(CDataRecord&)>;
+using RecordFill = std::function<void(CDataRecord&)>;
 
+// The pooled value a look member points at, or the value given for none.
+template <class T>
+T Or(const T* value, T none) {
+  return value ? *value : none;
+}
 inline Rect RectOf(const BINDING_OBJ& binding) { return static_cast<const Rect&>(binding); }
 inline CBindingObjField BindingField(const Rect& rect) {
   BINDING_OBJ binding;
@@ -37,11 +42,11 @@ class RecordFile {
   }
   // The records as one chain of the template, each filled in turn on the template's working record
   // (a field keeps what an earlier fill set); the head, 0 for no records.
-  uint32_t Chain(int templateId, const std::vector<Fill>& fills) {
+  uint32_t Chain(int templateId, const std::vector<RecordFill>& fills) {
     CDataRecord& record = *m_File.GetRecord(templateId);
     record.ResetLinks();
     uint32_t head = 0;
-    for (const Fill& fill : fills) {
+    for (const RecordFill& fill : fills) {
       fill(record);
       EXPECT_EQ(
           head == 0 ? m_File.GetPool()->WriteFirstRecord(record, &head) : m_File.GetPool()->WriteNextRecord(record), 0);

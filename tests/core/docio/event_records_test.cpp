@@ -16,11 +16,11 @@ namespace {
 
 using docio_test::ExpectField;
 using docio_test::ExpectNumber;
-using docio_test::Fill;
+using docio_test::RecordFill;
 using docio_test::Set;
 using KcxTypes::EVENT_PROPERTY;
 
-constexpr int kEventTemplate = 1, kCategoryTemplate = 10, kAttachmentTemplate = 20, kValueTemplate = 57;
+constexpr int kEventTemplate = 1, kCategoryTemplate = 10, kRecordAttachmentTemplate = 20, kRecordValueTemplate = 57;
 constexpr uint32_t kRecurrenceFields[23] = {617, 656, 649, 624, 625, 626, 627, 628, 629, 630, 631, 632,
                                             633, 640, 641, 642, 643, 644, 645, 646, 647, 648, 661};
 
@@ -116,9 +116,9 @@ TEST_F(EventRecordsTest, EveryFieldOfAnEventIsStoredInItsRecord) {
               values = record_chain::ChainHead(r, 686);
             }),
             1u);
-  EXPECT_EQ(ForEachInChain(attachments, kAttachmentTemplate, [](CDataRecord&, size_t) {}), 1u);
+  EXPECT_EQ(ForEachInChain(attachments, kRecordAttachmentTemplate, [](CDataRecord&, size_t) {}), 1u);
   bool sourcesStored = false;
-  ForEachInChain(values, kValueTemplate, [&](CDataRecord& r, size_t) {
+  ForEachInChain(values, kRecordValueTemplate, [&](CDataRecord& r, size_t) {
     if (record_chain::Number<EVENT_PROPERTY>(r, 687) != KcxTypes::EP_SOURCES) return;
     sourcesStored = true;
     ExpectField<CMemoField>(r, 688, CString(L"Brief\tbrief.pdf\t\tRuling\truling.pdf\t\tMinutes\tminutes.doc\t"));
@@ -162,7 +162,7 @@ TEST_F(EventRecordsTest, TheEventChainEndsAtARecordOfAnotherTemplateAndFailsOnAL
   uint32_t second = 0, other = 0;
   {
     docio_test::RecordFile file(folder_, 768);
-    const Fill named = [](CDataRecord& r) { Set(r, 1, CMemoField(L"Named")); };
+    const RecordFill named = [](CDataRecord& r) { Set(r, 1, CMemoField(L"Named")); };
     file.SetHeader(21, file.Chain(kEventTemplate, {named, named}));
     other = file.Chain(kCategoryTemplate, {[](CDataRecord& r) { Set(r, 73, CMemoField(L"Work")); }});
     file.Close();
@@ -234,7 +234,7 @@ TEST_F(EventRecordsTest, AValueChainReplacesTheValuesOfItsEventRecord) {
     SCOPED_TRACE(chained);
     {
       docio_test::RecordFile file(folder_, 768);
-      const uint32_t values = file.Chain(kValueTemplate, {[](CDataRecord& r) {
+      const uint32_t values = file.Chain(kRecordValueTemplate, {[](CDataRecord& r) {
                                            Set(r, 687, CNumberField<EVENT_PROPERTY>(KcxTypes::EP_PLACE));
                                            Set(r, 688, CMemoField(L"Court 4"));
                                          }});
@@ -287,7 +287,7 @@ TEST_F(EventRecordsTest, OldRecordsGiveWhatTheirVersionHolds) {
                                                           [](CDataRecord& r) { Set(r, 73, CMemoField(L"Work")); }}));
       if (c.version >= 305)
         attachments = file.Chain(
-            kAttachmentTemplate, {[](CDataRecord& r) {
+            kRecordAttachmentTemplate, {[](CDataRecord& r) {
               Set(r, 189, CMemoField(L"scan.png"));
               Set(r, 190, CMemoField(L"Scan"));
               Set(r, 191,

@@ -22,7 +22,7 @@ using docio_test::StoredRect;
 using testing_support::Fill;
 using Rect = CTRect<double>;
 
-constexpr int kChartTemplate = 40;
+constexpr int kFlagChartTemplate = 40;
 
 class FlagChartsTest : public docio_test::ChartDocumentTest {
  protected:
@@ -33,7 +33,7 @@ class FlagChartsTest : public docio_test::ChartDocumentTest {
   }
   void WriteOldChart(uint32_t version, const std::function<void(CDataRecord&)>& fill) {
     WriteOldFile(version, [&](CKCXDataFile& file) {
-      StoredChain chain(file, kChartTemplate);
+      StoredChain chain(file, kFlagChartTemplate);
       fill(chain.Record());
       chain.Write();
       SetHeader(file, 294, chain.Head());
@@ -68,7 +68,7 @@ TEST_F(FlagChartsTest, EverySettingRoundTripsFieldByField) {
   WritePart([&](CKCXDataFile& file) { return file.WriteFlagCharts({&chart}); });
 
   const int32_t greenAt = record_chain::GetIndex(GetPools()->m_Fills.Find(green));
-  EXPECT_EQ(ForEachStored(294, kChartTemplate, [&](CDataRecord& r, size_t) {
+  EXPECT_EQ(ForEachStored(294, kFlagChartTemplate, [&](CDataRecord& r, size_t) {
               EXPECT_EQ(StoredRect(r, 280), Rect(0, 0, 22, 8.5));
               EXPECT_EQ(StoredRect(r, 281), Rect(0.25, 0, 0, 0));
               ExpectField<CDateTimeField>(r, 601, start);

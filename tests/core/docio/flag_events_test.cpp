@@ -14,16 +14,12 @@
 namespace {
 
 using docio_test::ExpectNumber;
+using docio_test::Or;
+using docio_test::RectOf;
 using docio_test::Set;
 using Rect = CTRect<double>;
 
 constexpr int kFlagTemplate = 38, kCellTemplate = 39, kConnectorTemplate = 37;
-
-template <class T>
-T Or(const T* value, T none) {
-  return value ? *value : none;
-}
-Rect RectOf(const BINDING_OBJ& binding) { return static_cast<const Rect&>(binding); }
 
 class FlagEventsTest : public docio_test::EventDocumentTest {
  protected:

@@ -11,7 +11,7 @@ namespace {
 
 using docio_test::BindingField;
 using docio_test::ExpectNumber;
-using docio_test::Fill;
+using docio_test::RecordFill;
 using docio_test::Rect;
 using docio_test::RectOf;
 using docio_test::Set;
@@ -20,7 +20,7 @@ using KcxTypes::KCX_NO_REPORT;
 using KcxTypes::KCX_REPORT_TYPES;
 using KcxTypes::KCX_TIMELINE;
 
-constexpr int kEventTemplate = 1, kSetTemplate = 42, kBarTemplate = 12, kFlagTemplate = 38, kCellTemplate = 39;
+constexpr int kSetEventTemplate = 1, kSetTemplate = 42, kSetBarTemplate = 12, kSetFlagTemplate = 38, kSetCellTemplate = 39;
 
 // The boxes that tell the objects of set k apart: its bar, its chronology row and its flag's head cell.
 Rect BarBox(int k) { return Rect(k, 0, k + 1, 1); }
@@ -71,7 +71,7 @@ class GraphicSetsTest : public docio_test::EventDocumentTest {
   // The event record's chain heads: sets (309), flags (277), bars (98), chronology rows (295).
   std::vector<ULONG> EventHeads() {
     std::vector<ULONG> heads;
-    EXPECT_EQ(ForEachStored(21, kEventTemplate,
+    EXPECT_EQ(ForEachStored(21, kSetEventTemplate,
                             [&](CDataRecord& record, size_t) {
                               for (uint32_t field : {309u, 277u, 98u, 295u})
                                 heads.push_back(record_chain::ChainHead(record, field));
@@ -99,9 +99,9 @@ TEST_F(GraphicSetsTest, SetsOfFourViewsWriteTheirRecordsAndChainsAndReadBackToTh
                              ExpectNumber<EV_USEABLE>(record, 598, stored[k].second);
                            }),
             3u);
-  EXPECT_EQ(ChainAt(heads[1], kFlagTemplate).size(), 1u);
-  EXPECT_EQ(ChainAt(heads[2], kBarTemplate).size(), 2u);
-  EXPECT_EQ(ChainAt(heads[3], kBarTemplate).size(), 3u);
+  EXPECT_EQ(ChainAt(heads[1], kSetFlagTemplate).size(), 1u);
+  EXPECT_EQ(ChainAt(heads[2], kSetBarTemplate).size(), 2u);
+  EXPECT_EQ(ChainAt(heads[3], kSetBarTemplate).size(), 3u);
   // All flag chains come before the bar chains, and those before the chronology chains.
   EXPECT_LT(heads[1], heads[2]);
   EXPECT_LT(heads[2], heads[3]);
@@ -159,7 +159,7 @@ TEST_F(GraphicSetsTest, StoredSetRecordsBecomeSetsByVersion) {
     SCOPED_TRACE(c.name);
     {
       docio_test::RecordFile file(folder_, c.version);
-      std::vector<Fill> sets;
+      std::vector<RecordFill> sets;
       for (const StoredSet& set : c.records) {
         sets.push_back([=](CDataRecord& record) {
           Set(record, 576, CNumberField<KCX_REPORT_TYPES>(set.type));
@@ -168,7 +168,7 @@ TEST_F(GraphicSetsTest, StoredSetRecordsBecomeSetsByVersion) {
         });
       }
       const uint32_t head = file.Chain(kSetTemplate, sets);
-      file.SetHeader(21, file.Chain(kEventTemplate, {[&](CDataRecord& record) {
+      file.SetHeader(21, file.Chain(kSetEventTemplate, {[&](CDataRecord& record) {
                                       Set(record, 309, CNumberField<ULONG>(head));
                                       for (uint32_t field : {98u, 277u, 295u, 192u})
                                         Set(record, field, CNumberField<ULONG>(0));
@@ -206,7 +206,7 @@ TEST_F(GraphicSetsTest, StoredObjectsGoToTheirSetsByVersion) {
     SCOPED_TRACE(c.name);
     {
       docio_test::RecordFile file(folder_, c.version);
-      std::vector<Fill> sets;
+      std::vector<RecordFill> sets;
       for (const KCX_REPORT_TYPES type : types) {
         sets.push_back([=](CDataRecord& record) {
           Set(record, 576, CNumberField<KCX_REPORT_TYPES>(type));
@@ -215,19 +215,19 @@ TEST_F(GraphicSetsTest, StoredObjectsGoToTheirSetsByVersion) {
         });
       }
       const uint32_t setHead = file.Chain(kSetTemplate, sets);
-      const uint32_t cell = file.Chain(kCellTemplate, {[](CDataRecord& r) { Set(r, 273, BindingField(FlagBox(2))); }});
-      const uint32_t flags = file.Chain(kFlagTemplate, {[=](CDataRecord& r) {
+      const uint32_t cell = file.Chain(kSetCellTemplate, {[](CDataRecord& r) { Set(r, 273, BindingField(FlagBox(2))); }});
+      const uint32_t flags = file.Chain(kSetFlagTemplate, {[=](CDataRecord& r) {
                                           Set(r, 267, CNumberField<ULONG>(cell));
                                           Set(r, 268, CNumberField<ULONG>(0));
                                         }});
       const auto boxes = [&](std::vector<Rect> rects) {
-        std::vector<Fill> fills;
+        std::vector<RecordFill> fills;
         for (const Rect& rect : rects) fills.push_back([=](CDataRecord& r) { Set(r, 99, BindingField(rect)); });
-        return file.Chain(kBarTemplate, fills);
+        return file.Chain(kSetBarTemplate, fills);
       };
       const uint32_t bars = boxes({BarBox(1), BarBox(3)});
       const uint32_t rows = boxes({RowBox(1), RowBox(2), RowBox(3)});
-      file.SetHeader(21, file.Chain(kEventTemplate, {[&](CDataRecord& record) {
+      file.SetHeader(21, file.Chain(kSetEventTemplate, {[&](CDataRecord& record) {
                                       Set(record, 309, CNumberField<ULONG>(setHead));
                                       Set(record, 277, CNumberField<ULONG>(flags));
                                       Set(record, 98, CNumberField<ULONG>(bars));
@@ -264,18 +264,18 @@ TEST_F(GraphicSetsTest, BeforeChronologyChainsAnEventOfTwoSetsShowsItsFirstBarIn
     SCOPED_TRACE(testing::Message() << c.version << " with " << c.views.size() << " views");
     {
       docio_test::RecordFile file(folder_, c.version);
-      const uint32_t bars = file.Chain(kBarTemplate, {[](CDataRecord& r) { Set(r, 99, BindingField(BarBox(7))); },
+      const uint32_t bars = file.Chain(kSetBarTemplate, {[](CDataRecord& r) { Set(r, 99, BindingField(BarBox(7))); },
                                                       [](CDataRecord& r) { Set(r, 99, BindingField(BarBox(8))); }});
       uint32_t flags = 0;
       if (c.version >= 329) {  // the first version with flag charts
         const uint32_t cell =
-            file.Chain(kCellTemplate, {[](CDataRecord& r) { Set(r, 273, BindingField(FlagBox(2))); }});
-        flags = file.Chain(kFlagTemplate, {[=](CDataRecord& r) {
+            file.Chain(kSetCellTemplate, {[](CDataRecord& r) { Set(r, 273, BindingField(FlagBox(2))); }});
+        flags = file.Chain(kSetFlagTemplate, {[=](CDataRecord& r) {
                              Set(r, 267, CNumberField<ULONG>(cell));
                              Set(r, 268, CNumberField<ULONG>(0));
                            }});
       }
-      file.SetHeader(21, file.Chain(kEventTemplate, {[&](CDataRecord& record) {
+      file.SetHeader(21, file.Chain(kSetEventTemplate, {[&](CDataRecord& record) {
                                       Set(record, 98, CNumberField<ULONG>(bars));
                                       Set(record, 277, CNumberField<ULONG>(flags));
                                       Set(record, 97, CNumberField<ULONG>(1));

@@ -19,8 +19,8 @@ using docio_test::StoredChain;
 using testing_support::Fill;
 
 constexpr int kLegendTemplate = 24, kItemTemplate = 25, kSwatchTemplate = 32;
-const CFillStyle kRed = Fill(CFillStyle::FILL_SOLID, 0x0000FF), kBlue = Fill(CFillStyle::FILL_SOLID, 0xFF0000),
-                 kWhite = Fill(CFillStyle::FILL_SOLID, 0xFFFFFF);
+const CFillStyle kRedFill = Fill(CFillStyle::FILL_SOLID, 0x0000FF), kBlueFill = Fill(CFillStyle::FILL_SOLID, 0xFF0000),
+                 kWhiteFill = Fill(CFillStyle::FILL_SOLID, 0xFFFFFF);
 
 CGLegendItem Item(const wchar_t* text, std::initializer_list<const CFillStyle*> swatches) {
   CGLegendItem item;
@@ -60,25 +60,25 @@ TEST_F(LegendTest, TheLegendItemsAndSwatchesRoundTripFieldByField) {
   legend = CTRect<double>(1, 2, 4, 3);
   const COLORREF grey = 0x808080;
   const CPenStyle pen(3, 0.03);
-  legend.GetFrame().SetFill(&kBlue, false);
+  legend.GetFrame().SetFill(&kBlueFill, false);
   legend.GetFrame().SetNodeType(static_cast<NODE_TYPE>(4));
   legend.GetFrame().SetFgStyle(&pen);
   legend.GetFrame().SetFgColor(&grey);
   legend.SetLeftCapVisibility(true);
-  legend.SetLeftCapBackground(&kRed);
+  legend.SetLeftCapBackground(&kRedFill);
   legend.SetLeftCapFontColor(&grey);
   legend.SetRightCapVisiblity(true);
-  legend.SetRightCapBackground(&kBlue);
+  legend.SetRightCapBackground(&kBlueFill);
   CGLegendItem first = Item(L"Meetings", {});
   first.SetFontColor(&grey);
   legend.InsertItem(first, -1);
-  legend.InsertItem(Item(L"Calls", {&kRed, &kBlue}), -1);
+  legend.InsertItem(Item(L"Calls", {&kRedFill, &kBlueFill}), -1);
   const uint32_t head = WriteLegend(legend);
   CPools& pools = *GetPools();
   const auto position = [](auto& pool, const auto& value) { return record_chain::GetIndex(pool.Find(value)); };
   uint32_t items = 0;
   VisitLegendRecord(head, [&](CDataRecord& r) {
-    ExpectNumber<LONG>(r, 221, position(pools.m_Fills, kBlue));
+    ExpectNumber<LONG>(r, 221, position(pools.m_Fills, kBlueFill));
     ExpectNumber<LONG>(r, 222, position(pools.m_NodeTypes, static_cast<NODE_TYPE>(4)));
     ExpectNumber<LONG>(r, 223, -1);
     ExpectNumber<LONG>(r, 224, position(pools.m_Pens, pen));
@@ -88,11 +88,11 @@ TEST_F(LegendTest, TheLegendItemsAndSwatchesRoundTripFieldByField) {
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(static_cast<const CTRect<double>&>(binding->GetValue()), (CTRect<double>{1, 2, 4, 3}));
     items = record_chain::Number<ULONG>(r, 228);
-    ExpectNumber<LONG>(r, 567, position(pools.m_Fills, kRed));
+    ExpectNumber<LONG>(r, 567, position(pools.m_Fills, kRedFill));
     ExpectNumber<LONG>(r, 568, -1);
     ExpectNumber<LONG>(r, 569, position(pools.m_Colors, grey));
     ExpectNumber<bool>(r, 570, true);
-    ExpectNumber<LONG>(r, 571, position(pools.m_Fills, kBlue));
+    ExpectNumber<LONG>(r, 571, position(pools.m_Fills, kBlueFill));
     ExpectNumber<bool>(r, 574, true);
   });
   std::vector<uint32_t> swatchHeads;
@@ -111,7 +111,7 @@ TEST_F(LegendTest, TheLegendItemsAndSwatchesRoundTripFieldByField) {
   EXPECT_EQ(swatchHeads[0], 0u) << "an item without swatches";
   std::vector<LONG> swatches;
   ForEachInChain(swatchHeads[1], kSwatchTemplate, [&](CDataRecord& r, size_t) { swatches.push_back(record_chain::Number<LONG>(r, 235)); });
-  EXPECT_EQ(swatches, (std::vector<LONG>{position(pools.m_Fills, kRed), position(pools.m_Fills, kBlue)}));
+  EXPECT_EQ(swatches, (std::vector<LONG>{position(pools.m_Fills, kRedFill), position(pools.m_Fills, kBlueFill)}));
   // Every record names chains written before it.
   EXPECT_LT(swatchHeads[1], items);
   EXPECT_LT(items, head);
@@ -119,24 +119,24 @@ TEST_F(LegendTest, TheLegendItemsAndSwatchesRoundTripFieldByField) {
   CKCXDataFile file(2);
   OpenWithPools(file);
   CGLegend read;
-  read.InsertItem(Item(L"stale", {&kRed}), -1);
+  read.InsertItem(Item(L"stale", {&kRedFill}), -1);
   ASSERT_EQ(file.ReadLegend(read, head), 0);
   EXPECT_EQ(static_cast<const CTRect<double>&>(read), (CTRect<double>{1, 2, 4, 3}));
   EXPECT_TRUE(read.IsVisible());
-  EXPECT_TRUE(*read.GetFrame().GetFill() == kBlue);
+  EXPECT_TRUE(*read.GetFrame().GetFill() == kBlueFill);
   EXPECT_EQ(*read.GetFrame().GetNodeType(), static_cast<NODE_TYPE>(4));
   EXPECT_TRUE(*read.GetFrame().GetFgStyle() == pen);
   EXPECT_EQ(*read.GetFrame().GetFgColor(), grey);
   EXPECT_TRUE(read.IsLeftCapVisible());
   EXPECT_EQ(*read.GetLeftCapColor(), grey);
-  EXPECT_EQ(Swatches(read.GetLeftCap()), std::vector<CFillStyle>{kRed});
-  EXPECT_EQ(Swatches(read.GetRightCap()), std::vector<CFillStyle>{kBlue});
+  EXPECT_EQ(Swatches(read.GetLeftCap()), std::vector<CFillStyle>{kRedFill});
+  EXPECT_EQ(Swatches(read.GetRightCap()), std::vector<CFillStyle>{kBlueFill});
   ASSERT_EQ(read.Count(), 2);
   EXPECT_EQ(read.Get(0)->GetText(), L"Meetings");
   EXPECT_EQ(*read.Get(0)->GetFontColor(), grey);
   EXPECT_TRUE(Swatches(*read.Get(0)).empty()) << "no swatches, also when the next item has some";
   EXPECT_EQ(read.Get(1)->GetText(), L"Calls");
-  EXPECT_EQ(Swatches(*read.Get(1)), (std::vector<CFillStyle>{kRed, kBlue}));
+  EXPECT_EQ(Swatches(*read.Get(1)), (std::vector<CFillStyle>{kRedFill, kBlueFill}));
   EXPECT_EQ(static_cast<const CTRect<double>&>(*read.Get(1)), (CTRect<double>{0, 0, 1, 0.25}));
 }
 
@@ -150,7 +150,7 @@ TEST_F(LegendTest, ACapThatIsHiddenOrShowsNoColourReadsBackWhite) {
     const CFillStyle* swatch;
     bool stored;  // 567 names the swatch
   } cases[] = {
-      {"hidden", false, &kRed, false},
+      {"hidden", false, &kRedFill, false},
       {"no swatch", true, nullptr, false},
       {"a fill of type 0", true, &none, true},
       {"a fill without colour", true, &picture, true},
@@ -170,7 +170,7 @@ TEST_F(LegendTest, ACapThatIsHiddenOrShowsNoColourReadsBackWhite) {
     });
     CGLegend read;
     ReadLegend(read, head);
-    EXPECT_EQ(Swatches(read.GetLeftCap()), std::vector<CFillStyle>{kWhite});
+    EXPECT_EQ(Swatches(read.GetLeftCap()), std::vector<CFillStyle>{kWhiteFill});
     EXPECT_EQ(read.IsLeftCapVisible(), c.visible);
     EXPECT_EQ(read.Count(), 0);
   }
@@ -199,12 +199,12 @@ TEST_F(LegendTest, AVersion340LegendKeepsItsCaps) {
   // Caps made in the fresh pools the document is read into.
   CGLegend read;
   read.SetLeftCapVisibility(true);
-  read.SetLeftCapBackground(&kRed);
-  read.SetRightCapBackground(&kBlue);
+  read.SetLeftCapBackground(&kRedFill);
+  read.SetRightCapBackground(&kBlueFill);
   ASSERT_EQ(file.ReadLegend(read, head), 0);
   EXPECT_TRUE(read.IsLeftCapVisible());
-  EXPECT_EQ(Swatches(read.GetLeftCap()), std::vector<CFillStyle>{kRed});
-  EXPECT_EQ(Swatches(read.GetRightCap()), std::vector<CFillStyle>{kBlue});
+  EXPECT_EQ(Swatches(read.GetLeftCap()), std::vector<CFillStyle>{kRedFill});
+  EXPECT_EQ(Swatches(read.GetRightCap()), std::vector<CFillStyle>{kBlueFill});
   EXPECT_FALSE(read.IsVisible());
   EXPECT_EQ(static_cast<const CTRect<double>&>(read), (CTRect<double>{5, 5, 6, 6}));
   ASSERT_EQ(read.Count(), 1);

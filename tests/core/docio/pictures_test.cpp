@@ -18,7 +18,7 @@ using docio_test::Set;
 using docio_test::StoredChain;
 using testing_support::Fill;
 
-constexpr int kTemplate = 14;
+constexpr int kPictureTemplate = 14;
 
 CGImage Picture(const CTRect<double>& rect, const CFillStyle* fill) {
   CGImage picture;
@@ -44,7 +44,7 @@ class PicturesTest : public docio_test::ChartPartTest {
   uint32_t WriteOldPicture(uint32_t version, const std::function<void(CDataRecord&)>& fill) {
     uint32_t head = 0;
     WriteOldFile(version, [&](CKCXDataFile& file) {
-      StoredChain chain(file, kTemplate);
+      StoredChain chain(file, kPictureTemplate);
       Set(chain.Record(), 116, CBindingObjField(BINDING_OBJ(CTRect<double>{1, 2, 3, 4})));
       Set(chain.Record(), 117, CBindingObjField(BINDING_OBJ(CTRect<double>{1.5, 2.5, 3, 4})));
       fill(chain.Record());
@@ -76,7 +76,7 @@ TEST_F(PicturesTest, APictureWithoutAFillIsNotWrittenAndTheOthersReadBack) {
   ASSERT_NE(head, 0u);
   CPools& pools = *GetPools();
   const auto position = [](auto& pool, const auto& value) { return record_chain::GetIndex(pool.Find(value)); };
-  EXPECT_EQ(ForEachInChain(head, kTemplate,
+  EXPECT_EQ(ForEachInChain(head, kPictureTemplate,
                            [&](CDataRecord& r, size_t) {
                              const CBindingObjField* binding = r.GetFieldData<CBindingObjField>(116);
                              const CBindingObjField* rect = r.GetFieldData<CBindingObjField>(117);

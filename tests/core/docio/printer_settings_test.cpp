@@ -12,8 +12,8 @@ namespace {
 
 using docio_test::ExpectNumber;
 
-constexpr int kTemplate = 18;
-constexpr uint32_t kHead = 169;
+constexpr int kPrinterSettingsTemplate = 18;
+constexpr uint32_t kPrinterSettingsHead = 169;
 using NameField = CBlobField<char, 32>;
 
 void SetName(char16_t (&name)[32], const std::u16string& text) {
@@ -53,7 +53,7 @@ class PrinterSettingsTest : public docio_test::PoolFamilyTest {
 TEST_F(PrinterSettingsTest, EveryStoredMemberHasItsFieldAndTheOthersKeepTheirValues) {
   const DEVMODEW written = StoredMode();
   WriteDocument([&](CKCXDataFile& file) { return file.WritePrinterSettings(written); });
-  EXPECT_EQ(ForEachStored(kHead, kTemplate, [](CDataRecord& r, size_t) {
+  EXPECT_EQ(ForEachStored(kPrinterSettingsHead, kPrinterSettingsTemplate, [](CDataRecord& r, size_t) {
               ExpectNumber<WORD>(r, 166, 0x0401);
               ExpectNumber<WORD>(r, 167, 0x0602);
               ExpectNumber<ULONG>(r, 168, 0x00012345);
@@ -86,7 +86,7 @@ TEST_F(PrinterSettingsTest, NamesAreStoredAsTheir32BytesAndReadBackAsTheSameChar
     DEVMODEW written = StoredMode();
     SetName(written.dmDeviceName, c.device);
     const DEVMODEW read = Reread(written, DEVMODEW{});
-    ForEachStored(kHead, kTemplate, [&](CDataRecord& r, size_t) {
+    ForEachStored(kPrinterSettingsHead, kPrinterSettingsTemplate, [&](CDataRecord& r, size_t) {
       const NameField* stored = r.GetFieldData<NameField>(165);
       ASSERT_NE(stored, nullptr);
       EXPECT_EQ(std::string(stored->GetValue(), 32), c.stored);
@@ -104,7 +104,7 @@ TEST_F(PrinterSettingsTest, ACharacterWindows1252LacksIsStoredAsAQuestionMark) {
 
 TEST_F(PrinterSettingsTest, AVersion289FileLeavesTheDeviceModeUnchanged) {
   // Version 289 has no printer record: one written at 290 is read as a 289 file.
-  WriteRecordAt(290, kTemplate, kHead, [](CDataRecord& r) { docio_test::Set(r, 141, CNumberField<SHORT>(2)); });
+  WriteRecordAt(290, kPrinterSettingsTemplate, kPrinterSettingsHead, [](CDataRecord& r) { docio_test::Set(r, 141, CNumberField<SHORT>(2)); });
   std::string bytes = folder_.Get("doc");
   docio_test::PutU32(bytes, docio_test::kVersionOffset, 289);
   folder_.Put("doc", bytes);

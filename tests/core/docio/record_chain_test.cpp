@@ -23,7 +23,7 @@ using Long = CNumberField<LONG>;
 // (12) with a colour position (14); events (1) with a name (4) and the head of their attachments (192);
 // attachments (20) with a path (189).
 constexpr int kColour = 3, kBar = 12, kEvent = 1, kAttachment = 20;
-constexpr uint32_t kColourValue = 8, kColourHead = 22, kBarColour = 14, kEventName = 4, kAttachments = 192,
+constexpr uint32_t kColourValue = 8, kChainColourHead = 22, kBarColour = 14, kEventName = 4, kAttachments = 192,
                    kEventHead = 21, kPath = 189;
 
 class RecordChainTest : public testing_support::StartedLibrary {
@@ -63,7 +63,7 @@ class RecordChainTest : public testing_support::StartedLibrary {
       Set(event, kAttachments, Ulong(attachments[i]));
       ASSERT_EQ(i == 0 ? pool.WriteFirstRecord(event, &events) : pool.WriteNextRecord(event), 0);
     }
-    Set(*pool.GetHeaderRecord(), kColourHead, Ulong(colours));
+    Set(*pool.GetHeaderRecord(), kChainColourHead, Ulong(colours));
     Set(*pool.GetHeaderRecord(), kEventHead, Ulong(events));
     ASSERT_EQ(pool.Close(), 0);
     m_nFileBytes = static_cast<uint32_t>(folder_.Get("doc").size());
@@ -180,7 +180,7 @@ TEST_F(RecordChainTest, AStoredPositionReadsBackThroughItsTableAndNothingOutside
   CKCXDataFile file(2);
   Open(file);
   CAttributePool<COLORREF>& pool = GetPools()->m_Colors;
-  ASSERT_EQ(record_chain::ReadPoolChain(file, record_chain::HeaderHead(file, kColourHead), kColour, pool,
+  ASSERT_EQ(record_chain::ReadPoolChain(file, record_chain::HeaderHead(file, kChainColourHead), kColour, pool,
                                         [](CDataRecord& record) { return record_chain::Number<ULONG>(record, kColourValue); }),
             0);
   std::vector<const COLORREF*> colours;
@@ -231,7 +231,7 @@ TEST_F(ChainWriterTest, WritesOneChainInOrderWithItsHeadInTheHeader) {
   {
     CKCXDataFile file(2);
     Create(file);
-    record_chain::ChainWriter chain(file, kColour, kColourHead);
+    record_chain::ChainWriter chain(file, kColour, kChainColourHead);
     EXPECT_EQ(chain.WriteEach(colours, [](record_chain::ChainWriter& record, ULONG value) { record.Set(kColourValue, Ulong(value)); }), 0);
     head = chain.Head();
     record_chain::ChainWriter empty(file, 7, 26);
@@ -240,7 +240,7 @@ TEST_F(ChainWriterTest, WritesOneChainInOrderWithItsHeadInTheHeader) {
     ASSERT_EQ(file.Close(), 0);
   }
   EXPECT_NE(head, 0u);
-  EXPECT_EQ(HeaderField(kColourHead), head);
+  EXPECT_EQ(HeaderField(kChainColourHead), head);
   EXPECT_EQ(HeaderField(26), CDataPool::kNoRecord);  // an empty chain leaves its field as Create marked it
   EXPECT_EQ(Stored<ULONG>(head, kColourValue), (Values{10, 20, 30}));
 }
@@ -283,7 +283,7 @@ TEST_F(ChainWriterTest, TheFirstFailureStopsTheChain) {
   {
     CKCXDataFile file(2);
     Create(file);
-    record_chain::ChainWriter chain(file, kColour, kColourHead);
+    record_chain::ChainWriter chain(file, kColour, kChainColourHead);
     int filled = 0;
     EXPECT_EQ(chain.WriteEach(colours, [&](record_chain::ChainWriter& record, ULONG value) {
                 record.Set(kColourValue, Ulong(value));

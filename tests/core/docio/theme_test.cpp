@@ -22,15 +22,15 @@ using docio_test::Set;
 using docio_test::StoredChain;
 using testing_support::Fill;
 
-constexpr int kThemeTemplate = 44, kColourTemplate = 55;
+constexpr int kThemeTemplate = 44, kThemeColourTemplate = 55;
 
 // The looks the sample styles are made of: two of each kind, so that swapped fields show.
-const COLORREF kColour[] = {0x101010, 0x202020, 0x303030, 0x404040, 0x505050, 0x606060};
+const COLORREF kThemeColour[] = {0x101010, 0x202020, 0x303030, 0x404040, 0x505050, 0x606060};
 const CPenStyle kPen[] = {CPenStyle(0, CPenStyle::kOnePoint), CPenStyle(1, 2 * CPenStyle::kOnePoint),
                           CPenStyle(2, 3 * CPenStyle::kOnePoint)};
 const CFillStyle kFill[] = {Fill(CFillStyle::FILL_SOLID, 0x0000FF), Fill(CFillStyle::FILL_SOLID, 0x00FF00),
                             Fill(CFillStyle::FILL_SOLID, 0xFF0000)};
-const CFillStyle kWhite = Fill(CFillStyle::FILL_SOLID, 0xFFFFFF);
+const CFillStyle kThemeWhite = Fill(CFillStyle::FILL_SOLID, 0xFFFFFF);
 constexpr NODE_TYPE kType[] = {NODE_RECTANGLE, NODE_ROUNDED_RECTANGLE};
 const LOGFONTW kFont[] = {testing_support::LogFont({L"Arial", 10}), testing_support::LogFont({L"Georgia", 14, 700})};
 const CShadow kShadow[] = {CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT), CShadow::GetStandardShadow(DIR_TOP_LEFT)};
@@ -40,13 +40,13 @@ const CFlagEventShape kFlagShape(FLAG_SHAPE_TAB);
 
 void SetNode(CDeviceNodePropertiesEx& node, int k) {
   node.SetFill(&kFill[k]);
-  node.SetFgColor(&kColour[2 * k]);
+  node.SetFgColor(&kThemeColour[2 * k]);
   node.SetFgStyle(&kPen[k]);
   node.SetNodeType(kType[k]);
 }
 void SetText(CDeviceTextProperties& text, int k) {
   text.SetFont(&kFont[k]);
-  text.SetColor(&kColour[2 * k + 1]);
+  text.SetColor(&kThemeColour[2 * k + 1]);
   text.SetAlignment(&kAlignment[k]);
 }
 
@@ -83,7 +83,7 @@ std::unique_ptr<CGBaseObjectStyle> SampleStyle(int type) {
     }
     case CTheme::kImageStyles: {
       CImagePropertySet set;
-      set.m_Node.SetFgColor(&kColour[1]);
+      set.m_Node.SetFgColor(&kThemeColour[1]);
       set.m_Node.SetFgStyle(&kPen[2]);
       set.m_Node.SetNodeType(kType[1]);
       set.m_Node.SetShadow(&kShadow[1]);
@@ -98,14 +98,14 @@ std::unique_ptr<CGBaseObjectStyle> SampleStyle(int type) {
       set.m_Axis.SetShadow(&kShadow[0]);
       set.m_Axis.SetGreaterFont(&kFont[0]);
       set.m_Axis.SetLesserFont(&kFont[1]);
-      set.m_Axis.SetGreaterFontColor(&kColour[4]);
-      set.m_Axis.SetLesserFontColor(&kColour[5]);
+      set.m_Axis.SetGreaterFontColor(&kThemeColour[4]);
+      set.m_Axis.SetLesserFontColor(&kThemeColour[5]);
       set.m_Axis.SetBorderVisibility(5);
-      set.m_MinorTic.SetFGColor(&kColour[2]);
+      set.m_MinorTic.SetFGColor(&kThemeColour[2]);
       set.m_MinorTic.SetPenStyle(&kPen[1]);
       set.m_MinorTic.SetHeight(0.05);
       set.m_MinorTic.SetVisibility(false);
-      set.m_MajorTic.SetFGColor(&kColour[3]);
+      set.m_MajorTic.SetFGColor(&kThemeColour[3]);
       set.m_MajorTic.SetPenStyle(&kPen[2]);
       set.m_MajorTic.SetHeight(0.1);
       set.m_MajorTic.SetVisibility(true);
@@ -134,8 +134,8 @@ std::unique_ptr<CGBaseObjectStyle> SampleStyle(int type) {
       CConnectorPropertySet set;
       set.m_Connector.SetOuterPenStyle(&kPen[0]);
       set.m_Connector.SetInnerPenStyle(&kPen[1]);
-      set.m_Connector.SetOuterPenColor(&kColour[0]);
-      set.m_Connector.SetInnerPenColor(&kColour[1]);
+      set.m_Connector.SetOuterPenColor(&kThemeColour[0]);
+      set.m_Connector.SetInnerPenColor(&kThemeColour[1]);
       set.m_Connector.SetShape(&kConnector);
       style = std::make_unique<CConnectorStyle>(set);
       break;
@@ -159,10 +159,10 @@ StoredField Value(uint32_t field, T value) {
   return [field, value](CDataRecord& r) { ExpectNumber<T>(r, field, value); };
 }
 void AddNode(std::vector<StoredField>& fields, uint32_t fill, int k) {
-  fields.insert(fields.end(), {At(fill, kFill[k]), At(fill + 1, kColour[2 * k]), At(fill + 2, kPen[k]), At(fill + 3, kType[k])});
+  fields.insert(fields.end(), {At(fill, kFill[k]), At(fill + 1, kThemeColour[2 * k]), At(fill + 2, kPen[k]), At(fill + 3, kType[k])});
 }
 void AddText(std::vector<StoredField>& fields, uint32_t font, uint32_t colour, uint32_t alignment, int k) {
-  fields.insert(fields.end(), {At(font, kFont[k]), At(colour, kColour[2 * k + 1]), Value(alignment, kAlignment[k])});
+  fields.insert(fields.end(), {At(font, kFont[k]), At(colour, kThemeColour[2 * k + 1]), Value(alignment, kAlignment[k])});
 }
 
 // Every field the sample style of the type stores, by the record's template.
@@ -190,13 +190,13 @@ std::vector<StoredField> SampleFields(int type) {
       break;
     }
     case CTheme::kImageStyles:
-      f = {At(532, kColour[1]), At(533, kPen[2]), At(534, kType[1]), At(535, kShadow[1]),
+      f = {At(532, kThemeColour[1]), At(533, kPen[2]), At(534, kType[1]), At(535, kShadow[1]),
            Value<uint8_t>(536, 7), Value(537, true), Value(538, false), Value(539, true)};
       break;
     case CTheme::kAxisStyles:
       AddNode(f, 383, 0);
-      f.insert(f.end(), {At(387, kShadow[0]), At(388, kFont[0]), At(389, kFont[1]), At(390, kColour[4]),
-                         At(391, kColour[5]), At(392, kColour[2]), At(393, kPen[1]), At(394, kColour[3]),
+      f.insert(f.end(), {At(387, kShadow[0]), At(388, kFont[0]), At(389, kFont[1]), At(390, kThemeColour[4]),
+                         At(391, kThemeColour[5]), At(392, kThemeColour[2]), At(393, kPen[1]), At(394, kThemeColour[3]),
                          At(395, kPen[2]), Value<ULONG>(396, 5), Value(397, 0.05), Value(398, false), Value(399, 0.1),
                          Value(400, true), Value(401, true), Value(402, false)});
       break;
@@ -210,7 +210,7 @@ std::vector<StoredField> SampleFields(int type) {
       f = {At(413, kFill[2]), Value(414, true), Value(415, false)};
       break;
     case CTheme::kConnectorStyles:
-      f = {At(376, kPen[0]), At(377, kPen[1]), At(378, kColour[0]), At(379, kColour[1]), At(380, kConnector),
+      f = {At(376, kPen[0]), At(377, kPen[1]), At(378, kThemeColour[0]), At(379, kThemeColour[1]), At(380, kConnector),
            Value(381, false), Value(382, true)};
       break;
   }
@@ -268,7 +268,7 @@ TEST_F(ThemeTest, AThemeWithAStyleOfEveryTypeRoundTripsFieldByField) {
   const uint32_t head = WriteTheme(theme);
   const std::vector<uint32_t> heads = StoredHeads(head);
   ASSERT_EQ(heads.size(), 11u);
-  EXPECT_EQ(ForEachInChain(heads[0], kColourTemplate,
+  EXPECT_EQ(ForEachInChain(heads[0], kThemeColourTemplate,
                            [&](CDataRecord& r, size_t k) {
                              ExpectNumber<ULONG>(r, 357, 0x010101 * static_cast<ULONG>(k));
                              ExpectNumber<ULONG>(r, 593, 0x000100 + static_cast<ULONG>(k));
@@ -346,7 +346,7 @@ TEST_F(ThemeTest, AHiddenLegendItemStoresNoSwatchAndReadsBackWhite) {
   const CGLegendPropertySet& back = CGLegendStyle::FromStyle(read.Pool(CTheme::kLegendStyles).StyleAt(0))->Get();
   EXPECT_FALSE(back.m_LeftCap.GetVisibility());
   ASSERT_EQ(back.m_LeftCap.GetSwatchCount(), 1);
-  EXPECT_TRUE(*back.m_LeftCap.GetSwatch(0) == kWhite);
+  EXPECT_TRUE(*back.m_LeftCap.GetSwatch(0) == kThemeWhite);
   ASSERT_EQ(back.m_RightCap.GetSwatchCount(), 1);
   EXPECT_TRUE(*back.m_RightCap.GetSwatch(0) == kFill[1]);
 }
@@ -452,7 +452,7 @@ TEST_F(ThemeTest, OldAndOddThemeRecordsReadTheColoursTheyHold) {
     WriteOldFile(c.version, [&](CKCXDataFile& file) {
       uint32_t colours = 0;
       if (c.records > 0) {
-        StoredChain chain(file, kColourTemplate);
+        StoredChain chain(file, kThemeColourTemplate);
         for (int k = 0; k < c.records; ++k) {
           Set(chain.Record(), 357, CNumberField<ULONG>(0x100 + static_cast<ULONG>(k)));
           if (c.version >= 358) Set(chain.Record(), 593, CNumberField<ULONG>(0x200 + static_cast<ULONG>(k)));

@@ -25,7 +25,7 @@ using testing_support::Fill;
 using Rect = CTRect<double>;
 using axis_samples::At;
 
-constexpr int kChartTemplate = 13;
+constexpr int kTimeLineChartTemplate = 13;
 
 class TimeLineChartsTest : public docio_test::ChartDocumentTest {
  protected:
@@ -37,7 +37,7 @@ class TimeLineChartsTest : public docio_test::ChartDocumentTest {
   // An old file holding one chart record whose fields fill sets.
   void WriteOldChart(uint32_t version, const std::function<void(CDataRecord&)>& fill) {
     WriteOldFile(version, [&](CKCXDataFile& file) {
-      StoredChain chain(file, kChartTemplate);
+      StoredChain chain(file, kTimeLineChartTemplate);
       fill(chain.Record());
       chain.Write();
       SetHeader(file, 113, chain.Head());
@@ -86,7 +86,7 @@ TEST_F(TimeLineChartsTest, EverySettingRoundTripsFieldByFieldAndTheOptionsComeQu
 
   const int32_t redAt = record_chain::GetIndex(GetPools()->m_Fills.Find(red));
   ASSERT_GE(redAt, 0);
-  EXPECT_EQ(ForEachStored(113, kChartTemplate, [&](CDataRecord& r, size_t) {
+  EXPECT_EQ(ForEachStored(113, kTimeLineChartTemplate, [&](CDataRecord& r, size_t) {
               EXPECT_EQ(StoredRect(r, 101), Rect(1, 2, 25.5, 13));
               EXPECT_EQ(StoredRect(r, 102), Rect(0.25, 0.5, 0.75, 1));
               EXPECT_EQ(StoredRect(r, 103), chart.GetInnerMargin());

@@ -22,7 +22,7 @@ using testing_support::LogFont;
 
 constexpr double kPoint = 1.0 / 72;
 
-bool SameFont(const LOGFONTW& a, const LOGFONTW& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SamePooledFont(const LOGFONTW& a, const LOGFONTW& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class ValuePoolsTest : public docio_test::PoolFamilyTest {
  protected:
@@ -68,7 +68,7 @@ TEST_F(ValuePoolsTest, EachPoolReadsBackWithEntryKNamingTheKthValueWritten) {
   ExpectRoundTrip<LONG>({-1, 0x7FFFFFFF, 12}, &CKCXDataFile::WriteLongPool, &CKCXDataFile::ReadLongPool, &CPools::m_Longs,
                         nullptr, same);
   ExpectRoundTrip<LOGFONTW>({kArial, kTimes}, &CKCXDataFile::WriteFontPool, &CKCXDataFile::ReadFontPool, &CPools::m_Fonts,
-                            CmpLogFont, SameFont);
+                            CmpLogFont, SamePooledFont);
 }
 
 TEST_F(ValuePoolsTest, TheRecordsHoldTheirTemplatesFieldsInTheirValueClasses) {

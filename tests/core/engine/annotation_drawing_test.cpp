@@ -11,12 +11,13 @@
 #include "core/styles/shadow.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/log_font.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reference.h"
 #include "tests/support/started_library.h"
 
 namespace {
 
-constexpr double kPixel = 1.0 / 96;
+using testing_support::kPixel;
 constexpr COLORREF kPaper = RGB(255, 240, 160);
 constexpr COLORREF kOutline = RGB(0, 0, 128);
 constexpr COLORREF kInk = RGB(160, 0, 0);

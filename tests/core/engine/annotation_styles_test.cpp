@@ -26,13 +26,13 @@ CAnnotationPropertySet Look() {
   return look;
 }
 
-struct Kind {
+struct AnnotationKind {
   const char* name;
   std::function<std::unique_ptr<CGAnnotation>()> make;
   int styleType;  // the only style type the object takes
 };
 
-const Kind kKinds[] = {
+const AnnotationKind kAnnotationKinds[] = {
     {"annotation", [] { return std::make_unique<CGAnnotation>(true, KcxTypes::KCX_CGAnnotation); }, 2},
     {"title", [] { return std::make_unique<CGTitle>(); }, 6},
     {"footer", [] { return std::make_unique<CGFooter>(); }, 7},
@@ -50,7 +50,7 @@ TEST_F(AnnotationStyles, EachTakesOnlyAStyleOfItsOwnTypeThoughTheSetIsShared) {
     int type;
     const CGBaseObjectStyle* style;
   } styles[] = {{2, &annotation}, {6, &title}, {7, &footer}, {8, &background}, {-1, nullptr}};
-  for (const Kind& kind : kKinds)
+  for (const AnnotationKind& kind : kAnnotationKinds)
     for (const auto& given : styles) {
       std::unique_ptr<CGAnnotation> object = kind.make();
       const CAnnotationPropertySet before(*object);
@@ -62,7 +62,7 @@ TEST_F(AnnotationStyles, EachTakesOnlyAStyleOfItsOwnTypeThoughTheSetIsShared) {
 }
 
 TEST_F(AnnotationStyles, TheLookComesBackAsAStyleOfTheObjectsTypeAndGoesBackUnchanged) {
-  for (const Kind& kind : kKinds) {
+  for (const AnnotationKind& kind : kAnnotationKinds) {
     std::unique_ptr<CGAnnotation> object = kind.make();
     object->GetNode().SetNodeType(NODE_ARROW);
     const COLORREF outline = RGB(3, 4, 5);

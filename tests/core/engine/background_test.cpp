@@ -11,6 +11,7 @@
 #include "core/styles/object_styles.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/picture_bytes.h"
+#include "tests/support/pixels.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/started_journal.h"
 #include "tests/support/started_library.h"
@@ -19,7 +20,7 @@ namespace {
 
 using testing_support::Fill;
 
-constexpr double kPixel = 1.0 / 96;
+using testing_support::kPixel;
 const CTRect<double> kArea(0, 0, 100 * kPixel, 60 * kPixel);
 
 COLORREF Middle(CGBackground& background) {

@@ -144,7 +144,7 @@ TEST(ChartPropertyNames, NamesMatchInAnyCaseAndNothingElseMatches) {
     const wchar_t* name;
     CHART_PROPERTY property;
   } cases[] = {
-      {L"Name", CP_NAME},           {L"TYPE", CP_TYPE},        {L"title", CP_TITLE},
+      {L"Name", KcxChartTypes::CP_NAME}, {L"TYPE", CP_TYPE},        {L"title", CP_TITLE},
       {L"Categories", CP_CATEGORIES}, {L"tHEME", CP_THEME},      {L"Legend", CP_LEGEND},
       {L"autoarrange", CP_AUTO_ARRANGE}, {L"ICONS", CP_ICONS},  {L"Icon", CP_NONE},
       {L"", CP_NONE},               {L"Icons ", CP_NONE},      {L"Auto Arrange", CP_NONE},
@@ -152,7 +152,7 @@ TEST(ChartPropertyNames, NamesMatchInAnyCaseAndNothingElseMatches) {
   for (const auto& c : cases) {
     EXPECT_EQ(StringToChartProperty(c.name), c.property) << c.name;
   }
-  for (int32_t value = CP_NAME; value < CP_NONE; ++value) {
+  for (int32_t value = KcxChartTypes::CP_NAME; value < CP_NONE; ++value) {
     const CHART_PROPERTY property = static_cast<CHART_PROPERTY>(value);
     EXPECT_EQ(StringToChartProperty(ChartPropertyToString(property)), property) << value;
   }

@@ -30,8 +30,8 @@ using testing_support::Inch;
 using testing_support::Near;
 using testing_support::Px;
 
-constexpr int kWidth = 400, kHeight = 240;
-constexpr COLORREF kPaper = RGB(250, 250, 236), kAxisFill = RGB(255, 222, 150), kBodyPaper = RGB(255, 255, 240);
+constexpr int kFlagChartWidth = 400, kFlagChartHeight = 240;
+constexpr COLORREF kFlagChartPaper = RGB(250, 250, 236), kAxisFill = RGB(255, 222, 150), kBodyPaper = RGB(255, 255, 240);
 constexpr COLORREF kHeads[] = {RGB(40, 90, 200), RGB(30, 150, 60), RGB(200, 60, 40)};
 constexpr int kInkLevels = 8;  // anti-aliased edges
 
@@ -44,8 +44,8 @@ class FlagChartDrawing : public testing_support::StartedLibrary {
   // Two flags above the axis and one below, that one with a shadow; the axis shows the bands of both
   // sides and the connectors are built.
   static void Lay(FlagChartOverEvents& data, CDC* dc) {
-    data.chart.ChartRect() = CTRect<double>(0, 0, Inch(kWidth), Inch(kHeight));
-    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kPaper);
+    data.chart.ChartRect() = CTRect<double>(0, 0, Inch(kFlagChartWidth), Inch(kFlagChartHeight));
+    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kFlagChartPaper);
     data.chart.Background().SetFill(&paper);
     data.DayAxis(Inches(CRect(24, 104, 376, 124)));
     const CFillStyle axisFill = Fill(CFillStyle::FILL_SOLID, kAxisFill);
@@ -61,17 +61,17 @@ class FlagChartDrawing : public testing_support::StartedLibrary {
 };
 
 TEST_F(FlagChartDrawing, ASmallChartShowsItsFlagsOverTheirConnectorsWhereItsGeometryPutsThem) {
-  gditest::Canvas canvas(kWidth, kHeight);
+  gditest::Canvas canvas(kFlagChartWidth, kFlagChartHeight);
   FlagChartOverEvents data;
   Lay(data, &canvas.dc);
-  CRect view(0, 0, kWidth, kHeight);
+  CRect view(0, 0, kFlagChartWidth, kFlagChartHeight);
   data.chart.DrawAll(&canvas.dc, &view, &view);
   const gdi::ImageTarget& picture = *canvas.target;
   EXPECT_LT(testing_support::DifferenceFromReference(picture, "small_chart.png", "engine/flag_chart"), 0.01);
 
   const CDeviceAxis& axis = data.chart.Axis();
   EXPECT_TRUE(Near(picture.Pixel(Px(axis.GetZones().main.left) + 3, Px(axis.GetZones().main.top) + 3), kAxisFill, kInkLevels));
-  EXPECT_TRUE(Near(picture.Pixel(200, 90), kPaper, kInkLevels)) << "the background between flags and axis";
+  EXPECT_TRUE(Near(picture.Pixel(200, 90), kFlagChartPaper, kInkLevels)) << "the background between flags and axis";
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     CGFlagEvent& flag = data.chart.Bros(i);
@@ -91,18 +91,18 @@ TEST_F(FlagChartDrawing, ASmallChartShowsItsFlagsOverTheirConnectorsWhereItsGeom
   }
   const CTRect<double> shadowed = data.chart.Bros(2).GetBoundingRect();
   EXPECT_LT(GetRValue(picture.Pixel(Px(shadowed.right) + 2, Px(shadowed.bottom) + 2)), 235) << "the shadow";
-  EXPECT_TRUE(Near(picture.Pixel(Px(shadowed.left) - 3, Px(shadowed.top) + 10), kPaper, kInkLevels)) << "no shadow on the left";
+  EXPECT_TRUE(Near(picture.Pixel(Px(shadowed.left) - 3, Px(shadowed.top) + 10), kFlagChartPaper, kInkLevels)) << "no shadow on the left";
 }
 
-struct Look {
+struct FlagChartLook {
   std::vector<std::vector<unsigned long>> flagColours;
   std::vector<CFillStyle> fills;
   ARRAY<COLORREF> axisColours;
   CFillStyle background;
 };
 
-Look LookOf(FlagChartOverEvents& data) {
-  Look look;
+FlagChartLook FlagChartLookOf(FlagChartOverEvents& data) {
+  FlagChartLook look;
   for (long i = 0; i < data.chart.BrosLength(); ++i) {
     CGFlagEvent& flag = data.chart.Bros(i);
     ARRAY<unsigned long> colours;
@@ -118,18 +118,18 @@ Look LookOf(FlagChartOverEvents& data) {
 }
 
 TEST_F(FlagChartDrawing, AFadedDrawingDimsTheFlagsAndRestoresEveryColourExactly) {
-  gditest::Canvas canvas(kWidth, kHeight);
+  gditest::Canvas canvas(kFlagChartWidth, kFlagChartHeight);
   FlagChartOverEvents data;
   Lay(data, &canvas.dc);
-  const Look before = LookOf(data);
-  CRect view(0, 0, kWidth, kHeight);
+  const FlagChartLook before = FlagChartLookOf(data);
+  CRect view(0, 0, kFlagChartWidth, kFlagChartHeight);
   data.chart.DrawAll(0.5, &canvas.dc, &view, &view);
   canvas.target->WritePng(testing_support::OutputPath("engine-flag_chart-faded.png"));
   const CTRect<double> head = data.chart.Bros(0).Head().m_Node;
   const COLORREF faded = canvas.target->Pixel(Px(head.left) + 3, Px(head.top) + 3);
   EXPECT_GT(GetRValue(faded), GetRValue(kHeads[0]) + 40) << "the head drawn paler";
 
-  const Look after = LookOf(data);
+  const FlagChartLook after = FlagChartLookOf(data);
   EXPECT_EQ(after.flagColours, before.flagColours);
   ASSERT_EQ(after.fills.size(), before.fills.size());
   for (size_t i = 0; i < before.fills.size(); ++i) EXPECT_TRUE(after.fills[i] == before.fills[i]) << "fill " << i;
@@ -165,7 +165,7 @@ class FlagChartLayoutDrawing : public testing_support::StartedLibrary {
     for (size_t i = 0; i < std::size(kTwenty); ++i)
       data.AddFlag(kTwenty[i].name, kTwenty[i].start, kTwenty[i].end, dc, CTRect<double>(0, 0, 1, 1), kHeads[i % 3]);
     testing_support::FlagChart& chart = data.chart;
-    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kPaper);
+    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kFlagChartPaper);
     chart.Background().SetFill(&paper);
     CDeviceAxis& axis = chart.Axis();
     const LOGFONTW greater = testing_support::LogFont({L"Liberation Sans", 9, 700});

@@ -22,7 +22,7 @@ using testing_support::FlagChart;
 using testing_support::FlagChartOverEvents;
 using Interval = CFlagBandIndex::Interval;
 
-constexpr COLORREF kHead = RGB(40, 90, 200);
+constexpr COLORREF kPlacedHead = RGB(40, 90, 200);
 // Six inches of twelve days, half an inch a day from x 0.125; the flags' days count from 1 March 2021.
 const CTRect<double> kAxis(0.125, 4, 6.125, 4.4);
 const CTRect<double> kVerticalAxis(3, 0.125, 3.4, 6.125);
@@ -166,10 +166,10 @@ class FlagPlacement : public testing_support::StartedLibrary {
   // A flag over days first to last that the placement may move.
   CGFlagEvent& Free(int first, int last = 0) {
     return m_Data->AddFlag(L"Hearing", Day(first).c_str(), last ? Day(last).c_str() : L"", Dc(),
-                           CTRect<double>(0, 0, 1, 1), kHead);
+                           CTRect<double>(0, 0, 1, 1), kPlacedHead);
   }
   CGFlagEvent& Fixed(int first, const CTRect<double>& place) {
-    CGFlagEvent& flag = m_Data->AddFlag(L"Filing", Day(first).c_str(), L"", Dc(), place, kHead);
+    CGFlagEvent& flag = m_Data->AddFlag(L"Filing", Day(first).c_str(), L"", Dc(), place, kPlacedHead);
     flag.SetAutoArrange(false);
     return flag;
   }
@@ -359,10 +359,10 @@ TEST_F(FlagPlacement, FlagsThatStepPastTheChartsReachStopWhereTheyCrossedIt) {
 }
 
 TEST_F(FlagPlacement, CallersOrderFlagsByTheirLeftEdgesThenByTheirDates) {
-  CGFlagEvent& early = m_Data->AddFlag(L"A", L"3/2/2021", L"3/4/2021", Dc(), CTRect<double>(2, 0, 3, 1), kHead);
-  CGFlagEvent& sameStart = m_Data->AddFlag(L"B", L"3/2/2021", L"3/6/2021", Dc(), CTRect<double>(2, 2, 3, 3), kHead);
-  CGFlagEvent& late = m_Data->AddFlag(L"C", L"3/9/2021", L"", Dc(), CTRect<double>(1, 0, 2, 1), kHead);
-  CGFlagEvent& twin = m_Data->AddFlag(L"D", L"3/2/2021", L"3/4/2021", Dc(), CTRect<double>(4, 0, 5, 1), kHead);
+  CGFlagEvent& early = m_Data->AddFlag(L"A", L"3/2/2021", L"3/4/2021", Dc(), CTRect<double>(2, 0, 3, 1), kPlacedHead);
+  CGFlagEvent& sameStart = m_Data->AddFlag(L"B", L"3/2/2021", L"3/6/2021", Dc(), CTRect<double>(2, 2, 3, 3), kPlacedHead);
+  CGFlagEvent& late = m_Data->AddFlag(L"C", L"3/9/2021", L"", Dc(), CTRect<double>(1, 0, 2, 1), kPlacedHead);
+  CGFlagEvent& twin = m_Data->AddFlag(L"D", L"3/2/2021", L"3/4/2021", Dc(), CTRect<double>(4, 0, 5, 1), kPlacedHead);
   struct Case {
     const char* what;
     CGFlagEvent* a;

@@ -14,7 +14,7 @@ namespace {
 
 using KcxHtmlOut::HTMLOut;
 
-const std::string kHead =
+const std::string kHtmlHead =
     "<!DOCTYPE HTML PUBLIC -//IETF//DTD HTML//EN>\r\n<HTML>\r\n<HEAD>\r\n"
     "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n<TITLE>Kestrane</TITLE>\r\n";
 const std::string kBodyStart = "</HEAD>\r\n<BODY bgcolor=#FFFFFF>\r\n";
@@ -32,11 +32,11 @@ class HtmlOutTest : public testing::Test {
 TEST_F(HtmlOutTest, TheHeadIsFixedAndTheExtraTextGoesInUnchanged) {
   ASSERT_TRUE(out.StartReport(Page().c_str(), nullptr));
   ASSERT_TRUE(out.EndReport());
-  EXPECT_EQ(Written(), kHead + kBodyStart + kEnd);
+  EXPECT_EQ(Written(), kHtmlHead + kBodyStart + kEnd);
 
   ASSERT_TRUE(out.StartReport(Page().c_str(), L"<STYLE>a<b</STYLE>"));
   ASSERT_TRUE(out.EndReport());
-  EXPECT_EQ(Written(), kHead + "<STYLE>a<b</STYLE>" + kBodyStart + kEnd);
+  EXPECT_EQ(Written(), kHtmlHead + "<STYLE>a<b</STYLE>" + kBodyStart + kEnd);
 }
 
 TEST_F(HtmlOutTest, TextsAndLinksAreWrittenAsGivenInUtf8) {
@@ -44,7 +44,7 @@ TEST_F(HtmlOutTest, TextsAndLinksAreWrittenAsGivenInUtf8) {
   EXPECT_TRUE(out.OutputString(L"a<b & \u00e9\u20ac\n"));
   EXPECT_TRUE(out.OutputHyperlink(L"the text", L"http://example.org/?a=1"));
   ASSERT_TRUE(out.EndReport());
-  EXPECT_EQ(Written(), kHead + kBodyStart + "a<b & \xc3\xa9\xe2\x82\xac\r\n" +
+  EXPECT_EQ(Written(), kHtmlHead + kBodyStart + "a<b & \xc3\xa9\xe2\x82\xac\r\n" +
                            "<A href=\"http://example.org/?a=1\">the text</A>" + kEnd);
 }
 
@@ -62,7 +62,7 @@ TEST_F(HtmlOutTest, StyleTagsOpenInOneOrderAndCloseInTheOther) {
     EXPECT_TRUE(out.StyleStart(c.flags));
     EXPECT_TRUE(out.StyleEnd(c.flags));
     ASSERT_TRUE(out.EndReport());
-    EXPECT_EQ(Written(), kHead + kBodyStart + c.start + c.end + kEnd) << c.flags;
+    EXPECT_EQ(Written(), kHtmlHead + kBodyStart + c.start + c.end + kEnd) << c.flags;
   }
 }
 
@@ -80,8 +80,8 @@ TEST_F(HtmlOutTest, TheHeaderTableCarriesTheTextAndTodaysDate) {
       "<TR><TD width=50%></TD><TD width=50%></TD></TR>\r\n"
       "</TABLE>\r\n";
   const std::string page = Written();
-  ASSERT_EQ(page.substr(0, kHead.size() + kBodyStart.size() + table.size()), kHead + kBodyStart + table);
-  const std::string date = page.substr(kHead.size() + kBodyStart.size() + table.size());
+  ASSERT_EQ(page.substr(0, kHtmlHead.size() + kBodyStart.size() + table.size()), kHtmlHead + kBodyStart + table);
+  const std::string date = page.substr(kHtmlHead.size() + kBodyStart.size() + table.size());
   EXPECT_EQ(date.rfind("<B><SMALL>", 0), 0u) << date;
   EXPECT_NE(date.find("December 15, 2026</SMALL></B><BR>\r\n" + kEnd), std::string::npos) << date;
 }
@@ -101,7 +101,7 @@ TEST_F(HtmlOutTest, AClosedPageTakesNoWritesAndIsShownAndPrintedByName) {
   EXPECT_FALSE(out.OutputHeader(L"late"));
   EXPECT_FALSE(out.OutputFooter());
   EXPECT_FALSE(out.EndReport());
-  EXPECT_EQ(Written(), kHead + kBodyStart + kEnd);
+  EXPECT_EQ(Written(), kHtmlHead + kBodyStart + kEnd);
 
   out.DisplayReport(nullptr);
   ASSERT_EQ(started.Started().size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(HtmlOutTest, ACopyTakesTheNameAndNotTheOpenPage) {
   EXPECT_FALSE(copy.EndReport());
   EXPECT_TRUE(out.OutputString(L"kept"));
   ASSERT_TRUE(out.EndReport());
-  EXPECT_EQ(Written(), kHead + kBodyStart + "kept" + kEnd);
+  EXPECT_EQ(Written(), kHtmlHead + kBodyStart + "kept" + kEnd);
 }
 
 TEST_F(HtmlOutTest, APageThatCannotBeOpenedLeavesNothingToShow) {

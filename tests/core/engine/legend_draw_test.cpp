@@ -24,10 +24,10 @@ using testing_support::kPixel;
 using testing_support::Near;
 using testing_support::Px;
 
-constexpr int kWidth = 370, kHeight = 175;
+constexpr int kLegendWidth = 370, kLegendHeight = 175;
 constexpr double kInner = CGLegend::kInnerPadding, kPad = CGLegend::kSwatchPadding;
 constexpr double kRowGap = 12 * kPixel;  // the vertical item padding the legend's height leaves
-constexpr COLORREF kOutline = RGB(0, 0, 120), kBody = RGB(255, 250, 205), kLeftCap = RGB(210, 210, 210),
+constexpr COLORREF kLegendOutline = RGB(0, 0, 120), kLegendBody = RGB(255, 250, 205), kLeftCap = RGB(210, 210, 210),
                    kRightCap = RGB(190, 210, 240);
 const std::vector<COLORREF> kSwatches = {RGB(200, 30, 30), RGB(30, 150, 60), RGB(240, 150, 20), RGB(120, 40, 160),
                                          RGB(30, 60, 200), RGB(0, 150, 150)};
@@ -70,8 +70,8 @@ class LegendDrawing : public testing_support::StartedLibrary {
     frame.SetNodeType(NODE_RECTANGLE);
     const CPenStyle pen(PS_SOLID, kPixel);
     frame.SetFgStyle(&pen);
-    frame.SetFgColor(&kOutline);
-    const CFillStyle body = Fill(CFillStyle::FILL_SOLID, kBody);
+    frame.SetFgColor(&kLegendOutline);
+    const CFillStyle body = Fill(CFillStyle::FILL_SOLID, kLegendBody);
     frame.SetFill(&body);
     const CShadow shadow = CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT);
     frame.SetShadow(&shadow);
@@ -92,7 +92,7 @@ class LegendDrawing : public testing_support::StartedLibrary {
   void Draw(gdi::ImageTarget& picture) {
     CDC dc;
     dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
-    const CTRect<double> area(0, 0, kWidth * kPixel, kHeight * kPixel);
+    const CTRect<double> area(0, 0, kLegendWidth * kPixel, kLegendHeight * kPixel);
     m_Legend->GetFrame().GetShadow()->Draw(&dc, *m_Legend, area, area);
     m_Legend->Draw(&dc, area, area);
   }
@@ -112,16 +112,16 @@ TEST_F(LegendDrawing, MatchesItsReferenceAndItsGeometry) {
   ASSERT_GT(m_Legend->Get(2)->top, m_Legend->Get(1)->top);
   ASSERT_EQ(m_Legend->Get(3)->top, m_Legend->Get(2)->top);
   ASSERT_GT(m_Legend->Get(4)->top, m_Legend->Get(3)->top);
-  ASSERT_LT(m_Legend->bottom * 96, kHeight - 12);
+  ASSERT_LT(m_Legend->bottom * 96, kLegendHeight - 12);
 
-  gdi::ImageTarget picture(kWidth, kHeight);
+  gdi::ImageTarget picture(kLegendWidth, kLegendHeight);
   Draw(picture);
   const int left = Px(m_Legend->left), top = Px(m_Legend->top), right = Px(m_Legend->right),
             bottom = Px(m_Legend->bottom), middle = (top + bottom) / 2;
 
   // The frame's outline, its shadow below and to the right, nothing above or left of it.
-  EXPECT_TRUE(Near(picture.Pixel(left, middle), kOutline, 40)) << "outline, left";
-  EXPECT_TRUE(Near(picture.Pixel((left + right) / 2, bottom - 1), kOutline, 40)) << "outline, bottom";
+  EXPECT_TRUE(Near(picture.Pixel(left, middle), kLegendOutline, 40)) << "outline, left";
+  EXPECT_TRUE(Near(picture.Pixel((left + right) / 2, bottom - 1), kLegendOutline, 40)) << "outline, bottom";
   EXPECT_LT(GetBValue(picture.Pixel((left + right) / 2, bottom + 4)), 235) << "shadow below";
   EXPECT_LT(GetBValue(picture.Pixel(right + 4, middle)), 235) << "shadow right";
   EXPECT_EQ(picture.Pixel((left + right) / 2, top - 3), RGB(255, 255, 255)) << "nothing above";
@@ -133,12 +133,12 @@ TEST_F(LegendDrawing, MatchesItsReferenceAndItsGeometry) {
   EXPECT_TRUE(Near(picture.Pixel(leftDivider - 2, bottom - 4), kLeftCap, 2)) << "left cap column, right edge";
   EXPECT_TRUE(Near(picture.Pixel(right - 3, bottom - 4), kRightCap, 2)) << "right cap column";
   EXPECT_TRUE(Near(picture.Pixel(rightDivider + 2, bottom - 4), kRightCap, 2)) << "right cap column, left edge";
-  EXPECT_TRUE(Near(picture.Pixel(leftDivider + 2, bottom - 4), kBody, 2)) << "body right of the left divider";
-  EXPECT_TRUE(Near(picture.Pixel(rightDivider - 2, bottom - 4), kBody, 2)) << "body left of the right divider";
-  const bool leftLine = Near(picture.Pixel(leftDivider, middle), kOutline, 60) ||
-                        Near(picture.Pixel(leftDivider - 1, middle), kOutline, 60);
-  const bool rightLine = Near(picture.Pixel(rightDivider, middle), kOutline, 60) ||
-                         Near(picture.Pixel(rightDivider - 1, middle), kOutline, 60);
+  EXPECT_TRUE(Near(picture.Pixel(leftDivider + 2, bottom - 4), kLegendBody, 2)) << "body right of the left divider";
+  EXPECT_TRUE(Near(picture.Pixel(rightDivider - 2, bottom - 4), kLegendBody, 2)) << "body left of the right divider";
+  const bool leftLine = Near(picture.Pixel(leftDivider, middle), kLegendOutline, 60) ||
+                        Near(picture.Pixel(leftDivider - 1, middle), kLegendOutline, 60);
+  const bool rightLine = Near(picture.Pixel(rightDivider, middle), kLegendOutline, 60) ||
+                         Near(picture.Pixel(rightDivider - 1, middle), kLegendOutline, 60);
   EXPECT_TRUE(leftLine) << "left divider";
   EXPECT_TRUE(rightLine) << "right divider";
 
@@ -184,11 +184,11 @@ TEST_F(LegendDrawing, RowsStartingAtTheBottomEdgeAreLeftOut) {
   // Cut the legend just above the third row; a frame without a shape does not clip it away.
   m_Legend->GetFrame().SetNodeType(NODE_NONE);
   m_Legend->bottom = m_Legend->top + m_Legend->Get(4)->top;
-  gdi::ImageTarget picture(kWidth, kHeight);
+  gdi::ImageTarget picture(kLegendWidth, kLegendHeight);
   Draw(picture);
   bool first = false, last = false;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
+  for (int y = 0; y < kLegendHeight; ++y)
+    for (int x = 0; x < kLegendWidth; ++x) {
       first = first || Near(picture.Pixel(x, y), kSwatches[0], 2);
       last = last || Near(picture.Pixel(x, y), kSwatches[5], 2);
     }
@@ -205,17 +205,17 @@ TEST_F(LegendDrawing, HiddenCapsGiveTheirColumnsToTheBody) {
     SCOPED_TRACE(testing::Message() << "left " << c.left << ", right " << c.right);
     m_Legend->SetLeftCapVisibility(c.left);
     m_Legend->SetRightCapVisiblity(c.right);
-    gdi::ImageTarget picture(kWidth, kHeight);
+    gdi::ImageTarget picture(kLegendWidth, kLegendHeight);
     Draw(picture);
     const int left = Px(m_Legend->left), right = Px(m_Legend->right), low = Px(m_Legend->bottom) - 4;
-    EXPECT_TRUE(Near(picture.Pixel(left + 3, low), c.left ? kLeftCap : kBody, 2));
-    EXPECT_TRUE(Near(picture.Pixel(right - 3, low), c.right ? kRightCap : kBody, 2));
+    EXPECT_TRUE(Near(picture.Pixel(left + 3, low), c.left ? kLeftCap : kLegendBody, 2));
+    EXPECT_TRUE(Near(picture.Pixel(right - 3, low), c.right ? kRightCap : kLegendBody, 2));
     const double column = kInner + m_Legend->GetCapWidth();
     if (!c.left) {
-      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->left + column), low), kBody, 2)) << "no left divider";
+      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->left + column), low), kLegendBody, 2)) << "no left divider";
     }
     if (!c.right) {
-      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->right - column), low), kBody, 2)) << "no right divider";
+      EXPECT_TRUE(Near(picture.Pixel(Px(m_Legend->right - column), low), kLegendBody, 2)) << "no right divider";
     }
   }
 }
@@ -223,11 +223,11 @@ TEST_F(LegendDrawing, HiddenCapsGiveTheirColumnsToTheBody) {
 // A left cap without a background of its own lies on the body's, its caption still shown.
 TEST_F(LegendDrawing, ACapWithoutABackgroundShowsItsCaptionOnTheBody) {
   m_Legend->SetLeftCapBackground(nullptr);
-  gdi::ImageTarget picture(kWidth, kHeight);
+  gdi::ImageTarget picture(kLegendWidth, kLegendHeight);
   Draw(picture);
   const int left = Px(m_Legend->left), top = Px(m_Legend->top), bottom = Px(m_Legend->bottom);
   const int column = Px(m_Legend->left + kInner + m_Legend->GetCapWidth()) - left;
-  EXPECT_TRUE(Near(picture.Pixel(left + 3, bottom - 4), kBody, 2));
+  EXPECT_TRUE(Near(picture.Pixel(left + 3, bottom - 4), kLegendBody, 2));
   bool ink = false;
   for (int x = left + 2; x < left + column - 2; ++x)
     for (int y = top + 2; y < bottom - 2; ++y) ink = ink || GetRValue(picture.Pixel(x, y)) < 80;

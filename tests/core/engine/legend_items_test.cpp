@@ -20,11 +20,11 @@ using testing_support::Fill;
 const std::vector<CFillStyle> kFills = {Fill(CFillStyle::FILL_SOLID, RGB(200, 0, 0)),
                                         Fill(CFillStyle::FILL_SOLID, RGB(0, 0, 200)),
                                         Fill(CFillStyle::FILL_GRADIENT, RGB(0, 200, 0), RGB(0, 0, 0))};
-constexpr int kNone = -1;
+constexpr int kNoIndex = -1;
 
 struct EventSpec {
-  int category;  // index into the list, or kNone
-  int fill;      // index into kFills, or kNone
+  int category;  // index into the list, or kNoIndex
+  int fill;      // index into kFills, or kNoIndex
 };
 
 struct Entry {
@@ -39,7 +39,7 @@ struct Case {
   std::vector<Entry> expected;
 };
 
-// Owns the events and their graphic events; a null graphic event stands for kNone in both fields.
+// Owns the events and their graphic events; a null graphic event stands for kNoIndex in both fields.
 class Chart {
  public:
   Chart(const std::vector<std::wstring>& names, const std::vector<EventSpec>& specs) {
@@ -51,9 +51,9 @@ class Chart {
     }
     for (const EventSpec& spec : specs) {
       auto event = std::make_unique<cEVENT>();
-      if (spec.category != kNone) event->SetCategoryID(m_Ids[size_t(spec.category)]);
+      if (spec.category != kNoIndex) event->SetCategoryID(m_Ids[size_t(spec.category)]);
       auto graphic = std::make_unique<CGEVENT>(event.get());
-      if (spec.fill != kNone) graphic->SetHeadFill(&kFills[size_t(spec.fill)]);
+      if (spec.fill != kNoIndex) graphic->SetHeadFill(&kFills[size_t(spec.fill)]);
       m_Pointers.Insert(graphic.get());
       m_Events.push_back(std::move(event));
       m_Graphics.push_back(std::move(graphic));
@@ -82,7 +82,7 @@ TEST_F(LegendItems, ComeFromTheCategoriesInUseWithTheirEventsHeadFills) {
       {"three events, two distinct fills", {L"Hearing"}, {{0, 1}, {0, 0}, {0, 1}}, {{L"Hearing", {1, 0}}}},
       {"the list's order, not the events'", {L"B", L"A", L"C"}, {{2, 0}, {1, 1}, {0, 2}},
        {{L"B", {2}}, {L"A", {1}}, {L"C", {0}}}},
-      {"unused categories and events without category or fill", {L"Used", L"Unused"}, {{0, kNone}, {kNone, 0}},
+      {"unused categories and events without category or fill", {L"Used", L"Unused"}, {{0, kNoIndex}, {kNoIndex, 0}},
        {{L"Used", {}}}},
       {"no events", {L"A"}, {}, {}},
   };

@@ -18,15 +18,15 @@ namespace {
 
 using testing_support::Fill;
 
-constexpr double kInner = CGLegend::kInnerPadding;
-constexpr double kPad = CGLegend::kSwatchPadding;
+constexpr double kLegendInner = CGLegend::kInnerPadding;
+constexpr double kLegendPad = CGLegend::kSwatchPadding;
 constexpr double kNear = 1e-9;
-const LOGFONTW kFont = testing_support::LogFont({.face = L"Arial", .height = 10});
+const LOGFONTW kLegendFont = testing_support::LogFont({.face = L"Arial", .height = 10});
 
-CGLegendItem Item(const wchar_t* text, std::vector<COLORREF> swatches = {}) {
+CGLegendItem LegendItem(const wchar_t* text, std::vector<COLORREF> swatches = {}) {
   CGLegendItem item;
   item.SetText(text);
-  item.SetFont(&kFont);
+  item.SetFont(&kLegendFont);
   for (COLORREF color : swatches) {
     const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, color);
     item.AddSwatch(&fill);
@@ -69,16 +69,16 @@ TEST_F(Legend, IsAnEmptyLegendChartObject) {
 
 TEST_F(Legend, InsertsSetsAndRemovesItemsByIndex) {
   CGLegend legend;
-  EXPECT_EQ(legend.InsertItem(Item(L"b"), -1), 0);
-  EXPECT_EQ(legend.InsertItem(Item(L"a"), 0), 0);
-  EXPECT_EQ(legend.InsertItem(Item(L"d"), 7), 2) << "out of range appends";
-  EXPECT_EQ(legend.InsertItem(Item(L"c"), 2), 2);
+  EXPECT_EQ(legend.InsertItem(LegendItem(L"b"), -1), 0);
+  EXPECT_EQ(legend.InsertItem(LegendItem(L"a"), 0), 0);
+  EXPECT_EQ(legend.InsertItem(LegendItem(L"d"), 7), 2) << "out of range appends";
+  EXPECT_EQ(legend.InsertItem(LegendItem(L"c"), 2), 2);
   EXPECT_EQ(Texts(legend), (std::vector<std::wstring>{L"a", L"b", L"c", L"d"}));
 
-  EXPECT_EQ(legend.Set(Item(L"B", {RGB(1, 2, 3)}), 1), 1);
+  EXPECT_EQ(legend.Set(LegendItem(L"B", {RGB(1, 2, 3)}), 1), 1);
   EXPECT_EQ(legend.Get(1)->GetSwatchCount(), 1);
-  EXPECT_EQ(legend.Set(Item(L"x"), 4), -1);
-  EXPECT_EQ(legend.Set(Item(L"x"), -1), -1);
+  EXPECT_EQ(legend.Set(LegendItem(L"x"), 4), -1);
+  EXPECT_EQ(legend.Set(LegendItem(L"x"), -1), -1);
 
   CGLegendItem removed;
   EXPECT_EQ(legend.RemoveItem(1, removed), 1);
@@ -96,11 +96,11 @@ TEST_F(Legend, InsertsSetsAndRemovesItemsByIndex) {
 TEST_F(Legend, FlowsEqualItemsIntoRowsAsWideAsTheBody) {
   CGLegend probe;
   probe = CTRect<double>(0, 0, 20, 5);
-  probe.InsertItem(Item(L"Court", {RGB(200, 0, 0)}), -1);
+  probe.InsertItem(LegendItem(L"Court", {RGB(200, 0, 0)}), -1);
   probe.ShuffleItems();
   const double w = probe.Get(0)->Width(), h = probe.Get(0)->Height();
   ASSERT_GT(w, 0);
-  EXPECT_NEAR(h, probe.Get(0)->SwatchWidth() + kPad, 0.05) << "one line of 10 points beside a 12-point swatch";
+  EXPECT_NEAR(h, probe.Get(0)->SwatchWidth() + kLegendPad, 0.05) << "one line of 10 points beside a 12-point swatch";
 
   struct Case {
     int items;
@@ -110,8 +110,8 @@ TEST_F(Legend, FlowsEqualItemsIntoRowsAsWideAsTheBody) {
     SCOPED_TRACE(testing::Message() << c.items << " items, " << c.perRow << " a row");
     CGLegend legend;
     // A little room over perRow items, never enough for one more.
-    legend = CTRect<double>(0, 0, 2 * kInner + c.perRow * w + w / 2, 5);
-    for (int i = 0; i < c.items; ++i) legend.InsertItem(Item(L"Court", {RGB(200, 0, 0)}), -1);
+    legend = CTRect<double>(0, 0, 2 * kLegendInner + c.perRow * w + w / 2, 5);
+    for (int i = 0; i < c.items; ++i) legend.InsertItem(LegendItem(L"Court", {RGB(200, 0, 0)}), -1);
     legend.ShuffleItems();
     for (int i = 0; i < c.items; ++i) {
       const CGLegendItem& item = *legend.Get(i);
@@ -120,9 +120,9 @@ TEST_F(Legend, FlowsEqualItemsIntoRowsAsWideAsTheBody) {
       EXPECT_NEAR(item.Width(), w, kNear);
     }
     const int rows = (c.items + c.perRow - 1) / c.perRow;
-    EXPECT_NEAR(legend.GetCalculatedHeight(), rows * h + 2 * kInner, kNear);
+    EXPECT_NEAR(legend.GetCalculatedHeight(), rows * h + 2 * kLegendInner, kNear);
     EXPECT_NEAR(legend.GetCalculatedBodyWidth(), std::min(c.items, c.perRow) * w, kNear);
-    EXPECT_NEAR(legend.GetCalculatedWidth(), 2 * kInner + std::min(c.items, c.perRow) * w, kNear);
+    EXPECT_NEAR(legend.GetCalculatedWidth(), 2 * kLegendInner + std::min(c.items, c.perRow) * w, kNear);
   }
 }
 
@@ -132,12 +132,12 @@ TEST_F(Legend, StartsARowOnlyWhereTheNextItemWouldNotFit) {
   CGLegend legend;
   legend = CTRect<double>(0, 0, 20, 5);
   const LOGFONTW big = testing_support::LogFont({.face = L"Arial", .height = 20});
-  CGLegendItem tall = Item(L"A", {RGB(0, 0, 200)});
+  CGLegendItem tall = LegendItem(L"A", {RGB(0, 0, 200)});
   tall.SetFont(&big);
-  legend.InsertItem(Item(L"Somewhat longer", {RGB(0, 0, 200)}), -1);
+  legend.InsertItem(LegendItem(L"Somewhat longer", {RGB(0, 0, 200)}), -1);
   legend.InsertItem(tall, -1);
-  for (const wchar_t* text : {L"B", L"C"}) legend.InsertItem(Item(text, {RGB(0, 0, 200)}), -1);
-  legend.InsertItem(Item(L"Two swatches here", {RGB(0, 0, 200), RGB(0, 200, 0)}), -1);
+  for (const wchar_t* text : {L"B", L"C"}) legend.InsertItem(LegendItem(text, {RGB(0, 0, 200)}), -1);
+  legend.InsertItem(LegendItem(L"Two swatches here", {RGB(0, 0, 200), RGB(0, 200, 0)}), -1);
   legend.ShuffleItems();
   std::vector<double> w;
   for (int i = 0; i < legend.Count(); ++i) w.push_back(legend.Get(i)->Width());
@@ -146,7 +146,7 @@ TEST_F(Legend, StartsARowOnlyWhereTheNextItemWouldNotFit) {
   ASSERT_GT(w[2] + w[3] + w[4], w[0] + w[1]);
 
   // Room for the first two, then for the next two, then the last alone.
-  legend = CTRect<double>(0, 0, 2 * kInner + w[0] + w[1] + 0.001, 5);
+  legend = CTRect<double>(0, 0, 2 * kLegendInner + w[0] + w[1] + 0.001, 5);
   legend.ShuffleItems();
   const std::vector<std::pair<double, double>> expected = {
       {0, 0}, {w[0], 0}, {0, tallHeight}, {w[2], tallHeight}, {0, tallHeight + h}};
@@ -156,7 +156,7 @@ TEST_F(Legend, StartsARowOnlyWhereTheNextItemWouldNotFit) {
   }
 
   // A body narrower than any item: every item on a row of its own, the first still at the top.
-  legend = CTRect<double>(0, 0, 2 * kInner + w[0] / 2, 5);
+  legend = CTRect<double>(0, 0, 2 * kLegendInner + w[0] / 2, 5);
   legend.ShuffleItems();
   for (int i = 0; i < legend.Count(); ++i) EXPECT_NEAR(legend.Get(i)->left, 0, kNear);
   EXPECT_NEAR(legend.Get(0)->top, 0, kNear);
@@ -166,7 +166,7 @@ TEST_F(Legend, StartsARowOnlyWhereTheNextItemWouldNotFit) {
 TEST_F(Legend, AnItemWithoutTextTakesNoRoom) {
   CGLegend legend;
   legend = CTRect<double>(0, 0, 20, 5);
-  legend.InsertItem(Item(L""), -1);
+  legend.InsertItem(LegendItem(L""), -1);
   legend.ShuffleItems();
   EXPECT_EQ(CTRect<double>(*legend.Get(0)), CTRect<double>(0, 0, 0, 0));
   EXPECT_EQ(legend.GetCalculatedHeight(), 0) << "the first item has no width";
@@ -185,28 +185,28 @@ TEST_F(Legend, MeasuresWithoutItemsCountOnlyPaddingAndVisibleCaps) {
     SCOPED_TRACE(testing::Message() << c.left << c.right << " " << c.capText);
     CGLegend legend;
     legend = CTRect<double>(0, 0, 3, 1);
-    legend.SetFont(&kFont);
+    legend.SetFont(&kLegendFont);
     legend.SetLeftCapText(c.capText);
     legend.SetLeftCapVisibility(c.left);
     legend.SetRightCapVisiblity(c.right);
     legend.ShuffleItems();
     const double cap = legend.GetCapWidth();
     if (*c.capText) {
-      EXPECT_NEAR(cap, legend.GetLeftCap().Width() + 2 * kPad, kNear);
+      EXPECT_NEAR(cap, legend.GetLeftCap().Width() + 2 * kLegendPad, kNear);
       EXPECT_GT(legend.GetLeftCap().Width(), 0);
     } else {
       EXPECT_EQ(cap, 0);
     }
-    EXPECT_NEAR(legend.GetCalculatedWidth(), 2 * kInner + c.caps * (cap + kPad), kNear);
-    EXPECT_NEAR(legend.GetActualBodyWidth(), 3 - 2 * kInner - c.caps * (cap + kPad), kNear);
+    EXPECT_NEAR(legend.GetCalculatedWidth(), 2 * kLegendInner + c.caps * (cap + kLegendPad), kNear);
+    EXPECT_NEAR(legend.GetActualBodyWidth(), 3 - 2 * kLegendInner - c.caps * (cap + kLegendPad), kNear);
     EXPECT_EQ(legend.GetCalculatedHeight(), 0);
   }
 }
 
 TEST_F(Legend, FontsAndCapsGoWhereTheyBelong) {
   CGLegend legend;
-  legend.InsertItem(Item(L"a"), -1);
-  legend.InsertItem(Item(L"b"), -1);
+  legend.InsertItem(LegendItem(L"a"), -1);
+  legend.InsertItem(LegendItem(L"b"), -1);
   const LOGFONTW big = testing_support::LogFont({.face = L"Arial", .height = 14});
   const COLORREF red = RGB(200, 0, 0);
   legend.SetFont(&big);
@@ -242,7 +242,7 @@ TEST_F(Legend, FontsAndCapsGoWhereTheyBelong) {
 TEST_F(Legend, ACopyHasTheItemsCapsAndFrame) {
   CGLegend source;
   source = CTRect<double>(1, 1, 3, 2);
-  source.InsertItem(Item(L"Court", {RGB(1, 2, 3), RGB(4, 5, 6)}), -1);
+  source.InsertItem(LegendItem(L"Court", {RGB(1, 2, 3), RGB(4, 5, 6)}), -1);
   source.SetLeftCapText(L"Key");
   source.SetLeftCapVisibility(true);
   const CFillStyle back = Fill(CFillStyle::FILL_SOLID, RGB(7, 8, 9));
@@ -273,10 +273,10 @@ TEST_F(Legend, GivesAndTakesOnlyALegendStyle) {
   legend.SetLeftCapBackground(&capFill);
   legend.SetLeftCapVisibility(true);
   legend.SetRightCapVisiblity(true);
-  legend.SetLeftCapFont(&kFont);
+  legend.SetLeftCapFont(&kLegendFont);
   const LOGFONTW right = testing_support::LogFont({.face = L"Arial", .height = 12});
   legend.SetRightCapFont(&right);
-  legend.InsertItem(Item(L"not part of the look"), -1);
+  legend.InsertItem(LegendItem(L"not part of the look"), -1);
 
   std::unique_ptr<CGBaseObjectStyle> style(legend.GetStyle());
   const CGLegendStyle* own = CGLegendStyle::FromStyle(style.get());
@@ -307,8 +307,8 @@ TEST_F(Legend, GivesAndTakesOnlyALegendStyle) {
 // them back gives every part its own, and items are skipped once fewer than two entries are left.
 TEST_F(Legend, ColoursRunFromTheLastItemToTheFrame) {
   CGLegend legend;
-  legend.InsertItem(Item(L"first", {RGB(1, 0, 0)}), -1);
-  legend.InsertItem(Item(L"second", {RGB(2, 0, 0)}), -1);
+  legend.InsertItem(LegendItem(L"first", {RGB(1, 0, 0)}), -1);
+  legend.InsertItem(LegendItem(L"second", {RGB(2, 0, 0)}), -1);
   const COLORREF text = RGB(9, 9, 9), outline = RGB(8, 8, 8);
   legend.SetFontColor(&text);
   legend.GetFrame().SetFgColor(&outline);
@@ -345,8 +345,8 @@ using LegendJournal = testing_support::StartedJournalTest;
 TEST_F(LegendJournal, ARecordReadBackReplacesTheItemsAndWritesTheSameBytes) {
   CGLegend legend;
   legend = CTRect<double>(0.5, 0.5, 3, 1.5);
-  legend.InsertItem(Item(L"Court", {RGB(1, 2, 3), RGB(4, 5, 6)}), -1);
-  legend.InsertItem(Item(L"Police", {RGB(7, 8, 9)}), -1);
+  legend.InsertItem(LegendItem(L"Court", {RGB(1, 2, 3), RGB(4, 5, 6)}), -1);
+  legend.InsertItem(LegendItem(L"Police", {RGB(7, 8, 9)}), -1);
   legend.SetLeftCapText(L"Key");
   legend.SetLeftCapVisibility(true);
   const CFillStyle back = Fill(CFillStyle::FILL_SOLID, RGB(200, 200, 200));
@@ -355,7 +355,7 @@ TEST_F(LegendJournal, ARecordReadBackReplacesTheItemsAndWritesTheSameBytes) {
   const std::string record = Written(legend);
 
   CGLegend changed(legend);
-  changed.InsertItem(Item(L"extra"), -1);
+  changed.InsertItem(LegendItem(L"extra"), -1);
   changed.SetLeftCapText(L"other");
   changed.SetRightCapBackground(nullptr);
   changed.GetFrame().SetNodeType(NODE_ARROW);
@@ -373,7 +373,7 @@ TEST_F(LegendJournal, ARecordReadBackReplacesTheItemsAndWritesTheSameBytes) {
 
 TEST_F(LegendJournal, AnItemCountTheRecordCannotHoldFailsAndKeepsTheItems) {
   CGLegend legend;
-  legend.InsertItem(Item(L"Court"), -1);
+  legend.InsertItem(LegendItem(L"Court"), -1);
   const int64_t start = Position();
   Written(legend);
   // The count follows the 18-byte head.
@@ -385,7 +385,7 @@ TEST_F(LegendJournal, AnItemCountTheRecordCannotHoldFailsAndKeepsTheItems) {
   ASSERT_EQ(journal.rawSeek(end, SEEK_SET), 0);
 
   CGLegend reader(legend);
-  reader.InsertItem(Item(L"mine"), -1);
+  reader.InsertItem(LegendItem(L"mine"), -1);
   EXPECT_FALSE(ReadLast(reader));
   EXPECT_EQ(Texts(reader), (std::vector<std::wstring>{L"Court", L"mine"}));
 }

@@ -24,10 +24,10 @@ using testing_support::Encoded;
 using testing_support::kPixel;
 using testing_support::Near;
 
-constexpr int kWidth = 360, kHeight = 170;
+constexpr int kSheetWidth = 360, kSheetHeight = 170;
 constexpr COLORREF kPaleBlue = RGB(210, 225, 250), kPalePink = RGB(250, 215, 225);
-constexpr COLORREF kRed = RGB(220, 30, 30), kGreen = RGB(30, 160, 60), kOrange = RGB(240, 150, 20);
-constexpr COLORREF kOutline = RGB(0, 0, 120);
+constexpr COLORREF kSheetRed = RGB(220, 30, 30), kSheetGreen = RGB(30, 160, 60), kOrange = RGB(240, 150, 20);
+constexpr COLORREF kSheetOutline = RGB(0, 0, 120);
 
 // Pixel boxes on the sheet.
 const CRect kFilledBox(20, 20, 140, 80);    // rounded, filled with the quarters picture
@@ -36,12 +36,12 @@ const CRect kMarked(20, 100, 340, 150);     // the box with a watermark foregrou
 
 uint32_t Rgb(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
 
-CTRect<double> Inches(const CRect& r) {
+CTRect<double> SheetInches(const CRect& r) {
   return CTRect<double>(r.left * kPixel, r.top * kPixel, r.right * kPixel, r.bottom * kPixel);
 }
 
 // Stretched over the box.
-CFillStyle PictureFill(const std::wstring& path) {
+CFillStyle SheetPictureFill(const std::wstring& path) {
   CFillStyle fill = testing_support::Fill(CFillStyle::FILL_PICTURE, CFillStyle::kNoColor);
   fill.m_Picture.m_Path = path.c_str();
   fill.m_TileMode = TILE_NONE;
@@ -55,17 +55,17 @@ class PictureSheet : public testing_support::StartedLibrary {
     // Left half pale blue, right half pale pink.
     m_Folder.Put("halves.png", Encoded(FIF_PNG, 40, 20, [](int x, int) { return Rgb(x < 20 ? kPaleBlue : kPalePink); }));
     // Red above green.
-    m_Folder.Put("bands.png", Encoded(FIF_PNG, 12, 12, [](int, int y) { return Rgb(y < 6 ? kRed : kGreen); }));
+    m_Folder.Put("bands.png", Encoded(FIF_PNG, 12, 12, [](int, int y) { return Rgb(y < 6 ? kSheetRed : kSheetGreen); }));
     m_Folder.Put("orange.png", Encoded(FIF_PNG, 96, 48, [](int, int) { return Rgb(kOrange); }));
     m_Folder.Put("seal.png", Encoded(FIF_PNG, 40, 40, [](int x, int y) { return (x / 10 + y / 10) % 2 ? 0u : 0x808080u; }));
   }
 
   void DrawSheet(CDC* dc) {
-    CRect page(0, 0, kWidth, kHeight);
-    const CTRect<double> area = Inches(page);
+    CRect page(0, 0, kSheetWidth, kSheetHeight);
+    const CTRect<double> area = SheetInches(page);
 
     CGBackground background;
-    const CFillStyle halves = PictureFill(m_Folder.Wide("halves.png"));
+    const CFillStyle halves = SheetPictureFill(m_Folder.Wide("halves.png"));
     background.SetFill(&halves);
     background.Draw(dc, area, area, area);
 
@@ -79,28 +79,28 @@ class PictureSheet : public testing_support::StartedLibrary {
     filled.SetNodeType(NODE_ROUNDER_RECTANGLE);
     const CPenStyle pen(PS_SOLID, 2.01 * kPixel);
     filled.SetFgStyle(&pen);
-    filled.SetFgColor(&kOutline);
-    const CFillStyle bands = PictureFill(m_Folder.Wide("bands.png"));
+    filled.SetFgColor(&kSheetOutline);
+    const CFillStyle bands = SheetPictureFill(m_Folder.Wide("bands.png"));
     filled.SetFill(&bands);
-    filled = Inches(kFilledBox);
+    filled = SheetInches(kFilledBox);
     shadow.Draw(dc, filled, area, area, 1);
     filled.Draw(dc, &page, &page, 1);
 
     CGImage placed;
-    const CFillStyle orange = PictureFill(m_Folder.Wide("orange.png"));
+    const CFillStyle orange = SheetPictureFill(m_Folder.Wide("orange.png"));
     placed.GetNode().SetFill(&orange, true);
-    placed = Inches(kPlaced);
-    placed.GetNode().GetBgImage() = Inches(kPlaced);
+    placed = SheetInches(kPlaced);
+    placed.GetNode().GetBgImage() = SheetInches(kPlaced);
     shadow.Draw(dc, placed.GetNode().GetBgImage(), area, area);
     placed.Draw(dc, &page, &page);
 
     CDeviceNode marked(KcxTypes::KCX_CDeviceNode);
     marked.SetNodeType(NODE_RECTANGLE);
     marked.SetFgStyle(&pen);
-    marked.SetFgColor(&kOutline);
+    marked.SetFgColor(&kSheetOutline);
     const CFillStyle white = testing_support::Fill(CFillStyle::FILL_SOLID, RGB(255, 255, 255));
     marked.SetFill(&white);
-    marked = Inches(kMarked);
+    marked = SheetInches(kMarked);
     const bool on = true;
     const ANN_POSITION left = ANN_POS_LEFT;
     marked.SetHasForegroundImage(&on);
@@ -114,7 +114,7 @@ class PictureSheet : public testing_support::StartedLibrary {
 };
 
 TEST_F(PictureSheet, MatchesItsReferenceAndItsGeometry) {
-  gdi::ImageTarget picture(kWidth, kHeight);
+  gdi::ImageTarget picture(kSheetWidth, kSheetHeight);
   {
     CDC dc;
     dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
@@ -122,14 +122,14 @@ TEST_F(PictureSheet, MatchesItsReferenceAndItsGeometry) {
   }
   // The background picture stretched over the sheet: blue left of the middle, pink right of it.
   EXPECT_TRUE(Near(picture.Pixel(5, 5), kPaleBlue, 2)) << "background, left";
-  EXPECT_TRUE(Near(picture.Pixel(kWidth - 5, 5), kPalePink, 2)) << "background, right";
-  EXPECT_TRUE(Near(picture.Pixel(kWidth - 5, kHeight - 5), kPalePink, 2)) << "background, bottom right";
+  EXPECT_TRUE(Near(picture.Pixel(kSheetWidth - 5, 5), kPalePink, 2)) << "background, right";
+  EXPECT_TRUE(Near(picture.Pixel(kSheetWidth - 5, kSheetHeight - 5), kPalePink, 2)) << "background, bottom right";
 
   // The box's picture fill: red over its top half, green over its bottom half, inside the outline.
-  EXPECT_TRUE(Near(picture.Pixel(80, 35), kRed, 2)) << "fill, top half";
-  EXPECT_TRUE(Near(picture.Pixel(80, 68), kGreen, 2)) << "fill, bottom half";
+  EXPECT_TRUE(Near(picture.Pixel(80, 35), kSheetRed, 2)) << "fill, top half";
+  EXPECT_TRUE(Near(picture.Pixel(80, 68), kSheetGreen, 2)) << "fill, bottom half";
   EXPECT_TRUE(Near(picture.Pixel(21, 21), kPaleBlue, 2)) << "outside the rounded corner";
-  EXPECT_TRUE(Near(picture.Pixel(21, 50), kOutline, 30)) << "outline";
+  EXPECT_TRUE(Near(picture.Pixel(21, 50), kSheetOutline, 30)) << "outline";
   EXPECT_LT(GetBValue(picture.Pixel(80, 83)), GetBValue(kPaleBlue) - 40) << "box shadow below";
 
   // The placed picture covers its rectangle; its shadow darkens below and to the right, never on it.

@@ -21,18 +21,18 @@ class BreakChart : public SampleChart {
   ARRAY<tagBIGDATETIME> m_Dates;
 };
 
-const tagBIGDATETIME kStart = At(2021, 1, 1, 0, 0, 0, 0), kEnd = At(2022, 1, 1, 0, 0, 0, 0);
+const tagBIGDATETIME kStart = At(2021, 1, 1, 0, 0, 0, 0), kBreaksEnd = At(2022, 1, 1, 0, 0, 0, 0);
 
 // Both axes from 1 January 2021: the main one by days, half an inch a day, the second by years.
 class ChartBreaks : public testing_support::StartedLibrary {
  protected:
   static void Lay(BreakChart& chart, double days) {
     CDeviceAxis& axis = chart.Axis();
-    axis.SetUnits(DTU_DAY, DTU_NONE, &kStart, &kEnd, 1, 0);
+    axis.SetUnits(DTU_DAY, DTU_NONE, &kStart, &kBreaksEnd, 1, 0);
     axis.SetNumTics(days);
     axis = CTRect<double>(0, 0, days / 2, 1);
     CDeviceAxis& second = chart.SecondAxis();
-    second.SetUnits(DTU_YEAR, DTU_NONE, &kStart, &kEnd, 1, 0);
+    second.SetUnits(DTU_YEAR, DTU_NONE, &kStart, &kBreaksEnd, 1, 0);
     second.SetNumTics(1);
     second = CTRect<double>(0, 1, 50, 2);
   }
@@ -112,7 +112,7 @@ TEST_F(ChartBreaks, ADeletionPastTheLengthLimitEndsTheAxisThereAndRescalesIt) {
   for (const Case& c : cases) {
     BreakChart chart(c.type);
     // The bounds the scale is chosen within next time: months to years.
-    chart.Axis().ApproximateDateScale(&kStart, &kEnd, DTU_MONTH, DTU_YEAR);
+    chart.Axis().ApproximateDateScale(&kStart, &kBreaksEnd, DTU_MONTH, DTU_YEAR);
     Lay(chart, 365);
     const tagBIGDATETIME from = Day(chart.Axis(), 10), to = Day(chart.Axis(), 300);
     chart.Axis().AddBreak(&from, &to);
@@ -137,7 +137,7 @@ TEST_F(ChartBreaks, ADeletionPastTheLengthLimitEndsTheAxisThereAndRescalesIt) {
       EXPECT_EQ(second.GetMinorTicCount(), axis.GetMinorTicCount()) << c.what;
       EXPECT_EQ(second.GetNumTics(), axis.GetNumTics()) << c.what;
       ASSERT_NE(second.GetTrueEndUnit(), nullptr);
-      EXPECT_EQ(*second.GetTrueEndUnit(), kEnd) << c.what;
+      EXPECT_EQ(*second.GetTrueEndUnit(), kBreaksEnd) << c.what;
     } else {
       EXPECT_EQ(second.GetUnitType(), DTU_YEAR) << c.what << ": the second axis keeps its units";
       EXPECT_EQ(second.GetNumTics(), 1) << c.what;
@@ -151,7 +151,7 @@ TEST_F(ChartBreaks, AnAnnotationKeepsItsDateAcrossABreakInsertedBetweenTheEvents
   SampleChart& chart = fixture.chart;
   for (const wchar_t* date : {L"1/2/2021", L"1/3/2021", L"1/15/2021", L"1/16/2021"}) fixture.Add(L"Hearing", date);
   fixture.ShowAll();
-  chart.Axis().SetUnits(DTU_DAY, DTU_NONE, &kStart, &kEnd, 1, 0);
+  chart.Axis().SetUnits(DTU_DAY, DTU_NONE, &kStart, &kBreaksEnd, 1, 0);
   chart.Axis().SetNumTics(20);
   chart.Axis() = CTRect<double>(1, 0, 11, 1);
   for (CGAnnotation* frame : {&chart.GetTitle(), &chart.GetFooter()}) frame->Show(false);

@@ -21,7 +21,7 @@ using testing_support::Fill;
 using testing_support::LogFont;
 
 const LOGFONTW kHeader = LogFont({.face = L"Arial", .height = 18, .weight = 700});
-const LOGFONTW kBody = LogFont({.face = L"Liberation Serif", .height = 10});
+const LOGFONTW kDefaultBody = LogFont({.face = L"Liberation Serif", .height = 10});
 const LOGFONTW kTic = LogFont({.face = L"Liberation Sans", .height = 8});
 
 class ChartDefaults : public testing_support::StartedLibrary {
@@ -33,9 +33,9 @@ class ChartDefaults : public testing_support::StartedLibrary {
     options = std::make_unique<CKcxOptions>();
     options->m_HeaderFont = pools->m_Fonts.Add(kHeader);
     options->m_HeaderFontColor = pools->m_Colors.Add(0x0000AA);
-    options->m_FooterFont = pools->m_Fonts.Add(kBody);
+    options->m_FooterFont = pools->m_Fonts.Add(kDefaultBody);
     options->m_FooterFontColor = pools->m_Colors.Add(0x333333);
-    options->m_BodyFont = pools->m_Fonts.Add(kBody);
+    options->m_BodyFont = pools->m_Fonts.Add(kDefaultBody);
     options->m_BodyFontColor = pools->m_Colors.Add(0x111111);
     options->m_TicFont = pools->m_Fonts.Add(kTic);
     options->m_TicFontColor = pools->m_Colors.Add(0x222222);
@@ -111,11 +111,11 @@ TEST_F(ChartDefaults, ATitleTakesTheOptionsWhereItHasNoValueOfItsOwn) {
 
   CGTitle named;
   named.GetText().SetText(L"Smith v. Jones");
-  named.GetText().SetFont(&kBody);
+  named.GetText().SetFont(&kDefaultBody);
   named.EnableLock(0);
   chart->SetTitleDefaults(options.get(), named);
   EXPECT_STREQ(named.GetText().GetText().GetString(), L"Smith v. Jones");
-  EXPECT_EQ(named.GetText().GetFont()->lfHeight, kBody.lfHeight);  // its own font stays
+  EXPECT_EQ(named.GetText().GetFont()->lfHeight, kDefaultBody.lfHeight);  // its own font stays
   EXPECT_EQ(named.GetLockingFlag(), 12);
 }
 
@@ -238,7 +238,7 @@ TEST_F(ChartDefaults, AFlagTakesTheFlagLookOnlyWhereItsOwnIsUnset) {
     for (const CGFlagCell* cell : {&flag.Head(), &flag.Body()}) {
       EXPECT_EQ(*cell->m_Node.GetFgColor(), outline);
       EXPECT_EQ(cell->m_Node.GetFgStyle()->m_nStyle, c.own ? 1u : 2u);
-      EXPECT_EQ(cell->m_Text.GetFont()->lfHeight, (c.own ? kHeader : kBody).lfHeight);
+      EXPECT_EQ(cell->m_Text.GetFont()->lfHeight, (c.own ? kHeader : kDefaultBody).lfHeight);
       EXPECT_EQ(*cell->m_Text.GetColor(), ink);
     }
     EXPECT_EQ(flag.GetShape()->AsShape(), c.own ? FLAG_SHAPE_TAB : FLAG_SHAPE_ROUNDED_BODY_IN_HEAD);

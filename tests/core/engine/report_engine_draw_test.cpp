@@ -19,6 +19,7 @@
 #include "tests/support/log_font.h"
 #include "tests/support/pdf_raster.h"
 #include "tests/support/picture_bytes.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reference.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/started_library.h"
@@ -27,16 +28,16 @@ namespace {
 
 using testing_support::Fill;
 
-constexpr double kPixel = 1.0 / 96;
-constexpr int kWidth = 240, kHeight = 160;
-constexpr COLORREF kPicture = RGB(240, 150, 20), kEvent = RGB(40, 90, 200), kPaper = RGB(255, 240, 160);
-constexpr COLORREF kOutline = RGB(0, 0, 128), kInk = RGB(160, 0, 0), kWhite = RGB(255, 255, 255);
+using testing_support::kPixel;
+constexpr int kReportWidth = 240, kReportHeight = 160;
+constexpr COLORREF kReportPicture = RGB(240, 150, 20), kEvent = RGB(40, 90, 200), kReportPaper = RGB(255, 240, 160);
+constexpr COLORREF kReportOutline = RGB(0, 0, 128), kReportInk = RGB(160, 0, 0), kReportWhite = RGB(255, 255, 255);
 
 CTRect<double> Inches(int left, int top, int right, int bottom) {
   return CTRect<double>(left * kPixel, top * kPixel, right * kPixel, bottom * kPixel);
 }
 
-uint32_t Rgb(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
+uint32_t ReportRgb(COLORREF c) { return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c); }
 
 CPoint Middle(const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
@@ -55,10 +56,10 @@ CShadow DropShadow() {
 void Frame(CGAnnotation& annotation, const CRect& pixels, const CFillStyle& fill) {
   annotation.GetNode().SetNodeType(NODE_RECTANGLE);
   annotation.SetFill(&fill);
-  annotation.GetNode().SetFgColor(&kOutline);
+  annotation.GetNode().SetFgColor(&kReportOutline);
   const CPenStyle pen(PS_SOLID, kPixel);
   annotation.GetNode().SetFgStyle(&pen);
-  annotation.GetText().SetColor(&kInk);
+  annotation.GetText().SetColor(&kReportInk);
   annotation = Inches(pixels.left, pixels.top, pixels.right, pixels.bottom);
 }
 
@@ -91,7 +92,7 @@ class ChartFrameDrawing : public testing_support::StartedLibrary {
  protected:
   void SetUp() override {
     StartedLibrary::SetUp();
-    m_Folder.Put("orange.png", testing_support::Encoded(FIF_PNG, 32, 32, [](int, int) { return Rgb(kPicture); }));
+    m_Folder.Put("orange.png", testing_support::Encoded(FIF_PNG, 32, 32, [](int, int) { return ReportRgb(kReportPicture); }));
   }
 
   CFillStyle PictureFill() const {
@@ -125,7 +126,7 @@ class ChartFrameDrawing : public testing_support::StartedLibrary {
 const CRect kPicturePlace(120, 40, 236, 120), kBarPlace(150, 60, 236, 100), kNotePlace(180, 70, 236, 90);
 
 TEST_F(ChartFrameDrawing, PicturesLieUnderEventsUnderAnnotationsUnderTheBorder) {
-  gditest::Canvas canvas(kWidth, kHeight);
+  gditest::Canvas canvas(kReportWidth, kReportHeight);
   testing_support::ChartOverEvents data;
   cEVENT& hearing = data.Add(L"Hearing", L"3/7/2001", L"3/25/2001");
   auto& bar = dynamic_cast<CGEVENT&>(data.chart.GraphicEvent(hearing));
@@ -136,7 +137,7 @@ TEST_F(ChartFrameDrawing, PicturesLieUnderEventsUnderAnnotationsUnderTheBorder) 
   ASSERT_EQ(chart.BrosLength(), 1);
   chart.ChartRect() = Inches(8, 8, 220, 150);
   AddPicture(chart, kPicturePlace);
-  AddNote(chart, kNotePlace, kPaper);
+  AddNote(chart, kNotePlace, kReportPaper);
   bar.GetNode().SetNodeType(NODE_RECTANGLE);
   const CFillStyle barFill = Fill(CFillStyle::FILL_SOLID, kEvent);
   bar.SetHeadFill(&barFill);
@@ -144,7 +145,7 @@ TEST_F(ChartFrameDrawing, PicturesLieUnderEventsUnderAnnotationsUnderTheBorder) 
   bar.PrepareRectWidth(&canvas.dc, kBarPlace.Width() * kPixel, &barPlace);
 
   // The order in which the bar chart and the flag chart stack the frame around their events.
-  CRect view(0, 0, kWidth, kHeight);
+  CRect view(0, 0, kReportWidth, kReportHeight);
   chart.DrawTitleAndFooters(&canvas.dc, &view, &view);
   chart.DrawImages(&canvas.dc, &view, &view, -1, -1);
   bar.DrawAll(&view, &canvas.dc);
@@ -153,13 +154,13 @@ TEST_F(ChartFrameDrawing, PicturesLieUnderEventsUnderAnnotationsUnderTheBorder) 
 
   EXPECT_LT(testing_support::DifferenceFromReference(*canvas.target, "layers.png", "engine/chart_frame"), 0.01);
   const gdi::ImageTarget& picture = *canvas.target;
-  EXPECT_EQ(picture.Pixel(130, 50), kPicture) << "the picture alone";
+  EXPECT_EQ(picture.Pixel(130, 50), kReportPicture) << "the picture alone";
   EXPECT_EQ(picture.Pixel(160, 95), kEvent) << "the event over the picture";
-  EXPECT_EQ(picture.Pixel(200, 80), kPaper) << "the annotation over the event";
+  EXPECT_EQ(picture.Pixel(200, 80), kReportPaper) << "the annotation over the event";
   // The border's right edge, one point inside the chart's 220-pixel edge: the box's last pixel column.
   EXPECT_TRUE(IsDark(picture.Pixel(217, 80))) << "the border over the annotation";
   EXPECT_TRUE(IsDark(picture.Pixel(217, 50))) << "the border over the picture";
-  EXPECT_EQ(picture.Pixel(225, 50), kPicture) << "the picture past the border";
+  EXPECT_EQ(picture.Pixel(225, 50), kReportPicture) << "the picture past the border";
 }
 
 TEST_F(ChartFrameDrawing, AllShadowsOfARangeLieUnderItsAnnotationsAndPictures) {
@@ -168,19 +169,19 @@ TEST_F(ChartFrameDrawing, AllShadowsOfARangeLieUnderItsAnnotationsAndPictures) {
   const CRect first(50, 35, 130, 80), second(10, 10, 60, 40);
   for (const bool pictures : {false, true}) {
     FrameChart chart;
-    CRect view(0, 0, kWidth, kHeight);
-    gditest::Canvas canvas(kWidth, kHeight);
+    CRect view(0, 0, kReportWidth, kReportHeight);
+    gditest::Canvas canvas(kReportWidth, kReportHeight);
     if (pictures) {
       AddPicture(chart, first, &shadow);
       AddPicture(chart, second, &shadow);
       chart.DrawImages(&canvas.dc, &view, &view, -1, -1);
     } else {
-      AddNote(chart, first, kPaper, &shadow);
-      AddNote(chart, second, kPaper, &shadow);
+      AddNote(chart, first, kReportPaper, &shadow);
+      AddNote(chart, second, kReportPaper, &shadow);
       chart.DrawAnnotations(&canvas.dc, &view, &view, -1, -1);
     }
     const char* what = pictures ? "pictures" : "annotations";
-    EXPECT_EQ(canvas.target->Pixel(58, 44), pictures ? kPicture : kPaper) << what << ": the first over the second's shadow";
+    EXPECT_EQ(canvas.target->Pixel(58, 44), pictures ? kReportPicture : kReportPaper) << what << ": the first over the second's shadow";
     EXPECT_LE(GetGValue(canvas.target->Pixel(40, 44)), 90) << what << ": the second's shadow beside the first";
     EXPECT_LE(GetGValue(canvas.target->Pixel(134, 70)), 90) << what << ": the first one's own shadow";
   }
@@ -190,7 +191,7 @@ TEST_F(ChartFrameDrawing, ARangeDrawsItsAnnotationsAndPicturesAlone) {
   FrameChart chart;
   const CRect places[] = {CRect(10, 10, 50, 40), CRect(70, 10, 110, 40), CRect(130, 10, 170, 40)};
   for (const CRect& place : places) {
-    AddNote(chart, place, kPaper);
+    AddNote(chart, place, kReportPaper);
     AddPicture(chart, CRect(place.left, place.top + 60, place.right, place.bottom + 60));
   }
   struct Case {
@@ -203,15 +204,15 @@ TEST_F(ChartFrameDrawing, ARangeDrawsItsAnnotationsAndPicturesAlone) {
       {1, 7, {false, true, true}},    // past the end: cut to the list
   };
   for (const Case& c : cases) {
-    gditest::Canvas canvas(kWidth, kHeight);
-    CRect view(0, 0, kWidth, kHeight);
+    gditest::Canvas canvas(kReportWidth, kReportHeight);
+    CRect view(0, 0, kReportWidth, kReportHeight);
     chart.DrawAnnotations(&canvas.dc, &view, &view, c.first, c.last);
     chart.DrawImages(&canvas.dc, &view, &view, c.first, c.last);
     for (int i = 0; i < 3; ++i) {
       const CPoint middle = Middle(places[i]);
-      EXPECT_EQ(canvas.target->Pixel(middle.x, middle.y), c.drawn[i] ? kPaper : kWhite)
+      EXPECT_EQ(canvas.target->Pixel(middle.x, middle.y), c.drawn[i] ? kReportPaper : kReportWhite)
           << "annotation " << i << " of " << c.first << ".." << c.last;
-      EXPECT_EQ(canvas.target->Pixel(middle.x, middle.y + 60), c.drawn[i] ? kPicture : kWhite)
+      EXPECT_EQ(canvas.target->Pixel(middle.x, middle.y + 60), c.drawn[i] ? kReportPicture : kReportWhite)
           << "picture " << i << " of " << c.first << ".." << c.last;
     }
   }
@@ -219,14 +220,14 @@ TEST_F(ChartFrameDrawing, ARangeDrawsItsAnnotationsAndPicturesAlone) {
 
 TEST_F(ChartFrameDrawing, EmptyListsAndTheBaseLayersDrawNothing) {
   FrameChart chart;
-  chart.ChartRect() = Inches(0, 0, kWidth, kHeight);
-  gditest::Canvas canvas(kWidth, kHeight);
-  CRect view(0, 0, kWidth, kHeight);
+  chart.ChartRect() = Inches(0, 0, kReportWidth, kReportHeight);
+  gditest::Canvas canvas(kReportWidth, kReportHeight);
+  CRect view(0, 0, kReportWidth, kReportHeight);
   chart.DrawAnnotations(&canvas.dc, &view, &view, -1, -1);
   chart.DrawImages(&canvas.dc, &view, &view, -1, -1);
   chart.DrawAnnotations(0.5, &canvas.dc, &view, &view, -1, -1);
   chart.DrawImages(0.5, &canvas.dc, &view, &view, -1, -1);
-  AddNote(chart, CRect(10, 10, 100, 100), kPaper);
+  AddNote(chart, CRect(10, 10, 100, 100), kReportPaper);
   chart.DrawBackground(&canvas.dc, &view, &view);
   chart.DrawGrid(&canvas.dc, &view, &view);
   chart.DrawEvents(&canvas.dc, &view, &view, -1, -1);
@@ -252,13 +253,13 @@ TEST_F(ChartFrameDrawing, HiddenTitleFooterAndLegendAreNotDrawnNorTheirShadows) 
   FrameChart chart;
   const CShadow shadow = DropShadow();
   const CRect titlePlace(10, 10, 110, 40), footerPlace(10, 100, 110, 130), legendPlace(130, 10, 220, 60);
-  Frame(chart.GetTitle(), titlePlace, Fill(CFillStyle::FILL_SOLID, kPaper));
+  Frame(chart.GetTitle(), titlePlace, Fill(CFillStyle::FILL_SOLID, kReportPaper));
   chart.GetTitle().SetShadow(&shadow);
-  Frame(chart.GetFooter(), footerPlace, Fill(CFillStyle::FILL_SOLID, kPaper));
+  Frame(chart.GetFooter(), footerPlace, Fill(CFillStyle::FILL_SOLID, kReportPaper));
   chart.GetFooter().SetShadow(&shadow);
   CDeviceNode& frame = chart.Legend().GetFrame();
   frame.SetNodeType(NODE_RECTANGLE);
-  const CFillStyle body = Fill(CFillStyle::FILL_SOLID, kPaper);
+  const CFillStyle body = Fill(CFillStyle::FILL_SOLID, kReportPaper);
   frame.SetFill(&body);
   frame.SetShadow(&shadow);
   chart.Legend() = Inches(legendPlace.left, legendPlace.top, legendPlace.right, legendPlace.bottom);
@@ -267,12 +268,12 @@ TEST_F(ChartFrameDrawing, HiddenTitleFooterAndLegendAreNotDrawnNorTheirShadows) 
     chart.GetTitle().Show(shown);
     chart.GetFooter().Show(shown);
     chart.Legend().Show(shown);
-    gditest::Canvas canvas(kWidth, kHeight);
-    CRect view(0, 0, kWidth, kHeight);
+    gditest::Canvas canvas(kReportWidth, kReportHeight);
+    CRect view(0, 0, kReportWidth, kReportHeight);
     chart.DrawTitleAndFooters(&canvas.dc, &view, &view);
     for (const CRect& place : {titlePlace, footerPlace, legendPlace}) {
       const CPoint middle = Middle(place);
-      EXPECT_EQ(canvas.target->Pixel(middle.x, middle.y), shown ? kPaper : kWhite) << shown;
+      EXPECT_EQ(canvas.target->Pixel(middle.x, middle.y), shown ? kReportPaper : kReportWhite) << shown;
       const COLORREF beneath = canvas.target->Pixel(middle.x, place.bottom + 4);
       EXPECT_EQ(IsDark(beneath), shown) << "the shadow below, shown " << shown;
     }
@@ -329,7 +330,7 @@ TEST_F(ChartFrameDrawing, TheBorderLiesFurtherInAtTheRightOnAPrinterAndLessAtThe
 }
 
 // Every colour list, style fill list, fill presence and picture level of the frame objects.
-struct Look {
+struct ReportLook {
   std::vector<COLORREF> colours;
   std::vector<CFillStyle> fills;
   std::vector<int> levels;
@@ -337,19 +338,19 @@ struct Look {
 };
 
 template <class Part>
-void AddColours(const Part& part, Look& look) {
+void AddColours(const Part& part, ReportLook& look) {
   ARRAY<COLORREF> colours;
   part.GetColors(colours);
   for (int32_t i = 0; i < colours.Length(); ++i) look.colours.push_back(colours[i]);
 }
 
-void AddNode(const CDeviceNode& node, Look& look) {
+void AddNode(const CDeviceNode& node, ReportLook& look) {
   AddColours(node, look);
   look.filled.push_back(node.GetFill() != nullptr);
   if (node.GetFill()) look.levels.push_back(node.GetFill()->m_nFadeLevel);
 }
 
-void AddStyle(const CChartObject& object, Look& look) {
+void AddStyle(const CChartObject& object, ReportLook& look) {
   const std::unique_ptr<CGBaseObjectStyle> style(object.GetStyle());
   ARRAY<CFillStyle> fills;
   style->GetFills(fills);
@@ -357,14 +358,14 @@ void AddStyle(const CChartObject& object, Look& look) {
   if (const CGImageStyle* picture = CGImageStyle::FromStyle(style.get())) look.levels.push_back(picture->Get().m_PictureLevel);
 }
 
-void AddText(CGAnnotation& annotation, Look& look) {
+void AddText(CGAnnotation& annotation, ReportLook& look) {
   AddNode(annotation.GetNode(), look);
   AddColours(annotation.GetText(), look);
   AddStyle(annotation, look);
 }
 
-Look LookOf(FrameChart& chart) {
-  Look look;
+ReportLook ReportLookOf(FrameChart& chart) {
+  ReportLook look;
   AddText(chart.GetTitle(), look);
   AddText(chart.GetFooter(), look);
   AddColours(chart.Legend(), look);
@@ -385,18 +386,18 @@ class FadedFrame : public ChartFrameDrawing {
   void SetUp() override {
     ChartFrameDrawing::SetUp();
     m_Chart = std::make_unique<FrameChart>();
-    Frame(m_Chart->GetTitle(), CRect(10, 10, 110, 40), Fill(CFillStyle::FILL_SOLID, kPaper));
+    Frame(m_Chart->GetTitle(), CRect(10, 10, 110, 40), Fill(CFillStyle::FILL_SOLID, kReportPaper));
     Frame(m_Chart->GetFooter(), CRect(10, 120, 110, 150), PictureFill());
     CGLegend& legend = m_Chart->Legend();
     legend.GetFrame().SetNodeType(NODE_RECTANGLE);
-    legend.GetFrame().SetFgColor(&kOutline);
-    const CFillStyle gradient = Fill(CFillStyle::FILL_GRADIENT, kPaper, kEvent);
+    legend.GetFrame().SetFgColor(&kReportOutline);
+    const CFillStyle gradient = Fill(CFillStyle::FILL_GRADIENT, kReportPaper, kEvent);
     legend.GetFrame().SetFill(&gradient);
-    legend.SetFontColor(&kInk);
+    legend.SetFontColor(&kReportInk);
     const CFillStyle cap = Fill(CFillStyle::FILL_SOLID, kEvent);
     legend.SetLeftCapBackground(&cap);
     legend = CTRect<double>(Inches(130, 10, 230, 50));
-    AddNote(*m_Chart, CRect(10, 50, 60, 80), kPaper);
+    AddNote(*m_Chart, CRect(10, 50, 60, 80), kReportPaper);
     CGAnnotation pictured(true, KcxTypes::KCX_CGAnnotation);
     Frame(pictured, CRect(70, 50, 120, 80), PictureFill());
     m_Chart->Annotations().Insert(pictured);
@@ -429,20 +430,20 @@ class FadedFrame : public ChartFrameDrawing {
 };
 
 TEST_F(FadedFrame, EveryColourFillAndPictureLevelIsPutBackAfterDrawingOrAFailure) {
-  const Look before = LookOf(*m_Chart);
+  const ReportLook before = ReportLookOf(*m_Chart);
   for (const auto& [what, draw] : FadedForms()) {
     for (const bool fails : {false, true}) {
       m_Chart->m_WhileDrawing = [fails] {
         if (fails) throw std::runtime_error("the device failed");
       };
-      gditest::Canvas canvas(kWidth, kHeight);
-      CRect view(0, 0, kWidth, kHeight);
+      gditest::Canvas canvas(kReportWidth, kReportHeight);
+      CRect view(0, 0, kReportWidth, kReportHeight);
       if (fails) {
         EXPECT_THROW(draw(*m_Chart, 0.5, &canvas.dc, &view), std::runtime_error) << what;
       } else {
         draw(*m_Chart, 0.5, &canvas.dc, &view);
       }
-      const Look after = LookOf(*m_Chart);
+      const ReportLook after = ReportLookOf(*m_Chart);
       const std::string form = std::string(what) + (fails ? ", failing" : "");
       EXPECT_EQ(after.colours, before.colours) << form;
       EXPECT_TRUE(after.fills == before.fills) << form;
@@ -460,9 +461,9 @@ TEST_F(FadedFrame, WhileDrawingColoursAreBlendedTowardWhiteAndPicturesTakeTheFad
     COLORREF outline, ink;
     int level;
   } cases[] = {
-      {0, kOutline, kInk, 0},
+      {0, kReportOutline, kReportInk, 0},
       {0.5, RGB(127, 127, 191), RGB(207, 127, 127), 127},
-      {1, kWhite, kWhite, 255},
+      {1, kReportWhite, kReportWhite, 255},
   };
   for (const Case& c : cases) {
     struct Seen {
@@ -470,8 +471,8 @@ TEST_F(FadedFrame, WhileDrawingColoursAreBlendedTowardWhiteAndPicturesTakeTheFad
       int footerLevel = -1, noteLevel = -1, pictureLevel = -1;
       bool bareFilled = true;
     } seen;
-    gditest::Canvas canvas(kWidth, kHeight);
-    CRect view(0, 0, kWidth, kHeight);
+    gditest::Canvas canvas(kReportWidth, kReportHeight);
+    CRect view(0, 0, kReportWidth, kReportHeight);
     FrameChart& chart = *m_Chart;
     chart.m_WhileDrawing = [&chart, &seen] {
       seen.titleOutline = *chart.GetTitle().GetNode().GetFgColor();
@@ -499,8 +500,8 @@ TEST_F(FadedFrame, WhileDrawingColoursAreBlendedTowardWhiteAndPicturesTakeTheFad
 
 TEST_F(FadedFrame, TheFadedFramePaintsLighterAndTheFramelessNoteCastsNoShadow) {
   m_Chart->GetTitle().GetText().SetText(L"Title");
-  gditest::Canvas plain(kWidth, kHeight), faded(kWidth, kHeight);
-  CRect view(0, 0, kWidth, kHeight);
+  gditest::Canvas plain(kReportWidth, kReportHeight), faded(kReportWidth, kReportHeight);
+  CRect view(0, 0, kReportWidth, kReportHeight);
   m_Chart->DrawTitleAndFooters(&plain.dc, &view, &view);
   m_Chart->DrawAnnotations(&plain.dc, &view, &view, -1, -1);
   m_Chart->DrawImages(&plain.dc, &view, &view, -1, -1);
@@ -517,8 +518,8 @@ TEST_F(FadedFrame, TheFadedFramePaintsLighterAndTheFramelessNoteCastsNoShadow) {
     EXPECT_GE(GetBValue(after), GetBValue(before));
   }
   // Below and right of the frameless note, where a shadow would fall.
-  EXPECT_EQ(faded.target->Pixel(204, 94), kWhite);
-  EXPECT_EQ(plain.target->Pixel(204, 94), kWhite);
+  EXPECT_EQ(faded.target->Pixel(204, 94), kReportWhite);
+  EXPECT_EQ(plain.target->Pixel(204, 94), kReportWhite);
 }
 
 }  // namespace

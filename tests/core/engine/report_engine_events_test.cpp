@@ -26,7 +26,7 @@ struct ThreeShownEvents : ChartOverEvents {
 };
 
 // A date, or a date and an hour with the finer fields unset.
-tagBIGDATETIME At(int64_t year, int month, int day, int hour = -1) {
+tagBIGDATETIME HourAt(int64_t year, int month, int day, int hour = -1) {
   BIGTIME time;
   if (hour >= 0) time.SetHour(hour + 1);  // stored one up: 0 is unset
   return tagBIGDATETIME(BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day)), time);
@@ -235,8 +235,8 @@ TEST_F(ChartEvents, NoChartableEventGivesEmptyDates) {
 }
 
 TEST_F(ChartEvents, ARequestedDateStaysAndTheOtherEndFollowsItPastTheData) {
-  const tagBIGDATETIME requestedStart = At(2030, 1, 1);
-  const tagBIGDATETIME requestedEnd = At(2010, 1, 1);
+  const tagBIGDATETIME requestedStart = HourAt(2030, 1, 1);
+  const tagBIGDATETIME requestedEnd = HourAt(2010, 1, 1);
   ChartOverEvents fixture;
   fixture.Add(L"Filing", L"1/1/2020", L"6/1/2020");
   SampleChart& chart = fixture.chart;
@@ -254,8 +254,8 @@ TEST_F(ChartEvents, ARequestedDateStaysAndTheOtherEndFollowsItPastTheData) {
   EXPECT_EQ(chart.GetMaxDataDate(), OnePoint(requestedEnd));
   EXPECT_EQ(chart.GetMinDataDate(), OnePoint(requestedEnd));
 
-  chart.ReqEndDate() = At(2040, 1, 1);
-  EXPECT_EQ(chart.GetMaxDataDate(), OnePoint(At(2040, 1, 1)));
+  chart.ReqEndDate() = HourAt(2040, 1, 1);
+  EXPECT_EQ(chart.GetMaxDataDate(), OnePoint(HourAt(2040, 1, 1)));
   EXPECT_EQ(chart.GetMinDataDate(), fixture.events[0].GetStartDate());
 }
 
@@ -280,7 +280,7 @@ TEST_F(ChartEvents, TheFinestPrecisionComesFromChartableEventsAndRequestedDates)
     fixture.Add(L"Year", L"2019");
     fixture.Add(L"Day", L"1/1/2020").Set(EP_START_TIME, c.time);
     fixture.Add(L"Unchecked", L"1/2/2020", L"", false).Set(EP_START_TIME, c.unchecked);
-    fixture.chart.ReqStartDate() = At(2019, 6, 1, 9);
+    fixture.chart.ReqStartDate() = HourAt(2019, 6, 1, 9);
     fixture.chart.SetUserStartDate(c.userStart);
     EXPECT_EQ(fixture.chart.FindMaxPrecision(), c.expected);
     EXPECT_EQ(fixture.chart.GetMaxPrecision(), c.expected);

@@ -132,9 +132,9 @@ TEST_F(ReportEngine, AssignmentCopiesTheSettingsAndKeepsItsOwnIdentity) {
 }
 
 // An event list with two time-line views; source draws in view 0, target in view 1.
-class TwoViews {
+class TwoReportViews {
  public:
-  explicit TwoViews(KCX_REPORT_TYPES targetType) : target(targetType) {
+  explicit TwoReportViews(KCX_REPORT_TYPES targetType) : target(targetType) {
     fixture.events.m_ChartStack->Add(KCX_TIMELINE, -1);
     fixture.chart.SetChartView(&(*fixture.events.m_ChartStack)[0]);
     target.SetChartView(&(*fixture.events.m_ChartStack)[1]);
@@ -148,7 +148,7 @@ class TwoViews {
 TEST_F(ReportEngine, AssignmentOfTheSameKindCopiesEachGraphicSetAndOfAnotherOnlyTheLook) {
   const CFillStyle red = testing_support::Fill(1, 0x0000FF);
   for (const KCX_REPORT_TYPES type : {KCX_TIMELINE, KCX_CHRONOLOGY}) {
-    TwoViews views(type);
+    TwoReportViews views(type);
     cEVENT& event = views.fixture.Add(L"Ruling", L"5/6/2007");
     CGEVENT& bar = *views.Set(event, 0).BarEv();
     bar.SetHeadFill(&red);
@@ -179,7 +179,7 @@ TEST_F(ReportEngine, AChartOfAnotherKindInTheSameViewTakesTheLookWithinTheSet) {
 }
 
 TEST_F(ReportEngine, AssignmentPassesOverAnEventWithoutASetForEitherView) {
-  TwoViews views(KCX_CHRONOLOGY);
+  TwoReportViews views(KCX_CHRONOLOGY);
   cEVENT& event = views.fixture.Add(L"Ruling", L"5/6/2007");
   testing_support::ViewWithoutSets lone;
   views.fixture.chart.SetChartView(lone.view);

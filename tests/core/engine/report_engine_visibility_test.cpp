@@ -14,18 +14,18 @@ using testing_support::ChartOverEvents;
 using testing_support::SampleChart;
 
 // A date without a time.
-tagBIGDATETIME At(int64_t year, int month, int day) {
+tagBIGDATETIME DateAt(int64_t year, int month, int day) {
   return tagBIGDATETIME(BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day)));
 }
 
 // A date with every time field set, as an expanded date has it.
 tagBIGDATETIME Instant(int64_t year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0) {
-  return tagBIGDATETIME(At(year, month, day).date, BIGTIME(hour + 1, minute + 1, second + 1, ms + 1));
+  return tagBIGDATETIME(DateAt(year, month, day).date, BIGTIME(hour + 1, minute + 1, second + 1, ms + 1));
 }
 
 tagBIGDATETIME LastInstant(int64_t year, int month, int day) { return Instant(year, month, day, 23, 59, 59, 999); }
 
-CFuzzyDateTime OnePoint(const tagBIGDATETIME& instant) { return CFuzzyDateTime(instant, tagBIGDATETIME()); }
+CFuzzyDateTime OneInstant(const tagBIGDATETIME& instant) { return CFuzzyDateTime(instant, tagBIGDATETIME()); }
 
 std::vector<bool> Shown(SampleChart& chart) {
   std::vector<bool> shown;
@@ -42,8 +42,8 @@ TEST_F(ChartVisibility, EventsShowWhenTheyMeetTheRangeAndAreListed) {
   fixture.Add(L"Across the start", L"12/1/2019", L"2/1/2020");
   fixture.Add(L"After", L"1/1/2021");
   SampleChart& chart = fixture.chart;
-  const CFuzzyDateTime from = OnePoint(At(2020, 1, 1));
-  const CFuzzyDateTime to = OnePoint(At(2020, 12, 31));
+  const CFuzzyDateTime from = OneInstant(DateAt(2020, 1, 1));
+  const CFuzzyDateTime to = OneInstant(DateAt(2020, 12, 31));
 
   chart.SetVisibleEvents(from, to, nullptr);
   EXPECT_EQ(Shown(chart), (std::vector<bool>{false, true, true, false}));
@@ -81,7 +81,7 @@ TEST_F(ChartVisibility, AManuallyPlacedEventGoesBackToAutomaticWhenItWasNeverPla
     event.Offset(0, c.top);
     event.Show(c.shownBefore);
     event.SetAutoArrange(false);
-    fixture.chart.SetVisibleEvents(OnePoint(At(2020, 1, 1)), OnePoint(At(2020, 12, 31)), nullptr);
+    fixture.chart.SetVisibleEvents(OneInstant(DateAt(2020, 1, 1)), OneInstant(DateAt(2020, 12, 31)), nullptr);
     EXPECT_TRUE(event.IsVisible());
     EXPECT_EQ(event.CanAutoArrange(), c.autoArrangeAfter);
   }
@@ -93,8 +93,8 @@ TEST_F(ChartVisibility, RefreshShowsCheckedEventsOnTheTimeLineOrByDateAloneWhenN
   fixture.Add(L"Unchecked", L"4/1/2020", L"", false);
   fixture.Add(L"Checked, late", L"1/1/2022");
   SampleChart& chart = fixture.chart;
-  chart.ReqStartDate() = At(2020, 1, 1);
-  chart.ReqEndDate() = At(2020, 12, 31);
+  chart.ReqStartDate() = DateAt(2020, 1, 1);
+  chart.ReqEndDate() = DateAt(2020, 12, 31);
   chart.SetUserStartDate(true);
   chart.SetUserEndDate(true);
 
@@ -125,8 +125,8 @@ TEST_F(ChartVisibility, WithoutAUsableAxisTheTimeLineIsTheDataRange) {
   CFuzzyDateTime from;
   CFuzzyDateTime to;
   EXPECT_FALSE(chart.GetVuvazova(from, to));
-  EXPECT_EQ(from, OnePoint(Instant(2020, 3, 1)));
-  EXPECT_EQ(to, OnePoint(Instant(2020, 5, 10, 10, 30, 59, 999)));
+  EXPECT_EQ(from, OneInstant(Instant(2020, 3, 1)));
+  EXPECT_EQ(to, OneInstant(Instant(2020, 5, 10, 10, 30, 59, 999)));
 }
 
 TEST_F(ChartVisibility, VisibleEventDatesMarkEachShownCheckedEventWithinTheAxis) {
@@ -161,8 +161,8 @@ TEST_F(ChartVisibility, VisibleEventDatesMarkEachShownCheckedEventWithinTheAxis)
     chart.GetVisibleEventDates(dates);
     EXPECT_EQ(dates.Length(), 0) << "no axis unit yet";
 
-    const tagBIGDATETIME axisStart = At(2020, 1, 1);
-    const tagBIGDATETIME axisEnd = At(2020, 12, 31);
+    const tagBIGDATETIME axisStart = DateAt(2020, 1, 1);
+    const tagBIGDATETIME axisEnd = DateAt(2020, 12, 31);
     chart.Axis().SetUnits(DTU_MONTH, DTU_NONE, &axisStart, &axisEnd, 1, 0);
     chart.Axis().SetNumTics(11);  // the last tic is December's
     chart.GetVisibleEventDates(dates);

@@ -25,25 +25,25 @@ namespace {
 using testing_support::Fill;
 using testing_support::Near;
 
-constexpr int kWidth = 160, kHeight = 60;
-constexpr COLORREF kWhite = RGB(255, 255, 255), kInk = RGB(0, 0, 0), kOutline = RGB(0, 0, 120);
+constexpr int kPreviewWidth = 160, kPreviewHeight = 60;
+constexpr COLORREF kPreviewWhite = RGB(255, 255, 255), kPreviewInk = RGB(0, 0, 0), kPreviewOutline = RGB(0, 0, 120);
 constexpr COLORREF kNote = RGB(255, 240, 150), kTitle = RGB(150, 200, 255), kFooter = RGB(200, 240, 200);
 constexpr COLORREF kBar = RGB(60, 160, 90), kFrame = RGB(250, 230, 210), kCap = RGB(210, 210, 210),
-                   kPaper = RGB(230, 220, 250), kFlagHead = RGB(120, 170, 240), kFlagBody = RGB(255, 245, 190);
+                   kPreviewPaper = RGB(230, 220, 250), kFlagHead = RGB(120, 170, 240), kFlagBody = RGB(255, 245, 190);
 const CShadow kBelowRight = CShadow::GetStandardShadow(DIR_BOTTOM_RIGHT);
 const CShadow kAboveLeft = CShadow::GetStandardShadow(DIR_TOP_LEFT);
 
 void TextLook(CDeviceTextProperties& text, LONG points) {
   const LOGFONTW font = testing_support::LogFont({.face = L"Arial", .height = points});
   text.SetFont(&font);
-  text.SetColor(&kInk);
+  text.SetColor(&kPreviewInk);
 }
 
 void Outline(CDeviceNodeProperties& node) {
   node.SetNodeType(NODE_RECTANGLE);
   const CPenStyle pen(PS_SOLID, 1.0 / 96);
   node.SetFgStyle(&pen);
-  node.SetFgColor(&kOutline);
+  node.SetFgColor(&kPreviewOutline);
 }
 
 void BoxLook(CDeviceNodePropertiesEx& node, COLORREF fill) {
@@ -82,7 +82,7 @@ CFlagEventPropertySet Flag() {
   return set;
 }
 
-CGLegendPropertySet Legend() {
+CGLegendPropertySet LegendPreview() {
   CGLegendPropertySet set;
   BoxLook(set.m_Node, kFrame);
   set.m_Node.SetShadow(&kAboveLeft);
@@ -102,7 +102,7 @@ CImagePropertySet Picture() {
 
 CBackgroundPropertySet Paper() {
   CBackgroundPropertySet set;
-  const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, kPaper);
+  const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, kPreviewPaper);
   set.m_Background.SetFill(&fill);
   return set;
 }
@@ -118,7 +118,7 @@ struct Probe {
 };
 constexpr COLORREF kShaded = 0xFFFFFFFF;  // any colour darker than white
 
-struct Kind {
+struct PreviewKind {
   const char* name;
   std::function<std::unique_ptr<CGBaseObjectStyle>()> make;
   std::vector<Probe> probes;
@@ -127,39 +127,39 @@ struct Kind {
 // The cell is 160 × 60 pixels: the sample is inset by 6 pixels each way (6.9 for the picture) and starts
 // at the solid shadow's parent offset: (0, 0) for a shadow below right, (13, 13) above left, and (6, 6)
 // without one.
-const Kind kKinds[] = {
+const PreviewKind kPreviewKinds[] = {
     {"annotation",
      [] { return std::make_unique<CGAnnotationStyle>(Note(kNote, &kBelowRight)); },
      {{3, 3, kNote, 4, "box from the origin"},
       {144, 44, kNote, 4, "box to the inset size"},
       {151, 30, kShaded, 0, "shadow right"},
-      {40, 15, kInk, 80, "sample text inside", 120, 35}}},
+      {40, 15, kPreviewInk, 80, "sample text inside", 120, 35}}},
     {"title",
      [] { return std::make_unique<CGTitleStyle>(Note(kTitle, &kAboveLeft)); },
      {{16, 16, kTitle, 4, "box from the shadow's parent offset"}, {8, 30, kShaded, 0, "shadow left"}}},
     {"footer",
      [] { return std::make_unique<CGFooterStyle>(Note(kFooter, nullptr)); },
      {{9, 9, kFooter, 4, "box from the inset"},
-      {3, 3, kWhite, 0, "inset left free"},
+      {3, 3, kPreviewWhite, 0, "inset left free"},
       {150, 50, kFooter, 4, "box to the inset size"},
-      {157, 57, kWhite, 0, "inset right free"}}},
+      {157, 57, kPreviewWhite, 0, "inset right free"}}},
     {"bar event",
      [] { return std::make_unique<CGEventStyle>(Bar()); },
      {{3, 3, kBar, 4, "box from the origin"},
-      {20, 40, kWhite, 0, "no box in the lower half"},
-      {50, 30, kInk, 80, "caption alone in the lower half", 110, 45}}},
+      {20, 40, kPreviewWhite, 0, "no box in the lower half"},
+      {50, 30, kPreviewInk, 80, "caption alone in the lower half", 110, 45}}},
     {"flag event",
      [] { return std::make_unique<CGFlagEventStyle>(Flag()); },
      {{3, 3, kFlagHead, 4, "head from the origin"},
       {3, 40, kFlagBody, 4, "body below it"},
-      {40, 3, kInk, 80, "head sample text", 120, 18},
-      {40, 25, kInk, 80, "body sample text", 120, 45},
+      {40, 3, kPreviewInk, 80, "head sample text", 120, 18},
+      {40, 25, kPreviewInk, 80, "body sample text", 120, 45},
       {30, 52, kShaded, 0, "shadow below"}}},
     {"legend",
-     [] { return std::make_unique<CGLegendStyle>(Legend()); },
+     [] { return std::make_unique<CGLegendStyle>(LegendPreview()); },
      {{16, 16, kCap, 4, "cap column from the shadow's parent offset"},
       {8, 25, kShaded, 0, "shadow left"},
-      {16, 14, kInk, 80, "caption in the cap", 60, 30}}},
+      {16, 14, kPreviewInk, 80, "caption in the cap", 60, 30}}},
     {"picture",
      [] { return std::make_unique<CGImageStyle>(Picture()); },
      {{3, 3, RGB(91, 151, 230), 30, "the sample picture's sky from the origin"},
@@ -167,9 +167,9 @@ const Kind kKinds[] = {
       {150, 30, kShaded, 0, "shadow right"}}},
     {"background",
      [] { return std::make_unique<CGBackgroundStyle>(Paper()); },
-     {{2, 1, kPaper, 2, "the cell's clip"},
-      {kWidth - 2, kHeight - 3, kPaper, 2, "the cell's clip"},
-      {0, 0, kWhite, 0, "nothing outside the clip"}}},
+     {{2, 1, kPreviewPaper, 2, "the cell's clip"},
+      {kPreviewWidth - 2, kPreviewHeight - 3, kPreviewPaper, 2, "the cell's clip"},
+      {0, 0, kPreviewWhite, 0, "nothing outside the clip"}}},
 };
 
 // The context's state a preview must hand back.
@@ -185,8 +185,8 @@ class StylePreviews : public testing_support::StartedLibrary {
   ContextState Preview(const CGBaseObjectStyle& style, gdi::ImageTarget& picture, ContextState& before) {
     CDC dc;
     dc.CreateOnTarget(std::shared_ptr<gdi::Target>(&picture, [](gdi::Target*) {}));
-    const CRect cell(0, 0, kWidth, kHeight);
-    dc.IntersectClipRect(2, 1, kWidth - 1, kHeight - 2);
+    const CRect cell(0, 0, kPreviewWidth, kPreviewHeight);
+    dc.IntersectClipRect(2, 1, kPreviewWidth - 1, kPreviewHeight - 2);
     before = State(dc);
     style.Draw(&dc, cell, cell);
     return State(dc);
@@ -200,11 +200,11 @@ class StylePreviews : public testing_support::StartedLibrary {
 };
 
 TEST_F(StylePreviews, EachKindMatchesItsReferenceAndLeavesStyleAndContextAsTheyWere) {
-  for (const Kind& kind : kKinds) {
+  for (const PreviewKind& kind : kPreviewKinds) {
     SCOPED_TRACE(kind.name);
     const std::unique_ptr<CGBaseObjectStyle> style = kind.make();
     const std::unique_ptr<CGBaseObjectStyle> copy(style->Copy());
-    gdi::ImageTarget picture(kWidth, kHeight);
+    gdi::ImageTarget picture(kPreviewWidth, kPreviewHeight);
     ContextState before;
     EXPECT_TRUE(Preview(*style, picture, before) == before);
     EXPECT_EQ(style->Compare(*copy), 0);
@@ -230,7 +230,7 @@ TEST_F(StylePreviews, EachKindMatchesItsReferenceAndLeavesStyleAndContextAsTheyW
   const fs::path sample = proc::BesideProgram("SampleImg.jpg"), hidden = sample.string() + ".hidden";
   ASSERT_TRUE(fs::exists(sample));
   fs::rename(sample, hidden);
-  gdi::ImageTarget picture(kWidth, kHeight);
+  gdi::ImageTarget picture(kPreviewWidth, kPreviewHeight);
   ContextState before;
   const ContextState after = Preview(CGImageStyle(Picture()), picture, before);
   fs::rename(hidden, sample);

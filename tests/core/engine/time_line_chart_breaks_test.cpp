@@ -12,7 +12,7 @@ namespace {
 
 using axis_samples::At;
 
-const tagBIGDATETIME kStart = At(2021, 1, 1, 0, 0, 0, 0);
+const tagBIGDATETIME kChartBreaksStart = At(2021, 1, 1, 0, 0, 0, 0);
 
 // Events on the days 2, 3, 15 and 16 of a day axis half an inch a day; an annotation over day 16.
 class TimeLineBreaks : public testing_support::StartedJournalTest {
@@ -23,11 +23,11 @@ class TimeLineBreaks : public testing_support::StartedJournalTest {
     for (const wchar_t* day : {L"1/3/2021", L"1/4/2021", L"1/16/2021", L"1/17/2021"}) m_Data->Add(day, day);
     m_Data->ShowAll();
     CDeviceAxis& top = Chart().TopAxis();
-    top.SetUnits(DTU_DAY, DTU_NONE, &kStart, nullptr, 1, 0);
+    top.SetUnits(DTU_DAY, DTU_NONE, &kChartBreaksStart, nullptr, 1, 0);
     top.SetNumTics(20);
     top = CTRect<double>(0.125, 0.125, 10.125, 0.5);
     CDeviceAxis& bottom = Chart().BottomAxis();
-    bottom.SetUnits(DTU_DAY, DTU_NONE, &kStart, nullptr, 1, 0);
+    bottom.SetUnits(DTU_DAY, DTU_NONE, &kChartBreaksStart, nullptr, 1, 0);
     bottom.SetNumTics(20);
     bottom = CTRect<double>(0.125, 3, 10.125, 3.4);
     CGAnnotation note(true, KcxTypes::KCX_CGAnnotation);
@@ -42,7 +42,7 @@ class TimeLineBreaks : public testing_support::StartedJournalTest {
   }
 
   testing_support::TimeLineChart& Chart() { return m_Data->chart; }
-  tagBIGDATETIME Day(double tic) const { return kStart.AddUnits(DTU_DAY, static_cast<int64_t>(tic)); }
+  tagBIGDATETIME Day(double tic) const { return kChartBreaksStart.AddUnits(DTU_DAY, static_cast<int64_t>(tic)); }
   // How far the annotation lies from the top axis's start.
   double NoteFromAxis() { return Chart().Annotations()[0].left - Chart().TopAxis().left; }
 

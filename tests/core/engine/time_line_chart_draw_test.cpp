@@ -33,13 +33,13 @@ using testing_support::Near;
 using testing_support::Px;
 using testing_support::TimeLineOverEvents;
 
-constexpr int kWidth = 400, kHeight = 200;
-constexpr COLORREF kPaper = RGB(250, 250, 236), kAxisFill = RGB(255, 222, 150), kMajor = RGB(200, 0, 0),
+constexpr int kChartWidth = 400, kChartHeight = 200;
+constexpr COLORREF kChartPaper = RGB(250, 250, 236), kChartAxisFill = RGB(255, 222, 150), kMajor = RGB(200, 0, 0),
                    kMinor = RGB(0, 140, 0);
 constexpr COLORREF kBars[] = {RGB(40, 90, 200), RGB(30, 150, 60), RGB(230, 120, 20)};
 // The bars by hand, pixels: left, top, right, bottom.
 const CRect kBarPlaces[] = {CRect(60, 70, 160, 84), CRect(130, 96, 250, 110), CRect(270, 82, 350, 96)};
-constexpr int kInkLevels = 8;  // anti-aliased edges
+constexpr int kChartInkLevels = 8;  // anti-aliased edges
 
 bool IsGridGrey(COLORREF c) {
   const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
@@ -70,11 +70,11 @@ void ExpectSmallChart(const gdi::ImageTarget& picture, testing_support::TimeLine
   const CDeviceAxis& bottom = chart.BottomAxis();
   const int bandTop = Px(top.bottom), bandBottom = Px(bottom.top);
   ASSERT_LT(bandTop + 20, bandBottom) << what << ": the axes grew across their zones and left a band";
-  EXPECT_TRUE(Near(picture.Pixel(Px(top.GetZones().main.left) + 3, Px(top.GetZones().main.top) + 3), kAxisFill, kInkLevels))
+  EXPECT_TRUE(Near(picture.Pixel(Px(top.GetZones().main.left) + 3, Px(top.GetZones().main.top) + 3), kChartAxisFill, kChartInkLevels))
       << what << ": top box";
-  EXPECT_TRUE(Near(picture.Pixel(Px(bottom.GetZones().main.left) + 3, Px(bottom.GetZones().main.top) + 3), kAxisFill, kInkLevels))
+  EXPECT_TRUE(Near(picture.Pixel(Px(bottom.GetZones().main.left) + 3, Px(bottom.GetZones().main.top) + 3), kChartAxisFill, kChartInkLevels))
       << what << ": bottom box";
-  EXPECT_TRUE(Near(picture.Pixel(200, 4), kPaper, kInkLevels)) << what << ": the background above the axes";
+  EXPECT_TRUE(Near(picture.Pixel(200, 4), kChartPaper, kChartInkLevels)) << what << ": the background above the axes";
 
   // Day 1's line runs through the empty band left of the first bar.
   const std::vector<double> majors = TicXs(top, false), minors = TicXs(top, true);
@@ -87,9 +87,9 @@ void ExpectSmallChart(const gdi::ImageTarget& picture, testing_support::TimeLine
 
   for (int i = 0; i < 3; ++i) {
     const CRect& p = kBarPlaces[i];
-    EXPECT_TRUE(Near(picture.Pixel((p.left + p.right) / 2, (p.top + p.bottom) / 2), kBars[i], kInkLevels)) << what << ": bar " << i;
+    EXPECT_TRUE(Near(picture.Pixel((p.left + p.right) / 2, (p.top + p.bottom) / 2), kBars[i], kChartInkLevels)) << what << ": bar " << i;
   }
-  EXPECT_TRUE(Near(picture.Pixel(gridX, kBarPlaces[0].top + 5), kBars[0], kInkLevels)) << what << ": the bar over the grid line";
+  EXPECT_TRUE(Near(picture.Pixel(gridX, kBarPlaces[0].top + 5), kBars[0], kChartInkLevels)) << what << ": the bar over the grid line";
   const COLORREF shadow = picture.Pixel(kBarPlaces[2].right + 2, kBarPlaces[2].bottom + 3);
   EXPECT_LT(GetRValue(shadow), 235) << what << ": the third bar's shadow";
 }
@@ -117,7 +117,7 @@ class TimeLineDrawing : public testing_support::StartedLibrary {
     axis.GetMajorTic().SetFGColor(&kMajor);
     axis.GetMinorTic().SetFGColor(&kMinor);
     axis.GetMinorTic().SetVisibility(true);
-    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, kAxisFill);
+    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, kChartAxisFill);
     axis.SetFill(&fill);
     axis.SetVisibleZones(CDeviceAxis::ZONE_TICS_ABOVE | CDeviceAxis::ZONE_MAIN | CDeviceAxis::ZONE_TICS_BELOW);
     const tagBIGDATETIME start = At(2021, 3, 1, 0, 0, 0, 0);
@@ -129,8 +129,8 @@ class TimeLineDrawing : public testing_support::StartedLibrary {
   // The chart with three bars placed by hand, the third over a shadow.
   static void Lay(TimeLineOverEvents& data, CDC* dc) {
     testing_support::TimeLineChart& chart = data.chart;
-    chart.ChartRect() = CTRect<double>(0, 0, Inch(kWidth), Inch(kHeight));
-    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kPaper);
+    chart.ChartRect() = CTRect<double>(0, 0, Inch(kChartWidth), Inch(kChartHeight));
+    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kChartPaper);
     chart.Background().SetFill(&paper);
     Dress(chart.TopAxis(), CTRect<double>(Inch(24), Inch(14), Inch(376), Inch(15)));
     Dress(chart.BottomAxis(), CTRect<double>(Inch(24), Inch(140), Inch(376), Inch(141)));
@@ -155,12 +155,12 @@ class TimeLineDrawing : public testing_support::StartedLibrary {
 };
 
 TEST_F(TimeLineDrawing, ASmallChartShowsItsAxesGridLinesAndBarsWhereItsGeometryPutsThem) {
-  gditest::Canvas canvas(kWidth, kHeight);
+  gditest::Canvas canvas(kChartWidth, kChartHeight);
   TimeLineOverEvents data;
   Lay(data, &canvas.dc);
-  CRect view(0, 0, kWidth, kHeight);
+  CRect view(0, 0, kChartWidth, kChartHeight);
   data.chart.DrawAll(&canvas.dc, &view, &view);
-  const auto printed = testing_support::RasterOfPdf("engine-time_line-small_chart", kWidth, kHeight,
+  const auto printed = testing_support::RasterOfPdf("engine-time_line-small_chart", kChartWidth, kChartHeight,
                                                     [&](CDC* dc) { data.chart.DrawAll(dc, &view, &view); });
   ASSERT_TRUE(printed);
   ExpectSmallChart(*canvas.target, data.chart, "on screen");
@@ -178,11 +178,11 @@ TEST_F(TimeLineDrawing, GridLinesStayBetweenTheAxesAndShowOnlyWhenOn) {
     bool shown;
   } cases[] = {{"whole chart", 0, true}, {"scrolled past the top axis", 30, true}, {"grid lines off", 0, false}};
   for (const Case& c : cases) {
-    gditest::Canvas canvas(kWidth, kHeight);
+    gditest::Canvas canvas(kChartWidth, kChartHeight);
     TimeLineOverEvents data;
     Lay(data, &canvas.dc);
     data.chart.SetGridLinesVisible(c.shown);
-    CRect view(0, c.scrolled, kWidth, kHeight + c.scrolled);
+    CRect view(0, c.scrolled, kChartWidth, kChartHeight + c.scrolled);
     data.chart.PaintBackground(&canvas.dc, &view, &view);
     const gdi::ImageTarget& picture = *canvas.target;
     picture.WritePng(testing_support::OutputPath(std::string("engine-time_line-grid-") + std::to_string(c.scrolled) +
@@ -197,7 +197,7 @@ TEST_F(TimeLineDrawing, GridLinesStayBetweenTheAxesAndShowOnlyWhenOn) {
       const int grey = GreyPixels(picture, Px(x), bandTop, bandBottom);
       EXPECT_EQ(grey > 10, c.shown) << at << ": " << grey << " grey pixels in the band";
       EXPECT_EQ(GreyPixels(picture, Px(x), 0, aboveTop), 0) << at << ": above the top axis";
-      EXPECT_EQ(GreyPixels(picture, Px(x), belowBottom, kHeight), 0) << at << ": below the bottom axis";
+      EXPECT_EQ(GreyPixels(picture, Px(x), belowBottom, kChartHeight), 0) << at << ": below the bottom axis";
     }
     for (const double x : TicXs(top, true))
       EXPECT_EQ(GreyPixels(picture, Px(x), bandTop, bandBottom), 0) << c.what << ", minor tic at " << Px(x);
@@ -211,10 +211,10 @@ TEST_F(TimeLineDrawing, ARangeOfTheEventListDrawsThoseEventsAlone) {
   } cases[] = {{-1, -1, {true, true, true}}, {1, -1, {false, true, true}}, {0, 1, {true, true, false}},
                {1, 1, {false, true, false}}, {2, 7, {false, false, true}}};
   for (const Case& c : cases) {
-    gditest::Canvas canvas(kWidth, kHeight);
+    gditest::Canvas canvas(kChartWidth, kChartHeight);
     TimeLineOverEvents data;
     Lay(data, &canvas.dc);
-    CRect view(0, 0, kWidth, kHeight);
+    CRect view(0, 0, kChartWidth, kChartHeight);
     data.chart.DrawEvents(&canvas.dc, &view, &view, c.first, c.last);
     for (int i = 0; i < 3; ++i) {
       const CRect& p = kBarPlaces[i];
@@ -246,7 +246,7 @@ TEST_F(TimeLineDrawing, ACaptionOutsideItsBarReadsOnTheBackgroundAndKeepsItsColo
       {"black picture", PictureFill("black.png")},
   };
   for (const Case& c : cases) {
-    gditest::Canvas canvas(kWidth, kHeight);
+    gditest::Canvas canvas(kChartWidth, kChartHeight);
     TimeLineOverEvents data;
     Lay(data, &canvas.dc);
     data.chart.Background().SetFill(&c.background);
@@ -257,7 +257,7 @@ TEST_F(TimeLineDrawing, ACaptionOutsideItsBarReadsOnTheBackgroundAndKeepsItsColo
     CTRect<double> room(node.right + 0.05, node.top, node.right + 1.5, node.bottom + 0.3);
     bar.GetText().PrepareRect(&canvas.dc, &room, 0);
     ASSERT_FALSE(bar.TextIsInNode()) << c.what;
-    CRect view(0, 0, kWidth, kHeight);
+    CRect view(0, 0, kChartWidth, kChartHeight);
     data.chart.DrawBackground(&canvas.dc, &view, &view);
     data.chart.DrawEvents(&canvas.dc, &view, &view, 0, 0);
     std::string name = std::string("engine-time_line-caption-") + c.what + ".png";
@@ -295,7 +295,7 @@ struct Looks {
 };
 
 TEST_F(TimeLineDrawing, AFadedChartIsPaleAndEveryColourAndFillIsAsBefore) {
-  gditest::Canvas canvas(kWidth, kHeight);
+  gditest::Canvas canvas(kChartWidth, kChartHeight);
   TimeLineOverEvents data;
   Lay(data, &canvas.dc);
   const CFillStyle picture = PictureFill("teal.png");
@@ -304,7 +304,7 @@ TEST_F(TimeLineDrawing, AFadedChartIsPaleAndEveryColourAndFillIsAsBefore) {
   data.chart.Bros(1).GetNode().SetFill(nullptr, false);
   const Looks before(data.chart);
 
-  CRect view(0, 0, kWidth, kHeight);
+  CRect view(0, 0, kChartWidth, kChartHeight);
   data.chart.DrawAll(0.5, &canvas.dc, &view, &view);
   canvas.target->WritePng(testing_support::OutputPath("engine-time_line-faded.png"));
 
@@ -335,14 +335,14 @@ TEST_F(TimeLineDrawing, AFadedChartIsPaleAndEveryColourAndFillIsAsBefore) {
 }
 
 TEST_F(TimeLineDrawing, AnEventsDocumentIconsStandFromTheLeftOfTheirRowInTheScrolledView) {
-  gditest::Canvas canvas(kWidth, kHeight);
+  gditest::Canvas canvas(kChartWidth, kChartHeight);
   TimeLineOverEvents data;
   Lay(data, &canvas.dc);
   CGDocList& icons = data.chart.Bros(0).GetDocList();
   const double gap = 1.0 / 48;
   icons.AbsSize(Inch(180), Inch(120), Inch(300), Inch(120) + 0.25 + 2 * gap);
   icons.SetVisible(CGDocList::DOCUMENT, true);
-  CRect view(20, 10, kWidth + 20, kHeight + 10);
+  CRect view(20, 10, kChartWidth + 20, kChartHeight + 10);
   data.chart.DrawEvents(&canvas.dc, &view, &view, -1, -1);
   canvas.target->WritePng(testing_support::OutputPath("engine-time_line-doc_icons.png"));
 
@@ -361,7 +361,7 @@ TEST_F(TimeLineDrawing, BothFormsStackPicturesUnderEventsUnderAnnotationsUnderTh
   constexpr COLORREF kTeal = RGB(0x20, 0x80, 0x80), kNote = RGB(255, 240, 160);
   for (const bool faded : {false, true}) {
     const char* what = faded ? "faded by nothing" : "plain";
-    gditest::Canvas canvas(kWidth, kHeight);
+    gditest::Canvas canvas(kChartWidth, kChartHeight);
     TimeLineOverEvents data;
     Lay(data, &canvas.dc);
     CGImage image;
@@ -374,22 +374,22 @@ TEST_F(TimeLineDrawing, BothFormsStackPicturesUnderEventsUnderAnnotationsUnderTh
     note.GetNode().SetNodeType(NODE_RECTANGLE);
     const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kNote);
     note.SetFill(&paper);
-    note = CTRect<double>(Inch(140), Inch(64), Inch(kWidth + 10), Inch(90));
+    note = CTRect<double>(Inch(140), Inch(64), Inch(kChartWidth + 10), Inch(90));
     data.chart.Annotations().Insert(note);
     const bool on = true;
     data.chart.ShowBorder(&on);
 
-    CRect view(0, 0, kWidth, kHeight);
+    CRect view(0, 0, kChartWidth, kChartHeight);
     if (faded) data.chart.DrawAll(0.0, &canvas.dc, &view, &view);
     else data.chart.DrawAll(&canvas.dc, &view, &view);
     const gdi::ImageTarget& drawn = *canvas.target;
     drawn.WritePng(testing_support::OutputPath(std::string("engine-time_line-layers-") + (faded ? "faded" : "plain") + ".png"));
-    EXPECT_EQ(drawn.Pixel(200, 4), kPaper) << what << ": the background";
+    EXPECT_EQ(drawn.Pixel(200, 4), kChartPaper) << what << ": the background";
     EXPECT_EQ(drawn.Pixel(40, 115), kTeal) << what << ": the picture over the background";
     EXPECT_EQ(drawn.Pixel(70, 77), kBars[0]) << what << ": the bar over the picture";
     EXPECT_EQ(drawn.Pixel(150, 77), kNote) << what << ": the annotation over the bar";
     int border = 0;
-    for (int x = kWidth - 6; x < kWidth; ++x) border += GetRValue(drawn.Pixel(x, 77)) < 90;
+    for (int x = kChartWidth - 6; x < kChartWidth; ++x) border += GetRValue(drawn.Pixel(x, 77)) < 90;
     EXPECT_GT(border, 0) << what << ": the border over the annotation";
   }
 }

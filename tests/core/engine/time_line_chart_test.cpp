@@ -17,7 +17,7 @@ using axis_samples::At;
 using testing_support::TimeLineChart;
 using testing_support::TimeLineOverEvents;
 
-constexpr double kInner = 1.0 / 24, kOuter = 0.125;
+constexpr double kChartInner = 1.0 / 24, kOuter = 0.125;
 
 void ExpectRect(const CTRect<double>& actual, const CTRect<double>& expected, const std::string& what) {
   EXPECT_DOUBLE_EQ(actual.left, expected.left) << what;
@@ -54,7 +54,7 @@ TEST_F(TimeLineChartState, ANewChartIsAnEmptyBarChartWithItsMargins) {
   ExpectDefaultOptions(chart.GetOptions(), "applied options");
   ExpectRect(chart.GetChartRect(), {0, 0, 0, 0}, "chart");
   ExpectRect(chart.GetOuterMargin(), {kOuter, kOuter, kOuter, kOuter}, "outer margins");
-  ExpectRect(chart.GetInnerMargin(), {kInner, kInner, kInner, kInner}, "inner margins");
+  ExpectRect(chart.GetInnerMargin(), {kChartInner, kChartInner, kChartInner, kChartInner}, "inner margins");
   EXPECT_FALSE(chart.IsCustomLayout());
   EXPECT_FALSE(chart.IsFading());
   EXPECT_EQ(chart.TopAxis().GetUnits(), nullptr);
@@ -76,7 +76,7 @@ TEST_F(TimeLineChartState, ClearingPutsEverythingBackButTheJournalIdentity) {
 
   chart.Clear();
   ExpectRect(chart.GetChartRect(), {0, 0, 0, 0}, "chart");
-  ExpectRect(chart.GetInnerMargin(), {kInner, kInner, kInner, kInner}, "inner margins");
+  ExpectRect(chart.GetInnerMargin(), {kChartInner, kChartInner, kChartInner, kChartInner}, "inner margins");
   EXPECT_FALSE(chart.IsCustomLayout());
   ExpectDefaultOptions(chart.GetOptions(), "applied options");
   EXPECT_EQ(chart.TopAxis().GetUnits(), nullptr);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr COLORREF kFill = RGB(40, 90, 200), kPaper = RGB(255, 255, 255);
+constexpr COLORREF kFill = RGB(40, 90, 200), kEventPaper = RGB(255, 255, 255);
 
 class TimeLineEventDrawing : public testing_support::StartedLibrary {
  protected:
@@ -49,7 +49,7 @@ TEST_F(TimeLineEventDrawing, AnArrowIsDrawnAroundItsCaptionBetweenTwoTriangles) 
     NODE_TYPE shape;
     const char* file;
     COLORREF besideTheText;
-  } cases[] = {{NODE_ARROW, "time_line_event_arrow.png", kPaper},
+  } cases[] = {{NODE_ARROW, "time_line_event_arrow.png", kEventPaper},
                {NODE_RECTANGLE, "time_line_event_rectangle.png", kFill}};
   for (const Case& c : cases) {
     gditest::Canvas canvas(300, 100);
@@ -75,7 +75,7 @@ TEST_F(TimeLineEventDrawing, AnArrowIsDrawnAroundItsCaptionBetweenTwoTriangles) 
         << "the right triangle's broad side faces the node";
     EXPECT_EQ(canvas.target->Pixel(left.right - 2, (left.top + left.bottom) / 2), CGEVENT::kTriangleColor)
         << "the left triangle's broad side faces the node";
-    EXPECT_EQ(canvas.target->Pixel(left.left + 1, left.top + 1), kPaper) << "and it points away from it";
+    EXPECT_EQ(canvas.target->Pixel(left.left + 1, left.top + 1), kEventPaper) << "and it points away from it";
   }
 }
 
@@ -90,8 +90,8 @@ TEST_F(TimeLineEventDrawing, TheShadowFollowsTheNode) {
   event.DrawAll(&origin, &canvas.dc);
   ASSERT_TRUE(canvas.target->WritePng(gditest::OutputPath("time_line_event_shadow.png")));
   const CRect node = ConvertPix::InchToPix(CTRect<double>(event.GetNode()), &canvas.dc);
-  EXPECT_NE(canvas.target->Pixel(node.right + 3, node.bottom + 3), kPaper) << "shadow below and right";
-  EXPECT_EQ(canvas.target->Pixel(node.left - 12, node.top - 12), kPaper) << "none above and left";
+  EXPECT_NE(canvas.target->Pixel(node.right + 3, node.bottom + 3), kEventPaper) << "shadow below and right";
+  EXPECT_EQ(canvas.target->Pixel(node.left - 12, node.top - 12), kEventPaper) << "none above and left";
 }
 
 }  // namespace

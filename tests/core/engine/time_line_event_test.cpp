@@ -17,7 +17,7 @@ namespace {
 using namespace KcxTypes;
 
 constexpr int64_t kSecond = 1'000'000'000'000;
-const double kPixel = ConvertPix::PixToInch(1.0, nullptr, ConvertPix::AXIS_X);
+const double kConvertedPixel = ConvertPix::PixToInch(1.0, nullptr, ConvertPix::AXIS_X);
 
 cEVENT Dated(const wchar_t* startDate, const wchar_t* startTime, const wchar_t* endDate, const wchar_t* endTime) {
   cEVENT event;
@@ -106,8 +106,8 @@ TEST_F(TimeLineEvent, TrianglesBesideTheNodeOnTheOverhangingSides) {
   event.PrepareRectWidth(&canvas.dc, 2, &place);
   const CDeviceNode& node = event.GetNode();
   const CTRect<double> right = event.GetTriRectRight(), left = event.GetTriRectLeft();
-  EXPECT_DOUBLE_EQ(right.left, node.right + 2 * kPixel);
-  EXPECT_DOUBLE_EQ(left.right, node.left - 2 * kPixel);
+  EXPECT_DOUBLE_EQ(right.left, node.right + 2 * kConvertedPixel);
+  EXPECT_DOUBLE_EQ(left.right, node.left - 2 * kConvertedPixel);
   for (const CTRect<double>& triangle : {left, right}) {
     EXPECT_NEAR(triangle.Width(), 0.1, 1e-12);
     EXPECT_DOUBLE_EQ(triangle.top, 1.2) << "centred on the node";

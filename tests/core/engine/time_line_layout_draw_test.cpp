@@ -21,18 +21,18 @@ namespace {
 using testing_support::Fill;
 using testing_support::TimeLineOverEvents;
 
-constexpr int kWidth = 960, kHeight = 720;
-constexpr COLORREF kPaper = RGB(255, 255, 255), kAxisFill = RGB(225, 232, 245), kInk = RGB(20, 20, 20);
+constexpr int kLayoutWidth = 960, kLayoutHeight = 720;
+constexpr COLORREF kLayoutPaper = RGB(255, 255, 255), kLayoutAxisFill = RGB(225, 232, 245), kLayoutInk = RGB(20, 20, 20);
 constexpr COLORREF kCategoryColours[] = {RGB(40, 90, 200), RGB(30, 150, 60), RGB(220, 110, 20)};
 const wchar_t* const kCategories[] = {L"Procedure", L"Evidence", L"Court"};
 
-struct Sample {
+struct LayoutSample {
   const wchar_t* name;
   const wchar_t* start;
   const wchar_t* end;
   int category;
 };
-const Sample kEvents[] = {
+const LayoutSample kLayoutEvents[] = {
     {L"Complaint filed", L"1/15/2020", L"", 0},      {L"Service", L"2/3/2020", L"2/20/2020", 0},
     {L"Answer", L"3/10/2020", L"", 0},               {L"Discovery", L"4/1/2020", L"10/30/2020", 1},
     {L"Deposition A", L"5/12/2020", L"", 1},         {L"Deposition B", L"6/2/2020", L"", 1},
@@ -52,20 +52,20 @@ class TimeLineLayoutDrawing : public testing_support::StartedLibrary {
     const LOGFONTW lesser = testing_support::LogFont({L"Liberation Sans", 8});
     axis.SetGreaterFont(&greater);
     axis.SetLesserFont(&lesser);
-    axis.SetGreaterFontColor(&kInk);
-    axis.SetLesserFontColor(&kInk);
-    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, kAxisFill);
+    axis.SetGreaterFontColor(&kLayoutInk);
+    axis.SetLesserFontColor(&kLayoutInk);
+    const CFillStyle fill = Fill(CFillStyle::FILL_SOLID, kLayoutAxisFill);
     axis.SetFill(&fill);
   }
 
   void Build(TimeLineOverEvents& data, CDC* dc, bool interspersed) {
-    for (const Sample& sample : kEvents) {
+    for (const LayoutSample& sample : kLayoutEvents) {
       cEVENT& event = data.Add(sample.name, sample.start, sample.end);
       ASSERT_TRUE(data.events.SetCategory(event, kCategories[sample.category]));
     }
     data.ShowAll();
     testing_support::TimeLineChart& chart = data.chart;
-    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kPaper);
+    const CFillStyle paper = Fill(CFillStyle::FILL_SOLID, kLayoutPaper);
     chart.Background().SetFill(&paper);
     DressAxis(chart.TopAxis());
     DressAxis(chart.BottomAxis());
@@ -81,18 +81,18 @@ class TimeLineLayoutDrawing : public testing_support::StartedLibrary {
       bar.SetHeadFill(&fill);
       bar.GetNode().SetFgColor(&colour);
       bar.GetText().SetFont(&font);
-      bar.GetText().SetColor(&kInk);
+      bar.GetText().SetColor(&kLayoutInk);
       bar.SetCaptionOptions(KcxTypes::CP_NAME);
     }
     testing_support::LayOutOnPage(chart, dc, POSITION_STAIRCASE, interspersed,
-                                  CTSize<double>(kWidth / 96.0, kHeight / 96.0));
+                                  CTSize<double>(kLayoutWidth / 96.0, kLayoutHeight / 96.0));
   }
 
-  static const Sample& SampleOf(const CGEVENT& bar) {
+  static const LayoutSample& SampleOf(const CGEVENT& bar) {
     std::wstring name;
     bar.GetEvent()->Get(KcxTypes::EP_NAME, name);
-    return *std::find_if(std::begin(kEvents), std::end(kEvents),
-                         [&](const Sample& s) { return name == s.name; });
+    return *std::find_if(std::begin(kLayoutEvents), std::end(kLayoutEvents),
+                         [&](const LayoutSample& s) { return name == s.name; });
   }
 
   // Every bar shows its category's colour just inside its left end, clear of a caption inside it.
@@ -115,14 +115,14 @@ class TimeLineLayoutDrawing : public testing_support::StartedLibrary {
 
 TEST_F(TimeLineLayoutDrawing, TwentyEventsInterspersedAndByCategoryMatchTheirPictures) {
   for (bool interspersed : {true, false}) {
-    gditest::Canvas canvas(kWidth, kHeight);
+    gditest::Canvas canvas(kLayoutWidth, kLayoutHeight);
     TimeLineOverEvents data;
     Build(data, &canvas.dc, interspersed);
     const std::string name = interspersed ? "twenty_interspersed" : "twenty_by_category";
-    CRect view(0, 0, kWidth, kHeight);
+    CRect view(0, 0, kLayoutWidth, kLayoutHeight);
     data.chart.DrawAll(&canvas.dc, &view, &view);
     ExpectBarsAtTheirPlaces(*canvas.target, data.chart, name + " on screen");
-    const auto printed = testing_support::RasterOfPdf("engine-time_line-" + name, kWidth, kHeight,
+    const auto printed = testing_support::RasterOfPdf("engine-time_line-" + name, kLayoutWidth, kLayoutHeight,
                                                       [&](CDC* dc) { data.chart.DrawAll(dc, &view, &view); });
     ASSERT_TRUE(printed);
     ExpectBarsAtTheirPlaces(*printed, data.chart, name + " printed");

@@ -18,7 +18,7 @@ namespace {
 using testing_support::TimeLineOverEvents;
 
 constexpr double kGap = 0.075;
-constexpr double kTolerance = 1e-6;
+constexpr double kEdgeTolerance = 1e-6;
 
 class TimeLineEdges : public testing_support::StartedLibrary {
  protected:
@@ -91,25 +91,25 @@ TEST_F(TimeLineEdges, TheLegendGoesUnderTheAxesUnlessPlacedAndTheFooterUnderEver
     const CGAnnotation& footer = data.chart.GetFooter();
     if (c.legend && c.placed) {
       // The chart is moved as a whole to its margins; the axes start at the working rectangle's left.
-      EXPECT_NEAR(legend.left - top.left, c.place.left - 0.125, kTolerance) << c.what;
+      EXPECT_NEAR(legend.left - top.left, c.place.left - 0.125, kEdgeTolerance) << c.what;
       EXPECT_GT(legend.top, bottom.bottom + 1) << c.what << ": not moved up under the axis";
     } else if (c.legend) {
-      EXPECT_NEAR(legend.top, bottom.bottom + kGap, kTolerance) << c.what;
-      EXPECT_NEAR(legend.left, top.left, kTolerance) << c.what;
-      EXPECT_NEAR(legend.right, top.right, kTolerance) << c.what;
+      EXPECT_NEAR(legend.top, bottom.bottom + kGap, kEdgeTolerance) << c.what;
+      EXPECT_NEAR(legend.left, top.left, kEdgeTolerance) << c.what;
+      EXPECT_NEAR(legend.right, top.right, kEdgeTolerance) << c.what;
     }
     if (c.legend) {
       EXPECT_GT(legend.GetCalculatedHeight(), 0) << c.what << ": two categories give two items";
-      EXPECT_GE(legend.Height(), legend.GetCalculatedHeight() - kTolerance) << c.what;
-      EXPECT_GE(legend.Width(), legend.GetCalculatedWidth() - kTolerance) << c.what;
+      EXPECT_GE(legend.Height(), legend.GetCalculatedHeight() - kEdgeTolerance) << c.what;
+      EXPECT_GE(legend.Width(), legend.GetCalculatedWidth() - kEdgeTolerance) << c.what;
     }
     const double lowest = c.legend ? std::max(legend.bottom, bottom.bottom) : bottom.bottom;
-    EXPECT_NEAR(footer.top, lowest + kGap, kTolerance) << c.what;
+    EXPECT_NEAR(footer.top, lowest + kGap, kEdgeTolerance) << c.what;
     EXPECT_GT(footer.Height(), 0) << c.what;
     CChartObject* excluded[] = {&data.chart.GetFooter(), &data.chart.Background()};
     const CTRect<double> others = data.chart.GetBoundingRect(excluded, 2);
-    EXPECT_NEAR(footer.left, others.left, kTolerance) << c.what;
-    EXPECT_NEAR(footer.right, others.right, kTolerance) << c.what;
+    EXPECT_NEAR(footer.left, others.left, kEdgeTolerance) << c.what;
+    EXPECT_NEAR(footer.right, others.right, kEdgeTolerance) << c.what;
   }
 }
 
@@ -124,9 +124,9 @@ TEST_F(TimeLineEdges, AFixedFooterKeepsItsSidesAndStillGoesUnderTheChart) {
   data.chart.Legend().Show(false);
   LayOut(data);
   const CDeviceAxis& top = data.chart.TopAxis();
-  EXPECT_NEAR(footer.left - top.left, 2 - 0.125, kTolerance);
-  EXPECT_NEAR(footer.Width(), 3, kTolerance);
-  EXPECT_NEAR(footer.top, data.chart.BottomAxis().bottom + kGap, kTolerance);
+  EXPECT_NEAR(footer.left - top.left, 2 - 0.125, kEdgeTolerance);
+  EXPECT_NEAR(footer.Width(), 3, kEdgeTolerance);
+  EXPECT_NEAR(footer.top, data.chart.BottomAxis().bottom + kGap, kEdgeTolerance);
 }
 
 // After a layout the host edits an event's dates to before the axis and lays nothing out again: an event
@@ -193,7 +193,7 @@ TEST_F(TimeLineEdges, AnEventMovedBeforeTheAxisIsHiddenOnlyBeyondTheLeftMargin) 
     data.chart.SizeEventsAndAnnotations(&canvas.dc);
     EXPECT_EQ(bar.IsVisible(), c.shown) << c.what;
     if (c.shown) {
-      EXPECT_NEAR(bar.GetNode().left, top.left, kTolerance) << c.what << ": at the axis's start";
+      EXPECT_NEAR(bar.GetNode().left, top.left, kEdgeTolerance) << c.what << ": at the axis's start";
     }
     EXPECT_TRUE(Bar(data, data.events[0]).IsVisible()) << c.what << ": the fixed events stay";
   }
@@ -235,7 +235,7 @@ TEST_F(TimeLineEdges, PastTheAxisEndOnlyABarMayStandInTheRightMargin) {
       const CTRect<double> thin(node.left, node.top, node.left, node.top + kDotWidth);
       bar.PrepareRectWidth(&canvas.dc, 0, &thin);
       ASSERT_TRUE(bar.GetNode().DotOverride());
-      ASSERT_NEAR(bar.GetNode().Width(), kDotWidth, kTolerance);
+      ASSERT_NEAR(bar.GetNode().Width(), kDotWidth, kEdgeTolerance);
     }
     data.chart.SizeEventsAndAnnotations(&canvas.dc);
     EXPECT_EQ(bar.IsVisible(), c.shown) << c.what << " starting " << kIntoMargin << " inch past the end";
@@ -258,8 +258,8 @@ TEST_F(TimeLineEdges, AnEventWithoutAnEndDateGetsTheSmallestNodeAtItsDay) {
   const double smallest = ConvertPix::PixToInch(14.0, nullptr, ConvertPix::AXIS_X);
   ASSERT_LT(top.GetXPosFromUnit(&next) - top.GetXPosFromUnit(&day), smallest);
   EXPECT_FALSE(bar.GetNode().DotOverride());
-  EXPECT_NEAR(bar.GetNode().left, top.GetXPosFromUnit(&day), kTolerance);
-  EXPECT_NEAR(bar.GetNode().Width(), ConvertPix::PixToInch(15.0, nullptr, ConvertPix::AXIS_X), kTolerance);
+  EXPECT_NEAR(bar.GetNode().left, top.GetXPosFromUnit(&day), kEdgeTolerance);
+  EXPECT_NEAR(bar.GetNode().Width(), ConvertPix::PixToInch(15.0, nullptr, ConvertPix::AXIS_X), kEdgeTolerance);
 }
 
 // The last event of the chart has no room on its right: an automatic caption goes left of its bar, one
@@ -311,8 +311,8 @@ TEST_F(TimeLineEdges, DocumentIconsBesideACaptionDecideItsSide) {
       EXPECT_GT(bar.GetText().left, bar.GetNode().right);
     } else {
       ASSERT_LT(band.right - bar.GetNode().right, besideWidth + kGap) << "no room for caption and icons on the right";
-      EXPECT_LE(bar.GetDocList().right, bar.GetNode().left + kTolerance);
-      EXPECT_LT(bar.GetText().right, bar.GetDocList().left + kTolerance);
+      EXPECT_LE(bar.GetDocList().right, bar.GetNode().left + kEdgeTolerance);
+      EXPECT_LT(bar.GetText().right, bar.GetDocList().left + kEdgeTolerance);
     }
   }
 }
@@ -344,16 +344,16 @@ TEST_F(TimeLineEdges, FreeEventsGoRoundAnEventFixedInTheBand) {
 
     data.chart.Create(&canvas.dc);
     const double shift = HighestOf(held) - fixedTop;  // the whole chart is moved to its margins
-    EXPECT_NEAR(LowestOf(held) - shift, fixedBottom, kTolerance) << c.what << ": the fixed event stays";
+    EXPECT_NEAR(LowestOf(held) - shift, fixedBottom, kEdgeTolerance) << c.what << ": the fixed event stays";
     const CGEVENT& met = Bar(data, meeting);
     const CGEVENT& other = Bar(data, apart);
     const double bandTop = data.chart.GetInnermostRect().top;
     if (c.belowWhereMeet) {
-      EXPECT_GE(HighestOf(met), LowestOf(held) + kGap - kTolerance) << c.what;
+      EXPECT_GE(HighestOf(met), LowestOf(held) + kGap - kEdgeTolerance) << c.what;
     } else {
       EXPECT_LT(LowestOf(met), HighestOf(held)) << c.what;
     }
-    EXPECT_NEAR(HighestOf(other), bandTop + kGap, kTolerance) << c.what << ": the event apart stays at the top";
+    EXPECT_NEAR(HighestOf(other), bandTop + kGap, kEdgeTolerance) << c.what << ": the event apart stays at the top";
   }
 }
 
@@ -370,7 +370,7 @@ TEST_F(TimeLineEdges, ACaptionOfThreeLinesLeavesTheBarOneLineHighWithTheCaptionO
   ASSERT_TRUE(oneLine.TextIsInNode());
   ASSERT_LT(wrapped.GetNode().Width(), wrapped.GetText().Width() / 3) << "the caption needs three lines in the bar";
   EXPECT_FALSE(wrapped.TextIsInNode());
-  EXPECT_NEAR(wrapped.GetNode().Height(), oneLine.GetNode().Height(), kTolerance);
+  EXPECT_NEAR(wrapped.GetNode().Height(), oneLine.GetNode().Height(), kEdgeTolerance);
 }
 
 // The chart follows its band only by a change of a screen pixel or more; below that nothing moves.
@@ -389,7 +389,7 @@ TEST_F(TimeLineEdges, AChartHeightChangeBelowAPixelLeavesTheChartAlone) {
     const double footerTop = data.chart.GetFooter().top;
     data.chart.AdjustChartHeight(c.delta, false);
     const double expected = c.changes ? chart.bottom + c.delta : chart.bottom;
-    EXPECT_NEAR(data.chart.ChartRect().bottom, expected, kTolerance) << c.delta / pixel << " pixels";
+    EXPECT_NEAR(data.chart.ChartRect().bottom, expected, kEdgeTolerance) << c.delta / pixel << " pixels";
     EXPECT_DOUBLE_EQ(data.chart.ChartRect().top, chart.top) << c.delta / pixel << " pixels";
     if (!c.changes) {
       EXPECT_DOUBLE_EQ(data.chart.GetFooter().top, footerTop) << c.delta / pixel << " pixels";

@@ -19,9 +19,9 @@ namespace {
 
 using testing_support::TimeLineOverEvents;
 
-constexpr double kGap = 0.075;
+constexpr double kLayoutGap = 0.075;
 constexpr double kInnerMargin = 1.0 / 24;
-constexpr double kTolerance = 1e-9;
+constexpr double kLayoutTolerance = 1e-9;
 
 class TimeLineLayout : public testing_support::StartedLibrary {
  protected:
@@ -68,7 +68,7 @@ TEST_F(TimeLineLayout, AChartWithoutEventsLeavesABandAsHighAsTheInnerMargin) {
   TimeLineOverEvents data;
   LayOut(data, POSITION_STAIRCASE);
   CDeviceAxis& top = data.chart.TopAxis();
-  EXPECT_NEAR(data.chart.BottomAxis().top, top.top + top.GetHeight() + kInnerMargin, kTolerance);
+  EXPECT_NEAR(data.chart.BottomAxis().top, top.top + top.GetHeight() + kInnerMargin, kLayoutTolerance);
   EXPECT_TRUE(data.chart.IsCustomLayout());
 }
 
@@ -84,8 +84,8 @@ TEST_F(TimeLineLayout, AfterCreateEveryVisibleObjectIsFixedAndEveryEventLiesInTh
   ASSERT_EQ(events.Length(), 3);
   for (int32_t i = 0; i < events.Length(); ++i) {
     EXPECT_FALSE(events[i]->CanAutoArrange()) << i;
-    EXPECT_GE(events[i]->GetText().top, band.top - kTolerance) << i;
-    EXPECT_LE(events[i]->GetNode().bottom, band.bottom + kTolerance) << i;
+    EXPECT_GE(events[i]->GetText().top, band.top - kLayoutTolerance) << i;
+    EXPECT_LE(events[i]->GetNode().bottom, band.bottom + kLayoutTolerance) << i;
   }
   EXPECT_FALSE(data.chart.GetTitle().CanAutoArrange());
   EXPECT_TRUE(data.chart.IsCustomLayout());
@@ -100,7 +100,7 @@ TEST_F(TimeLineLayout, InStaircaseAnEqualEventStartsOneStepBelowTheLowerOfNodeAn
   CGEVENT& second = data.chart.Bros(1);
   const double lowest = std::max(first.GetNode().bottom, first.GetText().bottom);
   const double highest = std::min(second.GetNode().top, second.GetText().top);
-  EXPECT_NEAR(highest, lowest + kGap, 1e-6);
+  EXPECT_NEAR(highest, lowest + kLayoutGap, 1e-6);
 }
 
 TEST_F(TimeLineLayout, RandomEventSetsNeverOverlapInEitherArrangement) {
@@ -129,7 +129,7 @@ TEST_F(TimeLineLayout, CategoriesAreStackedInZonesByTheirFirstDate) {
   const struct {
     const wchar_t* later;
     double gap;
-  } cases[] = {{L"Police", 0.0625}, {L"court", kGap}};
+  } cases[] = {{L"Police", 0.0625}, {L"court", kLayoutGap}};
   for (const auto& c : cases) {
     TimeLineOverEvents data;
     cEVENT& early = data.Add(L"Early", L"1/1/2001", L"2/1/2001");

@@ -35,15 +35,15 @@ class BruteForceChart : public testing_support::TimeLineChart {
   std::unique_ptr<PlacedEvents> NewPlacedEvents() const override { return std::make_unique<EveryEarlierEvent>(); }
 };
 
-struct SampleEvent {
+struct PlacedSampleEvent {
   std::wstring name, start, end, category;
 };
 
 // Crowded into one year, so that most events meet others: short and long captions, dots and long bars.
-std::vector<SampleEvent> RandomEvents(std::mt19937& random) {
-  std::vector<SampleEvent> sample(3 + random() % 16);
+std::vector<PlacedSampleEvent> RandomEvents(std::mt19937& random) {
+  std::vector<PlacedSampleEvent> sample(3 + random() % 16);
   for (size_t i = 0; i < sample.size(); ++i) {
-    SampleEvent& e = sample[i];
+    PlacedSampleEvent& e = sample[i];
     const unsigned month = 1 + random() % 12, day = 1 + random() % 28, span = random() % 4;
     e.name = L"event " + std::to_wstring(i);
     for (unsigned w = random() % 7; w > 0; --w) e.name += L" word";
@@ -57,9 +57,9 @@ std::vector<SampleEvent> RandomEvents(std::mt19937& random) {
 class PlacementEquivalence : public testing_support::StartedLibrary {
  protected:
   template <class Data>
-  void LayOut(Data& data, const std::vector<SampleEvent>& sample, POSITION_EVENT_TYPE positioning,
+  void LayOut(Data& data, const std::vector<PlacedSampleEvent>& sample, POSITION_EVENT_TYPE positioning,
               bool interspersed) {
-    for (const SampleEvent& e : sample) {
+    for (const PlacedSampleEvent& e : sample) {
       cEVENT& added = data.Add(e.name.c_str(), e.start.c_str(), e.end.c_str());
       ASSERT_TRUE(data.events.SetCategory(added, e.category));
     }
@@ -82,7 +82,7 @@ TEST_F(PlacementEquivalence, IndexedPlacementPutsEveryEventWhereTheBruteForceOne
   int stacked = 0;  // events that had to go below another: the tests must have decided something
   for (const auto& arrangement : arrangements) {
     for (int round = 0; round < 12; ++round) {
-      const std::vector<SampleEvent> sample = RandomEvents(random);
+      const std::vector<PlacedSampleEvent> sample = RandomEvents(random);
       testing_support::TimeLineOverEvents indexed;
       testing_support::EventsWithChart<BruteForceChart> brute(KcxTypes::KCX_TIMELINE);
       LayOut(indexed, sample, arrangement.positioning, arrangement.interspersed);

@@ -26,7 +26,7 @@ class CollectionTest : public testing::Test {
   void TearDown() override { RequestConformance()->Clear(); }
 };
 
-std::string Save(const EventPropertiesCollection& collection) {
+std::string SaveCollection(const EventPropertiesCollection& collection) {
   std::ostringstream bytes;
   {
     cereal::BinaryOutputArchive archive(bytes);
@@ -35,7 +35,7 @@ std::string Save(const EventPropertiesCollection& collection) {
   return bytes.str();
 }
 
-EventPropertiesCollection Load(const std::string& body) {
+EventPropertiesCollection LoadCollection(const std::string& body) {
   std::istringstream bytes(body);
   cereal::BinaryInputArchive archive(bytes);
   EventPropertiesCollection collection;
@@ -209,7 +209,7 @@ TEST_F(CollectionTest, ValuesSetFromTextsBehaveAsHandedOutOnes) {
       EXPECT_EQ(kept.DisplayTextView(property, scratch), handedOut.DisplayTextView(property, otherScratch)) << property;
     }
     EXPECT_EQ(kept.Empty(), handedOut.Empty());
-    EXPECT_EQ(Save(kept), Save(handedOut)) << "after setting " << step.property;
+    EXPECT_EQ(SaveCollection(kept), SaveCollection(handedOut)) << "after setting " << step.property;
   }
   EXPECT_EQ(kept.Get(EP_START_DATE), L"1/2/2020");
   EXPECT_EQ(kept.Get(EP_PLACE), L"P");
@@ -276,8 +276,8 @@ EventPropertiesCollection EveryKind() {
 
 TEST_F(CollectionTest, RoundTripOfEveryKind) {
   EventPropertiesCollection original = EveryKind();
-  std::string body = Save(original);
-  ExpectSameValues(original, Load(body));
+  std::string body = SaveCollection(original);
+  ExpectSameValues(original, LoadCollection(body));
 
   for (const char* name : {"VKEP_EventPropertyString", "VKEP_EventPropertyDate", "VKEP_EventPropertyTime", "VKEP_SimpleList", "VKEP_ActiveLinkList",
                            "VKEP_EventPropertyInteger", "VKEP_EventPropertyFloating", "VKEP_EventPropertyCurrency"}) {
@@ -326,21 +326,21 @@ TEST_F(CollectionTest, StoredLayout) {
   u32(0x80000002);
   u32(0);
   u64(0);
-  EXPECT_EQ(Save(collection), expected);
+  EXPECT_EQ(SaveCollection(collection), expected);
 }
 
 TEST_F(CollectionTest, LoadingKeepsTextsTheSettingsWouldRefuse) {
   // An integer holding an unchecked text comes back as it was, normalised like any assignment.
   EventPropertiesCollection collection;
   collection.AddProperty(kCustomNumber, V::CreateEventProperty(V::ST_INTEGER, L"0042 units"));
-  EventPropertiesCollection back = Load(Save(collection));
+  EventPropertiesCollection back = LoadCollection(SaveCollection(collection));
   std::shared_ptr<V> number;
   ASSERT_TRUE(back.FindProperty(kCustomNumber, number));
   EXPECT_EQ(number->GetText(), L"42 units");
 }
 
 TEST_F(CollectionTest, LoadingReplacesWhatWasThere) {
-  std::string body = Save(EveryKind());
+  std::string body = SaveCollection(EveryKind());
   std::istringstream bytes(body);
   cereal::BinaryInputArchive archive(bytes);
   EventPropertiesCollection collection;
@@ -355,8 +355,8 @@ TEST_F(CollectionTest, DamagedBodiesFailCleanly) {
   EventPropertiesCollection collection;
   collection.AddProperty(EP_NAME, V::CreateEventProperty(V::ST_TEXT, L"A"));
   collection.AddProperty(EP_PLACE, V::CreateEventProperty(V::ST_SIMPLE_LIST, L"x"));
-  const std::string good = Save(collection);
-  ASSERT_NO_THROW(Load(good));
+  const std::string good = SaveCollection(collection);
+  ASSERT_NO_THROW(LoadCollection(good));
 
   auto patched = [&](size_t offset, std::uint64_t value, size_t width) {
     std::string body = good;
@@ -381,7 +381,7 @@ TEST_F(CollectionTest, DamagedBodiesFailCleanly) {
       {"repeated object id never seen", patched(secondTypeId + 4 + 8 + 15, 9, 4)},
       {"kind of another class", patched(firstText - 4, V::ST_SIMPLE_LIST, 4)},
   };
-  for (const Case& c : cases) EXPECT_THROW(Load(c.body), cereal::Exception) << c.what;
+  for (const Case& c : cases) EXPECT_THROW(LoadCollection(c.body), cereal::Exception) << c.what;
 }
 
 TEST_F(CollectionTest, RepeatedObjectSharesTheValueReadBefore) {
@@ -390,7 +390,7 @@ TEST_F(CollectionTest, RepeatedObjectSharesTheValueReadBefore) {
   std::shared_ptr<V> shared = V::CreateEventProperty(V::ST_SIMPLE_LIST, L"a\nb");
   collection.AddProperty(EP_NOTES, shared);
   collection.AddProperty(EP_SOURCES, shared);
-  EventPropertiesCollection back = Load(Save(collection));
+  EventPropertiesCollection back = LoadCollection(SaveCollection(collection));
   std::shared_ptr<V> first, second;
   ASSERT_TRUE(back.FindProperty(EP_NOTES, first));
   ASSERT_TRUE(back.FindProperty(EP_SOURCES, second));
@@ -403,11 +403,11 @@ TEST_F(CollectionTest, LoadingOrdersEntriesAndKeepsTheFirstOfARepeat) {
   EventPropertiesCollection collection;
   collection.AddProperty(EP_NAME, V::CreateEventProperty(V::ST_TEXT, L"A"));
   collection.AddProperty(EP_PLACE, V::CreateEventProperty(V::ST_SIMPLE_LIST, L"x"));
-  const std::string good = Save(collection);
+  const std::string good = SaveCollection(collection);
   auto withFirstKey = [&good](std::int32_t key) {
     std::string body = good;
     body.replace(4 + 8, 4, reinterpret_cast<const char*>(&key), 4);  // after the version and the count
-    return Load(body);
+    return LoadCollection(body);
   };
   const auto later = static_cast<EVENT_PROPERTY>(9);
   const EventPropertiesCollection swapped = withFirstKey(later);
@@ -430,7 +430,7 @@ TEST_F(CollectionTest, EmptyPointersAreNotLoaded) {
   u64(1);
   u32(4);
   u32(0);  // an empty pointer
-  EventPropertiesCollection back = Load(body);
+  EventPropertiesCollection back = LoadCollection(body);
   EXPECT_FALSE(back.HaveProperty(EP_NAME));
   EXPECT_TRUE(back.Empty());
 }

@@ -39,7 +39,7 @@ class DateTimeTest : public testing::Test {
   int64_t savedWindow_ = 0;
 };
 
-std::string Save(const EventPropertiesCollection& collection) {
+std::string SaveProperties(const EventPropertiesCollection& collection) {
   std::ostringstream out;
   {
     cereal::BinaryOutputArchive archive(out);
@@ -48,7 +48,7 @@ std::string Save(const EventPropertiesCollection& collection) {
   return out.str();
 }
 
-EventPropertiesCollection Load(const std::string& body) {
+EventPropertiesCollection LoadProperties(const std::string& body) {
   std::istringstream in(body);
   cereal::BinaryInputArchive archive(in);
   EventPropertiesCollection collection;
@@ -160,7 +160,7 @@ TEST_F(DateTimeTest, CopiesAndArchivesKeepDatesTheSettingsNowRefuse) {
   ASSERT_EQ(date->GetText(), L"29/02/00");
   EventPropertiesCollection collection;
   collection.AddProperty(KcxTypes::EP_START_DATE, date);
-  std::string body = Save(collection);
+  std::string body = SaveProperties(collection);
 
   SetTwoDigitYearMax(1999);
   ASSERT_FALSE(date->ValidateText(L"29/02/00"));
@@ -169,7 +169,7 @@ TEST_F(DateTimeTest, CopiesAndArchivesKeepDatesTheSettingsNowRefuse) {
   std::shared_ptr<V> copied, loaded;
   ASSERT_TRUE(copy.FindProperty(KcxTypes::EP_START_DATE, copied));
   EXPECT_EQ(copied->GetText(), L"29/02/00");
-  ASSERT_TRUE(Load(body).FindProperty(KcxTypes::EP_START_DATE, loaded));
+  ASSERT_TRUE(LoadProperties(body).FindProperty(KcxTypes::EP_START_DATE, loaded));
   EXPECT_EQ(loaded->GetText(), L"29/02/00");
   const auto& value = *loaded;
   EXPECT_EQ(typeid(value), typeid(VKEP_EventPropertyDate));

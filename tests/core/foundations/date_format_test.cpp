@@ -15,11 +15,7 @@
 
 namespace {
 
-BIGDATE D(int64_t year, int month = 0, int day = 0) {
-  return BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day));
-}
-
-struct DateCase {
+struct FormatCase {
   BIGDATE date;
   const wchar_t* picture;
   const wchar_t* text;
@@ -28,7 +24,7 @@ struct DateCase {
 TEST(DatePictures, TokensGroupsAndLiterals) {
   ScopedDateSettings restore;
   SetUseBCE(false);
-  const DateCase cases[] = {
+  const FormatCase cases[] = {
       {D(2001, 3, 5), L"dd( )mmm( )yyyy( )b", L"05 Mar 2001"},
       {D(2001, 3), L"dd( )mmm( )yyyy( )b", L"Mar 2001"},
       {D(2001), L"dd( )mmm( )yyyy( )b", L"2001"},
@@ -65,7 +61,7 @@ TEST(DatePictures, TokensGroupsAndLiterals) {
       {D(0, 0, 0), L"bb yyyy", L""},
       {D(2001, 3, 5), L"  yyyy \t", L"2001"},
   };
-  for (const DateCase& c : cases) EXPECT_EQ(c.date.Format(c.picture), c.text) << c.picture;
+  for (const FormatCase& c : cases) EXPECT_EQ(c.date.Format(c.picture), c.text) << c.picture;
   SetUseBCE(true);
   EXPECT_EQ(D(-44).Format(L"yyyy( )b"), L"0044 BCE");
   EXPECT_EQ(D(2001).Format(L"bb"), L"CE");

@@ -25,7 +25,7 @@ Fields Parse(const wchar_t* text) {
 
 void PrintTo(const Fields& f, std::ostream* os) { *os << f.day << "/" << f.month << "/" << f.year; }
 
-struct DateCase {
+struct ParseCase {
   const wchar_t* text;
   Fields dayFirst;    // date order 1
   Fields monthFirst;  // date order 2
@@ -34,7 +34,7 @@ struct DateCase {
 TEST(ParseDateText, UnderBothDateOrders) {
   ScopedDateSettings restore;
   SetTwoDigitYearMax(2029);
-  const DateCase cases[] = {
+  const ParseCase cases[] = {
       {L"5/3/2001", {5, 3, 2001}, {3, 5, 2001}},
       {L"25/12/2001", {25, 12, 2001}, {25, 12, 2001}},
       {L"12/25/2001", {25, 12, 2001}, {25, 12, 2001}},
@@ -78,7 +78,7 @@ TEST(ParseDateText, UnderBothDateOrders) {
   };
   for (int32_t order : {1, 2}) {
     SetDateOrder(order);
-    for (const DateCase& c : cases) {
+    for (const ParseCase& c : cases) {
       EXPECT_EQ(Parse(c.text), order == 1 ? c.dayFirst : c.monthFirst) << "order " << order << ": " << c.text;
     }
   }

@@ -1,8 +1,17 @@
-// Saves the date library's process-wide settings and restores them when the test ends.
+// Dates as the tables write them, and the date library's process-wide settings saved and restored.
 #pragma once
 
+#include <cstdint>
+
+#include "core/foundations/big_date.h"
 #include "core/foundations/date_settings.h"
 
+// A date of the year, month and day; a 0 month or day leaves it open.
+inline BIGDATE D(int64_t year, int month = 0, int day = 0) {
+  return BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day));
+}
+
+// Saves the date library's process-wide settings and restores them when the test ends.
 class ScopedDateSettings {
  public:
   ScopedDateSettings()

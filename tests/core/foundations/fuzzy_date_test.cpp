@@ -9,12 +9,9 @@
 
 #include "core/foundations/fuzzy_date_time.h"
 #include "core/foundations/local_clock.h"
+#include "tests/core/foundations/date_test_support.h"
 
 namespace {
-
-BIGDATE D(int64_t year, int month = 0, int day = 0) {
-  return BIGDATE(year, static_cast<uint8_t>(month), static_cast<uint8_t>(day));
-}
 
 TEST(FuzzyDate, ExpandWidensUnknownParts) {
   struct {

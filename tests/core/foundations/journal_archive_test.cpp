@@ -11,18 +11,14 @@
 
 #include "core/foundations/stream_transfers.h"
 #include "platform/io/wide_file.h"
+#include "tests/support/little_endian.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
 using namespace std::string_literals;
+using testing_support::Le;
 using testing_support::ScratchFolder;
-
-std::string Le(uint64_t value, int bytes) {
-  std::string out;
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
-  return out;
-}
 
 std::string Chunk(const std::string& content) { return Le(content.size(), 8) + content; }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/message_box.h"
 #include "tests/core/foundations/journal_test_objects.h"
 #include "tests/core/foundations/journal_walker.h"
+#include "tests/support/little_endian.h"
 #include "tests/support/read_write_error.h"
 
 namespace {
@@ -24,13 +25,8 @@ using journal_test::kBoardType;
 using journal_test::kNoteType;
 using journal_test::Note;
 using journal_test::Probe;
+using testing_support::Le;
 using Applied = Note::Applied;
-
-std::string Le(uint64_t value, int bytes) {
-  std::string out;
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
-  return out;
-}
 
 // Notes live in a small document; the walker finds them by type code, then by id.
 class UndoJournalTest : public JournalTest {

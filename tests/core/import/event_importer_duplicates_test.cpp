@@ -16,7 +16,7 @@ using namespace KcxTypes;
 using import_test::Wide;
 using import_test::WriteBytes;
 
-constexpr EVENT_PROPERTY kTextColumns[] = {EP_NAME,     EP_START_DATE, EP_START_TIME, EP_END_DATE, EP_END_TIME,
+constexpr EVENT_PROPERTY kDuplicateTextColumns[] = {EP_NAME,     EP_START_DATE, EP_START_TIME, EP_END_DATE, EP_END_TIME,
                                            EP_CATEGORY, EP_PLACE,      EP_NOTES,      EP_SOURCES};
 constexpr EVENT_PROPERTY kZrwColumns[] = {EP_SPARE_TEXT_17, EP_SPARE_TEXT_18, EP_NAME,     EP_START_DATE,
                                           EP_START_TIME,    EP_END_DATE,      EP_END_TIME, EP_CATEGORY,
@@ -34,18 +34,18 @@ void Import(Imported& out, const std::filesystem::path& path, const std::string&
   WriteBytes(path, bytes);
   out.importer = std::make_unique<import::DelimitedTextImporter>(Wide(path), L"");
   const bool zrw = path.extension() == ".zrw";
-  ASSERT_TRUE(out.importer->import(zrw ? kZrwColumns : kTextColumns, zrw ? 11 : 9, &out.events));
+  ASSERT_TRUE(out.importer->import(zrw ? kZrwColumns : kDuplicateTextColumns, zrw ? 11 : 9, &out.events));
 }
 
 void Document(EVENT_ARRAY& document, const std::vector<std::wstring>& lines, bool zrw = false) {
   for (const std::wstring& line : lines) {
     cEVENT event;
-    event.SetDelStr(zrw ? kZrwColumns : kTextColumns, zrw ? 11 : 9, line);
+    event.SetDelStr(zrw ? kZrwColumns : kDuplicateTextColumns, zrw ? 11 : 9, line);
     document.Insert(event);
   }
 }
 
-std::vector<std::wstring> Names(const EVENT_ARRAY& events) {
+std::vector<std::wstring> NamesOf(const EVENT_ARRAY& events) {
   std::vector<std::wstring> names;
   for (int32_t i = 0; i < events.Length(); ++i) names.push_back(events[i].Extractor(EP_NAME));
   return names;
@@ -71,7 +71,7 @@ TEST(FilterDuplicates, RepeatsAndKnownEvents) {
     EVENT_ARRAY document;
     Document(document, c.document);
     imported.importer->filterDuplicates(document, imported.events);
-    EXPECT_EQ(Names(imported.events), c.kept) << c.label;
+    EXPECT_EQ(NamesOf(imported.events), c.kept) << c.label;
     EXPECT_EQ(imported.importer->getAccepted(), c.accepted) << c.label;
     EXPECT_EQ(imported.importer->getUpdated(), c.updated) << c.label;
     EXPECT_EQ(document.Length(), static_cast<int32_t>(c.document.size()));
@@ -85,7 +85,7 @@ TEST(FilterDuplicates, SisterProductMatchesStay) {
   EVENT_ARRAY document;
   Document(document, {L"K1\tF1\tOld one", L"k3\tf3\tOld three"}, true);
   imported.importer->filterDuplicates(document, imported.events);
-  EXPECT_EQ(Names(imported.events), (std::vector<std::wstring>{L"One", L"Two", L"Three"}));
+  EXPECT_EQ(NamesOf(imported.events), (std::vector<std::wstring>{L"One", L"Two", L"Three"}));
   EXPECT_EQ(imported.importer->getAccepted(), 1);
   EXPECT_EQ(imported.importer->getUpdated(), 2);
   EXPECT_EQ(imported.importer->isExistingQLYEvent(document, imported.events[0]), 0);
@@ -93,7 +93,7 @@ TEST(FilterDuplicates, SisterProductMatchesStay) {
   EXPECT_EQ(imported.importer->isExistingQLYEvent(document, imported.events[2]), 1);
 }
 
-int ByName(const cEVENT* const* a, const cEVENT* const* b) { return CompareEventsBy(*a, *b, EP_NAME); }
+int ByEventName(const cEVENT* const* a, const cEVENT* const* b) { return CompareEventsBy(*a, *b, EP_NAME); }
 
 // Against the filter done the plain way: sort copies by the comparison, drop each event equal to the one
 // before it, then each one an event of the document equals.
@@ -112,7 +112,7 @@ TEST(FilterDuplicates, AgreesWithThePlainFilter) {
     for (int i = 0; i < 10; ++i) known.push_back(line());
     Imported imported;
     Import(imported, folder / "in.txt", text::ToUtf8(file));
-    if (round % 2) imported.events.SetCompareFunction(ByName);
+    if (round % 2) imported.events.SetCompareFunction(ByEventName);
     EVENT_ARRAY document;
     Document(document, known);
 
@@ -128,7 +128,7 @@ TEST(FilterDuplicates, AgreesWithThePlainFilter) {
       for (int32_t d = 0; d < document.Length(); ++d) inDocument = inDocument || equal(model[i], &document[d]);
       if (!inDocument) kept.push_back(model[i]);
     }
-    if (round % 2) std::stable_sort(kept.begin(), kept.end(), [](auto a, auto b) { return ByName(&a, &b) < 0; });
+    if (round % 2) std::stable_sort(kept.begin(), kept.end(), [](auto a, auto b) { return ByEventName(&a, &b) < 0; });
     std::vector<std::wstring> expected;
     for (const cEVENT* e : kept) expected.push_back(e->Extractor(EP_NAME) + L"|" + e->Extractor(EP_START_DATE));
 
@@ -157,7 +157,7 @@ TEST(IsExistingQLYEvent, KeepsTheDocumentOrder) {
   EXPECT_EQ(probe(L"A\t1"), 1);  // the first of two equal events
   EXPECT_EQ(probe(L"z\t1"), 0);
   EXPECT_EQ(probe(L"z\t2"), -1);
-  EXPECT_EQ(Names(document), (std::vector<std::wstring>{L"Z", L"A", L"M", L"A again"}));
+  EXPECT_EQ(NamesOf(document), (std::vector<std::wstring>{L"Z", L"A", L"M", L"A again"}));
   Document(document, {L"q\t9\tQ"}, true);
   EXPECT_EQ(probe(L"q\t9"), 4);
   document.Swap(0, 2);

@@ -16,19 +16,19 @@ using namespace KcxTypes;
 using import_test::HistoryRecord;
 using import_test::Wide;
 
-struct Imported {
+struct HstImported {
   bool result;
   int64_t read, accepted, rejected;
-  bool operator==(const Imported&) const = default;
+  bool operator==(const HstImported&) const = default;
 };
 
-Imported Import(const std::filesystem::path& source, const std::filesystem::path& errors, EVENT_ARRAY& events) {
+HstImported Import(const std::filesystem::path& source, const std::filesystem::path& errors, EVENT_ARRAY& events) {
   import::HstImporter importer(Wide(source), Wide(errors));
   const bool result = importer.import(nullptr, 0, &events);
   return {result, importer.getRead(), importer.getAccepted(), importer.getRejected()};
 }
 
-int ByName(const cEVENT* const* a, const cEVENT* const* b) { return CompareEventsBy(*a, *b, EP_NAME); }
+int ByHstName(const cEVENT* const* a, const cEVENT* const* b) { return CompareEventsBy(*a, *b, EP_NAME); }
 
 TEST(HstImporter, RecordsBecomeImportedEventsInSortedOrder) {
   const auto folder = import_test::TestFolder();
@@ -40,8 +40,8 @@ TEST(HstImporter, RecordsBecomeImportedEventsInSortedOrder) {
                    {L"Census", {0, 0, 0}, {0, 0, 0}, L"", L"Counted", L"", L""},
                });
   EVENT_ARRAY events;
-  events.SetCompareFunction(ByName);
-  EXPECT_EQ(Import(folder / "family.hst", folder / "errors.txt", events), (Imported{true, 3, 3, 0}));
+  events.SetCompareFunction(ByHstName);
+  EXPECT_EQ(Import(folder / "family.hst", folder / "errors.txt", events), (HstImported{true, 3, 3, 0}));
   EXPECT_FALSE(std::filesystem::exists(folder / "errors.txt"));
   ASSERT_EQ(events.Length(), 3);
 
@@ -86,15 +86,15 @@ TEST(HstImporter, EmptyFileAndRefusedFiles) {
   import_test::HistoryWriter writer;
   writer.Write(Wide(folder / "empty.hst"), {});
   EVENT_ARRAY events;
-  EXPECT_EQ(Import(folder / "empty.hst", folder / "errors.txt", events), (Imported{true, 0, 0, 0}));
+  EXPECT_EQ(Import(folder / "empty.hst", folder / "errors.txt", events), (HstImported{true, 0, 0, 0}));
   EXPECT_FALSE(std::filesystem::exists(folder / "errors.txt"));
 
   import_test::WriteBytes(folder / "text.hst", "not a history file");
-  EXPECT_EQ(Import(folder / "text.hst", folder / "errors.txt", events), (Imported{false, 0, 0, 0}));
+  EXPECT_EQ(Import(folder / "text.hst", folder / "errors.txt", events), (HstImported{false, 0, 0, 0}));
   EXPECT_EQ(import_test::ReadBytes(folder / "errors.txt"), "Could not open " + (folder / "text.hst").string() + ". \n");
   // The library stays bound after a refused file, and the next import uses it and frees it.
   EXPECT_TRUE(import::yarnlog::IsBound());
-  EXPECT_EQ(Import(folder / "empty.hst", folder / "errors.txt", events), (Imported{true, 0, 0, 0}));
+  EXPECT_EQ(Import(folder / "empty.hst", folder / "errors.txt", events), (HstImported{true, 0, 0, 0}));
   EXPECT_FALSE(import::yarnlog::IsBound());
 
   EXPECT_FALSE(import::HstImporter(Wide(folder / "empty.hst"), L"").import(nullptr, 0, nullptr));
@@ -111,7 +111,7 @@ TEST(HstImporter, UnreadableRecordsAreRejectedWithTheirNumbers) {
   bytes.resize(bytes.find(std::string("\x01\x00\x80\xFF", 4)) + 6);
   import_test::WriteBytes(folder / "three.hst", bytes);
   EVENT_ARRAY events;
-  EXPECT_EQ(Import(folder / "three.hst", folder / "errors.txt", events), (Imported{false, 3, 1, 2}));
+  EXPECT_EQ(Import(folder / "three.hst", folder / "errors.txt", events), (HstImported{false, 3, 1, 2}));
   ASSERT_EQ(events.Length(), 1);
   EXPECT_EQ(events[0].Extractor(EP_NAME), L"One");
   EXPECT_EQ(import_test::ReadBytes(folder / "errors.txt"),

@@ -46,7 +46,7 @@ import::MappedFields Mapping() {
   return mapping;
 }
 
-struct Import {
+struct QuillaryRun {
   bool result = false;
   EVENT_ARRAY events;
   std::string errors;
@@ -55,10 +55,10 @@ struct Import {
   int64_t read = 0, accepted = 0, rejected = 0, updated = 0;
 };
 
-Import RunImport(const import::ImportData& preview, const import::MappedFields& kept, const import::ImportedEvents& imported,
+QuillaryRun RunImport(const import::ImportData& preview, const import::MappedFields& kept, const import::ImportedEvents& imported,
                  bool overwrite, bool sendsSources, const import::MappedFields& mapping = Mapping()) {
   const auto folder = import_test::TestFolder();
-  Import run;
+  QuillaryRun run;
   run.sourcePath = (folder / "send.xml").string();
   import::QuillaryImporter importer(Wide(folder / "send.xml"), Wide(folder / "errors.txt"));
   EVENT_PROPERTY columns[] = {EP_NAME};
@@ -94,7 +94,7 @@ TEST(QuillaryImport, RowsBecomeEventsAndABackwardRangeIsRefused) {
       Row(L"K2", {{0, Text(L"Backwards")}, {1, Text(L"Mar 05, 2015")}, {3, Text(L"Mar 01, 2015")}}),
       Row(L"K3", {{0, Text(L"Answer")}, {1, Text(L"Apr 06, 2015")}, {5, Text(L"Filed late")}}),
   };
-  const Import run = RunImport(preview, {}, {}, false, true);
+  const QuillaryRun run = RunImport(preview, {}, {}, false, true);
   EXPECT_FALSE(run.result);
   EXPECT_EQ(run.errors, "Date/Time Error: Start date greater than end date \n   \n");
   EXPECT_EQ(run.read, 3);
@@ -136,7 +136,7 @@ TEST(QuillaryImport, OverwriteStartsFromTheEarlierEventAndLeavesTheKeptMappings)
   import::ImportData preview;
   // No start date in the row: the mapped field without a value removes it from the copy as well.
   preview.m_rows = {Row(L"K1", {{0, Text(L"New title")}, {5, Text(L"Replaced?")}, {6, Links({})}})};
-  const Import run = RunImport(preview, kept, ImportedK1(earlier), true, true);
+  const QuillaryRun run = RunImport(preview, kept, ImportedK1(earlier), true, true);
   EXPECT_TRUE(run.result);
   ASSERT_EQ(run.events.Length(), 1);
   const cEVENT& event = run.events[0];
@@ -161,7 +161,7 @@ TEST(QuillaryImport, WithoutOverwriteAnExportWithoutSourcesKeepsTheEarlierSource
   };
   for (const Case& c : {Case{false, L"Earlier brief"}, Case{true, L"(none)"}}) {
     SCOPED_TRACE(c.sendsSources);
-    const Import run = RunImport(preview, {}, ImportedK1(earlier), false, c.sendsSources, mapping);
+    const QuillaryRun run = RunImport(preview, {}, ImportedK1(earlier), false, c.sendsSources, mapping);
     EXPECT_TRUE(run.result);
     ASSERT_EQ(run.events.Length(), 2);
     const cEVENT& k1 = run.events[0].Extractor(EP_SPARE_TEXT_18) == L"K1" ? run.events[0] : run.events[1];
@@ -182,7 +182,7 @@ TEST(QuillaryImport, RefusedValuesAreReportedOneLineEach) {
       Row(L"K2", {{0, Text(L"Bad time")}, {1, Text(L"Mar 03, 2015")}, {2, Text(L"25:99 XM")}}),
       Row(L"K3", {{0, Text(L"Good")}, {1, Text(L"Mar 03, 2015")}, {2, Text(L"02:05 PM")}}),
   };
-  const Import run = RunImport(preview, {}, {}, false, true, mapping);
+  const QuillaryRun run = RunImport(preview, {}, {}, false, true, mapping);
   EXPECT_FALSE(run.result);
   EXPECT_EQ(run.errors, "Invalid start date\n   \nInvalid start time\n   \n");
   EXPECT_EQ(run.rejected, 2);
@@ -199,7 +199,7 @@ TEST(QuillaryImport, AnotherRefusedValueEndsItsLine) {
   mapping.push_back({count, VKEP_EventProperty::ST_INTEGER, 0, L"Title", 0});
   import::ImportData preview;
   preview.m_rows = {Row(L"K1", {{0, Text(L"not a number")}}), Row(L"K2", {{0, Text(L"7")}})};
-  const Import run = RunImport(preview, {}, ImportedK1(earlier), true, true, mapping);
+  const QuillaryRun run = RunImport(preview, {}, ImportedK1(earlier), true, true, mapping);
   EXPECT_FALSE(run.result);
   EXPECT_EQ(run.errors, "Invalid field value\n");
   EXPECT_EQ(run.rejected, 1);

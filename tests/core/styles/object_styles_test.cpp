@@ -18,7 +18,7 @@ namespace {
 using testing_support::MemoryStream;
 using testing_support::RecordOf;
 
-CFillStyle Solid(COLORREF color) {
+CFillStyle SolidFill(COLORREF color) {
   CFillStyle fill;
   fill.m_nKind = CFillStyle::FILL_SOLID;
   fill.m_Color1 = color;
@@ -27,7 +27,7 @@ CFillStyle Solid(COLORREF color) {
 
 CGEventStyle EventWithFill(COLORREF color) {
   CBarEventPropertySet set;
-  const CFillStyle fill = Solid(color);
+  const CFillStyle fill = SolidFill(color);
   set.m_Node.SetFill(&fill);
   return CGEventStyle(set);
 }
@@ -210,7 +210,7 @@ TEST_F(ObjectStylesTest, MapFillsFollowTheBoxFill) {
   EXPECT_EQ(fills[0].m_Color1, 0x10u);
 
   ARRAY<CFillStyle> next;
-  next.Insert(Solid(0x30));
+  next.Insert(SolidFill(0x30));
   EXPECT_EQ(bar.SetMapFills(next, 1), 1);  // past the end: nothing changes
   EXPECT_EQ(bar.SetMapFills(next, -1), -1);
   EXPECT_EQ(bar.Get().m_Node.GetFill()->m_Color1, 0x10u);
@@ -233,7 +233,7 @@ TEST_F(ObjectStylesTest, MapFillsFollowTheBoxFill) {
 }
 
 void CompleteNode(CDeviceNodePropertiesEx& node) {
-  const CFillStyle fill = Solid(0x10);
+  const CFillStyle fill = SolidFill(0x10);
   const COLORREF color = 0x20;
   node.SetFill(&fill);
   node.SetFgColor(&color);
@@ -256,7 +256,7 @@ TEST_F(ObjectStylesTest, CompletenessNeedsEachListedValue) {
   EXPECT_TRUE(CGLegendStyle(legend).IsComplete());  // the right cap text is not needed
   legend.m_LeftCap.SetVisibility(true);
   EXPECT_FALSE(CGLegendStyle(legend).IsComplete());
-  const CFillStyle swatch = Solid(0x40);
+  const CFillStyle swatch = SolidFill(0x40);
   legend.m_LeftCap.AddSwatch(&swatch);
   EXPECT_TRUE(CGLegendStyle(legend).IsComplete());
 
@@ -275,7 +275,7 @@ TEST_F(ObjectStylesTest, CompletenessNeedsEachListedValue) {
 
   CBackgroundPropertySet background;
   EXPECT_FALSE(CGBackgroundStyle(background).IsComplete());
-  const CFillStyle fill = Solid(0x50);
+  const CFillStyle fill = SolidFill(0x50);
   background.m_Background.SetFill(&fill);
   EXPECT_TRUE(CGBackgroundStyle(background).IsComplete());
 }

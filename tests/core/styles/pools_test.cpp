@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kPoint = 1.0 / 72.0;
+constexpr double kPointInches = 1.0 / 72.0;
 
 class PoolsTest : public testing_support::StartedLibrary {
  protected:
@@ -24,11 +24,11 @@ TEST_F(PoolsTest, PensShareOnlyWhenTheirStoredValuesAgree) {
     CPenStyle a, b;
     bool shared;
   } cases[] = {
-      {"no pen whatever the width", CPenStyle(5, kPoint), CPenStyle(5, 4 * kPoint), true},
-      {"same width", CPenStyle(0, 2 * kPoint), CPenStyle(0, 2 * kPoint), true},
-      {"same screen pixel, other width", CPenStyle(0, kPoint), CPenStyle(0, 1.3 * kPoint), false},
-      {"other pixel count", CPenStyle(0, kPoint), CPenStyle(0, 3 * kPoint), false},
-      {"other style", CPenStyle(0, kPoint), CPenStyle(2, kPoint), false},
+      {"no pen whatever the width", CPenStyle(5, kPointInches), CPenStyle(5, 4 * kPointInches), true},
+      {"same width", CPenStyle(0, 2 * kPointInches), CPenStyle(0, 2 * kPointInches), true},
+      {"same screen pixel, other width", CPenStyle(0, kPointInches), CPenStyle(0, 1.3 * kPointInches), false},
+      {"other pixel count", CPenStyle(0, kPointInches), CPenStyle(0, 3 * kPointInches), false},
+      {"other style", CPenStyle(0, kPointInches), CPenStyle(2, kPointInches), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -42,19 +42,19 @@ TEST_F(PoolsTest, PensShareOnlyWhenTheirStoredValuesAgree) {
   EXPECT_EQ(pools().m_Pens.Length(), 0);  // each value left with its last identifier
 }
 
-LOGFONTW Font(const wchar_t* face, LONG height) {
+LOGFONTW PooledFont(const wchar_t* face, LONG height) {
   return testing_support::LogFont({.face = face, .height = height, .weight = 400});
 }
 
 TEST_F(PoolsTest, FontsCompareFieldsThenFaceNamesWithoutCase) {
-  CFontID arial = pools().m_Fonts.Add(Font(L"Arial", -12));
-  CFontID shouting = pools().m_Fonts.Add(Font(L"ARIAL", -12));
+  CFontID arial = pools().m_Fonts.Add(PooledFont(L"Arial", -12));
+  CFontID shouting = pools().m_Fonts.Add(PooledFont(L"ARIAL", -12));
   EXPECT_EQ(arial, shouting);
   EXPECT_EQ(pools().m_Fonts.Length(), 1);
 
-  LOGFONTW italic = Font(L"Arial", -12);
+  LOGFONTW italic = PooledFont(L"Arial", -12);
   italic.lfItalic = 1;
-  const LOGFONTW base = Font(L"Arial", -12), taller = Font(L"Arial", -11), times = Font(L"Times New Roman", -12);
+  const LOGFONTW base = PooledFont(L"Arial", -12), taller = PooledFont(L"Arial", -11), times = PooledFont(L"Times New Roman", -12);
   const LOGFONTW* pBase = &base;
   const LOGFONTW* pItalic = &italic;
   const LOGFONTW* pTaller = &taller;

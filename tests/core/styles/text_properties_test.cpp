@@ -16,7 +16,7 @@ using testing_support::LE;
 using testing_support::MemoryStream;
 using testing_support::RecordOf;
 
-LOGFONTW Font(const wchar_t* face, int32_t height) {
+LOGFONTW TextFont(const wchar_t* face, int32_t height) {
   return testing_support::LogFont({.face = face, .height = height, .weight = 700, .italic = 1});
 }
 
@@ -32,7 +32,7 @@ TEST_F(TextPropertiesTest, RecordsEmptyAndFull) {
   ExpectRecord(CDeviceTextProperties(), std::string(3, '\0'));
 
   CDeviceTextProperties full;
-  const LOGFONTW font = Font(L"Café Sans", 12);
+  const LOGFONTW font = TextFont(L"Café Sans", 12);
   const COLORREF color = 0x00123456;
   const DIRECTION alignment = static_cast<DIRECTION>(20);
   full.SetFont(&font);
@@ -89,7 +89,7 @@ TEST_F(TextPropertiesTest, AlignmentZeroIsTheCentredDefaultInEveryComparison) {
 }
 
 TEST_F(TextPropertiesTest, EqualValuesShareOnePoolItemAndCopiesShareIt) {
-  const LOGFONTW font = Font(L"Arial", 10);
+  const LOGFONTW font = TextFont(L"Arial", 10);
   const COLORREF red = 0xFF;
   CDeviceTextProperties a, b;
   a.SetFont(&font);

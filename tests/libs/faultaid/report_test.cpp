@@ -42,7 +42,7 @@ class Reporter : public CUnhandledExceptionAssistant {
   }
 };
 
-size_t Count(const std::string& text, const std::string& part) {
+size_t Occurrences(const std::string& text, const std::string& part) {
   size_t count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
@@ -82,9 +82,9 @@ TEST(TraceStack, EveryFrameChainEnds) {
     Reporter::TraceStack(&context);
     const std::string log = reporter.Log().substr(before);
     before += log.size();
-    EXPECT_EQ(Count(log, "\tADDRESS: 0x"), c.addresses) << c.what << log;
+    EXPECT_EQ(Occurrences(log, "\tADDRESS: 0x"), c.addresses) << c.what << log;
     // Frames in one module share its block.
-    EXPECT_EQ(Count(log, "\r\nMODULE: "), c.addresses ? 1u : 0u) << c.what << log;
+    EXPECT_EQ(Occurrences(log, "\r\nMODULE: "), c.addresses ? 1u : 0u) << c.what << log;
   }
   delete reinterpret_cast<int*>(heap);
 }

@@ -26,7 +26,7 @@ struct UnpackCase {
 
 // The CRC-32 of the second picture's proposal relative to the main document, "b/img.png" (reflected
 // polynomial 0xEDB88320, all ones at the start, complemented), is 0x09287116.
-const UnpackCase kCases[] = {
+const UnpackCase kUnpackCases[] = {
     {"two_pictures", true, 0, L"", {{"img.png", "first"}, {"9287116.png", "second"}},
      {"9287116.png", "doc.kcxp", "img.png"}, "doc.kcxp"},
     // The third comes to the taken CRC-32 name, and is numbered.
@@ -87,7 +87,7 @@ TEST_P(Unpacking, PlacesWhatThePackageHoldsOrRefusesItsComment) {
   EXPECT_TRUE(m_messages.Shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Packages, Unpacking, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Packages, Unpacking, ::testing::ValuesIn(kUnpackCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PackageLists : public ::testing::Test {

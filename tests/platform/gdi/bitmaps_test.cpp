@@ -58,6 +58,23 @@ TEST(DibSections, GetDIBitsConvertsDepthAndRowOrder) {
   DeleteObject(bitmap);
 }
 
+TEST(DibSections, GetDIBitsNarrowsFourBytePixelsToThreeAndPadsTheRows) {
+  const std::vector<uint8_t> topDown32 = StoredBlock(32, true);
+  HBITMAP bitmap = gdi::UnpackDib(topDown32.data(), topDown32.size());
+  BITMAPINFO info{};
+  info.bmiHeader = {40, 3, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> bottomUp24(12 * 2, 0xEE);
+  ASSERT_EQ(GetDIBits(nullptr, bitmap, 0, 2, bottomUp24.data(), &info, DIB_RGB_COLORS), 2);
+  // Row 0 of the bottom-up result is the block's second (bottom) row; the fourth bytes stay behind.
+  for (int row = 0; row < 2; ++row)
+    for (int x = 0; x < 3; ++x)
+      for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(bottomUp24[row * 12 + x * 3 + c], topDown32[40 + (1 - row) * 12 + x * 4 + c]) << row << x << c;
+  for (int row = 0; row < 2; ++row)
+    for (int pad = 9; pad < 12; ++pad) EXPECT_EQ(bottomUp24[row * 12 + pad], 0) << "padding of row " << row;
+  DeleteObject(bitmap);
+}
+
 TEST(DibSections, MalformedBlocksAreRefused) {
   const std::vector<uint8_t> good = StoredBlock(32, false);
   struct Case {

@@ -28,7 +28,7 @@ const wchar_t* const kTexts[] = {
     L"waffle ffl 0123456789", L"\u2026 \u20ac5 \u00c5ngstr\u00f6m", L"cafe\u0301 o\u0302\u0323", L"12 34",
     L" ",                 L"",
 };
-const FontFields kFonts[] = {
+const FontFields kShapedFonts[] = {
     {.face = L"Arial", .height = -16, .weight = 400},
     {.face = L"Arial", .height = 13, .weight = 700, .italic = 1},
     {.face = L"Times New Roman", .height = -11, .weight = 400, .italic = 1},
@@ -36,7 +36,7 @@ const FontFields kFonts[] = {
 };
 
 TEST(TextShaper, MeasuresEachCharacterAsTheDrawingLayoutDoes) {
-  for (const FontFields& fields : kFonts) {
+  for (const FontFields& fields : kShapedFonts) {
     LOGFONTW logFont = LogFont(fields);
     for (const LONG width : {0L, 5L}) {  // 5 narrows the face below its own average width
       logFont.lfWidth = width;
@@ -59,7 +59,7 @@ TEST(TextShaper, MeasuresEachCharacterAsTheDrawingLayoutDoes) {
 // all of them again in the same order, so that each answer comes back from among the others' records.
 TEST(TextShaper, ServesTextsMeasuredBeforeAsTheDrawingLayoutDoes) {
   for (int pass = 0; pass < 2; ++pass) {
-    for (const FontFields& fields : kFonts) {
+    for (const FontFields& fields : kShapedFonts) {
       const gdi::RealizedFont& font = gdi::RealizeFont(LogFont(fields));
       for (size_t t = 0; t < std::size(kTexts); ++t) {
         const gdi::ShapedText measured = gdi::MeasureShaped(font, kTexts[t]);

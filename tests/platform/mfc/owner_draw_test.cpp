@@ -51,7 +51,7 @@ class CSwatchButton : public CButton {
 };
 
 // Tiles in a colour of their item data.
-class CTileList : public CListCtrl {
+class COwnerDrawTiles : public CListCtrl {
  public:
   void DrawItem(LPDRAWITEMSTRUCT item) override {
     m_items.push_back(item->itemID);
@@ -136,7 +136,7 @@ class OwnerDraw : public ::testing::Test {
   CSwatchDlg m_dlg;
   CSwatchButton m_red{RGB(220, 0, 0)};
   CSwatchButton m_plain{RGB(0, 160, 0)};
-  CTileList m_tiles;
+  COwnerDrawTiles m_tiles;
   wxUIActionSimulator m_input;
 };
 

@@ -12,7 +12,7 @@
 namespace {
 
 inline constexpr UINT IDD_NAME_PAGE = 4110, IDD_COUNT_PAGE = 4111, IDD_LAST_PAGE = 4112;
-inline constexpr int IDC_FIELD = 1101;
+inline constexpr int IDC_PAGE_FIELD = 1101;
 
 void RegisterPageTemplates() {
   struct Page {
@@ -27,7 +27,7 @@ void RegisterPageTemplates() {
     t.cx = page.width;
     t.cy = 60;
     t.items = {{kStaticClass, -1, page.caption, WS_CHILD | WS_VISIBLE, 7, 9, 40, 8},
-               {kEditClass, IDC_FIELD, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 50, 7, 80, 12}};
+               {kEditClass, IDC_PAGE_FIELD, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 50, 7, 80, 12}};
     RegisterDialogResource(page.id, t);
   }
 }
@@ -62,7 +62,7 @@ class CLogPage : public CPropertyPage {
 
  protected:
   void DoDataExchange(CDataExchange* dx) override {
-    DDX_Text(dx, IDC_FIELD, m_value);
+    DDX_Text(dx, IDC_PAGE_FIELD, m_value);
     DDV_MinMaxInt(dx, m_value, 1, 9);
   }
 
@@ -126,11 +126,11 @@ TEST_F(PropertySheet, APageThatRefusesItsEntryStaysActiveAndOkWaits) {
   ui::ScriptedMessageBoxes boxes;
   int activeAfterRefusal = -1;
   const INT_PTR result = mfctest::RunModal(m_sheet, [&] {
-    m_first.SetDlgItemText(IDC_FIELD, L"12");
+    m_first.SetDlgItemText(IDC_PAGE_FIELD, L"12");
     EXPECT_FALSE(m_sheet.SetActivePage(2));
     mfctest::Click(m_sheet, IDOK);
     activeAfterRefusal = m_sheet.GetActiveIndex();
-    m_first.SetDlgItemText(IDC_FIELD, L"4");
+    m_first.SetDlgItemText(IDC_PAGE_FIELD, L"4");
     mfctest::Click(m_sheet, IDOK);
   });
   EXPECT_EQ(result, IDOK);
@@ -185,7 +185,7 @@ TEST_F(PropertySheet, AWizardMovesWithItsButtonsAndFinishesWithTheFinishCommand)
 TEST_F(PropertySheet, ScreenshotOfASheetWithTabs) {
   std::string shot;
   mfctest::RunModal(m_sheet, [&] {
-    m_first.SetDlgItemText(IDC_FIELD, L"3");
+    m_first.SetDlgItemText(IDC_PAGE_FIELD, L"3");
     shot = mfctest::Screenshot("property_sheet.png");
     mfctest::Click(m_sheet, IDCANCEL);
   });

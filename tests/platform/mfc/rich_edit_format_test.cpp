@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kEffects = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR;
 
 CHARFORMAT2 Format(DWORD mask, DWORD effects, COLORREF colour = 0) {
@@ -27,7 +27,7 @@ class RichEditFormat : public ::testing::Test {
     m_frame = new wxFrame(nullptr, wxID_ANY, "formats", wxDefaultPosition, wxSize(340, 140));
     m_frame->Show();
     CWnd* frame = CWnd::FromHandle(HandleOf(m_frame));
-    ASSERT_TRUE(m_field.Create(kChild | ES_MULTILINE, CRect(10, 10, 320, 90), frame, 1030));
+    ASSERT_TRUE(m_field.Create(kFieldStyle | ES_MULTILINE, CRect(10, 10, 320, 90), frame, 1030));
     m_field.SetWindowText(L"Alpha beta gamma delta");
   }
   void TearDown() override {
@@ -109,7 +109,7 @@ TEST_F(RichEditFormat, TheDefaultFormatCoversTheWholeTextAndAOneLineFieldRefuses
   EXPECT_EQ(f.crTextColor, RGB(0, 0, 128));
 
   CRichEditCtrl line;
-  ASSERT_TRUE(line.Create(kChild, CRect(10, 95, 320, 120), CWnd::FromHandle(HandleOf(m_frame)), 1031));
+  ASSERT_TRUE(line.Create(kFieldStyle, CRect(10, 95, 320, 120), CWnd::FromHandle(HandleOf(m_frame)), 1031));
   line.SetWindowText(L"one line");
   line.SetSel(0, 3);
   EXPECT_FALSE(line.SetSelectionCharFormat(Format(CFM_BOLD, CFE_BOLD)));

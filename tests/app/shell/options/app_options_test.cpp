@@ -159,6 +159,7 @@ std::vector<KeyRow> KeyRows() {
       KEY_ROW("SHOW_ALL_COLUMNS", ShowAllColumns, m_bShowAllColumns, false),
   };
 }
+#undef KEY_ROW  // the files compiled after this one in a unity build never see it
 
 TEST_F(AppOptionsTest, EveryKeyWrittenComesBackInAnotherProcess) {
   SaveDistinct();
