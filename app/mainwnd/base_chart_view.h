@@ -115,6 +115,11 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // The drag applied to the selected objects (resize or move), the parent told, the chart changed.
   void ApplyTrack(CPoint point);
   void ReloadSelectionHandles();
+  // The handler's mode (CSelectionHandler::Mode) from the client point, or from the view's top-left
+  // without one.
+  void SetHandleMode(const CPoint* point, int mode);
+  // Every selected object marked dirty, so that the next chart change journals exactly those.
+  void MarkSelectionDirty();
   void ClearSelection();
   // The objects become the selection; answers how many are selected.
   int SelectChartObjects(ARRAY<CChartObject*>& objects);
@@ -160,6 +165,8 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   void OnZoomInOut(UINT id);
   void OnUpdateZoomInOut(CCmdUI* cmdUI);
   void OnUpdateZoomCommand(CCmdUI* cmdUI);
+  // Checked when the chart's border flag is set and true; the command is the derived views'.
+  void OnUpdateBorder(CCmdUI* cmdUI);
 
   // Scrolling. The range covers the pages across and down plus 10 pixels, zoomed, at most 32767 each.
   void UpdateScrollSizes(CSize pages);
@@ -235,6 +242,8 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   bool m_bTracking = false;
   bool m_bRubberBand = false;
   int m_nAutoScrollEdges = 0;
+  // Set by the main window around the relayout it asks for while it applies a theme again.
+  bool m_bThemeRefresh = false;
 
  protected:
   // The handler's marks over a chart freshly drawn into the context.
