@@ -1,4 +1,6 @@
 // The time-line view's test frame, document and journal.
+#include <string>
+
 #include "tests/app/mainwnd/vuvazova_view_fixture.h"
 
 #include "app/resources/program_resources.h"
@@ -6,6 +8,7 @@
 #include "core/docio/library_entry.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/mfc/message_map.h"
+#include "platform/text/encoding.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace timeline_view {
@@ -50,6 +53,9 @@ void TimelineViewTest::SetUp() {
   m_doc->m_nActiveTab = DocTab::BarChart;
   ASSERT_NE(Chart(), nullptr);
   m_doc->SetModifiedFlag(FALSE);
+  m_walker.On(KcxTypes::KCX_CVuvaZovaView, [this](const cKCXobject&) -> cKCXobject* { return m_view; });
+  m_walker.On(KcxTypes::KCX_CGVuvaZova, [this](const cKCXobject&) -> cKCXobject* { return Chart(); });
+  m_walker.On(KcxTypes::KCX_EVENT_ARRAY, [this](const cKCXobject&) -> cKCXobject* { return &m_doc->m_events; });
 
   m_frame = new RecordingFrame;
   ASSERT_TRUE(m_frame->LoadFrame(1, WS_OVERLAPPEDWINDOW));
@@ -65,6 +71,33 @@ void TimelineViewTest::SetUp() {
 }
 
 void TimelineViewTest::Settle() { mfctest::Pump(50); }
+
+void TimelineViewTest::OpenSample() {
+  const std::string sample = std::string(VZ_SAMPLES_DIR) + "/Dorrin Vale Employment History Sample.kcxp";
+  ASSERT_TRUE(m_doc->OnOpenDocument(text::FromUtf8(sample).c_str()));
+  m_doc->m_nActiveTab = DocTab::BarChart;
+  ASSERT_NE(Chart(), nullptr);
+  m_view->OnChartChanged();
+  m_doc->SetModifiedFlag(FALSE);
+}
+
+void TimelineViewTest::RestartJournal() {
+  cKCXobject::jclose();
+  ASSERT_TRUE(cKCXobject::jopen(m_folder.Wide("undo" + std::to_string(++m_nJournal) + ".jnl").c_str()));
+}
+
+std::vector<CTRect<double>> TimelineViewTest::EventPlaces() {
+  std::vector<CTRect<double>> places;
+  for (long i = 0; i < Chart()->BrosLength(); ++i) places.push_back(Event(i).GetNode());
+  return places;
+}
+
+ItemState TimelineViewTest::Update(UINT id) {
+  ItemState item;
+  item.m_nID = id;
+  item.DoUpdate(m_view, TRUE);
+  return item;
+}
 
 void TimelineViewTest::TearDown() {
   if (m_frame) {

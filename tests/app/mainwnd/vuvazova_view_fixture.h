@@ -10,9 +10,11 @@
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/time_line_chart.h"
+#include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/win_app.h"
 #include "platform/ui/message_box.h"
+#include "tests/core/foundations/journal_walker.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/user_folders.h"
 
@@ -35,6 +37,14 @@ class RecordingFrame : public CFrameWnd {
   LRESULT OnRelayout(WPARAM wParam, LPARAM);
 };
 
+// What an update handler made of an item.
+struct ItemState : public CCmdUI {
+  void Enable(BOOL on) override { enabled = on != FALSE; }
+  void SetCheck(int check) override { checked = check; }
+  bool enabled = true;
+  int checked = -1;  // -1: not set
+};
+
 class TimelineViewTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 640, kHeight = 480;
@@ -42,6 +52,16 @@ class TimelineViewTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   CGVuvaZova* Chart() { return m_doc->GetBarChart(); }
+  // The sample case opened into the document and its bar chart laid out by the view.
+  void OpenSample();
+  // A fresh, empty undo journal, so that what a test journals is all there is to undo.
+  void RestartJournal();
+  // The node of every event of the chart's order, in that order.
+  std::vector<CTRect<double>> EventPlaces();
+  CGEVENT& Event(long index) { return static_cast<CGEVENT&>(*Chart()->GetBros(index)); }
+  // The view's command, as the main window routes it.
+  void Command(UINT id) { m_view->SendMessage(WM_COMMAND, id, 0); }
+  ItemState Update(UINT id);
   // Posted messages delivered, paints done.
   static void Settle();
 
@@ -52,6 +72,9 @@ class TimelineViewTest : public ::testing::Test {
   std::unique_ptr<CYarnlogDoc> m_doc;
   RecordingFrame* m_frame = nullptr;
   CVuvaZovaView* m_view = nullptr;  // the frame's child; destroyed with it
+  // Undo and redo over the view, the document's events and its bar chart.
+  journal_test::JournalWalker m_walker;
+  int m_nJournal = 0;
 };
 
 }  // namespace timeline_view

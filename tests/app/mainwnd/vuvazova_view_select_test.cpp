@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/engine/time_line_chart.h"
-#include "platform/text/encoding.h"
 #include "tests/app/mainwnd/vuvazova_view_fixture.h"
 
 namespace timeline_view {
@@ -46,14 +45,6 @@ class TimelineHitTest : public TimelineViewTest {
     static_cast<CTRect<double>&>(m_event->GetDocList()) = CTRect<double>();
     static_cast<CTRect<double>&>(m_event->GetIcon()) = CTRect<double>();
     m_event->Show(true);
-  }
-
-  void OpenSample() {
-    const std::string sample = std::string(VZ_SAMPLES_DIR) + "/Dorrin Vale Employment History Sample.kcxp";
-    ASSERT_TRUE(m_doc->OnOpenDocument(text::FromUtf8(sample).c_str()));
-    m_doc->m_nActiveTab = DocTab::BarChart;
-    ASSERT_NE(Chart(), nullptr);
-    m_view->OnChartChanged();
   }
 
   // Logical pixels at 96 per inch, the view at 100 % from the chart's top-left.

@@ -5,7 +5,6 @@
 #include "app/shell/frame_messages.h"
 #include "core/devices/convert_pix.h"
 #include "tests/app/mainwnd/vuvazova_view_fixture.h"
-#include "tests/core/foundations/journal_walker.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace timeline_view {
@@ -68,16 +67,14 @@ TEST_F(TimelineViewTest, FitToWindowStaysFittedAcrossResizes) {
 }
 
 TEST_F(TimelineViewTest, ItsUndoRecordCarriesZoomAndFit) {
-  journal_test::JournalWalker walker;
-  walker.On(KcxTypes::KCX_CVuvaZovaView, [this](const cKCXobject&) -> cKCXobject* { return m_view; });
   m_view->SetZoom(1.5);
   m_view->jstartTransaction();
   ASSERT_TRUE(m_view->jwrite(JOURNAL_BEFORE));
   m_view->SetZoom(0.5);
   ASSERT_TRUE(m_view->jwrite(JOURNAL_AFTER));
-  ASSERT_TRUE(walker.Undo());
+  ASSERT_TRUE(m_walker.Undo());
   EXPECT_DOUBLE_EQ(m_view->GetZoom(), 1.5);
-  ASSERT_TRUE(walker.Redo());
+  ASSERT_TRUE(m_walker.Redo());
   EXPECT_DOUBLE_EQ(m_view->GetZoom(), 0.5);
 }
 
