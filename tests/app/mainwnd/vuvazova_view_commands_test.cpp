@@ -51,6 +51,36 @@ TEST_F(TimelineCommands, CaptionPositionsAreMarkedWhenAllSelectedEventsShareThem
   EXPECT_FALSE(m_walker.Undo()) << "one step";
 }
 
+TEST_F(TimelineCommands, ARelayoutKeepsOnlyWhatTheChartStillShows) {
+  CGVuvaZova& chart = *Chart();
+  chart.GetImages().Insert(CGImage());
+  chart.AddAnnotation(CGAnnotation());
+  ARRAY<CChartObject*> annotations;
+  chart.GetAnnotations(annotations);
+  auto* note = static_cast<CGAnnotation*>(annotations[annotations.Length() - 1]);
+  CSelectionCollection& selection = m_view->m_Selection;
+  selection.SelectBarEvent(&Event(0), false);
+  selection.SelectBarEvent(&Event(1), false);
+  selection.SelectAnnotation(&chart.GetTitle(), false);
+  selection.SelectAnnotation(note, false);
+  selection.SelectLegend(&chart.GetLegend(), false);
+  selection.SelectAxis(&chart.GetAxis(), false);
+  selection.SelectPicture(&chart.GetImages()[0], false);
+  CGEVENT* uncharted = &Event(1);
+  chart.SetUseable(uncharted->GetEvent(), 0);
+  note->Show(false);
+  // An undone insertion takes the picture away under the selection.
+  chart.GetImages().Remove(0);
+  m_view->OnChartChanged();
+  EXPECT_EQ(selection.m_BarEvents.Length(), 1);
+  EXPECT_EQ(selection.m_BarEvents.Find(uncharted, 0, -1), -1) << "the event no longer charted leaves";
+  EXPECT_EQ(selection.m_Annotations.Length(), 1) << "the hidden annotation leaves";
+  EXPECT_EQ(selection.m_Pictures.Length(), 0);
+  EXPECT_EQ(selection.m_Legends.Length(), 1);
+  EXPECT_EQ(selection.m_Axes.Length(), 1);
+  EXPECT_EQ(m_view->m_SelectionHandler.GetGroupCount(), selection.GetCount());
+}
+
 TEST_F(TimelineCommands, SelectAllTakesTheVisibleBarEventsOnly) {
   Event(1).Show(false);
   long visible = 0;

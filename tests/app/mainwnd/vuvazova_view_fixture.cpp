@@ -77,9 +77,8 @@ void TimelineViewTest::OpenSample() {
   ASSERT_TRUE(m_doc->OnOpenDocument(text::FromUtf8(sample).c_str()));
   m_doc->m_nActiveTab = DocTab::BarChart;
   ASSERT_NE(Chart(), nullptr);
-  // As the main window shows an opened document: its first chart, laid out with its theme.
+  // As the main window shows an opened document: its first chart, laid out by the view.
   ASSERT_TRUE(m_doc->SelectChartByNumber(1));
-  m_doc->RelayoutChart(0);
   m_view->OnChartChanged();
   m_doc->SetModifiedFlag(FALSE);
 }
