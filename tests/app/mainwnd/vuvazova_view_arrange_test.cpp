@@ -58,28 +58,30 @@ class TimelineArrange : public TimelineViewTest {
 
 TEST_F(TimelineArrange, EachArrangementIsOneUndoStepThatRestoresEveryEvent) {
   Store(OptionId::BarChartAutoArrangeDlg, 0);
-  Store(OptionId::BarChartAutoArrange, 4);
+  Store(OptionId::BarChartAutoArrange, 1);
   struct Case {
     UINT command;
-    UINT from;  // the arrangement the chart has before
     POSITION_EVENT_TYPE positioning;
     bool allEvents;
   };
-  for (const Case c : {Case{13006, 13005, POSITION_STAIRCASE, true}, Case{13007, 13004, POSITION_STAIRCASE, false},
-                       Case{13004, 13006, POSITION_COMPACT, true}, Case{13005, 13006, POSITION_COMPACT, false},
-                       Case{13291, 13006, POSITION_COMPACT, false}}) {
+  // Each arrangement starts from the one before it, so that every event has somewhere to go.
+  for (const Case c : {Case{13006, POSITION_STAIRCASE, true}, Case{13005, POSITION_COMPACT, false},
+                       Case{13007, POSITION_STAIRCASE, false}, Case{13004, POSITION_COMPACT, true},
+                       Case{13291, POSITION_STAIRCASE, true}}) {
     SCOPED_TRACE(c.command);
-    Command(c.from);
     RestartJournal();
     m_doc->SetModifiedFlag(FALSE);
     const std::vector<CTRect<double>> before = EventPlaces();
     Command(c.command);
     EXPECT_EQ(Arranged(), std::make_pair(c.positioning, c.allEvents));
-    EXPECT_NE(EventPlaces(), before) << "the events moved";
+    const std::vector<CTRect<double>> after = EventPlaces();
+    EXPECT_NE(after, before) << "the events moved";
     EXPECT_TRUE(m_doc->IsModified());
     ASSERT_TRUE(m_walker.Undo());
     EXPECT_EQ(EventPlaces(), before);
     EXPECT_FALSE(m_walker.Undo()) << "one step only";
+    ASSERT_TRUE(m_walker.Redo());
+    EXPECT_EQ(EventPlaces(), after);
   }
 }
 

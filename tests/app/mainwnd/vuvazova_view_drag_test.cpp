@@ -126,16 +126,14 @@ TEST_F(TimelineDrag, WritingBackMovesAllButAxesAndResizesAllButBarEvents) {
   const CTRect<double> wider(3.5, 3.25, 5.5, 3.75);
   m_view->ApplyTrackedRect(&groups[0], CSelectionHandler::kResize, placed, wider);
   EXPECT_EQ(static_cast<CTRect<double>>(placed), wider);
-}
 
-TEST_F(TimelineDrag, MovedBarEventsMakeTheLayoutACustomOne) {
-  Chart()->SetCustomLayout(false);
-  m_view->m_Selection.SelectLegend(&Chart()->GetLegend(), false);
+  // Moved objects without a bar event leave the layout as it is; with one, it becomes a custom one.
+  chart.SetCustomLayout(false);
   m_view->OnObjectsMoved(true);
-  EXPECT_FALSE(Chart()->IsCustomLayout()) << "no bar event among the moved";
-  m_view->m_Selection.SelectBarEvent(&Event(0), false);
+  EXPECT_FALSE(chart.IsCustomLayout());
+  selection.SelectBarEvent(&Event(0), false);
   m_view->OnObjectsMoved(true);
-  EXPECT_TRUE(Chart()->IsCustomLayout());
+  EXPECT_TRUE(chart.IsCustomLayout());
 }
 
 }  // namespace

@@ -89,9 +89,7 @@ TEST_F(TimelineHitTest, AClickSelectsTheTopmostObjectOnly) {
   // Beside the strip nothing is hit, though the event's empty parts lie at the origin.
   EXPECT_EQ(Click(0.5, kStripTop + 0.25), 0);
   EXPECT_EQ(Selected(), "00000000");
-}
-
-TEST_F(TimelineHitTest, HiddenObjectsAreNotHit) {
+  // Hidden objects are passed over.
   m_objects[0]->Show(false);
   m_event->Show(false);
   EXPECT_EQ(Click(1.25, kStripTop + 0.25), 1);
