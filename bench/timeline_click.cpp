@@ -30,6 +30,11 @@ struct ClickScene {
     doc.GetPrintableAreaInches(width, height);
     CTSize<double> page(width, height);
     chart.Init(&doc.m_chartOptions, page);
+    // Shown, the events make the chart's order as a layout leaves it.
+    ARRAY<CGEVENT*> all;
+    chart.GetAllGraphicEvents(all);
+    for (int32_t i = 0; i < all.Length(); ++i) all[i]->Show(true);
+    chart.ResetBrosList();
     for (long i = 0; i < chart.BrosLength(); ++i) {
       auto& event = static_cast<CGEVENT&>(*chart.GetBros(i));
       const double x = 0.25 + (i % kColumns) * 1.25, y = 2.0 + (i / kColumns) * 0.375;
@@ -40,6 +45,7 @@ struct ClickScene {
       event.Show(true);
       events.push_back(&event);
     }
+    if (events.size() != static_cast<size_t>(count)) return;
     doc.AddView(view.get());
     // The middle of the first event's node, in the chart's logical pixels at 100 %.
     const CTRect<double> first = events.front()->GetNode();
@@ -75,6 +81,10 @@ struct ClickScene {
 void ClickOnTheFirstEvent(benchmark::State& state) {
   bench_support::StartedLibrary library;
   ClickScene scene(static_cast<int32_t>(state.range(0)));
+  if (scene.events.size() != static_cast<size_t>(state.range(0))) {
+    state.SkipWithError("the chart does not show every event");
+    return;
+  }
   double viewSeconds = 0, loopSeconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,7 @@
 // CVuvaZovaView's commands on the chart and its selected objects: border and grid lines, the caption
 // position of the selected events, deleting annotations and the events' linked files.
+#include <iterator>
+
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/time_line_chart.h"

@@ -1,6 +1,7 @@
 // CVuvaZovaView's selection: the hit test of clicks and rubber bands in drawing order, Select All, the
 // selection narrowed after a relayout, and moved or resized objects written back into the chart.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/mainwnd/vuvazova_view.h"
