@@ -5,6 +5,7 @@
 #include "core/engine/report_engine.h"
 #include "core/foundations/journal_archive.h"
 #include "core/foundations/journal_guard.h"
+#include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/message_map.h"
 
 VZ_IMPLEMENT_DYNCREATE(CBaseChartView, CScrollView)
@@ -75,4 +76,10 @@ ARRAY<CChartObject*>* CBaseChartView::GetChartObjects(ARRAY<CChartObject*>& obje
   if (!chart) return nullptr;
   chart->GetChartObjects(objects);
   return &objects;
+}
+
+void CBaseChartView::OnUpdateBorder(CCmdUI* cmdUI) {
+  CReportEngine* chart = GetChart();
+  const bool* border = chart ? chart->GetBorder() : nullptr;
+  cmdUI->SetCheck(border && *border ? 1 : 0);
 }

@@ -215,6 +215,16 @@ void CBaseChartView::ReloadSelectionHandles() {
   for (int32_t i = 0; i < groups.Length(); ++i) m_SelectionHandler.AddGroup(groups[i]);
 }
 
+void CBaseChartView::SetHandleMode(const CPoint* point, int mode) { BeginTrackAt(point ? *point : CPoint(0, 0), mode); }
+
+void CBaseChartView::MarkSelectionDirty() {
+  ARRAY<CChartObject*> objects;
+  m_Selection.GetAllObjects(objects);
+  for (int32_t i = 0; i < objects.Length(); ++i) {
+    if (auto* journaled = dynamic_cast<cKCXobject*>(objects[i])) journaled->SetDirty(true);
+  }
+}
+
 void CBaseChartView::ClearSelection() {
   if (!m_hWnd) return;
   m_SelectionHandler.ClearGroups();

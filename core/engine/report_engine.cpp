@@ -77,6 +77,7 @@ CReportEngine& CReportEngine::operator=(const CReportEngine& other) {
   m_nReqMaxPrecision = other.m_nReqMaxPrecision;
   m_nReqMinPrecision = other.m_nReqMinPrecision;
   m_nAxisOrientation = other.m_nAxisOrientation;
+  m_bArrangeOnFirstPaint = other.m_bArrangeOnFirstPaint;
   return *this;
 }
 

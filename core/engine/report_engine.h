@@ -134,6 +134,16 @@ class CReportEngine : public cKCXobject {
   void ShowBorder(const bool* show);
   void ShowGridlines(const bool* show);
 
+  // ---- Marks the views keep on the chart (neither stored nor journaled) ----
+  // Set by the import on every chart it makes; the time-line view arranges the chart at its first paint
+  // and clears it. A copy of the chart carries it.
+  bool IsArrangeOnFirstPaint() const { return m_bArrangeOnFirstPaint; }
+  void SetArrangeOnFirstPaint(bool arrange) { m_bArrangeOnFirstPaint = arrange; }
+  // Set by a view around a layout it runs inside a change of its own (an arrangement, a theme refresh),
+  // so that what the layout calls opens no second change. The chart's own, never copied.
+  bool IsChangeOpen() const { return m_bChangeOpen; }
+  void SetChangeOpen(bool open) { m_bChangeOpen = open; }
+
   // ---- Journal and dirty state ----
   // The chart's record, its dirty sub-objects nested (layout in report_engine_journal.cpp). False, the
   // record abandoned, when a part fails, an event lacks a graphic event of the chart's kind in its view
@@ -563,6 +573,8 @@ class CReportEngine : public cKCXobject {
   int m_nAxisOrientation = 0;            // 0 horizontal, 1 vertical
   unsigned long m_nReqMaxPrecision = 8;  // DATETIME_UNIT_TYPES
   unsigned long m_nReqMinPrecision = 1;
+  bool m_bArrangeOnFirstPaint = false;
+  bool m_bChangeOpen = false;
 
  private:
   // The chart's objects that take styles of the type (0 to 9).

@@ -93,6 +93,8 @@ TEST_F(ReportEngine, AssignmentCopiesTheSettingsAndKeepsItsOwnIdentity) {
   CKcxOptions options;
   Dress(source.chart, options);
   source.chart.SecondAxis() = CTRect<double>(0, 0, 9, 1);
+  source.chart.SetArrangeOnFirstPaint(true);
+  source.chart.SetChangeOpen(true);
 
   testing_support::ViewWithoutSets lone;
   SampleChart target;
@@ -123,6 +125,8 @@ TEST_F(ReportEngine, AssignmentCopiesTheSettingsAndKeepsItsOwnIdentity) {
   EXPECT_NE(target.Images().getId(), source.chart.Images().getId()) << "the lists keep their identities";
   ExpectRect(target.SecondAxis(), 0, 0, 0, 0);
   EXPECT_EQ(target.GetID(), static_cast<unsigned>(KCX_TIMELINE));
+  EXPECT_TRUE(target.IsArrangeOnFirstPaint()) << "a copy of an imported chart still arranges at its first paint";
+  EXPECT_FALSE(target.IsChangeOpen()) << "a view's change is the chart's own";
 
   SampleChart copy(source.chart);
   EXPECT_NE(copy.getId(), source.chart.getId());

@@ -1,0 +1,122 @@
+// CVuvaZovaView's construction, message map, undo record, chart, the framework's slots and the zoom
+// threshold.
+#include "app/mainwnd/vuvazova_view.h"
+
+#include <cmath>
+
+#include "app/shell/yarnlog_doc.h"
+#include "core/devices/convert_pix.h"
+#include "core/engine/time_line_chart.h"
+#include "platform/mfc/message_map.h"
+
+VZ_IMPLEMENT_DYNCREATE(CVuvaZovaView, CBaseChartView)
+
+namespace {
+// A zoom that moves the chart on screen by less than this share of the window, both ways, is refused.
+constexpr double kLeastVisibleZoomChange = 0.02;
+}  // namespace
+
+const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
+  static const CMessageMap map{
+      CBaseChartView::GetThisMessageMap(),
+      {
+          msgmap::Create(&CVuvaZovaView::OnCreate),
+          msgmap::Size(&CVuvaZovaView::OnSize),
+          msgmap::Destroy(&CVuvaZovaView::OnDestroy),
+          msgmap::EraseBkgnd(&CVuvaZovaView::OnEraseBkgnd),
+          msgmap::Mouse(WM_LBUTTONDOWN, &CVuvaZovaView::OnLButtonDown),
+          msgmap::Mouse(WM_LBUTTONUP, &CVuvaZovaView::OnLButtonUp),
+          msgmap::Mouse(WM_MOUSEMOVE, &CVuvaZovaView::OnMouseMove),
+          msgmap::Timer(&CVuvaZovaView::OnTimer),
+          // Zoom.
+          msgmap::CommandRange(12935, 12941, &CBaseChartView::OnZoomCommand),
+          msgmap::CommandRange(13183, 13183, &CBaseChartView::OnZoomCommand),
+          msgmap::CommandRange(13285, 13288, &CBaseChartView::OnZoomCommand),
+          msgmap::CommandRange(12870, 12871, &CBaseChartView::OnZoomInOut),
+          msgmap::UpdateRange(12935, 12941, &CBaseChartView::OnUpdateZoomCommand),
+          msgmap::UpdateRange(13183, 13183, &CBaseChartView::OnUpdateZoomCommand),
+          msgmap::UpdateRange(13285, 13288, &CBaseChartView::OnUpdateZoomCommand),
+          msgmap::UpdateRange(12870, 12871, &CBaseChartView::OnUpdateZoomInOut),
+          // Arranging.
+          msgmap::CommandRange(13004, 13007, &CVuvaZovaView::OnArrange),
+          msgmap::Command(12876, &CVuvaZovaView::OnReArrange),
+          msgmap::Command(13291, &CVuvaZovaView::OnAutoArrange),
+          // Selecting, showing and editing.
+          msgmap::Command(12814, &CVuvaZovaView::OnSelectAll),
+          msgmap::Command(12997, &CVuvaZovaView::OnBorder),
+          msgmap::Update(12997, &CBaseChartView::OnUpdateBorder),
+          msgmap::Command(12831, &CVuvaZovaView::OnGridlines),
+          msgmap::Update(12831, &CVuvaZovaView::OnUpdateGridlines),
+          msgmap::CommandRange(13357, 13360, &CVuvaZovaView::OnTextPositionCommand),
+          msgmap::UpdateRange(13357, 13360, &CVuvaZovaView::OnUpdateTextPosition),
+          msgmap::Command(13260, &CVuvaZovaView::OnDeleteAnnotation),
+          msgmap::Command(13185, &CVuvaZovaView::OnLinkedFiles),
+          msgmap::Update(13185, &CVuvaZovaView::OnUpdateLinkedFiles),
+          // The item keeps its state while this view is active.
+          msgmap::Update(12926, &CVuvaZovaView::OnUpdateUnchanged),
+      }};
+  return &map;
+}
+
+CVuvaZovaView::CVuvaZovaView() : CBaseChartView(KcxTypes::KCX_CVuvaZovaView) {}
+
+CVuvaZovaView::~CVuvaZovaView() = default;
+
+bool CVuvaZovaView::jwrite(JOURNAL_OPERATIONS op) {
+  if (!startWrite(op, 0xFFFF)) return false;
+  if (!CBaseChartView::jwrite(op)) return false;
+  return endWrite();
+}
+
+bool CVuvaZovaView::jread(JOURNAL_OPERATIONS& op) {
+  if (!CBaseChartView::jread(op)) return false;
+  return endRead();
+}
+
+CGVuvaZova* CVuvaZovaView::GetBarChart() {
+  CYarnlogDoc* doc = GetDocument();
+  return doc ? doc->GetBarChart() : nullptr;
+}
+
+CReportEngine* CVuvaZovaView::GetChart() { return GetBarChart(); }
+
+int CVuvaZovaView::OnCreate(LPCREATESTRUCT cs) {
+  if (CView::OnCreate(cs) == -1) return -1;
+  SetOrigin(CTPoint<double>(0, 0));
+  return 0;
+}
+
+void CVuvaZovaView::OnDestroy() {
+  CView::OnDestroy();
+  DeleteBackBuffer();
+}
+
+BOOL CVuvaZovaView::OnScrollBy(CSize sizeScroll, BOOL doScroll) {
+  CGVuvaZova* chart = GetBarChart();
+  if (!chart) return FALSE;
+  ScrollChart(chart->GetChartRect(), sizeScroll, doScroll);
+  return TRUE;
+}
+
+void CVuvaZovaView::OnInitialUpdate() { CScrollView::OnInitialUpdate(); }
+
+void CVuvaZovaView::OnUpdate(CView*, LPARAM hint, CObject*) { OnDocumentUpdate(hint); }
+
+void CVuvaZovaView::SetChartPageSize(const CTSize<double>& page) {
+  if (CGVuvaZova* chart = GetBarChart()) QueuePageSize(*chart, page);
+}
+
+double CVuvaZovaView::SetZoom(double zoom) {
+  const double previous = GetZoom();
+  CGVuvaZova* chart = GetBarChart();
+  if (zoom <= 0 || !chart) return previous;
+  const CTRect<double> rect = chart->GetChartRect();
+  const CTSize<double> change(std::fabs(rect.Width() * previous - rect.Width() * zoom),
+                              std::fabs(rect.Height() * previous - rect.Height() * zoom));
+  const CSize pixels = ConvertPix::InchToPix(change, nullptr);
+  CRect client;
+  GetClientRect(&client);
+  if (pixels.cx < kLeastVisibleZoomChange * client.Width() && pixels.cy < kLeastVisibleZoomChange * client.Height())
+    return previous;
+  return CBaseChartView::SetZoom(zoom);
+}
