@@ -1,6 +1,8 @@
 // The string table entries and the main menu of the program.
 #include "app/resources/program_resources.h"
 
+#include "app/resources/main_menus.h"
+
 #include "app/resources/resource_ids.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
@@ -39,7 +41,17 @@ void RegisterProgramResources() {
       {IDS_PACKAGE_CANCELED, L"Package for Sharing canceled for \"%s\"."},
       {IDS_PACKAGE_FAILED, L"Package for Sharing encountered an error with \"%s\". Process terminated."},
   });
-  RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});
+  // The main window.
+  RegisterStringTable({
+      {ID_VIEW_EVENT_ENTRY, L"Switch to Event Entry view\nEvent Entry"},
+      {ID_VIEW_CHART, L"Switch to Chart view\nChart"},
+      {ID_VIEW_CHRONOLOGY, L"Switch to Chronology view\nChronology"},
+      {IDS_IMPORT_RESULTS_QUESTION, L"Would you like to view import results?"},
+      {IDS_EVENTS_IN_FILE, L"%d of %d events in file"},
+      {IDS_NEEDS_BROWSER, L"Internet Explorer 4.0 or higher must be installed in order to use this feature."},
+      {IDS_PAGE_COUNT, L"%ld x %ld pages"},
+  });
+  RegisterMainMenus();
 }
 
 }  // namespace yarnlog

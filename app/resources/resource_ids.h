@@ -36,3 +36,19 @@ inline constexpr UINT IDS_PACKAGE_DONE = 13390;      // each with the package's 
 inline constexpr UINT IDS_PACKAGE_CANCELED = 13391;
 inline constexpr UINT IDS_PACKAGE_FAILED = 13392;
 inline constexpr UINT ID_START_SCREEN = 12992;  // shows the start screen
+
+// The main window: its menus, pages, status texts and messages.
+inline constexpr UINT IDR_ARRANGE_MENU = 253;
+inline constexpr UINT IDD_THEME_LIST = 308;
+inline constexpr UINT ID_VIEW_EVENT_ENTRY = 12786, ID_VIEW_CHART = 13282, ID_VIEW_CHRONOLOGY = 12945;
+inline constexpr UINT ID_PRESENT_CURRENT_CHART = 13269, ID_PRESENTATION = 13095, ID_AUTO_ARRANGE_EVENTS = 13291;
+inline constexpr UINT ID_ARRANGE_COMPACT_ALL = 13004, ID_ARRANGE_COMPACT_BY_CATEGORY = 13005,
+                      ID_ARRANGE_STAIRCASE_ALL = 13006, ID_ARRANGE_STAIRCASE_BY_CATEGORY = 13007;
+// The status toolbar's fields and its progress bar.
+inline constexpr UINT ID_STATUS_DATE_RANGE = 13347, ID_STATUS_EVENT_COUNT = 13348, ID_STATUS_PAGE_COUNT = 13349,
+                      ID_STATUS_PROGRESS = 13372;
+inline constexpr UINT IDC_PAGE_TABS = 1253;
+inline constexpr UINT IDS_IMPORT_RESULTS_QUESTION = 164;
+inline constexpr UINT IDS_EVENTS_IN_FILE = 223;  // usable events, all events
+inline constexpr UINT IDS_NEEDS_BROWSER = 12946;
+inline constexpr UINT IDS_PAGE_COUNT = 13022;  // across, down
