@@ -171,13 +171,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
 
   constexpr DWORD kBarControlStyle = TBSTYLE_FLAT | TBSTYLE_CUSTOMERASE;
   constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
-  if (!m_toolBar.CreateEx(this, kBarControlStyle, kBarStyle | CBRS_TOP | CBRS_BORDER_BOTTOM, CRect(), AFX_IDW_TOOLBAR) ||
-      !m_toolBar.LoadButtonImages()) {
+  if (!m_toolBar.CreateEx(this, kBarControlStyle, kBarStyle | CBRS_TOP | CBRS_BORDER_BOTTOM, CRect(), AFX_IDW_TOOLBAR)) {
     m_bNoPageJournal = false;
     return -1;
   }
   CRect first;
-  m_toolBar.GetToolBarCtrl().GetItemRect(0, &first);
+  m_toolBar.GetItemRect(0, &first);
   const int height = first.bottom + first.top;
   m_toolBar.SetHeight(height);
   if (!m_statusBar.CreateEx(this, kBarControlStyle, kBarStyle | CBRS_BOTTOM | CBRS_BORDER_TOP, CRect(), kStatusToolbarId)) {

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kChronologyTab = 2;
-constexpr int kProgressRange = 10000;
 
 void SetFieldText(CWnd& bar, UINT field, const CString& text) {
   if (CWnd* window = bar.m_hWnd ? bar.GetDlgItem(static_cast<int>(field)) : nullptr) window->SetWindowText(text);
@@ -75,13 +74,14 @@ LRESULT CMainFrame::OnDocumentKind(WPARAM kind, LPARAM) {
   if (!(app && app->m_bPresent)) {
     if (m_chartListWnd.m_hWnd) m_chartListWnd.ShowWindow(show ? SW_SHOW : SW_HIDE);
     for (UINT id : {ID_PRESENT_CURRENT_CHART, ID_VIEW_EVENT_ENTRY, ID_VIEW_CHRONOLOGY, ID_VIEW_CHART}) {
-      m_statusBar.HideButton(id, !show, TRUE);
+      m_statusBar.HideButton(id, !show);
     }
   }
-  m_toolBar.HideButton(ID_PRESENTATION, !show, TRUE);
-  const int presentation = m_toolBar.GetToolBarCtrl().CommandToIndex(ID_PRESENTATION);
-  if (presentation > 0) m_toolBar.HideButtonByIndex(presentation - 1, !show, TRUE);
-  m_statusBar.HideButton(ID_PRESENT_CURRENT_CHART, !show, TRUE);
+  // The item before the Presentation button is the Auto-Arrange Events button.
+  m_toolBar.HideButton(ID_PRESENTATION, !show);
+  const int presentation = m_toolBar.CommandToIndex(ID_PRESENTATION);
+  if (presentation > 0) m_toolBar.HideButtonAt(presentation - 1, !show);
+  m_statusBar.HideButton(ID_PRESENT_CURRENT_CHART, !show);
   if (m_formWnd.m_hWnd) m_formWnd.ShowWindow(show ? SW_SHOW : SW_HIDE);
   if (m_tabCtrl.m_hWnd) m_tabCtrl.ShowWindow(show ? SW_SHOW : SW_HIDE);
   if (!(m_tabCtrl.m_hWnd && m_tabCtrl.GetCurSel() == kChronologyTab)) SendMessage(WM_RELAYOUT, 1, 0);
@@ -107,7 +107,7 @@ LRESULT CMainFrame::OnProgressEnd(WPARAM, LPARAM) {
 }
 
 LRESULT CMainFrame::OnProgressValue(WPARAM fraction, LPARAM) {
-  if (fraction) m_statusBar.SetProgress(static_cast<int>(*reinterpret_cast<const float*>(fraction) * kProgressRange));
+  if (fraction) m_statusBar.SetProgress(*reinterpret_cast<const float*>(fraction));
   AfterProgressStep();
   return 0;
 }
