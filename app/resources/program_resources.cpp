@@ -1,6 +1,7 @@
-// The string table entries and the main menu of the program.
+// The string table entries and the main menu of the program, and its own pictures.
 #include "app/resources/program_resources.h"
 
+#include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
@@ -40,6 +41,8 @@ void RegisterProgramResources() {
       {IDS_PACKAGE_FAILED, L"Package for Sharing encountered an error with \"%s\". Process terminated."},
   });
   RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});
+
+  RegisterProgramPictures();
 }
 
 }  // namespace yarnlog

@@ -36,3 +36,12 @@ inline constexpr UINT IDS_PACKAGE_DONE = 13390;      // each with the package's 
 inline constexpr UINT IDS_PACKAGE_CANCELED = 13391;
 inline constexpr UINT IDS_PACKAGE_FAILED = 13392;
 inline constexpr UINT ID_START_SCREEN = 12992;  // shows the start screen
+
+// The toolbars' picture strips and the date range's lock mark, drawn by the program itself.
+inline constexpr UINT IDB_STD_TOOLBAR = 128;  // 23 pictures wide; the publish picture lies past them, at 23
+inline constexpr UINT IDB_STD_TOOLBAR_DISABLED = 1546;
+inline constexpr UINT IDB_STD_TOOLBAR_HOT = 13353;
+inline constexpr UINT IDB_STATUS_TOOLBAR = 13350;  // five pictures
+inline constexpr UINT IDB_STATUS_TOOLBAR_HOT = 13351;
+inline constexpr UINT IDB_STATUS_TOOLBAR_DISABLED = 13354;
+inline constexpr UINT IDB_DATE_LOCK = 13378;  // 11 x 11
