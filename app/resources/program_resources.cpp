@@ -1,8 +1,12 @@
-// The string table entries and the main menu of the program.
+// The string table entries and the main menu of the program, and its own pictures.
 #include "app/resources/program_resources.h"
 
+<<<<<<< HEAD
 #include "app/resources/main_menus.h"
 
+=======
+#include "app/resources/program_pictures.h"
+>>>>>>> framewin
 #include "app/resources/resource_ids.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
@@ -41,6 +45,7 @@ void RegisterProgramResources() {
       {IDS_PACKAGE_CANCELED, L"Package for Sharing canceled for \"%s\"."},
       {IDS_PACKAGE_FAILED, L"Package for Sharing encountered an error with \"%s\". Process terminated."},
   });
+<<<<<<< HEAD
   // The main window.
   RegisterStringTable({
       {ID_VIEW_EVENT_ENTRY, L"Switch to Event Entry view\nEvent Entry"},
@@ -52,6 +57,11 @@ void RegisterProgramResources() {
       {IDS_PAGE_COUNT, L"%ld x %ld pages"},
   });
   RegisterMainMenus();
+=======
+  RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});
+
+  RegisterProgramPictures();
+>>>>>>> framewin
 }
 
 }  // namespace yarnlog

@@ -52,3 +52,12 @@ inline constexpr UINT IDS_IMPORT_RESULTS_QUESTION = 164;
 inline constexpr UINT IDS_EVENTS_IN_FILE = 223;  // usable events, all events
 inline constexpr UINT IDS_NEEDS_BROWSER = 12946;
 inline constexpr UINT IDS_PAGE_COUNT = 13022;  // across, down
+
+// The toolbars' picture strips and the date range's lock mark, drawn by the program itself.
+inline constexpr UINT IDB_STD_TOOLBAR = 128;  // 23 pictures wide; the publish picture lies past them, at 23
+inline constexpr UINT IDB_STD_TOOLBAR_DISABLED = 1546;
+inline constexpr UINT IDB_STD_TOOLBAR_HOT = 13353;
+inline constexpr UINT IDB_STATUS_TOOLBAR = 13350;  // five pictures
+inline constexpr UINT IDB_STATUS_TOOLBAR_HOT = 13351;
+inline constexpr UINT IDB_STATUS_TOOLBAR_DISABLED = 13354;
+inline constexpr UINT IDB_DATE_LOCK = 13378;  // 11 x 11
