@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kChronologyTab = 2;
 
-void SetFieldText(CWnd& bar, UINT field, const CString& text) {
-  if (CWnd* window = bar.m_hWnd ? bar.GetDlgItem(static_cast<int>(field)) : nullptr) window->SetWindowText(text);
+void SetFieldText(CWnd& field, const CString& text) {
+  if (field.m_hWnd) field.SetWindowText(text);
 }
 
 bool SamePrinterBlock(const DEVMODEW& a, const DEVMODEW& b) {
@@ -37,10 +37,14 @@ LRESULT CMainFrame::OnRefreshStatusTexts(WPARAM, LPARAM) {
   CYarnlogDoc* doc = GetYarnlogDoc();
   if (doc && doc->m_nDocumentKind == 0) doc = nullptr;
   CReportEngine* chart = doc ? doc->GetActiveChart() : nullptr;
-  SetFieldText(m_statusBar, ID_STATUS_EVENT_COUNT, doc ? EventCountText(doc->m_events) : CString());
-  SetFieldText(m_statusBar, ID_STATUS_DATE_RANGE, doc ? DateRangeText(chart) : CString());
-  if (CWnd* range = m_statusBar.m_hWnd ? m_statusBar.GetDlgItem(ID_STATUS_DATE_RANGE) : nullptr) {
-    range->Invalidate(chart && (chart->IsUserStartDate() || chart->IsUserEndDate()));
+  SetFieldText(m_statusBar.GetEventCount(), doc ? EventCountText(doc->m_events) : CString());
+  CDateLockStatic& range = m_statusBar.GetDateRange();
+  const bool manual = doc && chart && (chart->IsUserStartDate() || chart->IsUserEndDate());
+  SetFieldText(range, doc ? DateRangeText(chart) : CString());
+  if (range.m_hWnd) {
+    // A range set by hand carries the lock mark, whose place the erase clears.
+    range.SetLocked(manual ? 1 : 0);
+    range.Invalidate(manual);
   }
   CString pages;
   if (doc && chart) {
@@ -48,7 +52,7 @@ LRESULT CMainFrame::OnRefreshStatusTexts(WPARAM, LPARAM) {
     doc->GetPrintableAreaInches(page.cx, page.cy);
     pages = PageCountText(page, chart);
   }
-  SetFieldText(m_statusBar, ID_STATUS_PAGE_COUNT, pages);
+  SetFieldText(m_statusBar.GetPageCount(), pages);
   return 0;
 }
 
