@@ -225,10 +225,19 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
   return TRUE;
 }
 
-CYarnlogView* CMainFrame::NewEntryView() { return new CYarnlogView; }
+namespace {
+const CRuntimeClass* g_pEntryViewClass = nullptr;
+}  // namespace
+
+void CMainFrame::SetEntryViewClass(const CRuntimeClass* viewClass) { g_pEntryViewClass = viewClass; }
 
 bool CMainFrame::CreateViewsAndPanes(CCreateContext* context) {
-  m_pEntryView = NewEntryView();
+  CObject* entry = (g_pEntryViewClass ? g_pEntryViewClass : RUNTIME_CLASS(CYarnlogView))->CreateObject();
+  m_pEntryView = dynamic_cast<CYarnlogView*>(entry);
+  if (!m_pEntryView) {
+    delete entry;
+    return false;
+  }
   m_pEntryView->Create(nullptr, nullptr, WS_CHILD, CRect(), &m_formWnd, kEntryViewId, context);
   m_pVuvaZovaView = new CVuvaZovaView;
   m_pVuvaZovaView->Create(nullptr, nullptr, WS_CHILD, CRect(), &m_formWnd, kVuvaZovaViewId, context);

@@ -59,8 +59,9 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   void ShowFlagChartPage();
   void ShowChronologyPage();
   void SetCurrentChart(int n);
-  // A replayed page-switch record: undo applies its before state, redo its after state.
-  void ApplyPageRecord(cKCXtoggleView& record, JOURNAL_OPERATIONS op);
+  // A replayed page-switch record, op as the journal stores it: undo applies the before state, redo the
+  // after state, and the other record of the pair is only read past.
+  void ApplyPageRecord(cKCXtoggleView& record, JOURNAL_OPERATIONS op, bool undo);
   // The tabs for what the document holds: none without a document, the chart tabs only with a chart.
   void EnableTabs();
 
@@ -76,11 +77,11 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   CChartMgmtWnd& GetChartListWnd() { return m_chartListWnd; }
   CPresentationFrm* GetPresentationFrm() const { return m_pPresentationFrm; }
 
-  bool m_bNoPageJournal = false;  // page switches and chart selections write no records while set
+  // The class of the event entry view the frames make from now on (a CYarnlogView kind); null for
+  // CYarnlogView itself.
+  static void SetEntryViewClass(const CRuntimeClass* viewClass);
 
- protected:
-  // The event entry view the frame makes for its first page.
-  virtual CYarnlogView* NewEntryView();
+  bool m_bNoPageJournal = false;  // page switches and chart selections write no records while set
 
  private:
   // Creation, layout and ending.

@@ -246,9 +246,9 @@ void CMainFrame::SetCurrentChart(int n) {
   SendMessage(WM_RELAYOUT, 1, 0);
 }
 
-void CMainFrame::ApplyPageRecord(cKCXtoggleView& record, JOURNAL_OPERATIONS op) {
-  record.jread(op);
-  if (op != JOURNAL_BEFORE && op != JOURNAL_AFTER) return;
+void CMainFrame::ApplyPageRecord(cKCXtoggleView& record, JOURNAL_OPERATIONS op, bool undo) {
+  record.cKCXtoggleView::jread(op);
+  if (op != (undo ? JOURNAL_BEFORE : JOURNAL_AFTER)) return;
   m_bNoPageJournal = true;
   if (record.m_nPage != m_nCurrentPage) SwitchPage(record.m_nPage, false);
   SetCurrentChart(record.m_nChart);
