@@ -22,6 +22,7 @@
 #include "platform/io/private_profile.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/registered_message.h"
+#include "platform/mfc/control_notify.h"
 #include "platform/mfc/setting_change.h"
 #include "platform/proc/named_mutex.h"
 #include "platform/win/system_metrics.h"

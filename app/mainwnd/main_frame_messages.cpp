@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/controls/pump_waiting_messages.h"
+#include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/main_frame.h"
 #include "app/mainwnd/status_texts.h"
 #include "app/resources/resource_ids.h"
@@ -17,6 +18,7 @@
 #include "platform/proc/shell_execute.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/devmode.h"
+#include "platform/win/print_flags.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ LRESULT CMainFrame::OnRelayout(WPARAM showPage, LPARAM) {
     view->GetWindowRect(&window);
     view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(window.Width(), window.Height()));
     CYarnlogDoc* doc = GetYarnlogDoc();
-    if (doc && view != m_pEntryView) doc->RelayoutChart(0);
+    if (doc && view != static_cast<CView*>(m_pEntryView)) doc->RelayoutChart(0);
   }
   if (showPage != 0) ShowCurrentPage();
   PostMessage(WM_REFRESH_STATUS_TEXTS);

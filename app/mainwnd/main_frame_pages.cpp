@@ -106,7 +106,7 @@ void CMainFrame::SwitchPage(int page, bool journal) {
     ARRAY<int32_t> rows;
     for (int32_t i = 0; i < doc->m_events.Length(); ++i) {
       const int32_t row = m_pEntryView->EventIndexToRow(i);
-      if (row >= 0) rows.Add(row);
+      if (row >= 0) rows.Insert(row);
     }
     m_pEntryView->SetSelectedRows(rows);
   }

@@ -11,6 +11,7 @@
 #include "platform/proc/start_program.h"
 #include "platform/text/encoding.h"
 #include "platform/win/devmode.h"
+#include "platform/win/print_flags.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 

@@ -173,7 +173,7 @@ TEST_F(MainFramePages, TheChronologyCommandBelowBrowserVersionFourSaysSoAndStays
   Frame().SendMessage(WM_COMMAND, ID_VIEW_CHRONOLOGY);
   ASSERT_EQ(m_boxes.Shown().size(), 1u);
   EXPECT_EQ(m_boxes.Shown()[0].text, L"Internet Explorer 4.0 or higher must be installed in order to use this feature.");
-  EXPECT_EQ(m_boxes.Shown()[0].type & MB_ICONMASK, MB_ICONINFORMATION);
+  EXPECT_EQ(m_boxes.Shown()[0].type & 0xF0, MB_ICONINFORMATION);
   EXPECT_EQ(Frame().GetCurrentPage(), 0);
 }
 

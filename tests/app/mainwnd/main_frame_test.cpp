@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "app/grid/yarnlog_view.h"
+#include "app/mainwnd/presentation_frm.h"
 #include "app/mainwnd/vuvazova_view.h"
+#include "app/resources/resource_ids.h"
 #include "libs/pagequilt/tile_print_preview.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/text/encoding.h"
