@@ -85,6 +85,8 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Destroy(&CMainFrame::OnDestroy),
           msgmap::EraseBkgnd(&CMainFrame::OnEraseBkgnd),
           msgmap::Message(WM_MOVE, &CMainFrame::OnMove),
+          msgmap::Message(WM_ACTIVATE, &CMainFrame::OnActivate),
+          msgmap::Message(WM_ACTIVATEAPP, &CMainFrame::OnActivateApp),
           msgmap::Message(WM_SETTINGCHANGE, &CMainFrame::OnSettingChange),
           msgmap::Command(ID_VIEW_EVENT_ENTRY, &CMainFrame::ShowEntryPage),
           msgmap::Command(ID_VIEW_CHART, &CMainFrame::OnShowChartPage),
@@ -416,6 +418,26 @@ BOOL CMainFrame::OnEraseBkgnd(CDC* dc) {
 }
 
 LRESULT CMainFrame::OnMove(WPARAM, LPARAM) {
+  RecalcLayout(TRUE);
+  return 0;
+}
+
+// The chart style defaults may have been changed by another instance meanwhile.
+LRESULT CMainFrame::OnActivate(WPARAM state, LPARAM other) {
+  m_bDeactivatedToChartList = other != 0 && reinterpret_cast<HWND>(other) == m_chartListWnd.m_hWnd;
+  CYarnlogDoc* doc = GetYarnlogDoc();
+  if (doc && doc->GetActiveChart() && state != WA_INACTIVE && IsWindowVisible()) {
+    doc->LoadChartOptions();
+    RecalcLayout(TRUE);
+  }
+  return 0;
+}
+
+LRESULT CMainFrame::OnActivateApp(WPARAM active, LPARAM) {
+  if (!active) return 0;
+  UpdateWindow();
+  CYarnlogDoc* doc = GetYarnlogDoc();
+  SendMessage(WM_DOCUMENT_KIND, doc ? static_cast<WPARAM>(doc->m_nDocumentKind) : 0);
   RecalcLayout(TRUE);
   return 0;
 }

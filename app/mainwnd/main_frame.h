@@ -90,6 +90,8 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   void OnDestroy();
   BOOL OnEraseBkgnd(CDC* dc);
   LRESULT OnMove(WPARAM, LPARAM);
+  LRESULT OnActivate(WPARAM state, LPARAM other);
+  LRESULT OnActivateApp(WPARAM active, LPARAM);
   LRESULT OnSettingChange(WPARAM, LPARAM);
   bool CreateViewsAndPanes(CCreateContext* context);
   void AddPages();
