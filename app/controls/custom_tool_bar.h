@@ -7,6 +7,7 @@
 #include "app/controls/ux_theme.h"
 #include "platform/mfc/control_bar.h"
 #include "platform/mfc/image_list.h"
+#include "platform/mfc/tool_info.h"
 #include "platform/mfc/tool_bar_ctrl.h"
 
 class CFont;
@@ -63,6 +64,11 @@ class CCustomToolBar : public CControlBar {
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+  // The tool under a point of the toolbar's client area: a visible button answers its command id, with
+  // its tooltip (the string of its id after the line break) in info; -1 over anything else or without
+  // info. The toolbar shows the text while the mouse rests there.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
+
  protected:
   // The derived toolbar's buttons and pictures; its CreateEx calls it.
   virtual void SetupButtons() {}
@@ -79,7 +85,21 @@ class CCustomToolBar : public CControlBar {
   // Sets the separator's width and answers its rectangle.
   CRect WidenSeparator(int index, int width);
 
-  CToolBarCtrl m_ctrl;
+  // The buttons' control, which tells the bar where the mouse moves.
+  class CButtons : public CToolBarCtrl {
+    VZ_DECLARE_MESSAGE_MAP()
+
+   public:
+    explicit CButtons(CCustomToolBar& bar) : m_bar(bar) {}
+
+   private:
+    void OnMouseMove(UINT flags, CPoint point);
+    CCustomToolBar& m_bar;
+  };
+  void ShowToolTip(CPoint point);
+
+  CButtons m_ctrl{*this};
+  CString m_strTip;  // the tooltip shown now
   CImageList m_normalImages, m_disabledImages, m_hotImages;
   COLORREF m_crBackStart = kToolBarColorUnset, m_crBackEnd = kToolBarColorUnset;
   DWORD m_dwExStyle = 0;

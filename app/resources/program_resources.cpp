@@ -60,6 +60,14 @@ void RegisterProgramResources() {
 =======
   RegisterMenuResource(IDR_MAINFRAME, {{L"&File", {{L"E&xit", ID_APP_EXIT}}}});
 
+  // The status toolbar's buttons: status text, a line break and the tooltip.
+  RegisterStringTable({
+      {12786, L"Switch to Event Entry view\nEvent Entry\n"},
+      {13282, L"Switch to Chart view\nChart"},
+      {12945, L"Switch to Chronology view\nChronology"},
+      {13269, L"Presentation from Current Chart\nPresent Current Chart"},
+      {13346, L"Edit Time Scale Date Range\nEdit Time Scale Date Range"},
+  });
   RegisterProgramPictures();
 >>>>>>> framewin
 }
