@@ -222,9 +222,10 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
   m_formWnd.SetActivePage(m_nPageForm[0]);
 
   m_pPresentationFrm = new CPresentationFrm;
-  m_pPresentationFrm->Create(nullptr, L"",
-                             WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
-                             CRect(), this, 0, nullptr);
+  if (!m_pPresentationFrm->CreateHidden(this)) {
+    delete m_pPresentationFrm;
+    m_pPresentationFrm = nullptr;
+  }
   return TRUE;
 }
 
@@ -350,7 +351,7 @@ void CMainFrame::RecalcLayout(BOOL notify) {
   if (m_formWnd.m_hWnd) {
     if (m_chartListWnd.m_hWnd && m_chartListWnd.IsWindowVisible()) {
       m_chartListWnd.SetWindowPos(nullptr, pane.left, pane.top, pane.Width(), pane.Height(), SWP_NOACTIVATE);
-      r.left += m_chartListWnd.IsCollapsed() ? m_chartListWnd.GetTitleHeight() : paneWidth;
+      r.left += !m_chartListWnd.IsExpanded() ? m_chartListWnd.GetTitleHeight() : paneWidth;
     }
     if (m_tabCtrl.IsWindowVisible()) {
       m_tabCtrl.SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOOWNERZORDER | SWP_NOACTIVATE);
