@@ -222,10 +222,8 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
   m_formWnd.SetActivePage(m_nPageForm[0]);
 
   m_pPresentationFrm = new CPresentationFrm;
-  if (!m_pPresentationFrm->CreateHidden(this)) {
-    delete m_pPresentationFrm;
-    m_pPresentationFrm = nullptr;
-  }
+  // A frame whose window fails is deleted with it.
+  if (!m_pPresentationFrm->CreateHidden(this)) m_pPresentationFrm = nullptr;
   return TRUE;
 }
 
@@ -326,19 +324,28 @@ void CMainFrame::RecalcLayout(BOOL notify) {
   if (m_hidden.toolBar) m_toolBar.ShowWindow(SW_SHOW);
   if (m_hidden.statusBar) m_statusBar.ShowWindow(SW_SHOW);
   const int paneWidth = m_chartListWnd.m_hWnd ? m_chartListWnd.GetPaneWidth() : 0;
+  // What the docked bars leave, as the framework's placement would give it.
+  for (CCustomToolBar* bar : {static_cast<CCustomToolBar*>(&m_toolBar), static_cast<CCustomToolBar*>(&m_statusBar)}) {
+    if (!bar->IsWindowVisible()) continue;
+    const int height = bar->CalcFixedLayout(TRUE, TRUE).cy;
+    if (bar->m_dwBarStyle & CBRS_BOTTOM) {
+      r.bottom -= height;
+    } else {
+      r.top += height;
+    }
+  }
+  const int edgeWidth = ::GetSystemMetrics(SM_CXEDGE), edgeHeight = ::GetSystemMetrics(SM_CYEDGE);
   if (m_toolBar.IsWindowVisible()) {
-    const int barHeight = m_toolBar.GetToolBarCtrl().GetButtonSize().cy + ::GetSystemMetrics(SM_CYEDGE);
-    m_toolBar.SetWindowPos(nullptr, whole.left, whole.top, whole.Width() + ::GetSystemMetrics(SM_CXEDGE), barHeight,
+    m_toolBar.SetWindowPos(nullptr, whole.left, whole.top, whole.Width() + edgeWidth,
+                           m_toolBar.GetToolBarCtrl().GetButtonSize().cy + edgeHeight,
                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     CRect placed;
     m_toolBar.GetWindowRect(&placed);
     whole.top += placed.Height();
-    r.top = std::max(r.top, whole.top);
   }
   if (m_statusBar.IsWindowVisible()) {
-    const int barHeight = m_statusBar.GetToolBarCtrl().GetButtonSize().cy + ::GetSystemMetrics(SM_CYEDGE);
-    r.bottom -= barHeight;
-    m_statusBar.SetWindowPos(nullptr, whole.left, r.bottom, whole.Width() + ::GetSystemMetrics(SM_CXEDGE), barHeight,
+    m_statusBar.SetWindowPos(nullptr, whole.left, r.bottom, whole.Width() + edgeWidth,
+                             m_statusBar.GetToolBarCtrl().GetButtonSize().cy + edgeHeight,
                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     r.bottom += 1 - ::GetSystemMetrics(SM_CYDLGFRAME);
   }
