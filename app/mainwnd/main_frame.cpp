@@ -244,18 +244,18 @@ bool CMainFrame::CreateViewsAndPanes(CCreateContext* context) {
   m_pVuvaZovaView = new CVuvaZovaView;
   m_pVuvaZovaView->Create(nullptr, nullptr, WS_CHILD, CRect(), &m_formWnd, kVuvaZovaViewId, context);
   m_pPicker1 = new CStylePickerWnd(kBarChartKind, m_pVuvaZovaView);
-  m_pPicker1->Create(WS_CHILD | WS_VISIBLE, CRect(), &m_formWnd, kPicker1Id);
+  m_pPicker1->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), &m_formWnd, kPicker1Id);
   m_pTheme1 = new CThemeWnd;
-  m_pTheme1->Create(IDD_THEME_LIST, &m_formWnd);
+  m_pTheme1->Create(&m_formWnd);
   m_pTheme1->ShowWindow(SW_HIDE);
   m_pChronologyView = new HTMLView;
   m_pChronologyView->Create(nullptr, nullptr, WS_CHILD, CRect(), &m_formWnd, kChronologyViewId, context);
   m_pFlagChartView = new CFlagChartView;
   m_pFlagChartView->Create(nullptr, nullptr, WS_CHILD, CRect(), &m_formWnd, kFlagChartViewId, context);
   m_pPicker2 = new CStylePickerWnd(kFlagChartKind, m_pFlagChartView);
-  m_pPicker2->Create(WS_CHILD | WS_VISIBLE, CRect(), &m_formWnd, kPicker2Id);
+  m_pPicker2->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), &m_formWnd, kPicker2Id);
   m_pTheme2 = new CThemeWnd;
-  m_pTheme2->Create(IDD_THEME_LIST, &m_formWnd);
+  m_pTheme2->Create(&m_formWnd);
   m_pTheme2->ShowWindow(SW_HIDE);
   return m_pEntryView->m_hWnd && m_pVuvaZovaView->m_hWnd && m_pChronologyView->m_hWnd && m_pFlagChartView->m_hWnd;
 }

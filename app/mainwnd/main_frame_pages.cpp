@@ -180,7 +180,7 @@ void CMainFrame::ShowBarChartPage() {
   if (CYarnlogDoc* doc = GetYarnlogDoc()) doc->ClearPendingTheme();
   if (CReportEngine* chart = m_pVuvaZovaView->GetChart()) {
     chart->RefreshTheme();
-    m_pPicker1->LoadStylePools(chart);
+    m_pPicker1->LoadStylePools(&chart->GetTheme().Pool(0));
   }
   m_pTheme1->FillThemeList();
 }
@@ -193,7 +193,7 @@ void CMainFrame::ShowFlagChartPage() {
   SendMessage(WM_SWITCH_PAGE, 1, kFlagChartPage);
   if (CReportEngine* chart = m_pFlagChartView->GetChart()) {
     chart->RefreshTheme();
-    m_pPicker2->LoadStylePools(chart);
+    m_pPicker2->LoadStylePools(&chart->GetTheme().Pool(0));
   }
   m_pTheme2->FillThemeList();
 }

@@ -39,7 +39,6 @@ inline constexpr UINT ID_START_SCREEN = 12992;  // shows the start screen
 
 // The main window: its menus, pages, status texts and messages.
 inline constexpr UINT IDR_ARRANGE_MENU = 253;
-inline constexpr UINT IDD_THEME_LIST = 308;
 inline constexpr UINT ID_VIEW_EVENT_ENTRY = 12786, ID_VIEW_CHART = 13282, ID_VIEW_CHRONOLOGY = 12945;
 inline constexpr UINT ID_PRESENT_CURRENT_CHART = 13269, ID_PRESENTATION = 13095, ID_AUTO_ARRANGE_EVENTS = 13291;
 inline constexpr UINT ID_ARRANGE_COMPACT_ALL = 13004, ID_ARRANGE_COMPACT_BY_CATEGORY = 13005,
