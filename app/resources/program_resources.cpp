@@ -1,8 +1,9 @@
-// The string table entries and the main menu of the program, and its own pictures.
+// The string table entries and the main menu of the program, its own pictures and its pane templates.
 #include "app/resources/program_resources.h"
 
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
+#include "app/resources/theme_list_template.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
 
@@ -51,6 +52,7 @@ void RegisterProgramResources() {
       {13346, L"Edit Time Scale Date Range\nEdit Time Scale Date Range"},
   });
   RegisterProgramPictures();
+  RegisterThemeListTemplate();
 }
 
 }  // namespace yarnlog
