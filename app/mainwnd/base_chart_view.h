@@ -189,7 +189,25 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
 
   bool IsFitToWindow() const { return m_bFitToWindow; }
 
+  // The size handling the chart views share, their WM_SIZE after the framework's: without a document, a
+  // chart or a window nothing more. Fitting keeps the chart fitted; the printable page becomes the
+  // chart's page size; the pages the chart spans give the scroll sizes; the main window refreshes its
+  // status texts; the back buffer follows the client size.
+  void OnChartSize(UINT type, int cx, int cy);
+  // The document's hints the chart views take: a new (4), opened (5) or saved (6) document empties the
+  // selection and has the main window measure its page again; a new or opened one also shows the chart
+  // at 100 % from its top-left. Other hints change nothing.
+  void OnDocumentUpdate(LPARAM hint);
+
  protected:
+  // The page the chart is laid out for, given to it as its page size; the base's chart takes none.
+  virtual void SetChartPageSize(const CTSize<double>& page) {}
+  // A chart with layout options (time line, flag chart) takes the page size as a change of its options.
+  template <class Chart>
+  static void QueuePageSize(Chart& chart, const CTSize<double>& page);
+  // The main window the view's private messages go to: the frame it lies in; null outside one.
+  CWnd* GetMainWindow() const;
+
   // The scroll position's upper limit in each direction (device pixels).
   CSize GetScrollLimits() const;
   // The page whose multiples the scroll range covers: the document's printable area, 7.5 by 10 inches
@@ -229,3 +247,13 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   CPoint m_ptBandEnd;
   bool m_bBandShown = false;
 };
+
+template <class Chart>
+void CBaseChartView::QueuePageSize(Chart& chart, const CTSize<double>& page) {
+  // Only the page size travels: the options' other values are the chart's own already.
+  auto options = chart.GetOptions();
+  options.ClearFlags();
+  options.SetPageSize(page.cx, page.cy, false);
+  chart.QueueOptions(options);
+  chart.ApplyOptions();
+}

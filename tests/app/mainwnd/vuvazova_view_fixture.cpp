@@ -1,0 +1,81 @@
+// The time-line view's test frame, document and journal.
+#include "tests/app/mainwnd/vuvazova_view_fixture.h"
+
+#include "app/resources/program_resources.h"
+#include "app/shell/frame_messages.h"
+#include "core/docio/library_entry.h"
+#include "core/foundations/kcx_object.h"
+#include "platform/mfc/message_map.h"
+#include "tests/platform/mfc/toolkit.h"
+
+namespace timeline_view {
+
+namespace {
+constexpr UINT kViewId = 59650;
+}  // namespace
+
+const CMessageMap* RecordingFrame::GetThisMessageMap() {
+  static const CMessageMap map{CFrameWnd::GetThisMessageMap(),
+                               {
+                                   msgmap::Message(WM_REFRESH_STATUS_TEXTS, &RecordingFrame::OnStatusTexts),
+                                   msgmap::Message(WM_RELAYOUT, &RecordingFrame::OnRelayout),
+                               }};
+  return &map;
+}
+
+int RecordingFrame::Count(UINT message) const {
+  int count = 0;
+  for (const Heard& heard : m_heard) count += heard.message == message ? 1 : 0;
+  return count;
+}
+
+LRESULT RecordingFrame::OnStatusTexts(WPARAM wParam, LPARAM) {
+  m_heard.push_back({WM_REFRESH_STATUS_TEXTS, wParam});
+  return 0;
+}
+
+LRESULT RecordingFrame::OnRelayout(WPARAM wParam, LPARAM) {
+  m_heard.push_back({WM_RELAYOUT, wParam});
+  return 0;
+}
+
+void TimelineViewTest::SetUp() {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  yarnlog::RegisterProgramResources();
+  ASSERT_EQ(StartUp(nullptr), 1);
+  ASSERT_TRUE(cKCXobject::jopen(m_folder.Wide("undo.jnl").c_str()));
+  m_doc = std::make_unique<CYarnlogDoc>();
+  m_doc->m_bAutoDelete = FALSE;  // the fixture owns it: losing the view must not close it
+  ASSERT_TRUE(m_doc->OnNewDocument());
+  m_doc->m_nActiveTab = DocTab::BarChart;
+  ASSERT_NE(Chart(), nullptr);
+  m_doc->SetModifiedFlag(FALSE);
+
+  m_frame = new RecordingFrame;
+  ASSERT_TRUE(m_frame->LoadFrame(1, WS_OVERLAPPEDWINDOW));
+  m_frame->MoveWindow(0, 0, kWidth + 40, kHeight + 60);
+  m_app.m_pMainWnd = m_frame;
+  m_view = new CVuvaZovaView;
+  m_doc->AddView(m_view);
+  ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), m_frame, kViewId));
+  m_view->OnInitialUpdate();
+  m_frame->SetActiveView(m_view, FALSE);
+  m_frame->ShowWindow(SW_SHOW);
+  Settle();
+}
+
+void TimelineViewTest::Settle() { mfctest::Pump(50); }
+
+void TimelineViewTest::TearDown() {
+  if (m_frame) {
+    m_doc->RemoveView(m_view);
+    m_frame->DestroyWindow();
+    Settle();
+  }
+  m_app.m_pMainWnd = nullptr;
+  m_doc.reset();
+  if (cKCXobject::isOpen()) cKCXobject::jclose();
+  ShutDown();
+}
+
+}  // namespace timeline_view
