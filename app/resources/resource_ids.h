@@ -57,3 +57,10 @@ inline constexpr UINT IDB_STATUS_TOOLBAR = 13350;  // five pictures
 inline constexpr UINT IDB_STATUS_TOOLBAR_HOT = 13351;
 inline constexpr UINT IDB_STATUS_TOOLBAR_DISABLED = 13354;
 inline constexpr UINT IDB_DATE_LOCK = 13378;  // 11 x 11
+// The theme list pane's dialog and its controls.
+inline constexpr UINT IDD_THEME_LIST = 308;
+inline constexpr UINT IDC_THEME_APPLY = 1254;
+inline constexpr UINT IDC_THEME_IMPORT = 1255;
+inline constexpr UINT IDC_THEME_SAVE = 1256;  // the same button reads "Delete" (1257) on a user theme
+inline constexpr UINT IDC_THEME_DELETE = 1257;
+inline constexpr UINT IDC_THEME_LIST = 1258;
