@@ -111,14 +111,15 @@ TEST_F(MainFrameTest, TheWindowKeysPlaceTheWindowAndClosingWritesThem) {
 }
 
 TEST_F(MainFrameTest, AnyRectangleKeyAtMinusOneLeavesTheDefaultRectangle) {
-  for (const char* key : {"TOP", "LEFT", "BOTTOM", "RIGHT"}) {
-    std::string ini = "[VERSION]\r\nINI VERSION=12\r\n[WINDOW]\r\nMAXIMIZED=0\r\nTOP=40\r\nLEFT=30\r\nBOTTOM=540\r\nRIGHT=730\r\n";
-    ini += std::string(key) + "=-1\r\n";
+  const std::pair<const char*, const char*> keys[] = {{"TOP", "40"}, {"LEFT", "30"}, {"BOTTOM", "540"}, {"RIGHT", "730"}};
+  for (const auto& [unset, ignored] : keys) {
+    std::string ini = "[VERSION]\r\nINI VERSION=12\r\n[WINDOW]\r\nMAXIMIZED=0\r\n";
+    for (const auto& [key, value] : keys) ini += std::string(key) + "=" + (key == unset ? "-1" : value) + "\r\n";
     WriteIni(ini);
     Start();
     CRect window;
     Frame().GetWindowRect(&window);
-    EXPECT_EQ(window.Size(), CSize(800, 600)) << key;
+    EXPECT_EQ(window.Size(), CSize(800, 600)) << unset;
     Stop();
   }
 }

@@ -11,6 +11,8 @@
 
 namespace {
 
+std::wstring Text(const CString& text) { return text.GetString(); }
+
 class StatusTexts : public doc_test::DocumentTest {
  protected:
   void SetUp() override {
@@ -23,6 +25,11 @@ class StatusTexts : public doc_test::DocumentTest {
     cEVENT::SetTimeFormat(m_oldTime);
     DocumentTest::TearDown();
   }
+  // Shown on the time line, as an entered event is once checked.
+  long MarkUsable(long index) {
+    m_doc->m_events[index].SetUseable(0, 1);
+    return index;
+  }
   CReportEngine& Chart() {
     m_doc->RelayoutChart(m_doc->GetCurrentChartIndex());
     CReportEngine* chart = m_doc->GetActiveChart();
@@ -34,12 +41,10 @@ class StatusTexts : public doc_test::DocumentTest {
 };
 
 TEST_F(StatusTexts, TheEventCountLeavesOutHiddenEvents) {
-  EXPECT_EQ(EventCountText(m_doc->m_events), CString(L"0 of 0 events in file"));
-  AddEvent(L"Hired", L"3/1/2020", L"");
-  AddEvent(L"Promoted", L"4/1/2020", L"");
-  AddEvent(L"Dismissed", L"5/10/2020", L"");
+  EXPECT_EQ(Text(EventCountText(m_doc->m_events)), L"0 of 0 events in file");
+  for (const wchar_t* date : {L"3/1/2020", L"4/1/2020", L"5/10/2020"}) MarkUsable(AddEvent(L"Event", date, L""));
   m_doc->m_events[1].SetUseable(0, 0);
-  EXPECT_EQ(EventCountText(m_doc->m_events), CString(L"2 of 3 events in file"));
+  EXPECT_EQ(Text(EventCountText(m_doc->m_events)), L"2 of 3 events in file");
 }
 
 TEST_F(StatusTexts, TheDateRangeIsTheUsersWhereSetElseTheEvents) {
@@ -54,16 +59,16 @@ TEST_F(StatusTexts, TheDateRangeIsTheUsersWhereSetElseTheEvents) {
       {true, true, nullptr, L"From 2 Jan 2019 to 31 Dec 2021 at 23:15"},
       {false, false, L"10:30", L"From 1 Mar 2020 to 10 May 2020 at 10:30"},
   };
-  AddEvent(L"Hired", L"3/1/2020", L"");
-  const long last = AddEvent(L"Dismissed", L"5/10/2020", L"");
+  MarkUsable(AddEvent(L"Hired", L"3/1/2020", L""));
+  const long last = MarkUsable(AddEvent(L"Dismissed", L"5/10/2020", L""));
   for (const Case& c : cases) {
     if (c.endTime) m_doc->m_events[last].Set(KcxTypes::EP_START_TIME, c.endTime);
     CReportEngine& chart = Chart();
     chart.SetReqStartDate(tagBIGDATETIME(BIGDATE(2019, 1, 2)));
-    chart.SetReqEndDate(tagBIGDATETIME(BIGDATE(2021, 12, 31), BIGTIME(23, 15, 0)));
+    chart.SetReqEndDate(tagBIGDATETIME(BIGDATE(2021, 12, 31), BIGTIME(24, 16, 1)));  // 23:15:00, stored + 1
     chart.SetUserStartDate(c.userStart);
     chart.SetUserEndDate(c.userEnd);
-    EXPECT_EQ(DateRangeText(&chart), CString(c.expected)) << c.expected;
+    EXPECT_EQ(Text(DateRangeText(&chart)), c.expected);
   }
 }
 
