@@ -67,10 +67,15 @@ void WriteWindowNumber(const wchar_t* key, long value) {
   WritePrivateProfileStringW(kWindowSection, key, text, GetAppIniFilePath());
 }
 
-// A pane that fills its whole page.
-FormPane FullPagePane(CWnd* window) {
+// A pane that fills its whole page, placed by the form window's layout.
+FormPane FullPagePane(CWnd* window, CFormRect& page) {
   FormPane pane;
   pane.m_Rect.SetWindow(window);
+  pane.m_Rect.m_Left = FormAttachment(kFormEdgeLeft, &page);
+  pane.m_Rect.m_Right = FormAttachment(kFormEdgeRight, &page);
+  pane.m_Rect.m_Top = FormAttachment(kFormEdgeTop, &page);
+  pane.m_Rect.m_Bottom = FormAttachment(kFormEdgeBottom, &page);
+  pane.m_nFlags = kFormPanePlaced;
   return pane;
 }
 
@@ -217,6 +222,7 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
   m_chartListWnd.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, 0);
 
   m_formWnd.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), this, AFX_IDW_PANE_FIRST, context);
+  m_formRect.SetWindow(&m_formWnd);
   if (!CreateViewsAndPanes(context)) return FALSE;
   AddPages();
   m_formWnd.SetActivePage(m_nPageForm[0]);
@@ -262,14 +268,14 @@ bool CMainFrame::CreateViewsAndPanes(CCreateContext* context) {
 
 void CMainFrame::AddPages() {
   for (int& page : m_nPageForm) page = m_formWnd.AddPage();
-  m_nEntryViewItem = m_formWnd.GetPage(m_nPageForm[0]).AddPane(FullPagePane(m_pEntryView));
-  m_nVuvaZovaItem = m_formWnd.GetPage(m_nPageForm[1]).AddPane(FullPagePane(m_pVuvaZovaView));
-  m_formWnd.GetPage(m_nPageForm[2]).AddPane(FullPagePane(m_pChronologyView));
-  m_nFlagViewItem = m_formWnd.GetPage(m_nPageForm[3]).AddPane(FullPagePane(m_pFlagChartView));
-  m_nTheme1Item = m_formWnd.GetPage(m_nPageForm[1]).AddPane(FullPagePane(m_pTheme1));
-  m_nPicker1Item = m_formWnd.GetPage(m_nPageForm[1]).AddPane(FullPagePane(m_pPicker1));
-  m_nTheme2Item = m_formWnd.GetPage(m_nPageForm[3]).AddPane(FullPagePane(m_pTheme2));
-  m_nPicker2Item = m_formWnd.GetPage(m_nPageForm[3]).AddPane(FullPagePane(m_pPicker2));
+  m_nEntryViewItem = m_formWnd.GetPage(m_nPageForm[0]).AddPane(FullPagePane(m_pEntryView, m_formRect));
+  m_nVuvaZovaItem = m_formWnd.GetPage(m_nPageForm[1]).AddPane(FullPagePane(m_pVuvaZovaView, m_formRect));
+  m_formWnd.GetPage(m_nPageForm[2]).AddPane(FullPagePane(m_pChronologyView, m_formRect));
+  m_nFlagViewItem = m_formWnd.GetPage(m_nPageForm[3]).AddPane(FullPagePane(m_pFlagChartView, m_formRect));
+  m_nTheme1Item = m_formWnd.GetPage(m_nPageForm[1]).AddPane(FullPagePane(m_pTheme1, m_formRect));
+  m_nPicker1Item = m_formWnd.GetPage(m_nPageForm[1]).AddPane(FullPagePane(m_pPicker1, m_formRect));
+  m_nTheme2Item = m_formWnd.GetPage(m_nPageForm[3]).AddPane(FullPagePane(m_pTheme2, m_formRect));
+  m_nPicker2Item = m_formWnd.GetPage(m_nPageForm[3]).AddPane(FullPagePane(m_pPicker2, m_formRect));
   LayOutChartPage(m_nPageForm[1], m_nVuvaZovaItem, m_nTheme1Item, m_nPicker1Item);
   LayOutChartPage(m_nPageForm[3], m_nFlagViewItem, m_nTheme2Item, m_nPicker2Item);
 }
@@ -283,9 +289,9 @@ void CMainFrame::LayOutChartPage(int page, int view, int theme, int picker) {
   FormPane& pickerPane = formPage.GetPane(picker);
   CRect themeRect;
   m_pTheme1->GetWindowRect(&themeRect);
-  themePane.m_Rect.m_Right = FormAttachment(FormPosition(static_cast<double>(themeRect.Width()), false), nullptr);
+  themePane.m_Rect.m_Right = FormAttachment(FormPosition(static_cast<double>(themeRect.Width()), false), &m_formRect);
   themePane.m_Rect.m_Top = FormAttachment(kFormEdgeTop, &pickerPane.m_Rect);
-  pickerPane.m_Rect.m_Top = FormAttachment(FormPosition(static_cast<double>(themeRect.Height()), true), nullptr);
+  pickerPane.m_Rect.m_Top = FormAttachment(FormPosition(static_cast<double>(themeRect.Height()), true), &m_formRect);
   pickerPane.m_Rect.m_Left = FormAttachment(kFormEdgeRight, &themePane.m_Rect);
   viewPane.m_Rect.m_Bottom = FormAttachment(kFormEdgeTop, &pickerPane.m_Rect);
   m_formWnd.AddTitle(L"Style Selector", kFormSideBottomBar, page, picker);
@@ -361,9 +367,11 @@ void CMainFrame::RecalcLayout(BOOL notify) {
       r.left += !m_chartListWnd.IsExpanded() ? m_chartListWnd.GetTitleHeight() : paneWidth;
     }
     if (m_tabCtrl.IsWindowVisible()) {
-      m_tabCtrl.SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+      // The strip takes only its row of tabs: sibling windows here keep no z-order, so a strip under the
+      // whole area would cover the form window below it.
       CRect tab;
       m_tabCtrl.GetItemRect(0, &tab);
+      m_tabCtrl.SetWindowPos(nullptr, r.left, r.top, r.Width(), tab.Height(), SWP_NOOWNERZORDER | SWP_NOACTIVATE);
       r.top += tab.Height();
     }
     r.DeflateRect(::GetSystemMetrics(SM_CXDLGFRAME), ::GetSystemMetrics(SM_CYDLGFRAME));

@@ -160,6 +160,7 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   CString m_strHandoverExtra;
   bool m_bDialogWasActive = false;
 
+  CFormRect m_formRect;  // the form window's own rectangle, which the full-page panes follow
   CFont m_tabFont;
   CView* m_pPreviousView = nullptr;  // the view shown before the current one
   // What the print preview hid, given back when it ends.

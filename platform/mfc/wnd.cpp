@@ -401,7 +401,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   if (repaint) GetWx()->Refresh();
 }
 
-BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
   if (!m_hWnd) return FALSE;
   wxWindow* window = GetWx();
   const wxRect now = Outer(window)->GetRect();
@@ -417,7 +417,6 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
   }
   if (frame) frame->Place(place);
   else if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) window->SetSize(place.left, place.top, place.Width(), place.Height());
-  if (!(flags & SWP_NOZORDER) && !insertAfter && !window->IsTopLevel()) Outer(window)->Raise();
   if (flags & SWP_SHOWWINDOW) ShowWindow(SW_SHOWNA);
   if (flags & SWP_HIDEWINDOW) ShowWindow(SW_HIDE);
   return TRUE;

@@ -43,8 +43,7 @@ struct CREATESTRUCT {
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 
-// SetWindowPos flags. Without SWP_NOZORDER a child placed after no window goes above its siblings; the
-// other z-order flags are accepted and have no effect here.
+// SetWindowPos flags; the z-order ones are accepted and have no effect here.
 inline constexpr UINT SWP_NOSIZE = 0x1, SWP_NOMOVE = 0x2, SWP_NOZORDER = 0x4, SWP_NOREDRAW = 0x8,
                       SWP_NOACTIVATE = 0x10, SWP_FRAMECHANGED = 0x20, SWP_SHOWWINDOW = 0x40,
                       SWP_HIDEWINDOW = 0x80, SWP_NOOWNERZORDER = 0x200;
