@@ -98,9 +98,10 @@ class CCustomToolBar : public CControlBar {
   };
   void ShowToolTip(CPoint point);
 
+  // The pictures outlive the control that draws them.
+  CImageList m_normalImages, m_disabledImages, m_hotImages;
   CButtons m_ctrl{*this};
   CString m_strTip;  // the tooltip shown now
-  CImageList m_normalImages, m_disabledImages, m_hotImages;
   COLORREF m_crBackStart = kToolBarColorUnset, m_crBackEnd = kToolBarColorUnset;
   DWORD m_dwExStyle = 0;
 };
