@@ -3,7 +3,6 @@
 
 #include <cwchar>
 
-#include "app/controls/adjust_color_lightness.h"
 #include "app/format/style_picker_wnd.h"
 #include "app/format/theme_wnd.h"
 #include "app/grid/yarnlog_view.h"
@@ -173,8 +172,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   m_arrangeMenu.LoadMenu(IDR_ARRANGE_MENU);
 
   const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
-  const COLORREF lighter = AdjustColorLightness(face, 0.03);
-  m_toolBar.SetBackgroundColors(lighter, lighter);
+  m_toolBar.SetBackgroundColors(face, face);
   m_statusBar.SetBackgroundColors(face, face);
 
   constexpr DWORD kBarControlStyle = TBSTYLE_FLAT | TBSTYLE_CUSTOMERASE;
