@@ -48,7 +48,7 @@ TEST_F(MainFrameMessages, ProgressShowsTheBarMovesItAndHidesItWithInputHeldOffMe
   EXPECT_FALSE(Frame().IsWindowEnabled());
   ReportProgress(0.5f);
   EXPECT_EQ(status.GetProgress().GetPos(), 5000);
-  // A command posted while the work runs waits, as a click does: the frame takes no input.
+  // A click meanwhile reaches no command: the frame takes no input until the work ends.
   EXPECT_FALSE(Frame().IsWindowEnabled());
   ReportProgress(1.0f);
   mfctest::Pump(20);
