@@ -212,7 +212,7 @@ TEST_F(YarnlogAppTest, AJournalThisInstanceNeverOpenedIsNotDeletedAtExit) {
   EXPECT_TRUE(fs::exists(Journal(0)));
 }
 
-TEST_F(YarnlogAppTest, APlainStartShowsAnEmptyMainFrameWithTheTitle) {
+TEST_F(YarnlogAppTest, APlainStartShowsTheMainFrameTitledWithTheNewDocument) {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   CYarnlogApp app;
   ASSERT_TRUE(app.InitInstance());
@@ -222,7 +222,10 @@ TEST_F(YarnlogAppTest, APlainStartShowsAnEmptyMainFrameWithTheTitle) {
   EXPECT_TRUE(frame->IsWindowVisible());
   CString title;
   frame->GetWindowText(title);
-  EXPECT_EQ(title, CString(L"Kestrane"));
+  // The program's name, then the new document's bracketed name.
+  const std::wstring shown = title.GetString();
+  EXPECT_EQ(shown.rfind(L"Kestrane - [", 0), 0u) << text::ToUtf8(shown);
+  EXPECT_EQ(shown.back(), L']') << text::ToUtf8(shown);
   EXPECT_EQ(app.m_nCmdShow, SW_SHOWMAXIMIZED);  // a fresh INI file
   mfctest::Screenshot("vuruzudo_plain_start.png");
   CloseMainWindow(app);
