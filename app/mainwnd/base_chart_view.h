@@ -205,6 +205,12 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // selection and has the main window measure its page again; a new or opened one also shows the chart
   // at 100 % from its top-left. Other hints change nothing.
   void OnDocumentUpdate(LPARAM hint);
+  // The zoom commands and their updates as every chart view binds them, for its message map.
+  static std::vector<MessageMapEntry> ZoomCommandEntries();
+  // A chart view's own record (type 0xFFFF) around the base's zoom and fit flag; false when the record
+  // cannot be started or completed.
+  bool WriteViewRecord(JOURNAL_OPERATIONS op);
+  bool ReadViewRecord(JOURNAL_OPERATIONS& op);
 
  protected:
   // The page the chart is laid out for, given to it as its page size; the base's chart takes none.

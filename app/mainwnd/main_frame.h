@@ -1,22 +1,172 @@
-// CMainFrame: the program's main window, the frame the document template makes.
+// CMainFrame: the program's main window, the frame the document template makes. It holds the standard
+// toolbar, the status toolbar, the tab strip, the chart list pane and the form window with the four
+// pages (event entry, bar chart, chronology, flag chart), and journals the visibility of its toolbars.
 #pragma once
 
+#include <cstdint>
+
+#include "app/controls/custom_tab_ctrl.h"
+#include "app/controls/std_tool_bar.h"
+#include "app/mainwnd/chart_mgmt_wnd.h"
+#include "app/mainwnd/dyn_form_wnd.h"
+#include "app/mainwnd/status_toolbar.h"
+#include "core/foundations/kcx_object.h"
+#include "platform/gdi/gdi_object.h"
 #include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/menu.h"
 
 class CChartStack;
+class CCmdUI;
+class CFlagChartView;
+class CPresentationFrm;
+class CStylePickerWnd;
+class CThemeWnd;
+class CVuvaZovaView;
+class CYarnlogDoc;
+class CYarnlogView;
+class HTMLView;
+class cKCXtoggleView;
+struct DEVMODEW;
+enum class FramePage : int32_t;
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CFrameWnd, public cKCXobject {
   VZ_DECLARE_DYNCREATE(CMainFrame)
+  VZ_DECLARE_MESSAGE_MAP()
 
  public:
-  // The chart stack the window shows; null shows none. Not owned.
-  void SetChartStack(CChartStack* stack) { m_pChartStack = stack; }
-  CChartStack* GetChartStack() const { return m_pChartStack; }
-  // Makes chart n of the document the current one.
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // The two toolbars' visibility (standard, then status), 32 bits each.
+  bool jwrite(JOURNAL_OPERATIONS op) override;
+  bool jread(JOURNAL_OPERATIONS& op) override;
+  CString whoAmI() const override { return L"CMainFrame"; }
+
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
+  void RecalcLayout(BOOL notify = TRUE) override;
+  void ActivateFrame(int cmdShow = -1) override { CFrameWnd::ActivateFrame(cmdShow); }
+
+  // The chart list pane shows the stack (null none) and the chart n.
+  void SetChartStack(CChartStack* stack);
   void SelectChart(int n);
 
+  // Pages.
+  void SwitchPage(int page, bool journal);
+  void ShowCurrentPage();
+  void ShowEntryPage();
+  void ShowBarChartPage();
+  void ShowFlagChartPage();
+  void ShowChronologyPage();
+  void SetCurrentChart(int n);
+  // A replayed page-switch record, op as the journal stores it: undo applies the before state, redo the
+  // after state, and the other record of the pair is only read past.
+  void ApplyPageRecord(cKCXtoggleView& record, JOURNAL_OPERATIONS op, bool undo);
+  // The tabs for what the document holds: none without a document, the chart tabs only with a chart.
+  void EnableTabs();
+
+  int GetCurrentPage() const { return m_nCurrentPage; }
+  CYarnlogView* GetEntryView() const { return m_pEntryView; }
+  CVuvaZovaView* GetVuvaZovaView() const { return m_pVuvaZovaView; }
+  CFlagChartView* GetFlagChartView() const { return m_pFlagChartView; }
+  HTMLView* GetChronologyView() const { return m_pChronologyView; }
+  CDynFormWnd& GetFormWnd() { return m_formWnd; }
+  CStdToolBar& GetStdToolBar() { return m_toolBar; }
+  CStatusToolbar& GetStatusToolbar() { return m_statusBar; }
+  CCustomTabCtrl& GetTabCtrl() { return m_tabCtrl; }
+  CChartMgmtWnd& GetChartListWnd() { return m_chartListWnd; }
+  CPresentationFrm* GetPresentationFrm() const { return m_pPresentationFrm; }
+
+  // The class of the event entry view the frames make from now on (a CYarnlogView kind); null for
+  // CYarnlogView itself.
+  static void SetEntryViewClass(const CRuntimeClass* viewClass);
+
+  bool m_bNoPageJournal = false;  // page switches and chart selections write no records while set
+
  private:
-  CChartStack* m_pChartStack = nullptr;
+  // Creation, layout and ending.
+  int OnCreate(LPCREATESTRUCT cs);
+  void OnClose();
+  void OnDestroy();
+  BOOL OnEraseBkgnd(CDC* dc);
+  LRESULT OnMove(WPARAM, LPARAM);
+  LRESULT OnActivate(WPARAM state, LPARAM other);
+  LRESULT OnActivateApp(WPARAM active, LPARAM);
+  LRESULT OnSettingChange(WPARAM, LPARAM);
+  bool CreateViewsAndPanes(CCreateContext* context);
+  void AddPages();
+  void LayOutChartPage(int page, int view, int theme, int picker);
+  void WriteWindowPlacement();
+  // Every shown one of the bars, the pane, the tabs and the form window is hidden and remembered.
+  void HideBarsForPreview();
+  bool IsPreviewActive();
+
+  // Pages.
+  CView* ViewOfPage(int page) const;
+  CYarnlogDoc* GetYarnlogDoc();
+  int CurrentChartIndexOr(int fallback);
+  void ClearChartSelections();
+  void OnViewSwitchUpdate(CCmdUI* cmdUI);
+  void OnShowChartPage();
+  void OnTabSelChange(NMHDR* header, LRESULT* result);
+  LRESULT OnPrepareToLeave(WPARAM, LPARAM);
+  LRESULT OnSwitchPage(WPARAM journal, LPARAM page);
+  // Raises the current chart view's zoom by a quarter, shows the page, and puts the zoom back.
+  void NudgeChartLayout();
+
+  // Messages of the document and the progress reporter.
+  LRESULT OnRefreshStatusTexts(WPARAM, LPARAM);
+  LRESULT OnRelayout(WPARAM showPage, LPARAM);
+  LRESULT OnDocumentKind(WPARAM kind, LPARAM);
+  LRESULT OnProgressStart(WPARAM, LPARAM);
+  LRESULT OnProgressEnd(WPARAM, LPARAM);
+  LRESULT OnProgressValue(WPARAM fraction, LPARAM);
+  LRESULT OnImportResults(WPARAM path, LPARAM);
+  LRESULT OnDevModeOverride(WPARAM, LPARAM devMode);
+  LRESULT OnDevModeUserUpdated(WPARAM, LPARAM devMode);
+  // Lets the bar repaint during long work while the frame takes no input.
+  void AfterProgressStep();
+
+  CMenu m_arrangeMenu;
+  int m_nFlagViewItem = 0;
+  int m_nPicker2Item = 0;
+  int m_nTheme2Item = 0;
+  int m_nVuvaZovaItem = 0;
+  int m_nPicker1Item = 0;
+  int m_nTheme1Item = 0;
+  int m_nEntryViewItem = 0;
+  bool m_bDeactivatedToChartList = false;
+  bool m_bReplaying = false;
+  bool m_bFirstChartTab = true;
+  CDynFormWnd m_formWnd;
+  int m_nPageForm[4] = {};
+  CVuvaZovaView* m_pVuvaZovaView = nullptr;
+  HTMLView* m_pChronologyView = nullptr;
+  CYarnlogView* m_pEntryView = nullptr;
+  CFlagChartView* m_pFlagChartView = nullptr;
+  CStylePickerWnd* m_pPicker2 = nullptr;
+  CStylePickerWnd* m_pPicker1 = nullptr;
+  CThemeWnd* m_pTheme1 = nullptr;
+  CThemeWnd* m_pTheme2 = nullptr;
+  CChartMgmtWnd m_chartListWnd;
+  CPresentationFrm* m_pPresentationFrm = nullptr;
+  bool m_bShowWarning = true;
+  int m_nCurrentPage = 4;
+  CStatusToolbar m_statusBar;
+  CStdToolBar m_toolBar;
+  CCustomTabCtrl m_tabCtrl;
+  bool m_bHandoverArmed = true;
+  CString m_strHandoverFile;
+  CString m_strHandoverExtra;
+  bool m_bDialogWasActive = false;
+
+  CFormRect m_formRect;  // the form window's own rectangle, which the full-page panes follow
+  CFont m_tabFont;
+  CView* m_pPreviousView = nullptr;  // the view shown before the current one
+  // What the print preview hid, given back when it ends.
+  struct HiddenForPreview {
+    bool toolBar = false, statusBar = false, chartList = false, tabs = false, form = false;
+  } m_hidden;
 };
 
 // The registered message "ZRW_FILE_OPEN_MSG" that hands files between instances; the program's entry

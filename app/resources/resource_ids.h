@@ -36,3 +36,31 @@ inline constexpr UINT IDS_PACKAGE_DONE = 13390;      // each with the package's 
 inline constexpr UINT IDS_PACKAGE_CANCELED = 13391;
 inline constexpr UINT IDS_PACKAGE_FAILED = 13392;
 inline constexpr UINT ID_START_SCREEN = 12992;  // shows the start screen
+
+// The main window: its menus, pages, status texts and messages.
+inline constexpr UINT IDR_ARRANGE_MENU = 253;
+inline constexpr UINT ID_VIEW_EVENT_ENTRY = 12786, ID_VIEW_CHART = 13282, ID_VIEW_CHRONOLOGY = 12945;
+inline constexpr UINT ID_PRESENT_CURRENT_CHART = 13269, ID_PRESENTATION = 13095, ID_AUTO_ARRANGE_EVENTS = 13291;
+inline constexpr UINT ID_ARRANGE_COMPACT_ALL = 13004, ID_ARRANGE_COMPACT_BY_CATEGORY = 13005,
+                      ID_ARRANGE_STAIRCASE_ALL = 13006, ID_ARRANGE_STAIRCASE_BY_CATEGORY = 13007;
+inline constexpr UINT IDC_PAGE_TABS = 1253;
+inline constexpr UINT IDS_IMPORT_RESULTS_QUESTION = 164;
+inline constexpr UINT IDS_EVENTS_IN_FILE = 223;  // usable events, all events
+inline constexpr UINT IDS_NEEDS_BROWSER = 12946;
+inline constexpr UINT IDS_PAGE_COUNT = 13022;  // across, down
+
+// The toolbars' picture strips and the date range's lock mark, drawn by the program itself.
+inline constexpr UINT IDB_STD_TOOLBAR = 128;  // 23 pictures wide; the publish picture lies past them, at 23
+inline constexpr UINT IDB_STD_TOOLBAR_DISABLED = 1546;
+inline constexpr UINT IDB_STD_TOOLBAR_HOT = 13353;
+inline constexpr UINT IDB_STATUS_TOOLBAR = 13350;  // five pictures
+inline constexpr UINT IDB_STATUS_TOOLBAR_HOT = 13351;
+inline constexpr UINT IDB_STATUS_TOOLBAR_DISABLED = 13354;
+inline constexpr UINT IDB_DATE_LOCK = 13378;  // 11 x 11
+// The theme list pane's dialog and its controls.
+inline constexpr UINT IDD_THEME_LIST = 308;
+inline constexpr UINT IDC_THEME_APPLY = 1254;
+inline constexpr UINT IDC_THEME_IMPORT = 1255;
+inline constexpr UINT IDC_THEME_SAVE = 1256;  // the same button reads "Delete" (1257) on a user theme
+inline constexpr UINT IDC_THEME_DELETE = 1257;
+inline constexpr UINT IDC_THEME_LIST = 1258;

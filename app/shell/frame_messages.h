@@ -13,4 +13,4 @@ inline constexpr UINT WM_PROGRESS_DONE = 3028;
 inline constexpr UINT WM_PROGRESS_SET = 3029;
 inline constexpr UINT WM_PREPARE_TO_LEAVE = 3030;  // the page, or the document, is about to be left
 inline constexpr UINT WM_SWITCH_PAGE = 3031;       // wParam 1 from an import, lParam the FramePage
-inline constexpr UINT WM_IMPORT_RESULTS = 3041;    // wParam a heap string the frame frees, posted
+inline constexpr UINT WM_IMPORT_RESULTS = 3041;    // wParam a CString made with new, which the frame deletes; posted

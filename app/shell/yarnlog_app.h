@@ -6,6 +6,7 @@
 
 #include "platform/mfc/win_app.h"
 
+class CAppOptions;
 class CYarnlogDoc;
 class KcxCommandLine;
 
@@ -85,6 +86,10 @@ class CYarnlogApp : public CWinApp {
   // This run is the publish job.
   bool m_bPublishJob = false;
 
+  // The command line's file, else the last used file when the options ask for it, opened. False when the
+  // command line's file exists and fails to open: start-up ends. A last used file that fails gives a new
+  // document; opened says whether a document was opened or made in its place.
+  bool OpenStartFile(const CString& commandLineFile, const CAppOptions& options, bool& opened);
   // The journal file chosen, its folders made and the journal opened; a failure is shown.
   bool StartJournal();
   // The publish job: the document made without a frame, the file opened, its chart chosen and

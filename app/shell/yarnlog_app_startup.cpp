@@ -99,6 +99,9 @@ BOOL CYarnlogApp::InitInstance() {
     PumpWaitingMessages();
   }
 
+  bool opened = false;
+  if (!OpenStartFile(file, options, opened)) return FALSE;
+
   m_pMainWnd->UpdateWindow();
   if (!StartJournal()) {
     // The frame has no views to take the document with it.
@@ -111,9 +114,25 @@ BOOL CYarnlogApp::InitInstance() {
       SelectCommandLineChart(*doc, commands);
     }
   }
-  // Start-up opens no file yet, so every start is one that may greet the user.
-  if (options.m_bShowWizard && !commands.HasOption(L"nosplash")) PostStartScreen();
+  if (!opened && options.m_bShowWizard && !commands.HasOption(L"nosplash")) PostStartScreen();
   return TRUE;
+}
+
+bool CYarnlogApp::OpenStartFile(const CString& commandLineFile, const CAppOptions& options, bool& opened) {
+  const bool fromCommandLine = !commandLineFile.IsEmpty();
+  CString path = commandLineFile;
+  if (!fromCommandLine && options.m_bOpenLastUsedFile) path = GetLastUsedFile();
+  // A path that names nothing opens nothing and is no failure.
+  if (path.IsEmpty() || !FileExists(path)) return true;
+  if (OpenDocumentFile(path)) {
+    opened = true;
+    return true;
+  }
+  if (fromCommandLine) return false;
+  // The last used file is gone or broken: the user gets an empty document instead.
+  OnFileNew();
+  opened = true;
+  return true;
 }
 
 bool CYarnlogApp::StartJournal() {

@@ -5,6 +5,7 @@
 
 #include "app/dialogs/add_event_dlg.h"
 #include "app/dialogs/event_merl_dlg.h"
+#include "app/resources/resource_ids.h"
 #include "app/shell/path_names.h"
 #include "app/shell/program_folders.h"
 #include "app/shell/shortcut.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr UINT ID_VIEW_EVENT_ENTRY = 12786;
-constexpr UINT ID_VIEW_CHART = 13282;
-constexpr UINT ID_VIEW_CHRONOLOGY = 12945;
 constexpr UINT TB_PRESSBUTTON = 1027;
 constexpr int kShortcutTargetChars = 259;
 

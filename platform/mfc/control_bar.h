@@ -10,7 +10,8 @@
 class CFrameWnd;
 
 inline constexpr DWORD CBRS_TOP = 0x2000, CBRS_BOTTOM = 0x8000, CBRS_TOOLTIPS = 0x0010, CBRS_FLYBY = 0x0020,
-                       CBRS_BORDER_BOTTOM = 0x0800, CBRS_BORDER_TOP = 0x0200;
+                       CBRS_BORDER_BOTTOM = 0x0800, CBRS_BORDER_TOP = 0x0200, CBRS_SIZE_DYNAMIC = 0x0400,
+                       CBRS_ALIGN_ANY = 0xF000;
 
 class CControlBar : public CWnd {
   VZ_DECLARE_DYNAMIC(CControlBar)

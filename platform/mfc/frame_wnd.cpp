@@ -38,6 +38,12 @@ wxWindow* CFrameWnd::CreateWx(wxWindow* parent, const CREATESTRUCT& cs) {
   const bool sized = cs.cx > 0 && cs.cy > 0;
   auto* frame = new wxFrame(parent, wxID_ANY, wxString::FromUTF8(text::ToUtf8(m_strTitle.str())),
                             sized ? wxPoint(cs.x, cs.y) : wxDefaultPosition, sized ? wxSize(cs.cx, cs.cy) : wxSize(800, 600));
+  // The toolkit tells a frame of its activation; the other window is not known here.
+  HWND self = HandleOf(frame);
+  frame->Bind(wxEVT_ACTIVATE, [self](wxActivateEvent& e) {
+    if (CWnd* wnd = CWnd::FromHandlePermanent(self)) wnd->SendMessage(WM_ACTIVATE, e.GetActive() ? WA_ACTIVE : WA_INACTIVE);
+    e.Skip();
+  });
   return frame;
 }
 

@@ -36,6 +36,9 @@ inline constexpr UINT WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003,
 inline constexpr UINT WM_NCHITTEST = 0x0084, WM_NCMOUSEMOVE = 0x00A0, WM_NCLBUTTONDOWN = 0x00A1,
                       WM_NCLBUTTONUP = 0x00A2;
 inline constexpr LRESULT HTNOWHERE = 0, HTCLIENT = 1, HTBORDER = 18;
+// Activation: wParam WA_ACTIVE or WA_INACTIVE for a frame, TRUE or FALSE for the application.
+inline constexpr UINT WM_ACTIVATEAPP = 0x001C;
+inline constexpr WPARAM WA_INACTIVE = 0, WA_ACTIVE = 1;
 // The framework's private messages.
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 

@@ -6,6 +6,7 @@
 
 #include <wx/window.h>
 
+#include "platform/gdi/gdi_object.h"
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/window_dc.h"
 
@@ -27,11 +28,19 @@ constexpr int kTabHeight = 20, kTextPadding = 6, kFrame = 2;
 // The standard scheme's face, shadow and text colours.
 constexpr COLORREF kFace = RGB(240, 240, 240), kShadow = RGB(160, 160, 160), kText = RGB(0, 0, 0);
 
+void SelectTabFont(CDC& dc, CFont* font) {
+  if (font && font->GetSafeHandle()) {
+    dc.SelectObject(font);
+  } else {
+    dc.SelectStockObject(DEFAULT_GUI_FONT);
+  }
+}
+
 // Measures on the screen in the control's font.
-int TextWidth(const CString& text) {
+int TextWidth(const CString& text, CFont* font) {
   CDC screen;
   screen.CreateCompatibleDC(nullptr);
-  screen.SelectStockObject(DEFAULT_GUI_FONT);
+  SelectTabFont(screen, font);
   return screen.GetTextExtent(text).cx;
 }
 
@@ -42,6 +51,11 @@ wxWindow* CTabCtrl::CreateControl(wxWindow* parent, DWORD, const CRect& rect, in
                               wxFULL_REPAINT_ON_RESIZE);
   window->SetBackgroundStyle(wxBG_STYLE_PAINT);
   return window;
+}
+
+void CTabCtrl::SetFont(CFont* font, BOOL redraw) {
+  m_pFont = font;
+  if (redraw) Invalidate();
 }
 
 LONG CTabCtrl::InsertItem(int index, const wchar_t* text) {
@@ -110,7 +124,7 @@ int CTabCtrl::SetCurSel(int index) {
 }
 
 int CTabCtrl::TabWidth(int index) const {
-  return TextWidth(m_tabs[static_cast<size_t>(index)].text) + 2 * kTextPadding;
+  return TextWidth(m_tabs[static_cast<size_t>(index)].text, m_pFont) + 2 * kTextPadding;
 }
 
 BOOL CTabCtrl::GetItemRect(int index, LPRECT rect) const {
@@ -141,7 +155,7 @@ void CTabCtrl::OnPaint() {
   dc.SelectObject(&shadow);
   dc.SelectStockObject(NULL_BRUSH);
   dc.Rectangle(&display);
-  dc.SelectStockObject(DEFAULT_GUI_FONT);
+  SelectTabFont(dc, m_pFont);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(kText);
   for (int i = 0; i < GetItemCount(); ++i) {

@@ -8,7 +8,11 @@
 #include "platform/mfc/common_control.h"
 #include "platform/win/cstring.h"
 
+class CFont;
+
 inline constexpr UINT TCIF_TEXT = 0x1, TCIF_IMAGE = 0x2, TCIF_PARAM = 0x8;
+// Styles kept for the program that asks for them; the strip draws its tabs one way.
+inline constexpr DWORD TCS_FORCELABELLEFT = 0x0020, TCS_RAGGEDRIGHT = 0x0800;
 
 struct TCITEMW {
   UINT mask;
@@ -43,6 +47,8 @@ class CTabCtrl : public CCommonControl {
   int SetCurSel(int index);
   // The tab's rectangle in client pixels.
   BOOL GetItemRect(int index, LPRECT rect) const;
+  // The tabs' font (not owned; it must outlive the control); null for the default one.
+  void SetFont(CFont* font, BOOL redraw = TRUE);
   // larger = FALSE: the display area of a control at rect; TRUE: the control around a display area.
   void AdjustRect(BOOL larger, LPRECT rect) const;
 
@@ -62,4 +68,5 @@ class CTabCtrl : public CCommonControl {
 
   std::vector<Tab> m_tabs;
   int m_nCurSel = -1;
+  CFont* m_pFont = nullptr;
 };

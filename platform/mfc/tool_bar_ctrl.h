@@ -14,7 +14,7 @@ inline constexpr BYTE TBSTATE_CHECKED = 0x01, TBSTATE_PRESSED = 0x02, TBSTATE_EN
                       TBSTATE_HIDDEN = 0x08, TBSTATE_INDETERMINATE = 0x10;
 inline constexpr BYTE TBSTYLE_BUTTON = 0x00, TBSTYLE_SEP = 0x01, TBSTYLE_CHECK = 0x02, TBSTYLE_GROUP = 0x04,
                       TBSTYLE_CHECKGROUP = TBSTYLE_GROUP | TBSTYLE_CHECK;
-inline constexpr DWORD TBSTYLE_FLAT = 0x0800;
+inline constexpr DWORD TBSTYLE_FLAT = 0x0800, TBSTYLE_CUSTOMERASE = 0x2000;
 
 struct TBBUTTON {
   int iBitmap;  // the picture; a separator's width in pixels

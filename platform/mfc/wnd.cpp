@@ -441,13 +441,25 @@ BOOL CWnd::ShowWindow(int command) {
   const BOOL wasVisible = GetWx()->IsShown();
   GetWx()->Show(command != SW_HIDE);
   if (mfc_detail::NonClientFrame* frame = mfc_detail::FrameOf(GetWx())) frame->Show(command != SW_HIDE);
-  if (command == SW_SHOWMAXIMIZED) {
-    if (auto* top = dynamic_cast<wxTopLevelWindow*>(GetWx())) top->Maximize();
+  if (auto* top = dynamic_cast<wxTopLevelWindow*>(GetWx())) {
+    if (command == SW_SHOWMAXIMIZED) top->Maximize();
+    if (command == SW_MINIMIZE) top->Iconize();
+    if (command == SW_RESTORE) top->Restore();
   }
   return wasVisible;
 }
 
 BOOL CWnd::IsWindowVisible() const { return m_hWnd && GetWx()->IsShown(); }
+
+BOOL CWnd::IsIconic() const {
+  auto* top = m_hWnd ? dynamic_cast<wxTopLevelWindow*>(GetWx()) : nullptr;
+  return top && top->IsIconized();
+}
+
+BOOL CWnd::IsZoomed() const {
+  auto* top = m_hWnd ? dynamic_cast<wxTopLevelWindow*>(GetWx()) : nullptr;
+  return top && top->IsMaximized();
+}
 
 BOOL CWnd::EnableWindow(BOOL enable) {
   if (!m_hWnd) return FALSE;

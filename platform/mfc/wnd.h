@@ -29,7 +29,8 @@ inline constexpr DWORD WS_OVERLAPPED = 0x00000000, WS_POPUP = 0x80000000, WS_CHI
                        WS_GROUP = 0x00020000, WS_TABSTOP = 0x00010000, WS_MINIMIZEBOX = 0x00020000,
                        WS_MAXIMIZEBOX = 0x00010000,
                        WS_OVERLAPPEDWINDOW = 0x00CF0000;
-inline constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMAXIMIZED = 3, SW_SHOW = 5, SW_SHOWNA = 8;
+inline constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMAXIMIZED = 3, SW_SHOW = 5, SW_MINIMIZE = 6, SW_SHOWNA = 8,
+                    SW_RESTORE = 9;
 
 struct CREATESTRUCT {
   void* lpCreateParams;
@@ -173,6 +174,9 @@ class CWnd : public CCmdTarget {
   // State.
   BOOL ShowWindow(int command);
   BOOL IsWindowVisible() const;
+  // A top-level window minimised or maximised as the toolkit knows it; FALSE for any other window.
+  BOOL IsIconic() const;
+  BOOL IsZoomed() const;
   BOOL EnableWindow(BOOL enable = TRUE);
   BOOL IsWindowEnabled() const;
   CWnd* SetFocus();

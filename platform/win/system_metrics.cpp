@@ -3,6 +3,7 @@
 
 COLORREF GetSysColor(int index) {
   switch (index) {
+    case COLOR_WINDOW: return RGB(255, 255, 255);
     case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
     case COLOR_ACTIVEBORDER: return RGB(180, 180, 180);
     case COLOR_APPWORKSPACE: return RGB(171, 171, 171);
@@ -19,4 +20,16 @@ COLORREF GetSysColor(int index) {
   }
 }
 
-int GetSystemMetrics(int index) { return index == SM_CXVSCROLL || index == SM_CYHSCROLL ? 17 : 0; }
+int GetSystemMetrics(int index) {
+  switch (index) {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return 17;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME: return 3;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    default: return 0;
+  }
+}

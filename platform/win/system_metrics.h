@@ -3,6 +3,7 @@
 
 #include "platform/win/types.h"
 
+inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWFRAME = 6;
 inline constexpr int COLOR_ACTIVEBORDER = 10;
 inline constexpr int COLOR_APPWORKSPACE = 12;
@@ -18,6 +19,10 @@ inline constexpr int COLOR_HOTLIGHT = 26;
 
 inline constexpr int SM_CXVSCROLL = 2;
 inline constexpr int SM_CYHSCROLL = 3;
+// The borders of windows: the dialog frame, the sizing frame and the 3-D edge.
+inline constexpr int SM_CXDLGFRAME = 7, SM_CYDLGFRAME = 8;
+inline constexpr int SM_CXFRAME = 32, SM_CYFRAME = 33;
+inline constexpr int SM_CXEDGE = 45, SM_CYEDGE = 46;
 
 // 0 for an index without a colour.
 COLORREF GetSysColor(int index);

@@ -14,6 +14,7 @@
 
 #include "app/mainwnd/main_frame.h"
 #include "app/shell/doc_manager_ex.h"
+#include "app/shell/yarnlog_doc.h"
 #include "core/docio/library_entry.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/mfc/wnd.h"
@@ -211,7 +212,7 @@ TEST_F(YarnlogAppTest, AJournalThisInstanceNeverOpenedIsNotDeletedAtExit) {
   EXPECT_TRUE(fs::exists(Journal(0)));
 }
 
-TEST_F(YarnlogAppTest, APlainStartShowsAnEmptyMainFrameWithTheTitle) {
+TEST_F(YarnlogAppTest, APlainStartShowsTheMainFrameTitledWithTheNewDocument) {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   CYarnlogApp app;
   ASSERT_TRUE(app.InitInstance());
@@ -221,7 +222,10 @@ TEST_F(YarnlogAppTest, APlainStartShowsAnEmptyMainFrameWithTheTitle) {
   EXPECT_TRUE(frame->IsWindowVisible());
   CString title;
   frame->GetWindowText(title);
-  EXPECT_EQ(title, CString(L"Kestrane"));
+  // The program's name, then the new document's bracketed name.
+  const std::wstring shown = title.GetString();
+  EXPECT_EQ(shown.rfind(L"Kestrane - [", 0), 0u) << text::ToUtf8(shown);
+  EXPECT_EQ(shown.back(), L']') << text::ToUtf8(shown);
   EXPECT_EQ(app.m_nCmdShow, SW_SHOWMAXIMIZED);  // a fresh INI file
   mfctest::Screenshot("vuruzudo_plain_start.png");
   CloseMainWindow(app);
@@ -249,6 +253,52 @@ TEST_F(YarnlogAppTest, AStartThatOpensNoFileShowsTheStartScreenUnlessTheOptionOr
     ASSERT_TRUE(app.InitInstance());
     const bool shown = std::find(app.m_log.begin(), app.m_log.end(), "start screen") != app.m_log.end();
     EXPECT_EQ(shown, c.shown) << c.ini;
+    CloseMainWindow(app);
+    app.ExitInstance();
+  }
+}
+
+TEST_F(YarnlogAppTest, StartUpOpensTheCommandLinesFileOrTheLastUsedOne) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  const std::string sample = VZ_SAMPLES_DIR "/Dorrin Vale Employment History Sample.kcxp";
+  const std::string broken = m_home.Scratch().Native("broken.kcxp").string();
+  std::ofstream(broken, std::ios::binary) << "not a document";
+  const std::string missing = m_home.Scratch().Native("missing.kcxp").string();
+  const struct {
+    std::vector<std::wstring> words;
+    std::string lastUsed;  // with OPEN_LAST_USED_FILE set
+    bool starts;
+    const char* path;  // the document's after the start; null for an untitled one
+    bool startScreen;
+  } cases[] = {
+      {{text::FromUtf8(sample)}, "", true, sample.c_str(), false},
+      {{text::FromUtf8(broken)}, "", false, nullptr, false},
+      {{text::FromUtf8(missing)}, "", true, nullptr, true},
+      {{}, sample, true, sample.c_str(), false},
+      {{}, broken, true, nullptr, false},  // a new document takes its place
+  };
+  const fs::path ini = m_home.Config() / "Brackwell/VKEP/Vuruzudo.INI";
+  for (const auto& c : cases) {
+    fs::create_directories(ini.parent_path());
+    std::ofstream(ini, std::ios::binary) << (c.lastUsed.empty() ? std::string()
+                                                                : "[APP]\r\nOPEN_LAST_USED_FILE=1\r\nLAST_USED_FILE=" + c.lastUsed + "\r\n");
+    LoggedApp app;
+    ui::ScriptedMessageBoxes boxes;
+    app.SetArguments(c.words);
+    ASSERT_EQ(app.InitInstance() != FALSE, c.starts) << c.lastUsed;
+    if (c.starts) {
+      auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
+      ASSERT_NE(frame, nullptr);
+      auto* doc = dynamic_cast<CYarnlogDoc*>(frame->GetActiveDocument());
+      ASSERT_NE(doc, nullptr);
+      if (c.path) {
+        EXPECT_EQ(text::ToUtf8(doc->GetPathName().GetString()), c.path);
+      } else {
+        EXPECT_TRUE(doc->m_bUntitled) << c.lastUsed;
+      }
+      const bool shown = std::find(app.m_log.begin(), app.m_log.end(), "start screen") != app.m_log.end();
+      EXPECT_EQ(shown, c.startScreen) << c.lastUsed;
+    }
     CloseMainWindow(app);
     app.ExitInstance();
   }

@@ -1,0 +1,179 @@
+// The toolbar base: its creation, its button pictures, hiding buttons and the controls on separators.
+#include "app/controls/custom_tool_bar.h"
+
+#include "core/devices/gdiplus_helpers.h"
+#include "platform/mfc/image_resource.h"
+#include "platform/mfc/message_map.h"
+#include "platform/mfc/progress_ctrl.h"
+#include "platform/mfc/resources.h"
+#include "platform/mfc/static_ctrl.h"
+#include "platform/mfc/win_app.h"
+#include "platform/mfc/window_dc.h"
+#include "platform/res/resources.h"
+
+VZ_IMPLEMENT_DYNAMIC(CCustomToolBar, CControlBar)
+
+const CMessageMap* CCustomToolBar::GetThisMessageMap() {
+  static const CMessageMap map{CControlBar::GetThisMessageMap(), {msgmap::Size(&CCustomToolBar::OnSize)}};
+  return &map;
+}
+
+namespace {
+
+constexpr COLORREF kMask = RGB(255, 0, 255);
+constexpr DWORD kBarStyles = CBRS_TOP | CBRS_BOTTOM | CBRS_BORDER_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY;
+
+bool IsSeparator(const TBBUTTON& b) { return b.fsStyle == TBSTYLE_SEP; }
+
+// The bitmap resource, or else the picture in the raw-data resource of that id.
+bool LoadStrip(UINT id, CBitmap& strip) {
+  const wchar_t* name = MAKEINTRESOURCEW(id);
+  if (HBITMAP loaded = LoadImage(AfxGetInstanceHandle(), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)) {
+    return strip.Attach(loaded) != FALSE;
+  }
+  return CGdiPlus::LoadFileAsDIB(nullptr, &strip, AfxGetInstanceHandle(), name) != 0;
+}
+
+}  // namespace
+
+BOOL CCustomToolBar::Create(CWnd* parent, DWORD style, UINT id) {
+  return CreateEx(parent, TBSTYLE_FLAT, style, CRect(), id);
+}
+
+BOOL CCustomToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect, UINT id) {
+  if (!parent || !parent->m_hWnd) return FALSE;
+  const bool colours = m_crBackStart != kToolBarColorUnset && m_crBackEnd != kToolBarColorUnset;
+  if (!m_theme.IsLoaded() && colours) ctrlStyle |= TBSTYLE_TRANSPARENT;
+  if (!CWnd::Create(nullptr, nullptr, WS_CHILD | (style & WS_VISIBLE), CRect(), parent, id)) return FALSE;
+  m_dwBarStyle = style & kBarStyles;
+  if (!m_ctrl.Create(WS_CHILD | WS_VISIBLE | ctrlStyle, CRect(), this, id)) {
+    DestroyWindow();
+    return FALSE;
+  }
+  JoinFrame(parent);
+  return TRUE;
+}
+
+void CCustomToolBar::OnSize(UINT, int cx, int cy) {
+  if (m_ctrl.m_hWnd) m_ctrl.MoveWindow(0, 0, cx, cy);
+}
+
+BOOL CCustomToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
+  // The buttons' clicks go on to the frame, which routes them as menu commands.
+  if (lParam != 0 && lParam == reinterpret_cast<LPARAM>(m_ctrl.m_hWnd)) {
+    if (CWnd* parent = GetParent()) parent->SendMessage(WM_COMMAND, wParam, 0);
+    return TRUE;
+  }
+  return CControlBar::OnCommand(wParam, lParam);
+}
+
+void CCustomToolBar::SetBackgroundColors(COLORREF start, COLORREF end) {
+  m_crBackStart = start;
+  m_crBackEnd = end;
+  Invalidate();
+}
+
+CSize CCustomToolBar::LoadButtonImages(UINT normalId, UINT disabledId, UINT hotId, int count) {
+  if (count <= 0) return m_ctrl.GetButtonSize();
+  CSize picture;
+  auto fill = [&](UINT id, CImageList& images) {
+    CBitmap strip;
+    BITMAP info{};
+    if (!id || !LoadStrip(id, strip) || !strip.GetBitmap(&info)) return false;
+    picture = CSize(info.bmWidth / count, info.bmHeight);
+    images.DeleteImageList();
+    images.Create(picture.cx, picture.cy, ILC_COLOR32 | ILC_MASK, 0, count);
+    images.Add(&strip, kMask);
+    return true;
+  };
+  if (fill(normalId, m_normalImages)) m_ctrl.SetImageList(&m_normalImages);
+  if (fill(disabledId, m_disabledImages)) m_ctrl.SetDisabledImageList(&m_disabledImages);
+  if (fill(hotId, m_hotImages)) m_ctrl.SetHotImageList(&m_hotImages);
+  if (picture.cx > 0 && picture.cy > 0) m_ctrl.SetButtonSize(CSize(picture.cx + 3, picture.cy + 2));
+  m_ctrl.AutoSize();
+  return m_ctrl.GetButtonSize();
+}
+
+BOOL CCustomToolBar::HideButton(UINT id, BOOL hide) {
+  // Id 0 names every ordinary separator, so it names none.
+  const int index = id ? m_ctrl.CommandToIndex(id) : -1;
+  return index < 0 ? FALSE : HideButtonAt(index, hide);
+}
+
+BOOL CCustomToolBar::HideButtonAt(int index, BOOL hide) {
+  TBBUTTON button{};
+  if (!m_ctrl.GetButton(index, &button)) return FALSE;
+  if (((button.fsState & TBSTATE_HIDDEN) != 0) == (hide != FALSE)) {
+    // Nothing changes, but a button answers as a successful hide does.
+    return IsSeparator(button) ? FALSE : TRUE;
+  }
+  BOOL result = FALSE;
+  if (IsSeparator(button)) {
+    button.fsState = static_cast<BYTE>(hide ? button.fsState | TBSTATE_HIDDEN : button.fsState & ~TBSTATE_HIDDEN);
+    RewriteButton(index, button);
+  } else {
+    result = m_ctrl.HideButton(button.idCommand, hide);
+  }
+  PlaceCarriedControls();
+  return result;
+}
+
+BOOL CCustomToolBar::IsButtonHidden(int index) const {
+  TBBUTTON button{};
+  return m_ctrl.GetButton(index, &button) && (button.fsState & TBSTATE_HIDDEN) != 0;
+}
+
+void CCustomToolBar::RewriteButton(int index, const TBBUTTON& button) {
+  m_ctrl.DeleteButton(index);
+  m_ctrl.InsertButton(index, &button);
+}
+
+int CCustomToolBar::SeparatorIndex(UINT id) const {
+  const int index = m_ctrl.CommandToIndex(id);
+  TBBUTTON button{};
+  return m_ctrl.GetButton(index, &button) && IsSeparator(button) ? index : -1;
+}
+
+CRect CCustomToolBar::WidenSeparator(int index, int width) {
+  TBBUTTON button{};
+  m_ctrl.GetButton(index, &button);
+  button.iBitmap = width;
+  RewriteButton(index, button);
+  CRect place;
+  m_ctrl.GetItemRect(index, &place);
+  return place;
+}
+
+BOOL CCustomToolBar::PlaceStaticControl(CStatic& control, UINT id, UINT textId, CFont* font, int width) {
+  const int index = SeparatorIndex(id);
+  if (index < 0) return FALSE;
+  CString text;
+  if (textId) text = LoadStringResource(textId);
+  text.Trim();
+  CSize extent;
+  {
+    CClientDC dc(&m_ctrl);
+    CFont* old = font ? dc.SelectObject(font) : nullptr;
+    extent = dc.GetTextExtent(text.IsEmpty() ? CString(L" ") : text);
+    if (old) dc.SelectObject(old);
+  }
+  const int controlWidth = (text.IsEmpty() ? 4 : 8) + (width ? width : (text.IsEmpty() ? 0 : extent.cx));
+  CRect place = WidenSeparator(index, controlWidth);
+  place.right = place.left + controlWidth;
+  place.bottom = place.top + extent.cy;
+  if (!control.Create(text, WS_CHILD | WS_VISIBLE, place, &m_ctrl, id)) return FALSE;
+  control.SetFont(font);
+  return TRUE;
+}
+
+BOOL CCustomToolBar::PlaceProgressControl(CProgressCtrl& control, UINT id, int width) {
+  const int index = SeparatorIndex(id);
+  if (index < 0) return FALSE;
+  CRect place = WidenSeparator(index, width);
+  place.DeflateRect(4, 4, 4, 6);
+  if (!control.Create(WS_CHILD | WS_VISIBLE, place, &m_ctrl, id)) return FALSE;
+  control.SetRange32(0, 100);
+  control.SetPos(0);
+  control.SetStep(1);
+  return TRUE;
+}

@@ -1,0 +1,75 @@
+// The main window's menu bar (menu 128) and the chart views' arrange menu (menu 253). The menu bar has
+// its ten popups; each holds the items whose commands the program has so far.
+#include "app/resources/main_menus.h"
+
+#include "app/resources/resource_ids.h"
+#include "platform/mfc/message_ids.h"
+#include "platform/mfc/resources.h"
+
+namespace yarnlog {
+
+namespace {
+
+MenuTemplate MainMenu() {
+  const MenuItemTemplate separator;
+  return {
+      {L"&File",
+       {{L"&New\tCtrl+N", ID_FILE_NEW},
+        {L"&Open...\tCtrl+O", ID_FILE_OPEN},
+        {L"&Save\tCtrl+S", ID_FILE_SAVE},
+        {L"Save &As...", ID_FILE_SAVE_AS},
+        separator,
+        {L"&Export...", ID_FILE_EXPORT},
+        {L"Pac&kage for Sharing...", ID_FILE_PACKAGE_FOR_SHARING},
+        separator,
+        {L"Recent File", ID_FILE_MRU_FILE1},
+        separator,
+        {L"E&xit", ID_APP_EXIT}}},
+      {L"&Edit", {}},
+      {L"&View",
+       {{L"&Event Entry", ID_VIEW_EVENT_ENTRY},
+        {L"&Chronology", ID_VIEW_CHRONOLOGY},
+        {L"C&hart", ID_VIEW_CHART},
+        separator,
+        {L"&Zoom",
+         {{L"&Fit to window", 12935},
+          separator,
+          {L"25%", 12941},
+          {L"33%", 13285},
+          {L"50%", 12940},
+          {L"66%", 13286},
+          {L"75%", 12939},
+          {L"100%", 12938},
+          {L"125%", 13287},
+          {L"150%", 13183},
+          {L"200%", 12937},
+          {L"300%", 13288},
+          {L"400%", 12936},
+          separator,
+          {L"Zoom &In", 12870},
+          {L"Zoom &Out", 12871}}}}},
+      {L"&Insert", {}},
+      {L"For&mat", {}},
+      {L"Time &Scale", {}},
+      {L"&Chart", {}},
+      {L"&Tools", {}},
+      {L"&Window", {}},
+      {L"&Help", {}},
+  };
+}
+
+MenuTemplate ArrangeMenu() {
+  return {{L"Arrange",
+           {{L"Staircase",
+             {{L"All Events", ID_ARRANGE_STAIRCASE_ALL}, {L"By Category", ID_ARRANGE_STAIRCASE_BY_CATEGORY}}},
+            {L"Compact", {{L"All Events", ID_ARRANGE_COMPACT_ALL}, {L"By Category", ID_ARRANGE_COMPACT_BY_CATEGORY}}}}}};
+}
+
+}  // namespace
+
+void RegisterMainMenus() {
+  RegisterMenuResource(IDR_MAINFRAME, MainMenu());
+  RegisterMenuResource(IDR_ARRANGE_MENU, ArrangeMenu());
+}
+
+}  // namespace yarnlog

@@ -1,0 +1,8 @@
+// The main window's menus.
+#pragma once
+
+namespace yarnlog {
+
+void RegisterMainMenus();
+
+}  // namespace yarnlog

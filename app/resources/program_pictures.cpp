@@ -1,0 +1,206 @@
+// The toolbar pictures and the lock mark, drawn in 16 x 16 cells (11 x 11 for the lock) on magenta, the
+// transparent colour; the disabled strips are the normal ones in light grey.
+#include "app/resources/program_pictures.h"
+
+#include <functional>
+#include <vector>
+
+#include "app/resources/pixel_canvas.h"
+#include "app/resources/resource_ids.h"
+#include "platform/mfc/win_app.h"
+#include "platform/res/resources.h"
+
+namespace yarnlog {
+
+namespace {
+
+constexpr COLORREF kMagenta = RGB(255, 0, 255), kInk = RGB(40, 40, 40), kPaper = RGB(255, 255, 255),
+                   kBlue = RGB(40, 90, 180), kGreen = RGB(30, 140, 60), kRed = RGB(190, 40, 40),
+                   kYellow = RGB(230, 190, 70), kGrey = RGB(130, 130, 130), kLens = RGB(200, 225, 250);
+constexpr int kCell = 16;
+
+// A picture drawn into the cell whose left edge is x.
+using Picture = std::function<void(PixelCanvas&, int x)>;
+
+void Page(PixelCanvas& c, int x) {
+  c.Fill(x + 3, 1, x + 13, 15, kPaper);
+  c.Frame(x + 3, 1, x + 13, 15, kInk);
+  c.Line(x + 10, 1, x + 12, 3, kInk);
+}
+
+void Magnifier(PixelCanvas& c, int x, int cx, int cy) {
+  c.Disc(x + cx, cy, 4, kLens);
+  c.Ring(x + cx, cy, 4, kInk);
+  c.Line(x + cx + 3, cy + 3, x + cx + 6, cy + 6, kInk);
+  c.Line(x + cx + 4, cy + 3, x + cx + 7, cy + 6, kInk);
+}
+
+void Arrow(PixelCanvas& c, int x, int fromX, int toX, int y, COLORREF colour) {
+  c.Line(x + fromX, y, x + toX, y, colour);
+  const int back = toX > fromX ? -3 : 3;
+  c.Line(x + toX, y, x + toX + back, y - 3, colour);
+  c.Line(x + toX, y, x + toX + back, y + 3, colour);
+}
+
+void Bars(PixelCanvas& c, int x, const int (&spans)[4][2]) {
+  for (int i = 0; i < 4; ++i) c.Fill(x + spans[i][0], 2 + 3 * i, x + spans[i][1], 4 + 3 * i, i % 2 ? kGreen : kBlue);
+  c.Line(x + 1, 14, x + 14, 14, kInk);
+}
+
+// The standard toolbar, by picture index; the unused indexes stay blank.
+std::vector<Picture> StandardPictures() {
+  std::vector<Picture> p(24);
+  p[0] = [](PixelCanvas& c, int x) { Page(c, x); };
+  p[1] = [](PixelCanvas& c, int x) {
+    c.Fill(x + 1, 4, x + 14, 14, kYellow);
+    c.Fill(x + 1, 3, x + 6, 4, kYellow);
+    c.Frame(x + 1, 4, x + 14, 14, kInk);
+  };
+  p[2] = [](PixelCanvas& c, int x) {
+    c.Fill(x + 2, 2, x + 14, 14, kBlue);
+    c.Fill(x + 4, 2, x + 12, 7, kPaper);
+    c.Fill(x + 5, 10, x + 11, 14, kGrey);
+  };
+  p[3] = [](PixelCanvas& c, int x) {
+    Page(c, x);
+    Magnifier(c, x, 7, 8);
+  };
+  p[4] = [](PixelCanvas& c, int x) {
+    c.Fill(x + 4, 1, x + 12, 6, kPaper);
+    c.Frame(x + 4, 1, x + 12, 6, kInk);
+    c.Fill(x + 1, 6, x + 15, 12, kGrey);
+    c.Fill(x + 4, 10, x + 12, 15, kPaper);
+    c.Frame(x + 4, 10, x + 12, 15, kInk);
+  };
+  p[5] = [](PixelCanvas& c, int x) {
+    Arrow(c, x, 13, 2, 6, kBlue);
+    c.Line(x + 13, 6, x + 13, 12, kBlue);
+  };
+  p[6] = [](PixelCanvas& c, int x) {
+    Arrow(c, x, 2, 13, 6, kBlue);
+    c.Line(x + 2, 6, x + 2, 12, kBlue);
+  };
+  p[7] = [](PixelCanvas& c, int x) {
+    c.Fill(x + 6, 2, x + 10, 14, kGreen);
+    c.Fill(x + 2, 6, x + 14, 10, kGreen);
+  };
+  p[8] = [](PixelCanvas& c, int x) {
+    for (int d = 0; d < 3; ++d) {
+      c.Line(x + 2 + d, 2, x + 12 + d, 13, kRed);
+      c.Line(x + 12 + d, 2, x + 2 + d, 13, kRed);
+    }
+  };
+  p[9] = [](PixelCanvas& c, int x) { Magnifier(c, x, 6, 6); };
+  p[10] = [](PixelCanvas& c, int x) {
+    Magnifier(c, x, 6, 6);
+    c.Line(x + 4, 6, x + 8, 6, kInk);
+    c.Line(x + 6, 4, x + 6, 8, kInk);
+  };
+  p[11] = [](PixelCanvas& c, int x) {
+    Magnifier(c, x, 6, 6);
+    c.Line(x + 4, 6, x + 8, 6, kInk);
+  };
+  p[12] = [](PixelCanvas& c, int x) {
+    Arrow(c, x, 7, 1, 8, kBlue);
+    Arrow(c, x, 8, 14, 8, kBlue);
+  };
+  p[13] = [](PixelCanvas& c, int x) {
+    Arrow(c, x, 1, 6, 8, kBlue);
+    Arrow(c, x, 14, 9, 8, kBlue);
+  };
+  p[18] = [](PixelCanvas& c, int x) {
+    c.Line(x + 3, 1, x + 3, 15, kInk);
+    c.Fill(x + 4, 2, x + 13, 8, kRed);
+  };
+  p[19] = [](PixelCanvas& c, int x) { Bars(c, x, {{1, 8}, {4, 12}, {7, 14}, {2, 6}}); };
+  p[20] = [](PixelCanvas& c, int x) { Bars(c, x, {{1, 5}, {4, 8}, {7, 11}, {10, 14}}); };
+  p[21] = [](PixelCanvas& c, int x) {
+    c.Fill(x + 1, 2, x + 15, 12, kInk);
+    c.Fill(x + 2, 3, x + 14, 11, kLens);
+    for (int i = 0; i < 4; ++i) c.Line(x + 6 + i, 4 + i, x + 6 + i, 10 - i, kGreen);
+    c.Line(x + 8, 12, x + 8, 14, kInk);
+    c.Line(x + 5, 14, x + 11, 14, kInk);
+  };
+  p[23] = [](PixelCanvas& c, int x) {
+    Page(c, x);
+    Arrow(c, x, 5, 14, 9, kGreen);
+  };
+  return p;
+}
+
+// The status toolbar: event entry, chronology, chart, presentation, date range.
+std::vector<Picture> StatusPictures() {
+  std::vector<Picture> p(5);
+  p[0] = [](PixelCanvas& c, int x) {
+    c.Fill(x + 1, 2, x + 15, 14, kPaper);
+    c.Frame(x + 1, 2, x + 15, 14, kInk);
+    for (int y = 5; y < 14; y += 3) c.Line(x + 1, y, x + 14, y, kGrey);
+    c.Line(x + 6, 2, x + 6, 13, kGrey);
+  };
+  p[1] = [](PixelCanvas& c, int x) {
+    Page(c, x);
+    for (int y = 4; y < 14; y += 3) c.Line(x + 5, y, x + 10, y, kBlue);
+  };
+  p[2] = [](PixelCanvas& c, int x) { Bars(c, x, {{1, 8}, {4, 12}, {7, 14}, {2, 6}}); };
+  p[3] = [](PixelCanvas& c, int x) {
+    c.Fill(x + 1, 2, x + 15, 12, kInk);
+    c.Fill(x + 2, 3, x + 14, 11, kLens);
+    for (int i = 0; i < 4; ++i) c.Line(x + 6 + i, 4 + i, x + 6 + i, 10 - i, kGreen);
+  };
+  p[4] = [](PixelCanvas& c, int x) {
+    c.Fill(x + 1, 3, x + 15, 15, kPaper);
+    c.Fill(x + 1, 3, x + 15, 6, kRed);
+    c.Frame(x + 1, 3, x + 15, 15, kInk);
+    Arrow(c, x, 4, 12, 10, kBlue);
+  };
+  return p;
+}
+
+PixelCanvas Strip(const std::vector<Picture>& pictures) {
+  PixelCanvas c(kCell * static_cast<int>(pictures.size()), kCell, kMagenta);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (pictures[i]) pictures[i](c, kCell * static_cast<int>(i));
+  }
+  return c;
+}
+
+// The same pictures without colour, in the light greys of a disabled button.
+PixelCanvas Greyed(PixelCanvas c) {
+  c.Map([](COLORREF colour) {
+    if (colour == kMagenta) return colour;
+    const int level = 150 + (GetRValue(colour) + GetGValue(colour) + GetBValue(colour)) / 9;
+    return RGB(level, level, level);
+  });
+  return c;
+}
+
+PixelCanvas Lock() {
+  PixelCanvas c(11, 11, kMagenta);
+  c.Ring(5, 4, 3, kInk);
+  c.Fill(1, 5, 10, 11, kYellow);
+  c.Frame(1, 5, 10, 11, kInk);
+  c.Fill(5, 7, 6, 9, kInk);
+  return c;
+}
+
+const res::ResourceTable& Pictures() {
+  static const res::ResourceTable table = [] {
+    res::ResourceTable t;
+    const PixelCanvas standard = Strip(StandardPictures()), status = Strip(StatusPictures());
+    t.Add(RT_BITMAP, UINT{IDB_STD_TOOLBAR}, standard.PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_STD_TOOLBAR_HOT}, standard.PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_STD_TOOLBAR_DISABLED}, Greyed(standard).PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR}, status.PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_HOT}, status.PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_DISABLED}, Greyed(status).PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DATE_LOCK}, Lock().PackDib());
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void RegisterProgramPictures() { res::RegisterResources(AfxGetInstanceHandle(), &Pictures()); }
+
+}  // namespace yarnlog

@@ -1,0 +1,47 @@
+// The program started as the user starts it, in a home of the test's own, with its main window, its
+// document and its journal; stopped when the test ends.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/mainwnd/main_frame.h"
+#include "app/shell/yarnlog_app.h"
+#include "app/shell/yarnlog_doc.h"
+#include "platform/ui/message_box.h"
+#include "tests/support/user_folders.h"
+
+namespace frametest {
+
+// The sample case the run command opens.
+std::wstring SamplePath();
+
+class MainFrameTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override { Stop(); }
+
+  // The INI file's whole text, written before the start.
+  void WriteIni(const std::string& text);
+  std::string ReadIni() const;
+  // The value of a key of section "WINDOW"; empty when the INI file has none.
+  std::wstring WindowKey(const wchar_t* key) const;
+  // Starts the program with the words as its command line; fails the test when it does not start.
+  void Start(std::vector<std::wstring> words = {});
+  // Closes the main window as the user does and runs the shut-down.
+  void Stop();
+
+  CMainFrame& Frame() { return *m_frame; }
+  CYarnlogDoc* Doc() { return dynamic_cast<CYarnlogDoc*>(m_frame->GetActiveDocument()); }
+
+  testing_support::UserFolders m_home;
+  ui::ScriptedMessageBoxes m_boxes;
+  std::unique_ptr<CYarnlogApp> m_app;
+  CMainFrame* m_frame = nullptr;
+};
+
+}  // namespace frametest
