@@ -8,6 +8,7 @@
 #include "platform/mfc/image_list.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/window_dc.h"
+#include "platform/mfc/wnd_private.h"
 
 VZ_IMPLEMENT_DYNAMIC(CToolBarCtrl, CCommonControl)
 
@@ -45,12 +46,14 @@ wxWindow* CToolBarCtrl::CreateControl(wxWindow* parent, DWORD, const CRect& rect
   auto* window = new wxWindow(parent, wxId, wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()),
                               wxFULL_REPAINT_ON_RESIZE);
   window->SetBackgroundStyle(wxBG_STYLE_PAINT);
-  // A button stops being the hot one when the mouse leaves the bar.
-  window->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) {
+  // A button stops being the hot one when the mouse leaves the bar. The bar is found through its window:
+  // a destroyed frame's windows live on until idle time, after their objects are gone.
+  window->Bind(wxEVT_LEAVE_WINDOW, [window](wxMouseEvent& e) {
     e.Skip();
-    if (m_nHot < 0) return;
-    m_nHot = -1;
-    Invalidate();
+    auto* bar = dynamic_cast<CToolBarCtrl*>(mfc_detail::Lookup(window));
+    if (!bar || bar->m_nHot < 0) return;
+    bar->m_nHot = -1;
+    bar->Invalidate();
   });
   return window;
 }
