@@ -27,9 +27,16 @@ void PutName(char16_t (&field)[CCHDEVICENAME], const std::wstring& name) {
   for (size_t i = 0; i < name.size() && i + 1 < CCHDEVICENAME; ++i) field[i] = static_cast<char16_t>(name[i]);
 }
 
+// US Letter, in tenths of a millimetre.
+const wxSize kLetterTenths(2159, 2794);
+
+// The toolkit's print data names no paper until a print dialog fills it in (its size then reads -1 by
+// -1): such a page is a Letter page, as the program's fallback printable area is.
 wxSize PaperTenths(const wxPrintData& data) {
   const wxSize known = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->GetSize(data.GetPaperId()) : wxSize();
-  return known.x > 0 ? known : data.GetPaperSize() * 10;  // the custom size is in millimetres
+  if (known.x > 0 && known.y > 0) return known;
+  const wxSize custom = data.GetPaperSize() * 10;  // the custom size is in millimetres
+  return custom.x > 0 && custom.y > 0 ? custom : kLetterTenths;
 }
 
 }  // namespace
