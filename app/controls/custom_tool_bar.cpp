@@ -54,6 +54,15 @@ BOOL CCustomToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect,
   return TRUE;
 }
 
+BOOL CCustomToolBar::CreateWithButtons(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect borders, UINT id) {
+  if (!CCustomToolBar::CreateEx(parent, ctrlStyle, style, borders, id)) return FALSE;
+  SetExtendedStyle(GetExtendedStyle() | TBSTYLE_EX_DRAWDDARROWS);
+  SetupButtons();
+  LOGFONTW font{};
+  if (::GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font)) m_font.CreateFontIndirect(&font);
+  return TRUE;
+}
+
 void CCustomToolBar::OnSize(UINT, int cx, int cy) {
   if (m_ctrl.m_hWnd) m_ctrl.MoveWindow(0, 0, cx, cy);
 }

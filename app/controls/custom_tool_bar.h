@@ -70,8 +70,12 @@ class CCustomToolBar : public CControlBar {
   virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
 
  protected:
-  // The derived toolbar's buttons and pictures; its CreateEx calls it.
+  // The derived toolbar's buttons and pictures; CreateWithButtons calls it.
   virtual void SetupButtons() {}
+  // CreateEx with drop-down arrows drawn, then the derived toolbar's buttons, and a copy of the GUI font
+  // for the controls the toolbar carries.
+  BOOL CreateWithButtons(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect borders, UINT id);
+  CFont m_font;
   // Moves every control that a visible separator carries to its separator and shows or hides it with it.
   void PlaceCarriedControls();
   CUxTheme m_theme;

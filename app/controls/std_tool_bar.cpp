@@ -29,12 +29,7 @@ constexpr int kSeparatorWidth = 8;
 }  // namespace
 
 BOOL CStdToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect borders, UINT id) {
-  if (!CCustomToolBar::CreateEx(parent, ctrlStyle, style, borders, id)) return FALSE;
-  SetExtendedStyle(GetExtendedStyle() | TBSTYLE_EX_DRAWDDARROWS);
-  SetupButtons();
-  LOGFONTW font{};
-  if (::GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font)) m_font.CreateFontIndirect(&font);
-  return TRUE;
+  return CreateWithButtons(parent, ctrlStyle, style, borders, id);
 }
 
 void CStdToolBar::SetupButtons() {

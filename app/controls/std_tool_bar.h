@@ -15,5 +15,4 @@ class CStdToolBar : public CCustomToolBar {
   void SetupButtons() override;
 
  private:
-  CFont m_font;  // a copy of the toolbar's font
 };

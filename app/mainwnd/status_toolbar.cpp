@@ -41,11 +41,7 @@ constexpr TBBUTTON kEntries[] = {
 }  // namespace
 
 BOOL CStatusToolbar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect borders, UINT id) {
-  if (!CCustomToolBar::CreateEx(parent, ctrlStyle, style, borders, id)) return FALSE;
-  SetExtendedStyle(GetExtendedStyle() | TBSTYLE_EX_DRAWDDARROWS);
-  SetupButtons();
-  LOGFONTW font{};
-  if (::GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font)) m_font.CreateFontIndirect(&font);
+  if (!CreateWithButtons(parent, ctrlStyle, style, borders, id)) return FALSE;
   PlaceStaticControl(m_dateRange, ID_STATUS_DATE_RANGE, 0, &m_font, 350);
   PlaceStaticControl(m_eventCount, ID_STATUS_EVENT_COUNT, 0, &m_font, 125);
   PlaceStaticControl(m_pageCount, ID_STATUS_PAGE_COUNT, 0, &m_font, 75);

@@ -41,7 +41,6 @@ class CStatusToolbar : public CCustomToolBar {
   // The window's rectangle in the buttons' client coordinates.
   CRect InBar(const CWnd& wnd, CRect rect) const;
 
-  CFont m_font;  // a copy of the toolbar's font, used by the placed controls
   CDateLockStatic m_dateRange;
   CStatic m_eventCount;
   CStatic m_pageCount;

@@ -17,61 +17,43 @@ constexpr double kLeastVisibleZoomChange = 0.02;
 }  // namespace
 
 const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
-  static const CMessageMap map{
-      CBaseChartView::GetThisMessageMap(),
-      {
-          msgmap::Create(&CVuvaZovaView::OnCreate),
-          msgmap::Size(&CVuvaZovaView::OnSize),
-          msgmap::Destroy(&CVuvaZovaView::OnDestroy),
-          msgmap::EraseBkgnd(&CVuvaZovaView::OnEraseBkgnd),
-          msgmap::Mouse(WM_LBUTTONDOWN, &CVuvaZovaView::OnLButtonDown),
-          msgmap::Mouse(WM_LBUTTONUP, &CVuvaZovaView::OnLButtonUp),
-          msgmap::Mouse(WM_MOUSEMOVE, &CVuvaZovaView::OnMouseMove),
-          msgmap::Timer(&CVuvaZovaView::OnTimer),
-          // Zoom.
-          msgmap::CommandRange(12935, 12941, &CBaseChartView::OnZoomCommand),
-          msgmap::CommandRange(13183, 13183, &CBaseChartView::OnZoomCommand),
-          msgmap::CommandRange(13285, 13288, &CBaseChartView::OnZoomCommand),
-          msgmap::CommandRange(12870, 12871, &CBaseChartView::OnZoomInOut),
-          msgmap::UpdateRange(12935, 12941, &CBaseChartView::OnUpdateZoomCommand),
-          msgmap::UpdateRange(13183, 13183, &CBaseChartView::OnUpdateZoomCommand),
-          msgmap::UpdateRange(13285, 13288, &CBaseChartView::OnUpdateZoomCommand),
-          msgmap::UpdateRange(12870, 12871, &CBaseChartView::OnUpdateZoomInOut),
-          // Arranging.
-          msgmap::CommandRange(13004, 13007, &CVuvaZovaView::OnArrange),
-          msgmap::Command(12876, &CVuvaZovaView::OnReArrange),
-          msgmap::Command(13291, &CVuvaZovaView::OnAutoArrange),
-          // Selecting, showing and editing.
-          msgmap::Command(12814, &CVuvaZovaView::OnSelectAll),
-          msgmap::Command(12997, &CVuvaZovaView::OnBorder),
-          msgmap::Update(12997, &CBaseChartView::OnUpdateBorder),
-          msgmap::Command(12831, &CVuvaZovaView::OnGridlines),
-          msgmap::Update(12831, &CVuvaZovaView::OnUpdateGridlines),
-          msgmap::CommandRange(13357, 13360, &CVuvaZovaView::OnTextPositionCommand),
-          msgmap::UpdateRange(13357, 13360, &CVuvaZovaView::OnUpdateTextPosition),
-          msgmap::Command(13260, &CVuvaZovaView::OnDeleteAnnotation),
-          msgmap::Command(13185, &CVuvaZovaView::OnLinkedFiles),
-          msgmap::Update(13185, &CVuvaZovaView::OnUpdateLinkedFiles),
-          // The item keeps its state while this view is active.
-          msgmap::Update(12926, &CVuvaZovaView::OnUpdateUnchanged),
-      }};
+  static const CMessageMap map = [] {
+    CMessageMap m{CBaseChartView::GetThisMessageMap(), ZoomCommandEntries()};
+    m.entries.insert(m.entries.end(), {
+        msgmap::Create(&CVuvaZovaView::OnCreate),
+        msgmap::Size(&CVuvaZovaView::OnSize),
+        msgmap::Destroy(&CVuvaZovaView::OnDestroy),
+        msgmap::EraseBkgnd(&CVuvaZovaView::OnEraseBkgnd),
+        msgmap::Mouse(WM_LBUTTONDOWN, &CVuvaZovaView::OnLButtonDown),
+        msgmap::Mouse(WM_LBUTTONUP, &CVuvaZovaView::OnLButtonUp),
+        msgmap::Mouse(WM_MOUSEMOVE, &CVuvaZovaView::OnMouseMove),
+        msgmap::Timer(&CVuvaZovaView::OnTimer),
+        // Arranging.
+        msgmap::CommandRange(13004, 13007, &CVuvaZovaView::OnArrange),
+        msgmap::Command(12876, &CVuvaZovaView::OnReArrange),
+        msgmap::Command(13291, &CVuvaZovaView::OnAutoArrange),
+        // Selecting, showing and editing.
+        msgmap::Command(12814, &CVuvaZovaView::OnSelectAll),
+        msgmap::Command(12997, &CVuvaZovaView::OnBorder),
+        msgmap::Update(12997, &CBaseChartView::OnUpdateBorder),
+        msgmap::Command(12831, &CVuvaZovaView::OnGridlines),
+        msgmap::Update(12831, &CVuvaZovaView::OnUpdateGridlines),
+        msgmap::CommandRange(13357, 13360, &CVuvaZovaView::OnTextPositionCommand),
+        msgmap::UpdateRange(13357, 13360, &CVuvaZovaView::OnUpdateTextPosition),
+        msgmap::Command(13260, &CVuvaZovaView::OnDeleteAnnotation),
+        msgmap::Command(13185, &CVuvaZovaView::OnLinkedFiles),
+        msgmap::Update(13185, &CVuvaZovaView::OnUpdateLinkedFiles),
+        // The item keeps its state while this view is active.
+        msgmap::Update(12926, &CVuvaZovaView::OnUpdateUnchanged),
+    });
+    return m;
+  }();
   return &map;
 }
 
 CVuvaZovaView::CVuvaZovaView() : CBaseChartView(KcxTypes::KCX_CVuvaZovaView) {}
 
 CVuvaZovaView::~CVuvaZovaView() = default;
-
-bool CVuvaZovaView::jwrite(JOURNAL_OPERATIONS op) {
-  if (!startWrite(op, 0xFFFF)) return false;
-  if (!CBaseChartView::jwrite(op)) return false;
-  return endWrite();
-}
-
-bool CVuvaZovaView::jread(JOURNAL_OPERATIONS& op) {
-  if (!CBaseChartView::jread(op)) return false;
-  return endRead();
-}
 
 CGVuvaZova* CVuvaZovaView::GetBarChart() {
   CYarnlogDoc* doc = GetDocument();

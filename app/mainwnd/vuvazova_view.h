@@ -18,8 +18,8 @@ class CVuvaZovaView : public CBaseChartView {
 
   // The view's own record (type 0xFFFF) around the base's zoom and fit flag; false when the record
   // cannot be started or completed.
-  bool jwrite(JOURNAL_OPERATIONS op) override;
-  bool jread(JOURNAL_OPERATIONS& op) override;
+  bool jwrite(JOURNAL_OPERATIONS op) override { return WriteViewRecord(op); }
+  bool jread(JOURNAL_OPERATIONS& op) override { return ReadViewRecord(op); }
   CString whoAmI() const override { return L"CVuvaZovaView"; }
 
   // Framework slots.

@@ -25,15 +25,7 @@ class ChartViewJournal : public ChartViewTest {
     cKCXobject::jclose();
     ChartViewTest::TearDown();
   }
-  static std::string Contents() {
-    Journaling::Journal& journal = *cKCXobject::journal();
-    const int64_t end = journal.rawTell();
-    std::string bytes(static_cast<size_t>(end), '\0');
-    journal.rawSeek(0, SEEK_SET);
-    journal.rawRead(bytes.data(), 1, bytes.size());
-    journal.rawSeek(end, SEEK_SET);
-    return bytes;
-  }
+  static std::string Contents() { return journal_test::JournalContents(); }
 
   testing_support::ScratchFolder m_folder;
   journal_test::JournalWalker m_walker;

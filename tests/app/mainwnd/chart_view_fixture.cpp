@@ -27,19 +27,11 @@ void TestChart::DrawAll(CDC* dc, CRect*, CRect* view) {
 }
 
 const CMessageMap* TestChartView::GetThisMessageMap() {
-  static const CMessageMap map{
-      CBaseChartView::GetThisMessageMap(),
-      {
-          msgmap::Size(&TestChartView::OnSize),
-          msgmap::CommandRange(12935, 12941, &CBaseChartView::OnZoomCommand),
-          msgmap::CommandRange(13183, 13183, &CBaseChartView::OnZoomCommand),
-          msgmap::CommandRange(13285, 13288, &CBaseChartView::OnZoomCommand),
-          msgmap::CommandRange(12870, 12871, &CBaseChartView::OnZoomInOut),
-          msgmap::UpdateRange(12935, 12941, &CBaseChartView::OnUpdateZoomCommand),
-          msgmap::UpdateRange(13183, 13183, &CBaseChartView::OnUpdateZoomCommand),
-          msgmap::UpdateRange(13285, 13288, &CBaseChartView::OnUpdateZoomCommand),
-          msgmap::UpdateRange(12870, 12871, &CBaseChartView::OnUpdateZoomInOut),
-      }};
+  static const CMessageMap map = [] {
+    CMessageMap m{CBaseChartView::GetThisMessageMap(), ZoomCommandEntries()};
+    m.entries.push_back(msgmap::Size(&TestChartView::OnSize));
+    return m;
+  }();
   return &map;
 }
 

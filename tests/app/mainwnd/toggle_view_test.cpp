@@ -16,15 +16,7 @@ class ToggleViewRecord : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(cKCXobject::jopen(m_folder.Wide("undo.jnl").c_str())); }
   void TearDown() override { cKCXobject::jclose(); }
-  static std::string Contents() {
-    Journaling::Journal& journal = *cKCXobject::journal();
-    const int64_t end = journal.rawTell();
-    std::string bytes(static_cast<size_t>(end), '\0');
-    journal.rawSeek(0, SEEK_SET);
-    journal.rawRead(bytes.data(), 1, bytes.size());
-    journal.rawSeek(end, SEEK_SET);
-    return bytes;
-  }
+  static std::string Contents() { return journal_test::JournalContents(); }
 
   testing_support::ScratchFolder m_folder;
 };

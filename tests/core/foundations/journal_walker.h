@@ -4,10 +4,22 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "core/foundations/kcx_object.h"
 
 namespace journal_test {
+
+// The open journal's bytes so far; the position is left at the end.
+inline std::string JournalContents() {
+  Journaling::Journal& journal = *cKCXobject::journal();
+  const int64_t end = journal.rawTell();
+  std::string bytes(static_cast<size_t>(end), '\0');
+  journal.rawSeek(0, SEEK_SET);
+  journal.rawRead(bytes.data(), 1, bytes.size());
+  journal.rawSeek(end, SEEK_SET);
+  return bytes;
+}
 
 class JournalWalker {
  public:
