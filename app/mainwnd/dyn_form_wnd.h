@@ -31,6 +31,9 @@ struct FormPane {
   bool operator<(const FormPane& other) const;
 };
 
+// A placed pane whose window is attached to the page rectangle on all four sides.
+FormPane FullPagePane(CWnd* window, CFormRect& page);
+
 // The ordered panes of one page. Entries never move, so attachments and title panes may point at them.
 class FormPage {
  public:

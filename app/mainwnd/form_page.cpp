@@ -1,4 +1,5 @@
-// FormPane and FormPage: the panes of one page, finding them, and laying title bars along their sides.
+// FormPane and FormPage: the panes of one page, a pane filling its page, finding them, and laying title
+// bars along their sides.
 #include <functional>
 
 #include <wx/window.h>
@@ -169,4 +170,15 @@ int FormTitleThickness(CFormTitle& title) {
   dc.CreateCompatibleDC(nullptr);
   if (title.GetFont()) dc.SelectObject(title.GetFont());
   return dc.GetTextExtent(L"ABC123", 6).cy + 4;
+}
+
+FormPane FullPagePane(CWnd* window, CFormRect& page) {
+  FormPane pane;
+  pane.m_Rect.SetWindow(window);
+  pane.m_Rect.m_Left = FormAttachment(kFormEdgeLeft, &page);
+  pane.m_Rect.m_Right = FormAttachment(kFormEdgeRight, &page);
+  pane.m_Rect.m_Top = FormAttachment(kFormEdgeTop, &page);
+  pane.m_Rect.m_Bottom = FormAttachment(kFormEdgeBottom, &page);
+  pane.m_nFlags = kFormPanePlaced;
+  return pane;
 }

@@ -66,18 +66,6 @@ void WriteWindowNumber(const wchar_t* key, long value) {
   WritePrivateProfileStringW(kWindowSection, key, text, GetAppIniFilePath());
 }
 
-// A pane that fills its whole page, placed by the form window's layout.
-FormPane FullPagePane(CWnd* window, CFormRect& page) {
-  FormPane pane;
-  pane.m_Rect.SetWindow(window);
-  pane.m_Rect.m_Left = FormAttachment(kFormEdgeLeft, &page);
-  pane.m_Rect.m_Right = FormAttachment(kFormEdgeRight, &page);
-  pane.m_Rect.m_Top = FormAttachment(kFormEdgeTop, &page);
-  pane.m_Rect.m_Bottom = FormAttachment(kFormEdgeBottom, &page);
-  pane.m_nFlags = kFormPanePlaced;
-  return pane;
-}
-
 }  // namespace
 
 const CMessageMap* CMainFrame::GetThisMessageMap() {

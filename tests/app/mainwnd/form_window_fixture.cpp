@@ -25,19 +25,6 @@ BOOL CSwatch::OnNotify(WPARAM, LPARAM, LRESULT* result) {
   return TRUE;
 }
 
-namespace {
-FormPane FullPage(CWnd& wnd, CFormRect& page) {
-  FormPane pane;
-  pane.m_Rect.SetWindow(&wnd);
-  pane.m_Rect.m_Left = FormAttachment(kFormEdgeLeft, &page);
-  pane.m_Rect.m_Right = FormAttachment(kFormEdgeRight, &page);
-  pane.m_Rect.m_Top = FormAttachment(kFormEdgeTop, &page);
-  pane.m_Rect.m_Bottom = FormAttachment(kFormEdgeBottom, &page);
-  pane.m_nFlags = kFormPanePlaced;
-  return pane;
-}
-}  // namespace
-
 void FormWindow::SetUp() {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   m_frame = new CFrameWnd;
@@ -54,11 +41,11 @@ void FormWindow::SetUp() {
 
   m_nEntryPage = m_form.AddPage();
   m_nChartPage = m_form.AddPage();
-  m_form.GetPage(m_nEntryPage).AddPane(FullPage(m_entry, m_page));
+  m_form.GetPage(m_nEntryPage).AddPane(FullPagePane(&m_entry, m_page));
   FormPage& chart = m_form.GetPage(m_nChartPage);
-  m_nView = chart.AddPane(FullPage(m_chart, m_page));
-  m_nTheme = chart.AddPane(FullPage(m_theme, m_page));
-  m_nPicker = chart.AddPane(FullPage(m_picker, m_page));
+  m_nView = chart.AddPane(FullPagePane(&m_chart, m_page));
+  m_nTheme = chart.AddPane(FullPagePane(&m_theme, m_page));
+  m_nPicker = chart.AddPane(FullPagePane(&m_picker, m_page));
   CFormRect& theme = chart.GetPane(m_nTheme).m_Rect;
   CFormRect& picker = chart.GetPane(m_nPicker).m_Rect;
   CFormRect& view = chart.GetPane(m_nView).m_Rect;
