@@ -205,6 +205,11 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // selection and has the main window measure its page again; a new or opened one also shows the chart
   // at 100 % from its top-left. Other hints change nothing.
   void OnDocumentUpdate(LPARAM hint);
+  // The chart views' scrolling over their shown chart: without one nothing scrolls and the answer is
+  // FALSE.
+  BOOL ScrollShownChart(CSize offset, BOOL doScroll);
+  // The chart views' WM_DESTROY: the framework's, then the back buffer goes.
+  void OnChartDestroy();
   // The zoom commands and their updates as every chart view binds them, for its message map.
   static std::vector<MessageMapEntry> ZoomCommandEntries();
   // A chart view's own record (type 0xFFFF) around the base's zoom and fit flag; false when the record

@@ -1,4 +1,5 @@
-// CBaseChartView's size handling and document updates, shared by the time-line and flag chart views:
+// CBaseChartView's size handling, document updates, scrolling and destruction, shared by the time-line and
+// flag chart views:
 // the scroll area follows the pages the chart spans on the printable page.
 #include "app/mainwnd/base_chart_view.h"
 #include "app/shell/frame_messages.h"
@@ -30,4 +31,14 @@ void CBaseChartView::OnDocumentUpdate(LPARAM hint) {
   // The document's printer may have changed with it: the main window measures the page again.
   if (CWnd* main = GetMainWindow()) main->SendMessage(WM_RELAYOUT, 1, 0);
   if (hint != kSavedDocument) ResetZoomAndScroll();
+}
+
+BOOL CBaseChartView::ScrollShownChart(CSize offset, BOOL doScroll) {
+  CReportEngine* chart = GetChart();
+  return chart ? ScrollChart(chart->GetChartRect(), offset, doScroll) : FALSE;
+}
+
+void CBaseChartView::OnChartDestroy() {
+  CView::OnDestroy();
+  DeleteBackBuffer();
 }

@@ -28,13 +28,6 @@ CGFlagChart* CFlagChartView::GetFlagChart() {
 
 CReportEngine* CFlagChartView::GetChart() { return GetFlagChart(); }
 
-BOOL CFlagChartView::OnScrollBy(CSize sizeScroll, BOOL doScroll) {
-  CGFlagChart* chart = GetFlagChart();
-  if (!chart) return FALSE;
-  ScrollChart(chart->GetChartRect(), sizeScroll, doScroll);
-  return TRUE;
-}
-
 void CFlagChartView::OnInitialUpdate() {
   CScrollView::OnInitialUpdate();
   SetScrollSizes(MM_TEXT, CSize(100, 100));
@@ -51,7 +44,3 @@ void CFlagChartView::OnChartChanged() {
   Invalidate(TRUE);
 }
 
-void CFlagChartView::OnDestroy() {
-  CView::OnDestroy();
-  DeleteBackBuffer();
-}

@@ -20,7 +20,7 @@ class CFlagChartView : public CBaseChartView {
 
   // Framework slots.
   // No document or flag chart: nothing scrolls and the answer is FALSE.
-  BOOL OnScrollBy(CSize sizeScroll, BOOL doScroll = TRUE) override;
+  BOOL OnScrollBy(CSize sizeScroll, BOOL doScroll = TRUE) override { return ScrollShownChart(sizeScroll, doScroll); }
   // The framework's, then a scroll area of 100 x 100 pixels until the first size.
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
@@ -37,5 +37,5 @@ class CFlagChartView : public CBaseChartView {
   CGFlagChart* GetFlagChart();
 
   void OnSize(UINT type, int cx, int cy) { OnChartSize(type, cx, cy); }
-  void OnDestroy();
+  void OnDestroy() { OnChartDestroy(); }
 };

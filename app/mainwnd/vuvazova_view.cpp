@@ -68,17 +68,6 @@ int CVuvaZovaView::OnCreate(LPCREATESTRUCT cs) {
   return 0;
 }
 
-void CVuvaZovaView::OnDestroy() {
-  CView::OnDestroy();
-  DeleteBackBuffer();
-}
-
-BOOL CVuvaZovaView::OnScrollBy(CSize sizeScroll, BOOL doScroll) {
-  CGVuvaZova* chart = GetBarChart();
-  if (!chart) return FALSE;
-  ScrollChart(chart->GetChartRect(), sizeScroll, doScroll);
-  return TRUE;
-}
 
 void CVuvaZovaView::OnInitialUpdate() { CScrollView::OnInitialUpdate(); }
 

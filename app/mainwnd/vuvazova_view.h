@@ -24,7 +24,7 @@ class CVuvaZovaView : public CBaseChartView {
 
   // Framework slots.
   // No chart: nothing scrolls and the answer is FALSE.
-  BOOL OnScrollBy(CSize sizeScroll, BOOL doScroll = TRUE) override;
+  BOOL OnScrollBy(CSize sizeScroll, BOOL doScroll = TRUE) override { return ScrollShownChart(sizeScroll, doScroll); }
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   // The base's drawing; the first paint of a chart an import made arranges it once.
@@ -78,7 +78,7 @@ class CVuvaZovaView : public CBaseChartView {
 
   int OnCreate(LPCREATESTRUCT cs);
   void OnSize(UINT type, int cx, int cy) { OnChartSize(type, cx, cy); }
-  void OnDestroy();
+  void OnDestroy() { OnChartDestroy(); }
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }
   void OnLButtonDown(UINT flags, CPoint point) { OnChartLButtonDown(flags, point); }
   void OnLButtonUp(UINT flags, CPoint point) { OnChartLButtonUp(flags, point); }
