@@ -5,6 +5,7 @@
 
 #include "core/axis/axis_tic.h"
 #include "tests/app/mainwnd/flag_chart_view_fixture.h"
+#include "tests/platform/mfc/toolkit.h"
 #include "tests/app/shell/document_fixture.h"
 
 namespace flag_view {
@@ -48,7 +49,9 @@ class FlagChartEditTest : public FlagChartViewTest {
 
 TEST_F(FlagChartEditTest, AClickTakesTheAnnotationOverAFlagOverAPicture) {
   CGFlagChart& chart = *Flags();
-  CGFlagEvent& flag = Flag(0);
+  // The topmost flag, so that no other flag lies over it.
+  CGFlagEvent& flag = Flag(chart.BrosLength() - 1);
+  flag.Show(true);
   const CTRect<double> place = flag;
   CGAnnotation note;
   chart.AddAnnotation(note);
@@ -102,6 +105,11 @@ TEST_F(FlagChartEditTest, AMovedAxisMovesAndAResizedOneKeepsItsDatesWithANewTicU
 TEST_F(FlagChartEditTest, AResizedFlagMovesByItsTopLeftAndTakesTheNewShape) {
   CGFlagEvent& flag = Flag(0);
   m_flag->m_Selection.SelectFlagEvent(&flag, false);
+  m_flag->SetHandleMode(nullptr, CSelectionHandler::kMarksOnly);
+  m_flag->ReloadSelectionHandles();
+  m_flag->Invalidate();
+  Settle();
+  mfctest::Screenshot("flag_chart_selected_flag.png");
   RectGroup group = OnlyGroup();
   const CTRect<double> before = flag;
   const CTRect<double> after(before.left + 0.25, before.top + 0.5, before.right + 1.5, before.bottom + 1);
@@ -145,6 +153,8 @@ TEST_F(FlagChartEditTest, DeletingPicturesIsOneUndoStepAndModifiesOnlyWhenOneGoe
   const int32_t pictures = Flags()->GetImages().Length();
   AddSelectedPicture(CTRect<double>(1, 1, 2, 2));
   AddSelectedPicture(CTRect<double>(3, 1, 4, 2));
+  JARRAY<CGImage>& images = Flags()->GetImages();
+  m_walker.On(images.getType(), [&images](const cKCXobject&) -> cKCXobject* { return &images; });
   RestartJournal();
   FlagCommand(13261);
   EXPECT_EQ(Flags()->GetImages().Length(), pictures);
