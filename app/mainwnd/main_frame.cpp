@@ -98,6 +98,9 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Message(WM_IMPORT_RESULTS, &CMainFrame::OnImportResults),
           msgmap::Registered(DevModeOverrideId(), &CMainFrame::OnDevModeOverride),
           msgmap::Registered(DevModeUserUpdatedId(), &CMainFrame::OnDevModeUserUpdated),
+          // Hand-over between instances.
+          msgmap::Registered(g_nFileOpenMessage, &CMainFrame::OnFileOpenMessage),
+          msgmap::Timer(&CMainFrame::OnHandoverTimer),
       }};
   return &map;
 }
