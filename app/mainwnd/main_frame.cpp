@@ -449,7 +449,8 @@ LRESULT CMainFrame::OnActivateApp(WPARAM active, LPARAM) {
 
 LRESULT CMainFrame::OnSettingChange(WPARAM, LPARAM) {
   CYarnlogDoc* doc = GetYarnlogDoc();
-  if (!doc) return 0;
+  // A printer dialog that is up owns the printer until it ends.
+  if (!doc || doc->m_bShowingPrinterDialog) return 0;
   doc->m_printerDC.DeleteDC();
   double width = 0, height = 0;
   doc->GetPrintableAreaInches(width, height);

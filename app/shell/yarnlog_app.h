@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/shell/instance_bus_window.h"
@@ -14,10 +15,13 @@ template <class T>
 class ARRAY;
 
 class CAppOptions;
+class CCmdUI;
 class CYarnlogDoc;
 class KcxCommandLine;
 
 class CYarnlogApp : public CWinApp {
+  VZ_DECLARE_MESSAGE_MAP()
+
  public:
   CYarnlogApp();
   ~CYarnlogApp() override;
@@ -104,6 +108,23 @@ class CYarnlogApp : public CWinApp {
   void CloseOtherInstances();
   void BringWindowToFront(InstanceWindow window);
 
+  // File commands (yarnlog_app_files.cpp). The framework's File New: the single document replaced by
+  // a new empty one (the first call makes the main window).
+  void CreateNewDocument();
+  // Opens a document or package here, or leaves it to another instance (always at once unless
+  // fromStartUp); false when nothing was opened. An empty document is replaced.
+  bool OpenOrImportFile(const wchar_t* path, bool fromStartUp);
+  // A new empty document, then the file imported into it; false without a main window.
+  bool ImportIntoNewDocument(const wchar_t* path);
+  void OnFileOpen();
+  BOOL OnOpenRecentFile(UINT id);
+  // The recent files as "&1 " to "&6 " and the shortened path, re-read first: other instances write
+  // the same list.
+  void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
+  void OnFilePageSetup();
+  void OnFilePrintSetup();
+  void OnUpdatePrinterCommands(CCmdUI* cmdUI);
+
  protected:
   // The calls start-up and shut-down make into the libraries, each in one place.
   virtual int StartCoreLibrary(const wchar_t* workFolder);
@@ -128,6 +149,10 @@ class CYarnlogApp : public CWinApp {
   // command line's file exists and fails to open: start-up ends. A last used file that fails gives a new
   // document; opened says whether a document was opened or made in its place.
   bool OpenStartFile(const CString& commandLineFile, const CAppOptions& options, bool& opened);
+  // The command line's file given to the running instance that should have it: a ".zrw" to another
+  // instance for import, any file to the instance that shows it (brought to the front). True when it
+  // was: this run ends.
+  bool HandToRunningInstance(const CString& file);
   // The journal file chosen, its folders made and the journal opened; a failure is shown.
   bool StartJournal();
   // The publish job: the document made without a frame, the file opened, its chart chosen and
@@ -138,10 +163,19 @@ class CYarnlogApp : public CWinApp {
   // staying first.
   void MergeRecentFiles();
 
+  // Runs a printer dialog on the application's printer with the INI file's settings; the document lets
+  // go of its printer context, and the frame lays the charts out again.
+  void RunPrinterDialog(const std::function<void(const wchar_t* ini, HGLOBAL& devMode, HGLOBAL& devNames)>& dialog);
   // Brings the entry step places after this instance's window in the sorted list to the front, round.
   void ActivateRelativeInstance(int step);
   std::unique_ptr<CInstanceBusWindow> m_pInstanceBus;
 };
+
+// The recent-file menu's form of a path: drive, "\..." (or "/..."), the last folder, name and
+// extension once it has two folder levels or more; "/" and "\" both separate folders.
+CString AbbreviateRecentPath(const wchar_t* path);
+// The last c in text before its final skipAtEnd characters; null when there is none.
+const wchar_t* FindLastChar(const wchar_t* text, wchar_t c, int skipAtEnd);
 
 // Waits in steps of 500 ms until the window's process ends (true), the time-out passes or the user
 // moves away from it (false); true at once when the process is gone.

@@ -31,6 +31,7 @@
 #include "core/styles/theme.h"
 #include "platform/io/native_path.h"
 #include "platform/mfc/message_map.h"
+#include "platform/mfc/resources.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/recent_file_list.h"
 
@@ -80,6 +81,7 @@ const CMessageMap* CYarnlogDoc::GetThisMessageMap() {
                                    msgmap::Command(ID_DOC_NOTHING, &CYarnlogDoc::OnNothing),
                                    msgmap::Command(ID_FILE_EXPORT, &CYarnlogDoc::OnFileExport),
                                    msgmap::Command(ID_FILE_PACKAGE_FOR_SHARING, &CYarnlogDoc::OnPackageForSharing),
+                                   msgmap::Command(ID_FILE_NEW, &CYarnlogDoc::OnFileNew),
                                }};
   return &map;
 }
@@ -187,6 +189,13 @@ void CYarnlogDoc::SetPathName(const wchar_t* path, BOOL addToMRU) {
   title.Format(L"[%s]%s", full.Mid(start).GetString(), readOnly ? L" (Read Only)" : L"");
   SetTitle(title);
   if (CYarnlogApp* app = GetYarnlogApp()) app->PublishShownPath(full);
+}
+
+void CYarnlogDoc::OnFileNew() {
+  CYarnlogApp* app = GetYarnlogApp();
+  if (!app) return;
+  if (app->ActivateInstanceWithFile(LoadStringResource(IDS_UNTITLED_DOCUMENT))) return;
+  app->LaunchNewInstance(nullptr, false);
 }
 
 void CYarnlogDoc::OnCloseDocument() {
