@@ -24,11 +24,9 @@ bool CSharedInstanceRecord::OpenShared(const wchar_t* fileName, const wchar_t* m
   // The lowest slot no running instance holds; 255, which is never read or written, when all are held.
   m_slotLock = proc::SlotLock::TakeFirstFree(mappingName, kUsedSlots);
   const int slot = m_slotLock.Held() ? m_slotLock.Index() : kUsedSlots;
-  if (m_nMode == kAttachedCreate) {
-    CounterAt(m_pViewBase).fetch_add(1);  // one step, so two instances starting together count twice
-  } else {
-    CounterAt(m_pViewBase).store(1);
-  }
+  // One step, so that instances starting together all count: a record made afresh is all zeros, so
+  // its maker counts 1 even when the next attached before this line.
+  CounterAt(m_pViewBase).fetch_add(1);
   m_nSlot = slot;
   return true;
 }
