@@ -68,6 +68,25 @@ TEST_F(FileCommandsTest, AnEmptyDocumentIsReplacedAskingFirstOnlyWhenItHasChange
   EXPECT_TRUE(started.Started().empty());
 }
 
+TEST_F(FileCommandsTest, FileNewStartsAnotherInstanceAndLeavesThisDocumentAlone) {
+  Start({L"/NOSPLASH"});
+  proc::RecordedPrograms started;
+  Frame().SendMessage(WM_COMMAND, ID_FILE_NEW);
+  ASSERT_EQ(started.Started().size(), 1u);
+  const std::vector<std::string> expected{text::ToUtf8(m_app->m_pszExeName.str()), "/NOSPLASH"};
+  EXPECT_EQ(started.Started()[0], expected);
+  EXPECT_EQ(Doc()->GetPathName(), CString(L"Untitled1.kcxp"));
+}
+
+TEST_F(FileCommandsTest, APackageIsCheckedBeforeItIsUnpacked) {
+  m_home.Scratch().Put("broken.kcxz", "not a package");
+  Start({L"/NOSPLASH"});
+  EXPECT_FALSE(m_app->OpenOrImportFile(m_home.Scratch().Wide("broken.kcxz").c_str(), false));
+  ASSERT_EQ(m_boxes.Shown().size(), 1u);
+  EXPECT_EQ(m_boxes.Shown()[0].type & 0xF0u, static_cast<UINT>(MB_ICONERROR));
+  EXPECT_EQ(Doc()->GetPathName(), CString(L"Untitled1.kcxp"));  // nothing was opened
+}
+
 TEST_F(FileCommandsTest, AZrwChosenToOpenIsImportedIntoANewDocument) {
   m_home.Scratch().Put("export.ZRW", "\"Event\"\n");
   Start({L"/NOSPLASH"});
