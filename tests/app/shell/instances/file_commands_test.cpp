@@ -15,7 +15,13 @@
 #include "platform/mfc/recent_file_list.h"
 #include "platform/proc/start_program.h"
 #include "platform/text/encoding.h"
+#include "libs/pagequilt/printer_settings.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/page_setup_dialog.h"
+#include "platform/ui/print_dialog.h"
+#include "platform/ui/printers.h"
+#include "platform/ui/scripted_printers.h"
+#include "tests/support/small_printer.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 
@@ -134,6 +140,34 @@ TEST_F(FileCommandsTest, ARecentFileThatNoLongerOpensLeavesTheListOfAnEmptyInsta
   EXPECT_TRUE(m_app->OnOpenRecentFile(ID_FILE_MRU_FILE1));
   EXPECT_EQ(m_app->m_pRecentFileList->GetSize(), 0);
   EXPECT_FALSE(m_app->OnOpenRecentFile(ID_FILE_MRU_FILE1 + 3));  // past the list
+}
+
+TEST_F(FileCommandsTest, PageAndPrintSetupKeepThePrinterInTheIniFileAndLetTheDocumentsPrinterGo) {
+  ui::ScriptedPrinters printers;
+  printers.Add(testing_support::SmallPrinter());
+  Start({L"/NOSPLASH"});
+  HGLOBAL mode = nullptr, names = nullptr;
+  ASSERT_TRUE(ui::MakePrinterHandles(L"Small Sheet", mode, names));
+  m_app->SelectPrinter(names, mode);
+  const auto setUps = {+[](ui::ScriptedPageSetupDialog& page, ui::ScriptedPrintDialog&, CYarnlogApp& app) {
+                         page.Choose({{L"Small Sheet", DMORIENT_PORTRAIT}, RECT{250, 500, 750, 1000}});
+                         app.OnFilePageSetup();
+                       },
+                       +[](ui::ScriptedPageSetupDialog&, ui::ScriptedPrintDialog& print, CYarnlogApp& app) {
+                         print.Choose({0, 0, 1, {L"Small Sheet", DMORIENT_LANDSCAPE}});
+                         app.OnFilePrintSetup();
+                       }};
+  for (const auto& setUp : setUps) {
+    ASSERT_TRUE(m_app->CreatePrinterDC(Doc()->m_printerDC));
+    ui::ScriptedPageSetupDialog page;
+    ui::ScriptedPrintDialog print;
+    WritePrivateProfileStringW(pagequilt::kSettingsSection, L"DeviceString", nullptr, Ini().c_str());
+    setUp(page, print, *m_app);
+    EXPECT_EQ(page.Requests().size() + print.Requests().size(), 1u);
+    EXPECT_EQ(io::ReadProfileValue(Ini(), pagequilt::kSettingsSection, L"DeviceString"), L"Small Sheet");
+    EXPECT_EQ(Doc()->m_printerDC.GetSafeHdc(), nullptr);  // made again with the new settings
+    EXPECT_FALSE(Doc()->m_bShowingPrinterDialog);
+  }
 }
 
 TEST(AbbreviateRecentPath, KeepsTheLastFolderOfDeepPathsWithEitherSeparator) {
