@@ -184,6 +184,6 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   } m_hidden;
 };
 
-// The registered message "ZRW_FILE_OPEN_MSG" that hands files between instances; the program's entry
-// takes it at static initialisation, after the application object.
+// The registered message "ZRW_FILE_OPEN_MSG" that hands files between instances, taken at static
+// initialisation (main_frame_handover.cpp); its number also names the receiver's retry timer.
 extern UINT g_nFileOpenMessage;
