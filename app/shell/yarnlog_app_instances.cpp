@@ -16,6 +16,7 @@
 #include "core/foundations/path_helpers.h"
 #include "platform/io/native_path.h"
 #include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/win_app.h"
 #include "platform/proc/process_wait.h"
 #include "platform/proc/start_program.h"
 #include "platform/text/case_fold.h"
@@ -166,6 +167,8 @@ void CYarnlogApp::LaunchNewInstance(const wchar_t* path, bool waitForInputIdle) 
     for (const proc::BusWindow& window : proc::EnumerateBusWindows()) {
       if (std::find(before.begin(), before.end(), window.peer.pid) == before.end()) return;
     }
+    // The new instance asks this one for its untitled name meanwhile: keep answering.
+    AfxPumpWaitingMessages();
     std::this_thread::sleep_for(kInputIdleStep);
   }
 }
