@@ -98,6 +98,9 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Message(WM_IMPORT_RESULTS, &CMainFrame::OnImportResults),
           msgmap::Registered(DevModeOverrideId(), &CMainFrame::OnDevModeOverride),
           msgmap::Registered(DevModeUserUpdatedId(), &CMainFrame::OnDevModeUserUpdated),
+          // Hand-over between instances.
+          msgmap::Registered(g_nFileOpenMessage, &CMainFrame::OnFileOpenMessage),
+          msgmap::Timer(&CMainFrame::OnHandoverTimer),
       }};
   return &map;
 }
@@ -446,7 +449,8 @@ LRESULT CMainFrame::OnActivateApp(WPARAM active, LPARAM) {
 
 LRESULT CMainFrame::OnSettingChange(WPARAM, LPARAM) {
   CYarnlogDoc* doc = GetYarnlogDoc();
-  if (!doc) return 0;
+  // A printer dialog that is up owns the printer until it ends.
+  if (!doc || doc->m_bShowingPrinterDialog) return 0;
   doc->m_printerDC.DeleteDC();
   double width = 0, height = 0;
   doc->GetPrintableAreaInches(width, height);

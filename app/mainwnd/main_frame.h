@@ -10,6 +10,7 @@
 #include "app/mainwnd/chart_mgmt_wnd.h"
 #include "app/mainwnd/dyn_form_wnd.h"
 #include "app/mainwnd/status_toolbar.h"
+#include "app/shell/instance_window_info.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/mfc/frame_wnd.h"
@@ -83,6 +84,14 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
 
   bool m_bNoPageJournal = false;  // page switches and chart selections write no records while set
 
+  // Hand-over of files between instances (main_frame_handover.cpp).
+  // Sends the file to import and its extra text (null: none) to the target's main window, whose last
+  // active popup was its main window or not; false, with a message, when they were not taken there.
+  bool SendImportToWindow(InstanceWindow target, bool popupIsMainWindow, const wchar_t* file, const wchar_t* extra);
+  // Sends them to another running instance: true when it took them. False without at least two
+  // instance windows listed (this one among them).
+  bool PassFileToOtherInstance(const wchar_t* file, const wchar_t* extra);
+
  private:
   // Creation, layout and ending.
   int OnCreate(LPCREATESTRUCT cs);
@@ -127,6 +136,12 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   // Lets the bar repaint during long work while the frame takes no input.
   void AfterProgressStep();
 
+  // The receiving side of a hand-over: the texts copied out at once (1 taken, 0 not), the import run
+  // by the retry timer once the program is idle and its queue empty.
+  LRESULT OnFileOpenMessage(WPARAM sender, LPARAM popup);
+  void OnHandoverTimer(UINT_PTR id);
+  void RunPendingHandover();
+
   CMenu m_arrangeMenu;
   int m_nFlagViewItem = 0;
   int m_nPicker2Item = 0;
@@ -169,6 +184,6 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   } m_hidden;
 };
 
-// The registered message "ZRW_FILE_OPEN_MSG" that hands files between instances; the program's entry
-// takes it at static initialisation, after the application object.
+// The registered message "ZRW_FILE_OPEN_MSG" that hands files between instances, taken at static
+// initialisation (main_frame_handover.cpp); its number also names the receiver's retry timer.
 extern UINT g_nFileOpenMessage;

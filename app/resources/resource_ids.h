@@ -66,3 +66,7 @@ inline constexpr UINT IDC_THEME_DELETE = 1257;
 inline constexpr UINT IDC_THEME_LIST = 1258;
 // The PDF printer kit's object could not be made (posted to the main window).
 inline constexpr UINT ID_PDF_PRINTER_INIT_FAILED = 61450;
+
+// Running instances and the hand-over between them.
+inline constexpr UINT IDS_IMPORT_PENDING_ACTION = 264;
+inline constexpr UINT IDS_UNTITLED_DOCUMENT = 13306;  // the untitled name other instances' File New looks for

@@ -3,14 +3,22 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/shell/instance_bus_window.h"
+#include "app/shell/instance_window_info.h"
+#include "app/shell/shared_instance_record.h"
 #include "platform/mfc/win_app.h"
 #include "platform/pdfprinter/pdf_printer.h"
 #include "platform/pdfprinter/pdf_printer_options.h"
 
+template <class T>
+class ARRAY;
+
 class CAppOptions;
+class CCmdUI;
 class CYarnlogDoc;
 class KcxCommandLine;
 
@@ -81,6 +89,54 @@ class CYarnlogApp : public CWinApp {
   CString m_strJournalPath;
   int m_nBusy = 0;
 
+  // Running instances (yarnlog_app_instances.cpp). The record where every instance publishes the path
+  // it shows; the lists are collected anew for every call.
+  CSharedInstanceRecord m_InstanceRecord;
+  // Listens for the other instances' questions to this instance's main window.
+  bool StartInstanceBus();
+  void StopInstanceBus();
+  // The path this instance shows, published in its slot, and the slot as the main window's user data.
+  void PublishShownPath(const wchar_t* path);
+  // The visible main windows of the running instances that show a document, this one's too.
+  void CollectInstanceWindows(ARRAY<InstanceWindowInfo>& list);
+  // The same, sorted by path without regard to case.
+  void CollectInstanceWindowsSorted(ARRAY<InstanceWindowInfo>& list);
+  // The first instance (in path order) that shows the path; null when none does.
+  InstanceWindow FindInstanceWithFile(const wchar_t* path);
+  int CountRunningInstances();
+  // Entry n of the sorted list to the front; false when n is out of range.
+  bool ActivateInstance(int n);
+  void ActivateNextInstance();
+  void ActivatePreviousInstance();
+  // The other instance that shows the path to the front; false when there is none but this one.
+  bool ActivateInstanceWithFile(const wchar_t* path);
+  // True when the file was left to another instance: one that shows it, or a new one when this
+  // instance's document holds events.
+  bool OpenInOtherInstance(const wchar_t* path);
+  // Starts the program again on the path (none: an empty document) without its start screen; with
+  // waitForInputIdle, until the new instance answers on the bus (at most 10 s).
+  void LaunchNewInstance(const wchar_t* path, bool waitForInputIdle);
+  // Closes every other instance in list order, waiting for each to end.
+  void CloseOtherInstances();
+  void BringWindowToFront(InstanceWindow window);
+
+  // File commands (yarnlog_app_files.cpp). The framework's File New: the single document replaced by
+  // a new empty one (the first call makes the main window).
+  void CreateNewDocument();
+  // Opens a document or package here, or leaves it to another instance (always at once unless
+  // fromStartUp); false when nothing was opened. An empty document is replaced.
+  bool OpenOrImportFile(const wchar_t* path, bool fromStartUp);
+  // A new empty document, then the file imported into it; false without a main window.
+  bool ImportIntoNewDocument(const wchar_t* path);
+  void OnFileOpen();
+  BOOL OnOpenRecentFile(UINT id);
+  // The recent files as "&1 " to "&6 " and the shortened path, re-read first: other instances write
+  // the same list.
+  void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
+  void OnFilePageSetup();
+  void OnFilePrintSetup();
+  void OnUpdatePrinterCommands(CCmdUI* cmdUI);
+
  protected:
   // The calls start-up and shut-down make into the libraries, each in one place.
   virtual int StartCoreLibrary(const wchar_t* workFolder);
@@ -109,6 +165,10 @@ class CYarnlogApp : public CWinApp {
   // command line's file exists and fails to open: start-up ends. A last used file that fails gives a new
   // document; opened says whether a document was opened or made in its place.
   bool OpenStartFile(const CString& commandLineFile, const CAppOptions& options, bool& opened);
+  // The command line's file given to the running instance that should have it: a ".zrw" to another
+  // instance for import, any file to the instance that shows it (brought to the front). True when it
+  // was: this run ends.
+  bool HandToRunningInstance(const CString& file);
   // The journal file chosen, its folders made and the journal opened; a failure is shown.
   bool StartJournal();
   // The publish job: the document made without a frame, the file opened, its chart chosen and
@@ -118,7 +178,24 @@ class CYarnlogApp : public CWinApp {
   // Re-reads the recent-file list so that entries other instances wrote survive, this instance's own
   // staying first.
   void MergeRecentFiles();
+
+  // Runs a printer dialog on the application's printer with the INI file's settings; the document lets
+  // go of its printer context, and the frame lays the charts out again.
+  void RunPrinterDialog(const std::function<void(const wchar_t* ini, HGLOBAL& devMode, HGLOBAL& devNames)>& dialog);
+  // Brings the entry step places after this instance's window in the sorted list to the front, round.
+  void ActivateRelativeInstance(int step);
+  std::unique_ptr<CInstanceBusWindow> m_pInstanceBus;
 };
+
+// The recent-file menu's form of a path: drive, "\..." (or "/..."), the last folder, name and
+// extension once it has two folder levels or more; "/" and "\" both separate folders.
+CString AbbreviateRecentPath(const wchar_t* path);
+// The last c in text before its final skipAtEnd characters; null when there is none.
+const wchar_t* FindLastChar(const wchar_t* text, wchar_t c, int skipAtEnd);
+
+// Waits in steps of 500 ms until the window's process ends (true), the time-out passes or the user
+// moves away from it (false); true at once when the process is gone.
+bool WaitForInstanceExit(InstanceWindow window, DWORD timeoutMs);
 
 CYarnlogApp* GetYarnlogApp();
 // The command line's chart switch: "u" or "U" then a name selects that chart by its name, anything else

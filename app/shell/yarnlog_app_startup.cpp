@@ -25,6 +25,7 @@
 #include "platform/mfc/recent_file_list.h"
 #include "platform/mfc/wnd.h"
 #include "platform/proc/named_mutex.h"
+#include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
 #include "utility/folders.h"
@@ -86,11 +87,16 @@ BOOL CYarnlogApp::InitInstance() {
   if (!program.IsEmpty()) m_pszExeName = program;
   if (m_bPublishJob) return RunPublishJob(commands, file);
 
-  const bool maximised = StartsMaximised(m_pszProfileName);
-  {
-    BusyGuard creating(this);
-    OnFileNew();
+  // The record's and the bus's failures leave this instance unseen by the others; it still runs.
+  m_InstanceRecord.OpenShared(L"CONTROL_FILE", L"KCX_SHARED_FILE");
+  StartInstanceBus();
+  if (!file.IsEmpty() && HandToRunningInstance(file)) {
+    AfxPostQuitMessage(0);  // the file is taken care of: this run did its job
+    return FALSE;
   }
+
+  const bool maximised = StartsMaximised(m_pszProfileName);
+  CreateNewDocument();
   if (!m_pMainWnd) return FALSE;
   m_pMainWnd->SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged);
   PumpWaitingMessages();
@@ -102,7 +108,12 @@ BOOL CYarnlogApp::InitInstance() {
   }
 
   bool opened = false;
-  if (!OpenStartFile(file, options, opened)) return FALSE;
+  if (!import.IsEmpty()) {
+    ImportIntoNewDocument(import);
+    opened = true;
+  } else if (!OpenStartFile(file, options, opened)) {
+    return FALSE;
+  }
 
   m_pMainWnd->UpdateWindow();
   if (!StartJournal()) {
@@ -121,19 +132,33 @@ BOOL CYarnlogApp::InitInstance() {
   return TRUE;
 }
 
+bool CYarnlogApp::HandToRunningInstance(const CString& file) {
+  const bool import = file.GetLength() >= 4 && text::EqualsNoCase(file.Right(4).str(), L".zrw");
+  if (import && CountRunningInstances() > 0) {
+    // A frame object without a window sends for this instance, which has none yet.
+    CMainFrame sender;
+    if (sender.PassFileToOtherInstance(file, nullptr)) return true;
+  }
+  const InstanceWindow shown = FindInstanceWithFile(file);
+  if (!shown) return false;
+  BringWindowToFront(shown);
+  return true;
+}
+
 bool CYarnlogApp::OpenStartFile(const CString& commandLineFile, const CAppOptions& options, bool& opened) {
   const bool fromCommandLine = !commandLineFile.IsEmpty();
   CString path = commandLineFile;
-  if (!fromCommandLine && options.m_bOpenLastUsedFile) path = GetLastUsedFile();
+  // The last used file only when no other instance runs: it likely shows it already.
+  if (!fromCommandLine && options.m_bOpenLastUsedFile && CountRunningInstances() < 2) path = GetLastUsedFile();
   // A path that names nothing opens nothing and is no failure.
   if (path.IsEmpty() || !FileExists(path)) return true;
-  if (OpenDocumentFile(path)) {
+  if (OpenOrImportFile(path, true)) {
     opened = true;
     return true;
   }
   if (fromCommandLine) return false;
   // The last used file is gone or broken: the user gets an empty document instead.
-  OnFileNew();
+  CreateNewDocument();
   opened = true;
   return true;
 }
@@ -160,6 +185,7 @@ void SelectCommandLineChart(CYarnlogDoc& doc, const KcxCommandLine& commands) {
 }
 
 int CYarnlogApp::ExitInstance() {
+  StopInstanceBus();
   StopCoreLibrary();
   CloseJournal();
   if (m_bJournalOpened) _wunlink(m_strJournalPath);

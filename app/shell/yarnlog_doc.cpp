@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <set>
+#include <vector>
 
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
@@ -14,6 +15,8 @@
 #include "app/shell/document_hints.h"
 #include "app/shell/temp_files.h"
 #include "app/shell/untitled_name.h"
+#include "app/shell/yarnlog_app.h"
+#include "core/foundations/array.h"
 #include "core/devices/device_text.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/chart_view.h"
@@ -28,6 +31,7 @@
 #include "core/styles/theme.h"
 #include "platform/io/native_path.h"
 #include "platform/mfc/message_map.h"
+#include "platform/mfc/resources.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/recent_file_list.h"
 
@@ -58,6 +62,17 @@ LRESULT SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
 
 CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
 
+// The document paths the running instances show, this one's too.
+std::vector<CString> PathsShownByInstances() {
+  std::vector<CString> paths;
+  CYarnlogApp* app = GetYarnlogApp();
+  if (!app) return paths;
+  ARRAY<InstanceWindowInfo> list;
+  app->CollectInstanceWindowsSorted(list);
+  for (int32_t i = 0; i < list.Length(); ++i) paths.emplace_back(list[i].m_szPath);
+  return paths;
+}
+
 }  // namespace
 
 const CMessageMap* CYarnlogDoc::GetThisMessageMap() {
@@ -66,6 +81,7 @@ const CMessageMap* CYarnlogDoc::GetThisMessageMap() {
                                    msgmap::Command(ID_DOC_NOTHING, &CYarnlogDoc::OnNothing),
                                    msgmap::Command(ID_FILE_EXPORT, &CYarnlogDoc::OnFileExport),
                                    msgmap::Command(ID_FILE_PACKAGE_FOR_SHARING, &CYarnlogDoc::OnPackageForSharing),
+                                   msgmap::Command(ID_FILE_NEW, &CYarnlogDoc::OnFileNew),
                                }};
   return &map;
 }
@@ -152,8 +168,7 @@ BOOL CYarnlogDoc::OnNewDocument() {
     // The publish job runs without a window and still needs chart 1 current.
     SelectChartByNumber(1);
   }
-  // The names other instances show come with the instance files; until then this one is alone.
-  const CString name = MakeUntitledName({});
+  const CString name = MakeUntitledName(PathsShownByInstances());
   SetPathName(name, FALSE);
   m_strDocumentPath = name;
   m_bUntitled = true;
@@ -173,6 +188,14 @@ void CYarnlogDoc::SetPathName(const wchar_t* path, BOOL addToMRU) {
   CString title;
   title.Format(L"[%s]%s", full.Mid(start).GetString(), readOnly ? L" (Read Only)" : L"");
   SetTitle(title);
+  if (CYarnlogApp* app = GetYarnlogApp()) app->PublishShownPath(full);
+}
+
+void CYarnlogDoc::OnFileNew() {
+  CYarnlogApp* app = GetYarnlogApp();
+  if (!app) return;
+  if (app->ActivateInstanceWithFile(LoadStringResource(IDS_UNTITLED_DOCUMENT))) return;
+  app->LaunchNewInstance(nullptr, false);
 }
 
 void CYarnlogDoc::OnCloseDocument() {

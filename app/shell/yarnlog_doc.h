@@ -18,6 +18,7 @@
 #include "platform/win/devmode.h"
 
 class CCmdUI;
+class CMainFrame;
 class CChartView;
 class CReportEngine;
 class CGVuvaZova;
@@ -61,9 +62,19 @@ class CYarnlogDoc : public CDocument {
   // saved document); the drawing layer draws them as "Arial".
   int ReplaceMissingFonts();
 
+  // Command 57600: the untitled document of another instance to the front, else a new instance
+  // started without a file; this document stays.
+  void OnFileNew();
+  // Imports the file with the import's options text into this document; the number of events it
+  // brought in.
+  int ImportFile(const wchar_t* path, const wchar_t* options);
+
   // Files. A document file or a package (its main document) is opened; a refused file leaves the
   // document empty and the disk as it was.
   BOOL OnOpenDocument(const wchar_t* path) override;
+  // The sister product's export (".zrw"): handed to another instance, else imported here; TRUE when
+  // this instance takes it.
+  BOOL OpenSisterProductExport(CMainFrame& frame, const CString& path);
   // Reads the document file of kind 1 or 2 into the emptied document.
   bool LoadDocumentFile(const wchar_t* path, int kind);
   // Saves under a ".kcxp" name, proposing one in the documents folder for a file of another kind.
@@ -179,6 +190,8 @@ class CYarnlogDoc : public CDocument {
   CString m_strDocumentPath;
   CString m_strImportFilePath;
   CDC m_printerDC;
+  // A page or print setup dialog is up: the main window leaves the printer alone meanwhile.
+  bool m_bShowingPrinterDialog = false;
   ColumnsCollection m_columns;
   std::vector<ImportColumnRecord> m_columnChanges;
   DocTab m_nActiveTab = DocTab::EventEntry;

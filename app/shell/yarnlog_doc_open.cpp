@@ -24,6 +24,8 @@
 #include "platform/mfc/resources.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
+#include "platform/proc/instance_bus.h"
+#include "platform/text/case_fold.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/print_flags.h"
 
@@ -54,6 +56,9 @@ BOOL CYarnlogDoc::OnOpenDocument(const wchar_t* path) {
   CYarnlogApp::BusyGuard busy(dynamic_cast<CYarnlogApp*>(AfxGetApp()));
   const CString requested = path ? path : L"";
   CMainFrame* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+  if (requested.GetLength() >= 3 && text::EqualsNoCase(requested.Right(3).str(), L"zrw")) {
+    return frame ? OpenSisterProductExport(*frame, requested) : FALSE;
+  }
   // A file refused as no document or as one of a newer version changes nothing: the check comes before
   // the document and its window let go of what they hold, since a failed open keeps the old name, and
   // saving an emptied document under it would overwrite the old file with nothing.
@@ -121,6 +126,13 @@ BOOL CYarnlogDoc::OnOpenDocument(const wchar_t* path) {
   m_bDocumentReady = true;
   ReportProgress(1.0f);
   return TRUE;
+}
+
+BOOL CYarnlogDoc::OpenSisterProductExport(CMainFrame& frame, const CString& path) {
+  // Another running instance takes it, and this document stays as it is; else this instance imports
+  // it, through its own hand-over, once it is idle.
+  if (frame.PassFileToOtherInstance(path, nullptr)) return FALSE;
+  return frame.SendImportToWindow(proc::OwnBusPeer(), frame.IsWindowEnabled(), path, nullptr);
 }
 
 bool CYarnlogDoc::LoadDocumentFile(const wchar_t* path, int kind) {
