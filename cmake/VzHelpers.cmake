@@ -24,6 +24,15 @@ function(vz_folder_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Compiles a target's files VZ_UNITY_BATCH at a time as one (a unity build), which parses their shared
+# headers once: names a file defines outside its functions, in its anonymous namespace too, must differ
+# from every other file's of the target (name them by what they are: kLegendWidth, not kWidth).
+# scripts/check_unity_names holds the core library to that for private functions, whose clashes would
+# otherwise bind silently as overloads.
+function(vz_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${VZ_UNITY} UNITY_BUILD_BATCH_SIZE ${VZ_UNITY_BATCH})
+endfunction()
+
 # A static library of the platform layer from the calling folder: vz_platform_library(text LIBS ...).
 function(vz_platform_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -56,9 +65,8 @@ endfunction()
 # suite or shard, not once per test, and gtest's output still names each failing test.
 # OWN_DISPLAY runs the suite (each shard) on a virtual display of its own (scripts/own_display): suites
 # that drive windows by keyboard and focus must not share one display with other suites.
-# The files are compiled VZ_UNITY_BATCH at a time as one (a unity build), which parses their shared
-# headers once: names a suite's file defines outside its tests, in its anonymous namespace too, must
-# differ from every other file's of the suite (name them by what they are: kLegendWidth, not kWidth).
+# The suite is a unity build (vz_unity): names a suite's file defines outside its tests must differ from
+# every other file's of the suite.
 # NO_UNITY compiles a suite file by file, for suites whose tests pass only in the order separate files run.
 function(vz_test_suite name)
   cmake_parse_arguments(ARG "OWN_DISPLAY;NO_UNITY" "SHARDS" "LIBS" ${ARGN})
@@ -67,7 +75,7 @@ function(vz_test_suite name)
                  ${CMAKE_SOURCE_DIR}/tests/support/address_sanitizer_options.cpp)
   vz_without_fuzzer_coverage(test_${name})
   if(NOT ARG_NO_UNITY)
-    set_target_properties(test_${name} PROPERTIES UNITY_BUILD ${VZ_UNITY} UNITY_BUILD_BATCH_SIZE ${VZ_UNITY_BATCH})
+    vz_unity(test_${name})
   endif()
   target_compile_options(test_${name} PRIVATE ${VZ_WARNINGS})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)

@@ -10,7 +10,7 @@
 namespace app_options {
 namespace {
 
-constexpr const wchar_t* kSection = L"EVENT_INFO";
+constexpr const wchar_t* kEventInfoSection = L"EVENT_INFO";
 constexpr const wchar_t* kSize = L"EVENTINFO_SIZE";
 constexpr std::wstring_view kIdKey = L"COLUMN_ID";
 constexpr std::wstring_view kDisplayKey = L"COLUMN_DISPLAY";
@@ -22,7 +22,7 @@ std::wstring Numbered(std::wstring_view key, int n) { return std::wstring(key) +
 std::vector<std::wstring> KeyNames(const wchar_t* iniPath) {
   for (DWORD room = 4096;; room *= 2) {
     std::wstring list(room, L'\0');
-    const DWORD copied = GetPrivateProfileStringW(kSection, nullptr, L"", list.data(), room, iniPath);
+    const DWORD copied = GetPrivateProfileStringW(kEventInfoSection, nullptr, L"", list.data(), room, iniPath);
     if (copied + 2 >= room && room < (1u << 22)) continue;
     std::vector<std::wstring> names;
     for (size_t at = 0; at < copied;) {
@@ -50,7 +50,7 @@ int IdKeyNumber(const std::wstring& name) {
 
 void ReadPopupColumns(const wchar_t* iniPath, CInfoPopupColumnsCollection& columns) {
   columns = CInfoPopupColumnsCollection();
-  const int size = static_cast<int>(GetPrivateProfileIntW(kSection, kSize, 0, iniPath));
+  const int size = static_cast<int>(GetPrivateProfileIntW(kEventInfoSection, kSize, 0, iniPath));
   if (size == 0) return;
   columns.Clear();
   // Columns 1 to size, of which only those with an id key can be there: the file's own keys bound the
@@ -63,8 +63,8 @@ void ReadPopupColumns(const wchar_t* iniPath, CInfoPopupColumnsCollection& colum
   std::sort(present.begin(), present.end());
   present.erase(std::unique(present.begin(), present.end()), present.end());
   for (int n : present) {
-    const INT id = static_cast<INT>(GetPrivateProfileIntW(kSection, Numbered(kIdKey, n).c_str(), kNoColumn, iniPath));
-    const INT shown = static_cast<INT>(GetPrivateProfileIntW(kSection, Numbered(kDisplayKey, n).c_str(), 0, iniPath));
+    const INT id = static_cast<INT>(GetPrivateProfileIntW(kEventInfoSection, Numbered(kIdKey, n).c_str(), kNoColumn, iniPath));
+    const INT shown = static_cast<INT>(GetPrivateProfileIntW(kEventInfoSection, Numbered(kDisplayKey, n).c_str(), 0, iniPath));
     if (id != kNoColumn) columns.AddColumn(static_cast<KcxTypes::EVENT_PROPERTY>(id), shown != 0);
   }
 }
@@ -73,7 +73,7 @@ bool WritePopupColumns(const wchar_t* iniPath, const CInfoPopupColumnsCollection
   // An empty list writes nothing, so the columns saved before stay and come back on the next load.
   if (columns.GetCount() == 0) return true;
   auto write = [iniPath](const std::wstring& key, int value) {
-    return WritePrivateProfileStringW(kSection, key.c_str(), std::to_wstring(value).c_str(), iniPath) != FALSE;
+    return WritePrivateProfileStringW(kEventInfoSection, key.c_str(), std::to_wstring(value).c_str(), iniPath) != FALSE;
   };
   if (!write(kSize, static_cast<int>(columns.GetCount()))) return false;
   for (size_t i = 0; i < columns.GetCount(); ++i) {

@@ -13,6 +13,7 @@
 #include "app/shell/data_files.h"
 #include "app/shell/date_settings_apply.h"
 #include "app/shell/document_hints.h"
+#include "app/shell/main_window_send.h"
 #include "app/shell/temp_files.h"
 #include "app/shell/untitled_name.h"
 #include "app/shell/yarnlog_app.h"
@@ -53,11 +54,6 @@ CString TodayText(const wchar_t*, void* context) {
   const LocalDateTime now = LocalNow();
   last = FormatDateText(now.day, now.month, now.year, GetDLLDateFormat());
   return last;
-}
-
-LRESULT SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
-  CWnd* main = AfxGetMainWnd();
-  return main ? main->SendMessage(message, wParam, lParam) : 0;
 }
 
 CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }

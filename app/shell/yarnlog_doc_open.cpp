@@ -11,6 +11,7 @@
 #include "app/shell/document_file_kind.h"
 #include "app/shell/document_file_progress.h"
 #include "app/shell/document_hints.h"
+#include "app/shell/main_window_send.h"
 #include "app/shell/package_unpack.h"
 #include "app/shell/progress.h"
 #include "app/shell/yarnlog_app.h"
@@ -33,10 +34,6 @@ namespace {
 
 // Documents stored before this file version kept no orientation of their own: they open in landscape.
 constexpr uint32_t kFirstVersionWithOrientation = 290;
-
-void SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, wParam, lParam);
-}
 
 void ShowError(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
 

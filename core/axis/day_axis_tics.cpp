@@ -31,13 +31,13 @@ tagBIGDATETIME DaysFromTic(int64_t daysPerUnit, const tagBIGDATETIME& start, dou
 
 namespace {
 
-bool ToTic(const CBaseAxisTic& unit, int64_t daysPerUnit, const tagBIGDATETIME& start, const void* date, double& tic) {
+bool DayToTic(const CBaseAxisTic& unit, int64_t daysPerUnit, const tagBIGDATETIME& start, const void* date, double& tic) {
   if (unit.GetTrueStartUnit() == nullptr || date == nullptr || unit.GetUnitsPerTicSpan() == 0) return false;
   tic = axis_tic::DaysToTic(daysPerUnit, start, axis_tic::Load(date), unit.GetUnitsPerTicSpan());
   return true;
 }
 
-bool FromTic(const CBaseAxisTic& unit, int64_t daysPerUnit, const tagBIGDATETIME& start, double tic, void* date) {
+bool DayFromTic(const CBaseAxisTic& unit, int64_t daysPerUnit, const tagBIGDATETIME& start, double tic, void* date) {
   if (date == nullptr) return false;
   axis_tic::Store(axis_tic::DaysFromTic(daysPerUnit, start, tic, unit.GetUnitsPerTicSpan()), date);
   return true;
@@ -47,7 +47,7 @@ constexpr int64_t kDaysPerWeek = 7;
 
 }  // namespace
 
-bool CWeekAxisTic::UnitToTic(const void* date, double& tic) const { return ToTic(*this, kDaysPerWeek, StartUnit(), date, tic); }
-bool CWeekAxisTic::TicToUnit(double tic, void* date) const { return FromTic(*this, kDaysPerWeek, StartUnit(), tic, date); }
-bool CDayAxisTic::UnitToTic(const void* date, double& tic) const { return ToTic(*this, 1, StartUnit(), date, tic); }
-bool CDayAxisTic::TicToUnit(double tic, void* date) const { return FromTic(*this, 1, StartUnit(), tic, date); }
+bool CWeekAxisTic::UnitToTic(const void* date, double& tic) const { return DayToTic(*this, kDaysPerWeek, StartUnit(), date, tic); }
+bool CWeekAxisTic::TicToUnit(double tic, void* date) const { return DayFromTic(*this, kDaysPerWeek, StartUnit(), tic, date); }
+bool CDayAxisTic::UnitToTic(const void* date, double& tic) const { return DayToTic(*this, 1, StartUnit(), date, tic); }
+bool CDayAxisTic::TicToUnit(double tic, void* date) const { return DayFromTic(*this, 1, StartUnit(), tic, date); }

@@ -8,8 +8,6 @@
 namespace {
 
 constexpr uint32_t kZoneBits = 0x1F;
-constexpr int kLockHorizontalMoves = 3;
-constexpr int kLockVerticalMoves = 12;
 
 }  // namespace
 

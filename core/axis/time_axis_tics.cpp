@@ -17,7 +17,7 @@ constexpr TimeScale kHours{24, 3600000};
 constexpr TimeScale kMinutes{1440, 60000};
 constexpr TimeScale kSeconds{86400, 1000};
 
-bool ToTic(const CBaseAxisTic& unit, const TimeScale& scale, const void* date, double& tic) {
+bool TimeToTic(const CBaseAxisTic& unit, const TimeScale& scale, const void* date, double& tic) {
   if (unit.GetTrueStartUnit() == nullptr || date == nullptr || unit.GetUnitsPerTicSpan() == 0) return false;
   tagBIGDATETIME start;
   unit.GetStartUnit(&start);
@@ -33,7 +33,7 @@ bool ToTic(const CBaseAxisTic& unit, const TimeScale& scale, const void* date, d
 // second for hours and minutes and to the millisecond for seconds (nearest, so that a date converted to
 // a tic comes back whole). Measuring the rest from the day the day unit found keeps the two in step for
 // negative tics too.
-bool FromTic(const CBaseAxisTic& unit, const TimeScale& scale, double tic, void* date) {
+bool TimeFromTic(const CBaseAxisTic& unit, const TimeScale& scale, double tic, void* date) {
   if (date == nullptr) return false;
   std::unique_ptr<CBaseAxisTic> dayUnit(CBaseAxisTic::GetRegisteredCopy(DTU_DAY));
   if (!dayUnit) return false;
@@ -62,9 +62,9 @@ bool FromTic(const CBaseAxisTic& unit, const TimeScale& scale, double tic, void*
 
 }  // namespace
 
-bool CHourAxisTic::UnitToTic(const void* date, double& tic) const { return ToTic(*this, kHours, date, tic); }
-bool CHourAxisTic::TicToUnit(double tic, void* date) const { return FromTic(*this, kHours, tic, date); }
-bool CMinuteAxisTic::UnitToTic(const void* date, double& tic) const { return ToTic(*this, kMinutes, date, tic); }
-bool CMinuteAxisTic::TicToUnit(double tic, void* date) const { return FromTic(*this, kMinutes, tic, date); }
-bool CSecondAxisTic::UnitToTic(const void* date, double& tic) const { return ToTic(*this, kSeconds, date, tic); }
-bool CSecondAxisTic::TicToUnit(double tic, void* date) const { return FromTic(*this, kSeconds, tic, date); }
+bool CHourAxisTic::UnitToTic(const void* date, double& tic) const { return TimeToTic(*this, kHours, date, tic); }
+bool CHourAxisTic::TicToUnit(double tic, void* date) const { return TimeFromTic(*this, kHours, tic, date); }
+bool CMinuteAxisTic::UnitToTic(const void* date, double& tic) const { return TimeToTic(*this, kMinutes, date, tic); }
+bool CMinuteAxisTic::TicToUnit(double tic, void* date) const { return TimeFromTic(*this, kMinutes, tic, date); }
+bool CSecondAxisTic::UnitToTic(const void* date, double& tic) const { return TimeToTic(*this, kSeconds, date, tic); }
+bool CSecondAxisTic::TicToUnit(double tic, void* date) const { return TimeFromTic(*this, kSeconds, tic, date); }

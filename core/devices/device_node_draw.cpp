@@ -24,12 +24,12 @@ struct NodeState {
   CBrush* previousBrush = nullptr;
 };
 
-SavedDCStates<NodeState>& SavedStates() {
+SavedDCStates<NodeState>& SavedNodeStates() {
   static SavedDCStates<NodeState> states;
   return states;
 }
 
-int PenPixels(const CPenStyle& pen) { return ConvertPix::InchToPix(pen.m_dWidth, nullptr, ConvertPix::AXIS_X); }
+int NodePenPixels(const CPenStyle& pen) { return ConvertPix::InchToPix(pen.m_dWidth, nullptr, ConvertPix::AXIS_X); }
 
 // A shaft H/7 thick along the middle and a head H/sqrt(2) high and half that long at the right end, and
 // at the left end too for a double arrow.
@@ -66,7 +66,7 @@ void CDeviceNode::BuildPath(GraphicsPath& path, CRect rect, bool inset, int line
   }
   const CPenStyle* pen = GetFgStyle();
   if (inset && pen) {
-    const int w = PenPixels(*pen);
+    const int w = NodePenPixels(*pen);
     rect.left += static_cast<int>(w * 0.5);
     rect.top += static_cast<int>(w * 0.5);
     rect.right -= static_cast<int>(w * 0.5 + 0.5);
@@ -104,7 +104,7 @@ void CDeviceNode::BuildPath(GraphicsPath& path, CRect rect, bool inset, int line
 
 int CDeviceNode::PrepareDC(CDC* dc, const int* token) const {
   if (token) {
-    std::optional<NodeState> saved = SavedStates().Take(*token);
+    std::optional<NodeState> saved = SavedNodeStates().Take(*token);
     if (!saved) return -1;
     dc->SelectObject(saved->previousBrush);
     dc->SelectObject(saved->previousPen);
@@ -114,7 +114,7 @@ int CDeviceNode::PrepareDC(CDC* dc, const int* token) const {
   const COLORREF color = fg ? *fg : GetSysColor(COLOR_BTNSHADOW);
   int style = PS_SOLID, width = 1;
   if (const CPenStyle* pen = GetFgStyle()) {
-    width = PenPixels(*pen);
+    width = NodePenPixels(*pen);
     style = width > 0 ? static_cast<int>(pen->m_nStyle) : static_cast<int>(PS_NULL);
   }
   NodeState state;
@@ -123,7 +123,7 @@ int CDeviceNode::PrepareDC(CDC* dc, const int* token) const {
   state.previousBrush = dc->GetCurrentBrush();
   state.previousPen = dc->SelectObject(state.made.get());
   dc->SelectStockObject(NULL_BRUSH);
-  return SavedStates().Push(std::move(state));
+  return SavedNodeStates().Push(std::move(state));
 }
 
 bool CDeviceNode::HasShape() const {

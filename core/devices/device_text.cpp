@@ -33,7 +33,7 @@ struct TextState {
 // measured on one context and drawn on another would otherwise set glyphs at another font's advances.
 constexpr int kFontOfTextWithoutOne = SYSTEM_FONT;
 
-SavedDCStates<TextState>& SavedStates() {
+SavedDCStates<TextState>& SavedTextStates() {
   static SavedDCStates<TextState> states;
   return states;
 }
@@ -121,7 +121,7 @@ void CDeviceText::Clear() {
 
 int CDeviceText::PrepareDC(CDC* dc, const int* token) const {
   if (token) {
-    std::optional<TextState> saved = SavedStates().Take(*token);
+    std::optional<TextState> saved = SavedTextStates().Take(*token);
     if (!saved) return -1;
     dc->SetBkMode(saved->previousMode);
     dc->SetTextColor(saved->previousColor);
@@ -140,7 +140,7 @@ int CDeviceText::PrepareDC(CDC* dc, const int* token) const {
   if (!state.made) state.previous = static_cast<CFont*>(dc->SelectStockObject(kFontOfTextWithoutOne));
   if (const COLORREF* color = GetColor()) dc->SetTextColor(*color);
   dc->SetBkMode(TRANSPARENT);
-  return SavedStates().Push(std::move(state));
+  return SavedTextStates().Push(std::move(state));
 }
 
 CSize CDeviceText::BreakIntoLines(CDC* dc, CRect pixels, ARRAY<CLineDesc>& lines) const {

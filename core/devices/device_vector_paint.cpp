@@ -17,7 +17,7 @@ BYTE LowByte(double share) {
   return static_cast<BYTE>(static_cast<long long>(std::fmod(whole, 256.0)) & 0xFF);
 }
 
-Gdiplus::Color Opaque(COLORREF color) { return Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)); }
+Gdiplus::Color OpaqueColour(COLORREF color) { return Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 // The operation's value in pixels of the painting: trunc(value x horizontal dpi) / aspect.
 double Scaled(double value, CDC* dc, float aspect) {
@@ -129,10 +129,10 @@ void CDeviceVector::PaintPath(bool fill) {
   graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   if (fill) {
     m_pPath->CloseAllFigures();
-    Gdiplus::SolidBrush brush(Opaque(m_nColor));
+    Gdiplus::SolidBrush brush(OpaqueColour(m_nColor));
     CGdiPlus::FillPath(graphics, brush, *m_pPath, m_pClip);
   } else {
-    m_pPen->SetColor(Opaque(m_nColor));
+    m_pPen->SetColor(OpaqueColour(m_nColor));
     CGdiPlus::DrawPath(graphics, *m_pPen, *m_pPath, *m_pClip);
   }
   m_pPath->Reset();

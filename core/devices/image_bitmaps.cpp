@@ -10,7 +10,7 @@
 
 namespace {
 
-int ScreenDpi() {
+int ScreenDpiX() {
   HDC screen = CreateCompatibleDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
   DeleteDC(screen);
@@ -80,7 +80,7 @@ int L_CreateBitmap(pBITMAPHANDLE handle, uint32_t structSize, int, int width, in
   handle->m_nHeight = height;
   handle->m_nBitsPerPixel = bitsPerPixel != 0 ? bitsPerPixel : 32;
   handle->m_nOrder = order;
-  handle->m_nXResolution = handle->m_nYResolution = ScreenDpi();
+  handle->m_nXResolution = handle->m_nYResolution = ScreenDpiX();
   return kImageSuccess;
 }
 

@@ -22,7 +22,6 @@ constexpr uint32_t kFirstVersion = 276, kFillVersion = 307, kNodeTypeVersion = 3
                    kOutlineVersion = 312, kAlignmentVersion = 341, kPictureVersion = 373;
 // Files before it kept only the text of the title and footer.
 constexpr uint32_t kWholeTitleVersion = 309;
-constexpr int kFrameLock = 12, kFrameSizing = 15;
 constexpr NODE_TYPE kRectangle = static_cast<NODE_TYPE>(3);
 
 CGAnnotation AnnotationOf(const CKCXDataFile& file, CDataRecord& record, uint32_t version) {
@@ -110,8 +109,8 @@ void MoveInto(CGAnnotation& target, const std::vector<CGAnnotation*>& list, ARRA
     if (whole) target = annotations[index];
     else takeOld(target, annotations[index]);
     target.SetRelativePos(false);
-    target.EnableLock(kFrameLock);
-    target.EnableSizing(kFrameSizing);
+    target.EnableLock(BINDING_OBJ::kLockVerticalMoves);
+    target.EnableSizing(BINDING_OBJ::kSizeAllEdges);
     annotations[index].Clear();
     annotations.Remove(index);
   }

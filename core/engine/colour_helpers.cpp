@@ -54,7 +54,7 @@ bool NearInHue(const Background& b, const HlsFractions& f) {
   return Within(b.low.h, f.h, kHueDistance) || Within(f.h, b.high.h, kHueDistance);
 }
 
-COLORREF Readable(const Background& b, COLORREF wanted) {
+COLORREF ReadableColour(const Background& b, COLORREF wanted) {
   HlsFractions f = HlsFractions::Of(wanted);
   const bool nearSaturation = Within(b.low.s, f.s, kDistance) && Within(f.s, b.high.s, kDistance);
   if (!(b.nearLightness && (NearInHue(b, f) || b.grey || nearSaturation)) && !b.nearBrightness) return wanted;
@@ -181,7 +181,7 @@ COLORREF CReportEngine::GetFgColor(const COLORREF& from, const COLORREF& to, con
                        Within((span.low.l + span.high.l) * 0.5f, f.l, kDistance);
   const float y = ColorBrightness(wanted);
   span.nearBrightness = Within(ColorBrightness(from), y, 125) || Within(ColorBrightness(to), y, 125);
-  return Readable(span, wanted);
+  return ReadableColour(span, wanted);
 }
 
 COLORREF CReportEngine::GetFgColor(const COLORREF& darkest, const COLORREF& lightest, const COLORREF& third,
@@ -196,5 +196,5 @@ COLORREF CReportEngine::GetFgColor(const COLORREF& darkest, const COLORREF& ligh
   picture.nearBrightness = Within(ColorBrightness(darkest), y, 125) || Within(ColorBrightness(lightest), y, 125) ||
                            Within(ColorBrightness(third), y, 125);
   picture.lightnessRulesMeasure = false;
-  return Readable(picture, wanted);
+  return ReadableColour(picture, wanted);
 }

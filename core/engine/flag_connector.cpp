@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kFlagGap = 0.5;  // the least distance kept between the flag end and the arrow tips
 
-double Width(const CPenStyle* pen) { return pen ? pen->m_dWidth : 0; }
+double ConnectorPenWidth(const CPenStyle* pen) { return pen ? pen->m_dWidth : 0; }
 
 // The period the instant's given fields stand for.
 CFuzzyDateTime Period(const tagBIGDATETIME& instant) {
@@ -31,7 +31,7 @@ void CConnector::Build(const CDeviceAxis& axis, const CGFlagEvent& flag) {
   const bool coarse = static_cast<uint32_t>(startInstant.GetPrecision()) < axis.GetUnitType();
   const tagBIGDATETIME last = coarse ? endPeriod.GetLatest() : endPeriod.GetEarliest();
 
-  const double band = 2 * (Width(GetInnerPenStyle()) + Width(GetOuterPenStyle()));
+  const double band = 2 * (ConnectorPenWidth(GetInnerPenStyle()) + ConnectorPenWidth(GetOuterPenStyle()));
   if (vertical) {
     const double x = IsAbove() ? axis.left - band : axis.right + band;
     Build(from, CTPoint<double>(x, axis.GetYPosFromUnit(&first)), CTPoint<double>(x, axis.GetYPosFromUnit(&last)),

@@ -98,7 +98,7 @@ int CGraphicEvs::SetColors(const ARRAY<unsigned long>& colors, int next) {
 
 namespace {
 
-bool WriteNested(cKCXobject& owner, CGBaseEvent* event, JOURNAL_OPERATIONS op) {
+bool WriteNestedEvent(cKCXobject& owner, CGBaseEvent* event, JOURNAL_OPERATIONS op) {
   const uint8_t present = event ? 1 : 0;
   if (cKCXobject::journal()->Write(&present, 1, 1) != 1) return false;
   if (!event) return true;
@@ -106,7 +106,7 @@ bool WriteNested(cKCXobject& owner, CGBaseEvent* event, JOURNAL_OPERATIONS op) {
   return event->jwrite(op);
 }
 
-bool ReadNested(CGBaseEvent* event, JOURNAL_OPERATIONS& op) {
+bool ReadNestedEvent(CGBaseEvent* event, JOURNAL_OPERATIONS& op) {
   uint8_t present = 0;
   if (cKCXobject::journal()->Read(&present, 1, 1) != 1) return false;
   if (present == 0) return true;
@@ -122,8 +122,8 @@ bool CGraphicEvs::jwrite(cKCXobject& owner, JOURNAL_OPERATIONS op) {
   if (!cKCXobject::isOpen()) return false;
   const uint32_t type = static_cast<uint32_t>(GetReportType());
   if (cKCXobject::journal()->Write(&type, sizeof type, 1) != 1) return false;
-  if (!WriteNested(owner, m_pChronEv.get(), op) || !WriteNested(owner, m_pBarEv.get(), op) ||
-      !WriteNested(owner, m_pFlagEv.get(), op))
+  if (!WriteNestedEvent(owner, m_pChronEv.get(), op) || !WriteNestedEvent(owner, m_pBarEv.get(), op) ||
+      !WriteNestedEvent(owner, m_pFlagEv.get(), op))
     return false;
   return cKCXobject::journal()->Write(&m_Useable, sizeof m_Useable, 1) == 1;
 }
@@ -138,7 +138,7 @@ bool CGraphicEvs::jread(cKCXobject&, JOURNAL_OPERATIONS& op) {
     Allocate(reportType);
     SetParent(parent);
   }
-  if (!ReadNested(m_pChronEv.get(), op) || !ReadNested(m_pBarEv.get(), op) || !ReadNested(m_pFlagEv.get(), op))
+  if (!ReadNestedEvent(m_pChronEv.get(), op) || !ReadNestedEvent(m_pBarEv.get(), op) || !ReadNestedEvent(m_pFlagEv.get(), op))
     return false;
   return cKCXobject::journal()->Read(&m_Useable, sizeof m_Useable, 1) == 1;
 }

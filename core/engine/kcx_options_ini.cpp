@@ -119,13 +119,7 @@ CString Signed(int64_t value) {
   return text;
 }
 
-template <class T>
-T Pooled(const CAttributePool<T>& pool, const typename CAttributePool<T>::CAttributeID& id) {
-  const T* value = pool.Get(id);
-  return value ? *value : T{};
-}
-
-void Write(const wchar_t* path, const wchar_t* section, const wchar_t* key, const CString& value) {
+void WriteKey(const wchar_t* path, const wchar_t* section, const wchar_t* key, const CString& value) {
   WritePrivateProfileStringW(section, key, value, path);
 }
 
@@ -140,7 +134,7 @@ int CKcxOptions::Load(const wchar_t* iniPath) {
 
   for (const FontSlot& slot : kFontSlots) {
     LOGFONTW font;
-    COLORREF colour = Pooled(pools.m_Colors, this->*slot.colour);
+    COLORREF colour = PooledOrDefault(pools.m_Colors, this->*slot.colour);
     ParseFont(slot.builtIn, font, colour);
     this->*slot.font = pools.m_Fonts.Add(font);
     this->*slot.colour = pools.m_Colors.Add(colour);
@@ -162,7 +156,7 @@ int CKcxOptions::Load(const wchar_t* iniPath) {
   }
   nodeType(m_EventBoxType, kEvents, L"EVENT_BOX_TYPE");
 
-  CPenStyle pen = Pooled(pools.m_Pens, m_EventPen);  // a valid record always has one
+  CPenStyle pen = PooledOrDefault(pools.m_Pens, m_EventPen);  // a valid record always has one
   const std::optional<int32_t> penStyle = keys.Number(kEvents, L"EVENT_PEN_STYLE");
   const std::optional<int32_t> penPixels = keys.Number(kEvents, L"EVENT_PEN_WIDTH");
   if (penStyle) pen.m_nStyle = static_cast<uint32_t>(*penStyle);
@@ -194,40 +188,40 @@ int CKcxOptions::Load(const wchar_t* iniPath) {
 int CKcxOptions::Save(const wchar_t* iniPath) const {
   if (!IsValid()) return -1;
   const CPools& pools = *GetPools();
-  auto colour = [&](const CColorID& id) { return Pooled(pools.m_Colors, id); };
-  Write(iniPath, kVersion, kVersionKey, Signed(kIniVersion));
+  auto colour = [&](const CColorID& id) { return PooledOrDefault(pools.m_Colors, id); };
+  WriteKey(iniPath, kVersion, kVersionKey, Signed(kIniVersion));
   for (const FontSlot& slot : kFontSlots) {
-    Write(iniPath, kFonts, slot.key, FontText(Pooled(pools.m_Fonts, this->*slot.font), colour(this->*slot.colour)));
+    WriteKey(iniPath, kFonts, slot.key, FontText(PooledOrDefault(pools.m_Fonts, this->*slot.font), colour(this->*slot.colour)));
   }
-  Write(iniPath, kEvents, L"FILL COLOR", Signed(colour(m_EventFillColor)));
-  Write(iniPath, kEvents, L"BORDER COLOR", Signed(colour(m_EventBorderColor)));
-  Write(iniPath, kEvents, L"YEARS PER TIC", Signed(m_nYearsPerTic));
-  Write(iniPath, kColours, L"HEADER_BACKGROUND_COLOUR",
-        m_HeaderBackgroundFill.IsValid() ? Signed(Pooled(pools.m_Fills, m_HeaderBackgroundFill).m_Color1) : CString());
-  const CPenStyle pen = Pooled(pools.m_Pens, m_EventPen);
-  Write(iniPath, kEvents, L"EVENT_BOX_TYPE", Signed(Pooled(pools.m_NodeTypes, m_EventBoxType)));
-  Write(iniPath, kEvents, L"EVENT_PEN_STYLE", Signed(pen.m_nStyle));
+  WriteKey(iniPath, kEvents, L"FILL COLOR", Signed(colour(m_EventFillColor)));
+  WriteKey(iniPath, kEvents, L"BORDER COLOR", Signed(colour(m_EventBorderColor)));
+  WriteKey(iniPath, kEvents, L"YEARS PER TIC", Signed(m_nYearsPerTic));
+  WriteKey(iniPath, kColours, L"HEADER_BACKGROUND_COLOUR",
+        m_HeaderBackgroundFill.IsValid() ? Signed(PooledOrDefault(pools.m_Fills, m_HeaderBackgroundFill).m_Color1) : CString());
+  const CPenStyle pen = PooledOrDefault(pools.m_Pens, m_EventPen);
+  WriteKey(iniPath, kEvents, L"EVENT_BOX_TYPE", Signed(PooledOrDefault(pools.m_NodeTypes, m_EventBoxType)));
+  WriteKey(iniPath, kEvents, L"EVENT_PEN_STYLE", Signed(pen.m_nStyle));
   CString pixels;
   pixels.Format(L"%u", static_cast<uint32_t>(ConvertPix::InchToPix(pen.m_dWidth, nullptr, ConvertPix::AXIS_X)));
-  Write(iniPath, kEvents, L"EVENT_PEN_WIDTH", pixels);
-  Write(iniPath, kEvents, L"EVENT_CAPTION_TYPE", Signed(Pooled(pools.m_Longs, m_EventCaptionType)));
+  WriteKey(iniPath, kEvents, L"EVENT_PEN_WIDTH", pixels);
+  WriteKey(iniPath, kEvents, L"EVENT_CAPTION_TYPE", Signed(PooledOrDefault(pools.m_Longs, m_EventCaptionType)));
   // Unset stays unset: a written 0 would come back as a black background.
-  Write(iniPath, kColours, L"CHART_BACKGROUND_COLOUR",
+  WriteKey(iniPath, kColours, L"CHART_BACKGROUND_COLOUR",
         m_ChartBackgroundColor.IsValid() ? Signed(colour(m_ChartBackgroundColor)) : CString());
-  Write(iniPath, kGrid, L"SHOW_GRIDLINES", Signed(m_bShowGridlines));
-  Write(iniPath, kGrid, L"SHOW_BORDERS", Signed(m_bShowBorders));
-  Write(iniPath, kText, L"HEADER_TEXT", m_HeaderText);
-  Write(iniPath, kText, L"FOOTER_TEXT", m_FooterText);
-  Write(iniPath, kIcon, L"ICON_BOX_TYPE", Signed(Pooled(pools.m_NodeTypes, m_IconBoxType)));
-  Write(iniPath, kIcon, L"ICON_PEN_STYLE", Signed(Pooled(pools.m_Pens, m_IconPen).m_nStyle));
-  Write(iniPath, kIcon, L"ICON_BORDER_COLOR", Signed(colour(m_IconBorderColor)));
+  WriteKey(iniPath, kGrid, L"SHOW_GRIDLINES", Signed(m_bShowGridlines));
+  WriteKey(iniPath, kGrid, L"SHOW_BORDERS", Signed(m_bShowBorders));
+  WriteKey(iniPath, kText, L"HEADER_TEXT", m_HeaderText);
+  WriteKey(iniPath, kText, L"FOOTER_TEXT", m_FooterText);
+  WriteKey(iniPath, kIcon, L"ICON_BOX_TYPE", Signed(PooledOrDefault(pools.m_NodeTypes, m_IconBoxType)));
+  WriteKey(iniPath, kIcon, L"ICON_PEN_STYLE", Signed(PooledOrDefault(pools.m_Pens, m_IconPen).m_nStyle));
+  WriteKey(iniPath, kIcon, L"ICON_BORDER_COLOR", Signed(colour(m_IconBorderColor)));
   return 0;
 }
 
 void CKcxOptions::WriteChartBarColours(const wchar_t* iniPath) const {
-  Write(iniPath, kChartBar, L"FONTCOLOR", Signed(m_ChartBarFontColor));
-  Write(iniPath, kChartBar, L"LINECOLOR", Signed(m_ChartBarLineColor));
-  Write(iniPath, kChartBar, L"FILLCOLOR", Signed(m_ChartBarFillColor));
+  WriteKey(iniPath, kChartBar, L"FONTCOLOR", Signed(m_ChartBarFontColor));
+  WriteKey(iniPath, kChartBar, L"LINECOLOR", Signed(m_ChartBarLineColor));
+  WriteKey(iniPath, kChartBar, L"FILLCOLOR", Signed(m_ChartBarFillColor));
 }
 
 bool CKcxOptions::ReadShowWizard(const wchar_t* iniPath) {
@@ -236,6 +230,6 @@ bool CKcxOptions::ReadShowWizard(const wchar_t* iniPath) {
 }
 
 void CKcxOptions::WriteShowWizard(const wchar_t* iniPath, bool show) {
-  Write(iniPath, kVersion, kVersionKey, Signed(kIniVersion));
-  Write(iniPath, L"APP", L"SHOW_WIZARD", Signed(show));
+  WriteKey(iniPath, kVersion, kVersionKey, Signed(kIniVersion));
+  WriteKey(iniPath, L"APP", L"SHOW_WIZARD", Signed(show));
 }

@@ -72,12 +72,6 @@ struct JournalReader {
   }
 };
 
-template <class T>
-T Pooled(const CAttributePool<T>& pool, const typename CAttributePool<T>::CAttributeID& id) {
-  const T* value = pool.Get(id);
-  return value ? *value : T{};
-}
-
 // The record's values, taken from the options or read, and handed to them only once all were read.
 struct OptionsRecord {
   std::array<LOGFONTW, 4> fonts{};
@@ -104,12 +98,12 @@ struct OptionsRecord {
 
   explicit OptionsRecord(CKcxOptions& o) {
     const CPools& pools = *GetPools();
-    for (size_t i = 0; i < fonts.size(); ++i) fonts[i] = Pooled(pools.m_Fonts, *Fonts(o)[i]);
-    for (size_t i = 0; i < colours.size(); ++i) colours[i] = Pooled(pools.m_Colors, *Colours(o)[i]);
-    boxType = Pooled(pools.m_NodeTypes, o.m_EventBoxType);
-    pen = Pooled(pools.m_Pens, o.m_EventPen);
-    captionType = Pooled(pools.m_Longs, o.m_EventCaptionType);
-    headerBackground = Pooled(pools.m_Fills, o.m_HeaderBackgroundFill);
+    for (size_t i = 0; i < fonts.size(); ++i) fonts[i] = PooledOrDefault(pools.m_Fonts, *Fonts(o)[i]);
+    for (size_t i = 0; i < colours.size(); ++i) colours[i] = PooledOrDefault(pools.m_Colors, *Colours(o)[i]);
+    boxType = PooledOrDefault(pools.m_NodeTypes, o.m_EventBoxType);
+    pen = PooledOrDefault(pools.m_Pens, o.m_EventPen);
+    captionType = PooledOrDefault(pools.m_Longs, o.m_EventCaptionType);
+    headerBackground = PooledOrDefault(pools.m_Fills, o.m_HeaderBackgroundFill);
     headerText = o.m_HeaderText;
     footerText = o.m_FooterText;
     dateRangeFlag1 = o.m_bDateRangeFlag1;

@@ -16,7 +16,7 @@ using Gdiplus::REAL;
 namespace {
 
 // Touching counts as meeting.
-bool Meets(const CTRect<double>& a, const CTRect<double>& b) { return !a.Intersect(b).IsRectEmpty(); }
+bool LegendRectsMeet(const CTRect<double>& a, const CTRect<double>& b) { return !a.Intersect(b).IsRectEmpty(); }
 
 // The rectangle in pixels relative to the visible part's top-left corner.
 CRect Shown(CDC* dc, const CTRect<double>& rect, const CTRect<double>& origin) {
@@ -75,7 +75,7 @@ void CGLegend::Draw(CDC* dc, const CTRect<double>& clip, const CTRect<double>& o
     CDeviceNode back(m_Frame);
     back.SetNodeType(NODE_RECTANGLE);
     back = body;
-    if (Meets(body, clip)) back.DrawBackground(dc, body, origin);
+    if (LegendRectsMeet(body, clip)) back.DrawBackground(dc, body, origin);
     // After the body: a cap without a background of its own lies on the body's, which would hide its text.
     if (IsLeftCapVisible()) {
       CTRect<double> cap = m_LeftCap;
@@ -95,7 +95,7 @@ void CGLegend::DrawCapColumn(CDC* dc, const CGLegendItem& cap, double from, doub
   // The bevel follows the frame's.
   if (const CFillStyle* frame = m_Frame.GetFill()) fill.m_nBevel = frame->m_nBevel;
   const CTRect<double> box(from, top, to, bottom);
-  if (Meets(box, clip)) DrawLegendFill(dc, fill, box, origin);
+  if (LegendRectsMeet(box, clip)) DrawLegendFill(dc, fill, box, origin);
 }
 
 void CGLegend::DrawItems(CDC* dc, const CTRect<double>& clip, const CTRect<double>& origin) {
@@ -122,7 +122,7 @@ void CGLegend::DrawSwatch(CDC* dc, const CGLegendItem& item, const CTRect<double
   const double side = item.SwatchWidth();
   const double stripLeft = rect.left + kSwatchPadding, stripTop = rect.top + (rect.Height() - side) / 2;
   const CTRect<double> strip(stripLeft, stripTop, stripLeft + count * side, stripTop + side);
-  if (!Meets(strip, clip)) return;
+  if (!LegendRectsMeet(strip, clip)) return;
   for (int32_t i = 0; i < count; ++i) {
     const CFillStyle* fill = item.GetSwatch(i);
     if (!fill) continue;
@@ -141,7 +141,7 @@ void CGLegend::DrawItemText(CGLegendItem& item, CDC* dc, CTRect<double> rect, co
   // never cut at the entry's bottom.
   const double band = std::max(side, rect.Height() - kSwatchPadding);
   rect.top += (rect.Height() - band) / 2;
-  if (!Meets(rect, origin)) return;
+  if (!LegendRectsMeet(rect, origin)) return;
   item.TextBox() = rect;
   const CRect shown = ConvertPix::InchToPix(origin, dc);
   item.TextBox().Draw(dc, nullptr, &shown);

@@ -11,24 +11,16 @@
 #include "core/events/event_array.h"
 #include "core/styles/object_style.h"
 
-namespace {
-
-// Title and footer never move vertically and can be sized on every edge.
-constexpr uint32_t kFrameTextLock = 12;
-constexpr uint32_t kAllEdges = 15;
-
-}  // namespace
-
 CReportEngine::CReportEngine(unsigned short journalType, CKcxOptions* options, unsigned int reportType)
     : cKCXobject(journalType, true),
       m_nReportType(reportType),
       m_pOptions(options),
       m_Images(KcxTypes::KCX_ImageList, 0, 0),
       m_Annotations(KcxTypes::KCX_AnnotationList, 0, 0) {
-  m_Title.EnableLock(kFrameTextLock);
-  m_Title.EnableSizing(kAllEdges);
-  m_Footer.EnableLock(kFrameTextLock);
-  m_Footer.EnableSizing(kAllEdges);
+  m_Title.EnableLock(BINDING_OBJ::kLockVerticalMoves);
+  m_Title.EnableSizing(BINDING_OBJ::kSizeAllEdges);
+  m_Footer.EnableLock(BINDING_OBJ::kLockVerticalMoves);
+  m_Footer.EnableSizing(BINDING_OBJ::kSizeAllEdges);
 }
 
 CReportEngine::CReportEngine(const CReportEngine& other)

@@ -7,10 +7,6 @@
 
 namespace {
 
-// Title and footer never move vertically and can be sized on every edge.
-constexpr int kFrameTextLock = 12;
-constexpr int kAllEdges = 15;
-
 // A new text box for the title or footer, shown only when asked and when it has something to show.
 void ReplaceFrameText(CGAnnotation& target, const wchar_t* text, bool show, const NODE_TYPE* frame) {
   CGAnnotation box(true, KcxTypes::KCX_CGAnnotation);
@@ -18,8 +14,8 @@ void ReplaceFrameText(CGAnnotation& target, const wchar_t* text, bool show, cons
   if (frame) box.GetNode().SetNodeType(*frame);
   box.GetText().SetText(text);
   box.SetRelativePos(false);
-  box.EnableLock(kFrameTextLock);
-  box.EnableSizing(kAllEdges);
+  box.EnableLock(BINDING_OBJ::kLockVerticalMoves);
+  box.EnableSizing(BINDING_OBJ::kSizeAllEdges);
   target = box;
 }
 

@@ -19,8 +19,6 @@ namespace {
 
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr uint32_t kVerticalMovesBlocked = 12;
-constexpr uint32_t kAllEdges = 15;
 constexpr uint32_t kTicBandOnly = 4;
 
 // The pooled value the option names; null when the program has none.
@@ -107,7 +105,7 @@ void CReportEngine::SetTitleDefaults(CKcxOptions* options, CGTitle& title) {
     }
     FrameOutlineFromOptions(title.GetNode(), *options);
   }
-  title.EnableLock(kVerticalMovesBlocked);
+  title.EnableLock(BINDING_OBJ::kLockVerticalMoves);
 }
 
 void CReportEngine::SetFooterDefaults(CKcxOptions* options, CGFooter& footer) {
@@ -127,7 +125,7 @@ void CReportEngine::SetFooterDefaults(CKcxOptions* options, CGFooter& footer) {
   const bool* hasPicture = footer.GetNode().GetHasForegroundImage();
   footer.Show(footer.GetText().GetIsVisible() || (hasPicture && *hasPicture));
   if (options) FrameOutlineFromOptions(footer.GetNode(), *options);
-  footer.EnableLock(kVerticalMovesBlocked);
+  footer.EnableLock(BINDING_OBJ::kLockVerticalMoves);
 }
 
 void CReportEngine::SetAxisDefaults(CKcxOptions* options, CDeviceAxis& axis) {
@@ -228,7 +226,7 @@ void CReportEngine::SetLegendDefaults(CKcxOptions* options, CGLegend& legend) {
   if (options && !legend.GetFont()) legend.SetFont(Font(options->m_TicFont));
   if (!legend.GetFontColor()) legend.SetFontColor(&kBlack);
   legend.EnableLock(0);
-  legend.EnableSizing(kAllEdges);
+  legend.EnableSizing(BINDING_OBJ::kSizeAllEdges);
 }
 
 void CReportEngine::SetFrameDefaults(CTheme& theme) {

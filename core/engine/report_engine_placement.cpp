@@ -13,7 +13,7 @@ bool Touches(const CTRect<double>& overlap) { return overlap.left < overlap.righ
 
 // Whether the two rectangles meet at all, a shared corner included; Intersect answers the all-zero
 // rectangle for a miss, which cannot be told from a real overlap at the origin.
-bool Meets(const CTRect<double>& a, const CTRect<double>& b) {
+bool PlacedRectsMeet(const CTRect<double>& a, const CTRect<double>& b) {
   return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
 }
 
@@ -32,7 +32,7 @@ bool Collides(const CGEVENT& event, const CTRect<double>& candidate, double gapX
   if (!t.EqualRect(&n) && t.Width() != 0) return true;
   // A met node decides alone, by the width of the overlap (whose top always lies within the candidate):
   // a bar grazed over less than the gap leaves room.
-  if (Meets(node, candidate)) return n.Width() >= gapX;
+  if (PlacedRectsMeet(node, candidate)) return n.Width() >= gapX;
   const CTRect<double> d = static_cast<const CTRect<double>&>(event.GetDocList()).Intersect(candidate);
   const CTRect<double> p = RectOf(event.GetIcon()).Intersect(candidate);
   return Touches(t) || Touches(d) || Touches(p);
@@ -86,7 +86,7 @@ long CReportEngine::AttachAnnotation(CDC* dc, const CTPoint<double>& point, cons
   if (index < 0) return -1;
   CGAnnotation& added = m_Annotations[index];
   added.EnableLock(0);
-  added.EnableSizing(15);
+  added.EnableSizing(BINDING_OBJ::kSizeAllEdges);
   // One inch wide at the point, as high as it was; the text then sets the size.
   CTRect<double> box(0, 0, 1.0, added.Height());
   box.OffsetRect(point.x, point.y);

@@ -55,10 +55,10 @@ class TimeDirection {
   bool m_bAlongX;
 };
 
-CTRect<double> RectOf(const CChartObject& object) { return static_cast<CTRect<double>>(object); }
+CTRect<double> ObjectRect(const CChartObject& object) { return static_cast<CTRect<double>>(object); }
 
 void MoveMiddleTo(CChartObject& object, double middle, bool alongX) {
-  const CTRect<double> rect = RectOf(object);
+  const CTRect<double> rect = ObjectRect(object);
   if (alongX) {
     object.Offset(middle - (rect.left + rect.Width() * 0.5), 0);
   } else {
@@ -105,7 +105,7 @@ void CReportEngine::CalcObjectTimeSpans(const ARRAY<CChartObject*>& objects, ARR
   spans.Clear();
   const TimeDirection along(m_Axis, m_nAxisOrientation);
   for (int32_t i = 0; i < objects.Length(); ++i) {
-    const CTRect<double> rect = RectOf(*objects[i]);
+    const CTRect<double> rect = ObjectRect(*objects[i]);
     const double a = along.Start(rect), b = along.End(rect);
     ObjectTimeSpan span;
     span.start = along.EdgeAt(a);
@@ -198,11 +198,11 @@ bool CReportEngine::RebuildAxis(ARRAY<CChartObject*>* objects, ARRAY<ObjectTimeS
 }
 
 void CReportEngine::CompressEmptySpace(CChartObject& object, double gap) {
-  const double bottom = RectOf(object).bottom;
+  const double bottom = ObjectRect(object).bottom;
   ARRAY<CChartObject*> below;
   if (GetLowerObjects(bottom, object, below) == 0) return;
   double highest = std::numeric_limits<double>::max();
-  for (int32_t i = 0; i < below.Length(); ++i) highest = std::min(highest, RectOf(*below[i]).top);
+  for (int32_t i = 0; i < below.Length(); ++i) highest = std::min(highest, ObjectRect(*below[i]).top);
   const double shift = bottom + gap - highest;
   if (shift >= 0) return;  // never down
   for (int32_t i = 0; i < below.Length(); ++i) below[i]->Offset(0, shift);

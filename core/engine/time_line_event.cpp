@@ -13,7 +13,7 @@ constexpr int32_t kColorCount = 4;
 CGEVENT::CGEVENT(cEVENT* parent) : CGBaseEvent(CO_BAR_EVENT, KcxTypes::KCX_CGEVENT) {
   for (BINDING_OBJ* part : {static_cast<BINDING_OBJ*>(&m_Caption), static_cast<BINDING_OBJ*>(&m_Node),
                             static_cast<BINDING_OBJ*>(&GetIcon())}) {
-    part->EnableLock(3);
+    part->EnableLock(BINDING_OBJ::kLockHorizontalMoves);
     part->EnableSizing(0);
   }
   if (parent) SetParent(parent);

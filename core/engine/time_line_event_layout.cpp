@@ -30,7 +30,7 @@ bool HasNoValue(const CFuzzyDateTime& value) { return value.IsEmpty() && value.I
 
 // The date-time moved by whole days and picoseconds, the time's overflow carried into the date. Without
 // picoseconds to move the time stays as it was, unset fields and all.
-tagBIGDATETIME Shifted(const tagBIGDATETIME& value, int64_t days, int64_t picoseconds) {
+tagBIGDATETIME ShiftedDate(const tagBIGDATETIME& value, int64_t days, int64_t picoseconds) {
   tagBIGDATETIME result(value);
   if (picoseconds != 0) {
     int64_t carried = 0, within = 0;
@@ -73,8 +73,8 @@ bool CGEVENT::GetOverRight(int64_t* days, int64_t* time) const {
 }
 
 void CGEVENT::GetDateRange(tagBIGDATETIME& start, tagBIGDATETIME& end) const {
-  start = Shifted(GetStartDate().Expand().GetEarliest(), m_nOverLeftDays, m_nOverLeftTime);
-  end = Shifted(GetEndDate().Expand().GetLatest(), -m_nOverRightDays, -m_nOverRightTime);
+  start = ShiftedDate(GetStartDate().Expand().GetEarliest(), m_nOverLeftDays, m_nOverLeftTime);
+  end = ShiftedDate(GetEndDate().Expand().GetLatest(), -m_nOverRightDays, -m_nOverRightTime);
 }
 
 void CGEVENT::PrepareRectWidth(CDC* dc, double width, const CTRect<double>* rect) {

@@ -11,54 +11,54 @@ namespace {
 
 // Raw body fields; a short transfer throws, and the record is abandoned by the caller's handler.
 template <typename T>
-void Put(const T& value) {
+void PutValue(const T& value) {
   if (cKCXobject::journal()->Write(&value, sizeof value, 1) != 1) throw std::runtime_error("journal write");
 }
 
 template <typename T>
-void Take(T& value) {
+void TakeValue(T& value) {
   if (cKCXobject::journal()->Read(&value, sizeof value, 1) != 1) throw std::runtime_error("journal read");
 }
 
 void PutDateTime(const CFuzzyDateTime& value) {
-  Put(value.earliest);
-  Put(value.latest);
-  Put(value.earliestTime);
-  Put(value.latestTime);
+  PutValue(value.earliest);
+  PutValue(value.latest);
+  PutValue(value.earliestTime);
+  PutValue(value.latestTime);
 }
 
 void TakeDateTime(CFuzzyDateTime& value) {
-  Take(value.earliest);
-  Take(value.latest);
-  Take(value.earliestTime);
-  Take(value.latestTime);
+  TakeValue(value.earliest);
+  TakeValue(value.latest);
+  TakeValue(value.earliestTime);
+  TakeValue(value.latestTime);
 }
 
 }  // namespace
 
 bool cEVENT::WriteBody(JOURNAL_OPERATIONS op) {
-  Put(uint32_t{0});
+  PutValue(uint32_t{0});
   journal()->getOutputArchive()(m_Properties);
   if (!writeString(m_szCategory.c_str())) return false;
   const int32_t category = m_Category.IsValid() ? CAttributePool<CCategory>().GetIndexFromID(m_Category) : -1;
-  Put(category);
-  Put(m_dwState);
-  Put(m_nMarker);
-  Put(m_crRow);
+  PutValue(category);
+  PutValue(m_dwState);
+  PutValue(m_nMarker);
+  PutValue(m_crRow);
   const EventExtras& extras = Extras();
   for (const std::wstring* text :
        {&extras.m_szUser1, &extras.m_szUser2, &extras.m_szUser3, &extras.m_szText17, &extras.m_szText18}) {
     if (!writeString(text->c_str())) return false;
   }
-  Put(extras.m_nRecurrence);
-  Put(extras.m_nSeries);
-  for (int32_t word : extras.m_RecurrencePattern) Put(word);
-  Put(extras.m_nRecurrenceTimeMode);
+  PutValue(extras.m_nRecurrence);
+  PutValue(extras.m_nSeries);
+  for (int32_t word : extras.m_RecurrencePattern) PutValue(word);
+  PutValue(extras.m_nRecurrenceTimeMode);
   for (const CFuzzyDateTime& value : extras.m_dtRecurrence) PutDateTime(value);
 
   ARRAY<CAttachment> none;  // an event without links writes them without making a list
   ARRAY<CAttachment>& links = m_Attachments ? *m_Attachments : none;
-  Put(static_cast<uint32_t>(links.Length()));
+  PutValue(static_cast<uint32_t>(links.Length()));
   for (int32_t i = 0; i < links.Length(); ++i) {
     links[i].setJournal(getJournal());
     if (!links[i].jwrite(op)) return false;
@@ -67,15 +67,15 @@ bool cEVENT::WriteBody(JOURNAL_OPERATIONS op) {
   for (int32_t i = 0; i < links.Length(); ++i) {
     if (links[i].IsDirty()) dirty.push_back(static_cast<uint32_t>(i));
   }
-  Put(static_cast<uint32_t>(dirty.size()));
-  for (uint32_t index : dirty) Put(index);
+  PutValue(static_cast<uint32_t>(dirty.size()));
+  for (uint32_t index : dirty) PutValue(index);
   for (uint32_t index : dirty) {
     CAttachment& attachment = links[static_cast<int32_t>(index)];
     attachment.setJournal(getJournal());
     if (!attachment.jwrite(op)) return false;
   }
 
-  Put(static_cast<uint32_t>(m_GraphicSets.size()));
+  PutValue(static_cast<uint32_t>(m_GraphicSets.size()));
   for (const auto& set : m_GraphicSets) {
     if (!set->jwrite(*this, op)) return false;
   }
@@ -89,7 +89,7 @@ bool cEVENT::jwrite(JOURNAL_OPERATIONS op) {
 
 namespace {
 
-bool ReadNested(cKCXobject& owner, CAttachment& attachment, JOURNAL_OPERATIONS& op) {
+bool ReadNestedAttachment(cKCXobject& owner, CAttachment& attachment, JOURNAL_OPERATIONS& op) {
   JOURNAL_OPERATIONS stored;
   uint16_t type = 0;
   attachment.setJournal(owner.getJournal());
@@ -100,16 +100,16 @@ bool ReadNested(cKCXobject& owner, CAttachment& attachment, JOURNAL_OPERATIONS& 
 
 bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
   uint32_t reserved = 0;
-  Take(reserved);
+  TakeValue(reserved);
   journal()->getInputArchive()(m_Properties);
   DropParsedDates();
   CString text;
   if (!readCString(text)) return false;
   m_szCategory = text.str();
-  Take(m_nJournalCategory);
-  Take(m_dwState);
-  Take(m_nMarker);
-  Take(m_crRow);
+  TakeValue(m_nJournalCategory);
+  TakeValue(m_dwState);
+  TakeValue(m_nMarker);
+  TakeValue(m_crRow);
   // Read aside, so that a record of default extras makes no part for the event.
   EventExtras extras;
   for (std::wstring* target :
@@ -117,28 +117,28 @@ bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
     if (!readCString(text)) return false;
     *target = text.str();
   }
-  Take(extras.m_nRecurrence);
-  Take(extras.m_nSeries);
-  for (int32_t& word : extras.m_RecurrencePattern) Take(word);
-  Take(extras.m_nRecurrenceTimeMode);
+  TakeValue(extras.m_nRecurrence);
+  TakeValue(extras.m_nSeries);
+  for (int32_t& word : extras.m_RecurrencePattern) TakeValue(word);
+  TakeValue(extras.m_nRecurrenceTimeMode);
   for (CFuzzyDateTime& value : extras.m_dtRecurrence) TakeDateTime(value);
   if (extras.IsDefault()) m_Extras.reset();
   else ChangeExtras() = std::move(extras);
 
   uint32_t count = 0;
-  Take(count);
+  TakeValue(count);
   if (m_Attachments) m_Attachments->Clear();
   ARRAY<CAttachment> none;  // a record without links makes no list; its dirty links are none either
   ARRAY<CAttachment>& links = count > 0 || m_Attachments ? Attachments() : none;
   for (uint32_t i = 0; i < count; ++i) {
     const int32_t at = links.Insert(CAttachment(), static_cast<int32_t>(i));
-    if (at < 0 || !ReadNested(*this, links[at], op)) return false;
+    if (at < 0 || !ReadNestedAttachment(*this, links[at], op)) return false;
   }
   uint32_t dirtyCount = 0;
-  Take(dirtyCount);
+  TakeValue(dirtyCount);
   if (dirtyCount > count) return false;
   std::vector<uint32_t> dirty(dirtyCount);
-  for (uint32_t& index : dirty) Take(index);
+  for (uint32_t& index : dirty) TakeValue(index);
   for (uint32_t index : dirty) {
     const auto at = static_cast<int32_t>(index);
     switch (op) {
@@ -147,11 +147,11 @@ bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
         [[fallthrough]];
       case JOURNAL_BEFORE:
       case JOURNAL_AFTER:
-        if (at >= links.Length() || !ReadNested(*this, links[at], op)) return false;
+        if (at >= links.Length() || !ReadNestedAttachment(*this, links[at], op)) return false;
         break;
       case JOURNAL_DELETE: {
         CAttachment scratch;
-        if (!ReadNested(*this, scratch, op)) return false;
+        if (!ReadNestedAttachment(*this, scratch, op)) return false;
         if (at < links.Length()) links.Remove(at);
         break;
       }
@@ -160,7 +160,7 @@ bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
   }
 
   uint32_t sets = 0;
-  Take(sets);
+  TakeValue(sets);
   for (uint32_t i = 0; i < sets; ++i) {
     if (i < m_GraphicSets.size()) {
       if (!m_GraphicSets[i]->jread(*this, op)) return false;

@@ -10,7 +10,7 @@ constexpr wchar_t kFullStop = L'.';
 
 int Limit(Style::VALUE_ID id) { return GetAppStyle()->getInt(id); }
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+bool IsNumeralDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // Removes every leading c; tells whether there was one.
 bool StripLeading(std::wstring& text, wchar_t c) {
@@ -23,7 +23,7 @@ bool StripLeading(std::wstring& text, wchar_t c) {
 // A comma every three digits of the whole part, counted left from the first full stop.
 std::wstring GroupDigits(std::wstring text) {
   size_t firstDigit = 0;
-  while (firstDigit < text.size() && !IsDigit(text[firstDigit])) ++firstDigit;
+  while (firstDigit < text.size() && !IsNumeralDigit(text[firstDigit])) ++firstDigit;
   size_t point = text.find(kFullStop);
   if (point == std::wstring::npos) point = text.size();
   while (point > firstDigit && point - firstDigit > 3) {

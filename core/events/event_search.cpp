@@ -61,7 +61,7 @@ bool SameEnd(const CFuzzyDateTime& event, const CFuzzyDateTime& criterion) {
   return event == criterion;
 }
 
-bool Overlaps(const CFuzzyDateTime& es, const CFuzzyDateTime& ee, const CFuzzyDateTime& cs, const CFuzzyDateTime& ce) {
+bool PeriodsOverlap(const CFuzzyDateTime& es, const CFuzzyDateTime& ee, const CFuzzyDateTime& cs, const CFuzzyDateTime& ce) {
   if (cs.IsEmpty() && ce.IsEmpty()) return true;
   if (es.IsEmpty() && ee.IsEmpty()) return false;
   const bool eeNoDates = ee.earliest.IsEmpty() && ee.latest.IsEmpty();
@@ -112,7 +112,7 @@ bool Passes(const cEVENT& event, const CCriterion& c, const Prepared& p) {
   if (!p.start.earliest.IsEmpty() || !p.end.earliest.IsEmpty()) {
     const CFuzzyDateTime es = F_fuzzyform(event, KcxTypes::EP_START_DATE, KcxTypes::EP_START_TIME);
     const CFuzzyDateTime ee = F_fuzzyform(event, KcxTypes::EP_END_DATE, KcxTypes::EP_END_TIME);
-    if (c.m_nDateMode == 0 && !Overlaps(es, ee, p.start, p.end)) return false;
+    if (c.m_nDateMode == 0 && !PeriodsOverlap(es, ee, p.start, p.end)) return false;
     if (c.m_nDateMode == 1 && !SameStart(es, p.start)) return false;
     if (c.m_nDateMode == 2 && !SameEnd(ee, p.end)) return false;
   }

@@ -132,3 +132,10 @@ class CAttributePool {
 };
 
 #include "core/foundations/attribute_pool_private.h"
+
+// A copy of the value the identifier names, or a default value when it names none.
+template <class T>
+T PooledOrDefault(const CAttributePool<T>& pool, const typename CAttributePool<T>::CAttributeID& id) {
+  const T* value = pool.Get(id);
+  return value ? *value : T{};
+}

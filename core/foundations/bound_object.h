@@ -63,6 +63,9 @@ class BINDING_OBJ : public CTRect<double> {
 
   void Show(bool visible) { m_bVisible = visible; }
   // Bits 0 and 1 block horizontal moves, bits 2 and 3 vertical ones.
+  static constexpr int kLockHorizontalMoves = 3;
+  static constexpr int kLockVerticalMoves = 12;
+  static constexpr int kSizeAllEdges = 15;
   void EnableLock(int lock) { m_nLock = lock; }
   // Which sizing the views permit; 0 for an object that may not be resized.
   void EnableSizing(int sizing) { m_nSizing = static_cast<uint32_t>(sizing); }

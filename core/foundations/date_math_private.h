@@ -7,6 +7,9 @@
 
 namespace date_math {
 
+// A month or day number as the date fields hold it.
+inline uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
+
 inline int64_t FloorDiv(int64_t a, int64_t b) {
   int64_t q = a / b;
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;

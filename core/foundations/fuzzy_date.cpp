@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "core/foundations/date_math_private.h"
 #include "core/foundations/date_stored_private.h"
 #include "core/foundations/range_compare_private.h"
 #include "core/foundations/local_clock.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int64_t kTodayYear = std::numeric_limits<int64_t>::max();
 
-uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
+using date_math::Byte;
 
 }  // namespace
 

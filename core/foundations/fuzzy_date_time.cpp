@@ -1,12 +1,13 @@
 // CFuzzyDateTime's setters, expansion, comparison and stored form.
 #include "core/foundations/fuzzy_date_time.h"
 
+#include "core/foundations/date_math_private.h"
 #include "core/foundations/date_stored_private.h"
 #include "core/foundations/range_compare_private.h"
 
 namespace {
 
-uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
+using date_math::Byte;
 
 // Hour, minute, second and millisecond from the source where set, else from the fallback (stored values);
 // the finer fields unset.

@@ -14,7 +14,7 @@ namespace {
 
 // The extension with its point, as the C run time's path splitting gives it: from the last point of
 // the file name, the name being what follows the last separator or drive colon.
-std::wstring_view Extension(std::wstring_view path) {
+std::wstring_view FileExtension(std::wstring_view path) {
   const size_t nameStart = path.find_last_of(L"\\/:");
   const std::wstring_view name = nameStart == std::wstring_view::npos ? path : path.substr(nameStart + 1);
   const size_t dot = name.rfind(L'.');
@@ -54,7 +54,7 @@ bool StartsLikeSendFile(const wchar_t* path) {
 
 ImportFileType ImportFileTypeRecognizer::recognizeFileType(const wchar_t* path) {
   if (!path) return IFT_UNKNOWN;
-  const std::wstring_view extension = Extension(path);
+  const std::wstring_view extension = FileExtension(path);
   if (const Rule* rule = Match(kPlainRules, extension)) return rule->type;
   const Rule* rule = Match(kSniffedRules, extension);
   if (!rule) return IFT_UNKNOWN;

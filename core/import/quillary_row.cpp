@@ -23,19 +23,19 @@ bool HasTime(com::DATE value) {
   return parts.hour != 12 || parts.minute != 0 || parts.second != 0 || parts.millisecond != 0;
 }
 
-void Put(FieldValues& row, int number, std::wstring text) {
+void PutField(FieldValues& row, int number, std::wstring text) {
   row.m_values[number] = std::make_shared<FieldValue>(std::move(text));
 }
 
 // A date field and the time field after it; both empty when the keyfact has no such date.
 void PutDateAndTime(FieldValues& row, int number, bool dated, com::DATE value) {
-  Put(row, number, dated ? DateText(value) : L"");
-  Put(row, number + 1, dated && HasTime(value) ? TimeText(value) : L"");
+  PutField(row, number, dated ? DateText(value) : L"");
+  PutField(row, number + 1, dated && HasTime(value) ? TimeText(value) : L"");
 }
 
 // Runs the store calls; their failure is shown, and answers false.
 template <class Calls>
-bool Shown(const PreviewPass& pass, Calls&& calls) {
+bool ShownInPreview(const PreviewPass& pass, Calls&& calls) {
   try {
     calls();
     return true;
@@ -60,7 +60,7 @@ RowStatus PutSources(const PreviewPass& pass, const ExportKeyfact& exported, Fie
     }
     std::shared_ptr<Object> linked;
     std::wstring display;
-    const bool resolved = Shown(pass, [&] {
+    const bool resolved = ShownInPreview(pass, [&] {
       const std::shared_ptr<Object> content = pass.m_case->ObjectByKind(static_cast<int32_t>(type), source.m_contentId);
       if (!content) return;
       display = content->Name();
@@ -69,7 +69,7 @@ RowStatus PutSources(const PreviewPass& pass, const ExportKeyfact& exported, Fie
     if (!resolved || !linked) return RowStatus::kLeftOut;
     std::string stream;
     // A link that cannot be written is still offered, without the sister product's reference.
-    if (!Shown(pass, [&] { linked->WriteLink(stream); })) stream.clear();
+    if (!ShownInPreview(pass, [&] { linked->WriteLink(stream); })) stream.clear();
     links.push_back(FieldLink{display, source.m_filePath, text::FromAnsi(stream)});
   }
   if (!links.empty()) row.m_values[6] = std::make_shared<FieldValueLinks>(std::move(links));
@@ -107,32 +107,32 @@ void PutCustomValue(const PreviewPass& pass, Object& custom, FieldValues& row) {
   } else if (field->second->m_type == VKEP_EventProperty::ST_SIMPLE_LIST) {
     row.m_values[at] = std::make_shared<FieldValueList>(std::vector<std::wstring>{value.ToText()});
   } else if (value.IsDate()) {
-    Put(row, at, DateText(value.Date()));
+    PutField(row, at, DateText(value.Date()));
     // Only the date half of a pair has a time field after it; a plain date field keeps its date alone.
-    if (pass.m_pairDates.count(at) != 0 && HasTime(value.Date())) Put(row, at + 1, TimeText(value.Date()));
+    if (pass.m_pairDates.count(at) != 0 && HasTime(value.Date())) PutField(row, at + 1, TimeText(value.Date()));
   } else {
-    Put(row, at, value.ToText());
+    PutField(row, at, value.ToText());
   }
 }
 
 }  // namespace
 
 RowStatus BuildRow(PreviewPass& pass, Object& keyfact, const ExportKeyfact& exported, FieldValues& row) {
-  Put(row, 0, keyfact.Title(L""));
+  PutField(row, 0, keyfact.Title(L""));
   const bool started = keyfact.StartFlag() == -1;
   PutDateAndTime(row, 1, started, started ? keyfact.StartDate() : 0.0);
   const bool ended = keyfact.EndFlag() == -1;
   PutDateAndTime(row, 3, ended, ended ? keyfact.EndDate() : 0.0);
-  Put(row, 5, keyfact.Description());
+  PutField(row, 5, keyfact.Description());
   if (pass.m_export.m_sendingSources) {
     const RowStatus sources = PutSources(pass, exported, row);
     if (sources != RowStatus::kRead) return sources;
   }
   const int32_t undisputed = keyfact.UndisputedFlag();
-  Put(row, 9, undisputed == -1 ? L"Yes" : undisputed == 0 ? L"No" : L"");
+  PutField(row, 9, undisputed == -1 ? L"Yes" : undisputed == 0 ? L"No" : L"");
   const std::wstring identifier = keyfact.Identifier();
 
-  const bool read = Shown(pass, [&] {
+  const bool read = ShownInPreview(pass, [&] {
     const std::shared_ptr<Object> entry = FindEntry(pass, identifier);
     if (!entry) return;
     PutTexts(*entry, kIssue, 7, row);

@@ -31,7 +31,7 @@ uint32_t Number(std::string_view cell, size_t line) {
   return value;
 }
 
-SchemaSlot Row(std::string_view text, size_t line) {
+SchemaSlot SchemaRow(std::string_view text, size_t line) {
   SchemaSlot slot;
   const uint32_t templateId = Number(TakeCell(text), line);
   // The file stores a template id in 16 bits.
@@ -65,7 +65,7 @@ std::vector<SchemaSlot> ParseSchemaTable(std::string_view table) {
       columnsSeen = true;
       continue;
     }
-    slots.push_back(Row(line, number));
+    slots.push_back(SchemaRow(line, number));
   }
   return slots;
 }

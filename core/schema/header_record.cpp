@@ -36,7 +36,7 @@ constexpr DirectoryField kDirectory[] = {
 };
 
 template <typename V>
-void Put(CDataRecord& header, uint32_t id, V value) {
+void PutHeaderValue(CDataRecord& header, uint32_t id, V value) {
   header.GetField(id)->SetValue(value);
 }
 
@@ -67,8 +67,8 @@ NameLoss SetDocumentInfo(CDataRecord& header, std::wstring_view name, const Vers
   const std::string ansi = text::ToAnsi(name.substr(0, kNameBytes), &loss.m_bReplaced);
   char stored[kNameBytes + 1] = {};
   std::copy(ansi.begin(), ansi.end(), stored);
-  Put(header, kApplicationName, Name(stored));
-  for (size_t i = 0; i < numbers.size(); ++i) Put(header, kFirstNumber + static_cast<uint32_t>(i), Number(numbers[i]));
+  PutHeaderValue(header, kApplicationName, Name(stored));
+  for (size_t i = 0; i < numbers.size(); ++i) PutHeaderValue(header, kFirstNumber + static_cast<uint32_t>(i), Number(numbers[i]));
   return loss;
 }
 
@@ -85,8 +85,8 @@ void GetDocumentInfo(CDataRecord& header, uint32_t version, std::wstring& name, 
 }
 
 void SetBlocks(CDataRecord& header, std::span<const uint8_t> first, std::span<const uint8_t> second) {
-  Put(header, kFirstBlock, BlockOf(first));
-  Put(header, kSecondBlock, BlockOf(second));
+  PutHeaderValue(header, kFirstBlock, BlockOf(first));
+  PutHeaderValue(header, kSecondBlock, BlockOf(second));
 }
 
 void GetBlocks(CDataRecord& header, uint32_t version, std::span<uint8_t> first, std::span<uint8_t> second) {
@@ -95,7 +95,7 @@ void GetBlocks(CDataRecord& header, uint32_t version, std::span<uint8_t> first, 
 }
 
 void PresetDirectory(CDataRecord& header) {
-  for (const DirectoryField& field : kDirectory) Put(header, field.id, Number(field.empty));
+  for (const DirectoryField& field : kDirectory) PutHeaderValue(header, field.id, Number(field.empty));
 }
 
 }  // namespace header_record

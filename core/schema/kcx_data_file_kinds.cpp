@@ -11,7 +11,7 @@ constexpr uint32_t kLastVersionOfKindOneWithB = 294;
 constexpr uint32_t kLastVersionOfKindOneWithAny = 358;
 
 // The ids are 32 ASCII characters, so they fill the stored bytes without a terminator.
-bool Holds(std::span<const char, 32> typeId, std::wstring_view id) {
+bool TypeIdHolds(std::span<const char, 32> typeId, std::wstring_view id) {
   for (size_t i = 0; i < typeId.size(); ++i) {
     if (typeId[i] != static_cast<char>(id[i])) return false;
   }
@@ -29,8 +29,8 @@ const wchar_t* CKCXDataFile::TypeIdOf(uint32_t kind) {
 bool CKCXDataFile::IsRecognisedAs(uint32_t kind, uint32_t version, std::span<const char, 32> typeId) {
   // A newer file is still a document of its kind: opening it is refused, reading its header is not.
   if (version < kOldestVersion) return false;
-  const bool a = Holds(typeId, kTypeIdA);
-  const bool b = Holds(typeId, kTypeIdB);
+  const bool a = TypeIdHolds(typeId, kTypeIdA);
+  const bool b = TypeIdHolds(typeId, kTypeIdB);
   if (kind == 2) return a || b;
   if (kind != 1) return false;
   if (version > kLastVersionOfKindOneWithAny) return a;

@@ -82,7 +82,7 @@ std::string SafeExtension(const std::wstring& storedName) {
   return "." + text::ToUtf8(extension);
 }
 
-bool SameBytes(const std::string& a, const std::string& b) {
+bool SameFileBytes(const std::string& a, const std::string& b) {
   FILE* first = std::fopen(a.c_str(), "rb");
   FILE* second = first ? std::fopen(b.c_str(), "rb") : nullptr;
   bool same = first && second;
@@ -135,7 +135,7 @@ std::optional<std::string> FindSame(const std::wstring& storedName, uint32_t len
   for (const Entry& entry : Shared().entries) {
     if (entry.length != length || entry.digest != digest) continue;
     if (!text::EqualsNoCase(entry.storedName, storedName)) continue;
-    if (SameBytes(entry.path, candidate)) return entry.path;
+    if (SameFileBytes(entry.path, candidate)) return entry.path;
   }
   return std::nullopt;
 }

@@ -3,15 +3,7 @@
 
 #include "core/foundations/stream_transfers.h"
 #include "core/foundations/journal_guard.h"
-
-namespace {
-
-template <typename V>
-int Sign(V a, V b) {
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-}  // namespace
+#include "core/foundations/three_way.h"
 
 void CFillStyle::Clear() {
   m_nKind = FILL_NONE;
@@ -50,28 +42,28 @@ CFillStyle& CFillStyle::operator=(const CFillStyle& other) {
 }
 
 int CFillStyle::Order(const CFillStyle& other) const {
-  if (int c = Sign(m_nKind, other.m_nKind)) return c;
-  if (int c = Sign(m_nBevel, other.m_nBevel)) return c;
+  if (int c = ThreeWay(m_nKind, other.m_nKind)) return c;
+  if (int c = ThreeWay(m_nBevel, other.m_nBevel)) return c;
   switch (m_nKind) {
     case FILL_SOLID:
-      return Sign(m_Color1, other.m_Color1);
+      return ThreeWay(m_Color1, other.m_Color1);
     case FILL_GRADIENT:
       return CompareGradient(other);
     case FILL_PICTURE:
-      if (int c = Sign(static_cast<int32_t>(m_TileMode), static_cast<int32_t>(other.m_TileMode))) return c;
+      if (int c = ThreeWay(static_cast<int32_t>(m_TileMode), static_cast<int32_t>(other.m_TileMode))) return c;
       if (int c = m_Picture.Compare(other.m_Picture)) return c;
-      return Sign(m_nFadeLevel, other.m_nFadeLevel);
+      return ThreeWay(m_nFadeLevel, other.m_nFadeLevel);
     default:
       return 0;
   }
 }
 
 int32_t CFillStyle::CompareGradient(const CFillStyle& other) const {
-  if (int c = Sign(m_nKind, other.m_nKind)) return c;
+  if (int c = ThreeWay(m_nKind, other.m_nKind)) return c;
   const CFillStyle a = NormalizeGradient(*this), b = NormalizeGradient(other);
-  if (int c = Sign(a.m_Color1, b.m_Color1)) return c;
-  if (int c = Sign(a.m_Color2, b.m_Color2)) return c;
-  return Sign(static_cast<int32_t>(a.m_Direction), static_cast<int32_t>(b.m_Direction));
+  if (int c = ThreeWay(a.m_Color1, b.m_Color1)) return c;
+  if (int c = ThreeWay(a.m_Color2, b.m_Color2)) return c;
+  return ThreeWay(static_cast<int32_t>(a.m_Direction), static_cast<int32_t>(b.m_Direction));
 }
 
 CFillStyle CFillStyle::NormalizeGradient(const CFillStyle& fill) {

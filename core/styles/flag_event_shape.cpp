@@ -3,13 +3,9 @@
 
 #include "core/foundations/stream_transfers.h"
 #include "core/foundations/journal_guard.h"
+#include "core/foundations/three_way.h"
 
 namespace {
-
-template <typename V>
-int Sign(V a, V b) {
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
 
 // Constant-initialised, so it serves before the library is started.
 constexpr CFlagEventShape kStandardShapes[9] = {
@@ -27,10 +23,10 @@ constexpr CFlagEventShape kStandardShapes[9] = {
 }  // namespace
 
 int CFlagEventShape::Order(const CFlagEventShape& other) const {
-  if (int c = Sign<int32_t>(m_HeadType, other.m_HeadType)) return c;
-  if (int c = Sign<int32_t>(m_BodyType, other.m_BodyType)) return c;
-  if (int c = Sign(m_bBodyInHead, other.m_bBodyInHead)) return c;
-  return Sign(m_bFitHeadToText, other.m_bFitHeadToText);
+  if (int c = ThreeWay<int32_t>(m_HeadType, other.m_HeadType)) return c;
+  if (int c = ThreeWay<int32_t>(m_BodyType, other.m_BodyType)) return c;
+  if (int c = ThreeWay(m_bBodyInHead, other.m_bBodyInHead)) return c;
+  return ThreeWay(m_bFitHeadToText, other.m_bFitHeadToText);
 }
 
 FLAG_SHAPE CFlagEventShape::AsShape() const {

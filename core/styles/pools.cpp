@@ -4,15 +4,11 @@
 #include <memory>
 
 #include "platform/text/case_fold.h"
+#include "core/foundations/three_way.h"
 
 namespace {
 
 std::unique_ptr<CPools> g_pools;
-
-template <typename V>
-int Sign(V a, V b) {
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
 
 template <typename T>
 int ByOrder(const T& item, const T& value) {
@@ -60,7 +56,7 @@ void DeleteGlobalPools() { g_pools.reset(); }
 int CmpPenStyle(const CPenStyle* const* item, const CPenStyle* const* value) {
   const CPenStyle& a = **item;
   const CPenStyle& b = **value;
-  if (int c = Sign(a.m_nStyle, b.m_nStyle)) return c;
+  if (int c = ThreeWay(a.m_nStyle, b.m_nStyle)) return c;
   if (a.m_nStyle == CPenStyle::kNoPen) return 0;
   if (a.m_dWidth == b.m_dWidth) return 0;
   return a.m_dWidth > b.m_dWidth ? 1 : -1;
@@ -75,7 +71,7 @@ int CmpLogFont(const LOGFONTW* const* item, const LOGFONTW* const* value) {
                             {a.lfOrientation, b.lfOrientation},
                             {a.lfWeight, b.lfWeight}};
   for (const auto& pair : longs) {
-    if (int c = Sign(pair[0], pair[1])) return c;
+    if (int c = ThreeWay(pair[0], pair[1])) return c;
   }
   const BYTE bytes[8][2] = {{a.lfItalic, b.lfItalic},
                             {a.lfUnderline, b.lfUnderline},
@@ -86,9 +82,9 @@ int CmpLogFont(const LOGFONTW* const* item, const LOGFONTW* const* value) {
                             {a.lfQuality, b.lfQuality},
                             {a.lfPitchAndFamily, b.lfPitchAndFamily}};
   for (const auto& pair : bytes) {
-    if (int c = Sign(pair[0], pair[1])) return c;
+    if (int c = ThreeWay(pair[0], pair[1])) return c;
   }
-  return Sign(text::CompareNoCase(GetFaceName(a), GetFaceName(b)), 0);
+  return ThreeWay(text::CompareNoCase(GetFaceName(a), GetFaceName(b)), 0);
 }
 
 int CmpFillStyle(const CFillStyle* const* item, const CFillStyle* const* value) { return ByOrder(**item, **value); }

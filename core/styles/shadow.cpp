@@ -5,13 +5,9 @@
 
 #include "core/foundations/stream_transfers.h"
 #include "core/foundations/journal_guard.h"
+#include "core/foundations/three_way.h"
 
 namespace {
-
-template <typename V>
-int Sign(V a, V b) {
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
 
 constexpr int32_t kStandardOffset = 7;
 constexpr int32_t kStandardBlur = 6;
@@ -32,11 +28,11 @@ void CShadow::Clear() {
 int32_t CShadow::Compare(const CShadow& other) const {
   if (m_fOpacity > other.m_fOpacity) return 1;
   if (!(m_fOpacity == other.m_fOpacity)) return -1;
-  if (int c = Sign(m_nXOffset, other.m_nXOffset)) return c;
-  if (int c = Sign(m_nYOffset, other.m_nYOffset)) return c;
-  if (int c = Sign(m_Color, other.m_Color)) return c;
-  if (int c = Sign(m_nBlurSize, other.m_nBlurSize)) return c;
-  return Sign(m_BackingColor, other.m_BackingColor);
+  if (int c = ThreeWay(m_nXOffset, other.m_nXOffset)) return c;
+  if (int c = ThreeWay(m_nYOffset, other.m_nYOffset)) return c;
+  if (int c = ThreeWay(m_Color, other.m_Color)) return c;
+  if (int c = ThreeWay(m_nBlurSize, other.m_nBlurSize)) return c;
+  return ThreeWay(m_BackingColor, other.m_BackingColor);
 }
 
 DIRECTION CShadow::GetDirection() const {

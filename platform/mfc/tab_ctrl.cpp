@@ -9,6 +9,7 @@
 #include "platform/gdi/gdi_object.h"
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/window_dc.h"
+#include "platform/win/system_metrics.h"
 
 VZ_IMPLEMENT_DYNAMIC(CTabCtrl, CCommonControl)
 
@@ -25,8 +26,6 @@ namespace {
 
 // The tab row, in pixels: a tab's height, the padding around its text and the display area's frame.
 constexpr int kTabHeight = 20, kTextPadding = 6, kFrame = 2;
-// The standard scheme's face, shadow and text colours.
-constexpr COLORREF kFace = RGB(240, 240, 240), kShadow = RGB(160, 160, 160), kText = RGB(0, 0, 0);
 
 void SelectTabFont(CDC& dc, CFont* font) {
   if (font && font->GetSafeHandle()) {
@@ -148,16 +147,16 @@ void CTabCtrl::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  dc.FillSolidRect(&client, kFace);
+  dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
   CRect display = client;
   display.top += kFrame + kTabHeight;
-  CPen shadow(PS_SOLID, 1, kShadow);
+  CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
   dc.SelectObject(&shadow);
   dc.SelectStockObject(NULL_BRUSH);
   dc.Rectangle(&display);
   SelectTabFont(dc, m_pFont);
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(kText);
+  dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
   for (int i = 0; i < GetItemCount(); ++i) {
     CRect tab;
     GetItemRect(i, &tab);

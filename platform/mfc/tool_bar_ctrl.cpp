@@ -9,6 +9,7 @@
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/window_dc.h"
 #include "platform/mfc/wnd_private.h"
+#include "platform/win/system_metrics.h"
 
 VZ_IMPLEMENT_DYNAMIC(CToolBarCtrl, CCommonControl)
 
@@ -27,9 +28,8 @@ const CMessageMap* CToolBarCtrl::GetThisMessageMap() {
 
 namespace {
 
-// The standard scheme's face, its light and dark edges, and the lighter face of a checked button.
-constexpr COLORREF kFace = RGB(240, 240, 240), kLight = RGB(255, 255, 255), kShadow = RGB(160, 160, 160),
-                   kCheckedFace = RGB(250, 250, 250);
+// The lighter face of a checked button.
+constexpr COLORREF kCheckedFace = RGB(250, 250, 250);
 bool IsSeparator(const TBBUTTON& b) { return (b.fsStyle & TBSTYLE_SEP) != 0; }
 
 // A one-pixel edge: topLeft along the top and left, bottomRight along the bottom and right.
@@ -170,17 +170,18 @@ int CToolBarCtrl::ButtonAt(CPoint point) const {
 
 void CToolBarCtrl::DrawButton(CDC& dc, int index, const CRect& place) const {
   const TBBUTTON& b = m_buttons[static_cast<size_t>(index)];
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
   if (IsSeparator(b)) {
     const int x = place.left + place.Width() / 2;
-    dc.FillSolidRect(x - 1, place.top + 2, 1, place.Height() - 4, kShadow);
-    dc.FillSolidRect(x, place.top + 2, 1, place.Height() - 4, kLight);
+    dc.FillSolidRect(x - 1, place.top + 2, 1, place.Height() - 4, shadow);
+    dc.FillSolidRect(x, place.top + 2, 1, place.Height() - 4, light);
     return;
   }
   const bool enabled = (b.fsState & TBSTATE_ENABLED) != 0;
   const bool sunken = (b.fsState & (TBSTATE_PRESSED | TBSTATE_CHECKED)) != 0 || (index == m_nPressed && index == m_nHot);
   const bool raised = !sunken && enabled && index == m_nHot;
   if (b.fsState & TBSTATE_CHECKED) dc.FillSolidRect(&place, kCheckedFace);
-  if (sunken || raised) Edge(dc, place, sunken ? kShadow : kLight, sunken ? kLight : kShadow);
+  if (sunken || raised) Edge(dc, place, sunken ? shadow : light, sunken ? light : shadow);
   const CImageList* images = m_pImages;
   if (!enabled && m_pDisabled) images = m_pDisabled;
   else if (raised && m_pHot) images = m_pHot;
@@ -197,7 +198,7 @@ void CToolBarCtrl::OnPaint() {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
-  dc.FillSolidRect(&client, kFace);
+  dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
   for (int i = 0; i < GetButtonCount(); ++i) {
     CRect place;
     if (GetItemRect(i, &place)) DrawButton(dc, i, place);
