@@ -54,21 +54,6 @@ void FreeDialogCopy(HGLOBAL block, HGLOBAL kept1, HGLOBAL kept2) {
 
 }  // namespace
 
-const CMessageMap* CYarnlogApp::GetThisMessageMap() {
-  static const CMessageMap map{
-      CWinApp::GetThisMessageMap(),
-      {
-          msgmap::Command(ID_FILE_OPEN, &CYarnlogApp::OnFileOpen),
-          msgmap::CommandExRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CYarnlogApp::OnOpenRecentFile),
-          msgmap::Update(ID_FILE_MRU_FILE1, &CYarnlogApp::OnUpdateRecentFileMenu),
-          msgmap::Command(ID_FILE_PAGE_SETUP, &CYarnlogApp::OnFilePageSetup),
-          msgmap::Command(ID_FILE_PRINT_SETUP, &CYarnlogApp::OnFilePrintSetup),
-          msgmap::Update(ID_FILE_PAGE_SETUP, &CYarnlogApp::OnUpdatePrinterCommands),
-          msgmap::Update(ID_FILE_PRINT_SETUP, &CYarnlogApp::OnUpdatePrinterCommands),
-      }};
-  return &map;
-}
-
 void CYarnlogApp::CreateNewDocument() {
   BusyGuard busy(this);
   CWinApp::OnFileNew();
