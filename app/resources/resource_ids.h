@@ -64,3 +64,5 @@ inline constexpr UINT IDC_THEME_IMPORT = 1255;
 inline constexpr UINT IDC_THEME_SAVE = 1256;  // the same button reads "Delete" (1257) on a user theme
 inline constexpr UINT IDC_THEME_DELETE = 1257;
 inline constexpr UINT IDC_THEME_LIST = 1258;
+// The PDF printer kit's object could not be made (posted to the main window).
+inline constexpr UINT ID_PDF_PRINTER_INIT_FAILED = 61450;
