@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "platform/gdi/dc_draw.h"
 #include "platform/gdi/dc_state.h"
@@ -64,19 +62,6 @@ class PdfJobTest : public testing::Test {
   proc::RecordedPrograms m_programs;
 };
 
-std::string PdfBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The first page's sheet in points, from its media box.
-std::pair<double, double> MediaBox(const std::string& pdf) {
-  std::smatch match;
-  const std::regex box(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
-  if (!std::regex_search(pdf, match, box)) return {0, 0};
-  return {std::stod(match[1]), std::stod(match[2])};
-}
-
 TEST_F(PdfJobTest, SilentProfileWritesEveryPageAtItsFolderAndFileOnTheDevModesSheet) {
   UseProfile(1, 0);
   DEVMODEW a4{};
@@ -87,7 +72,7 @@ TEST_F(PdfJobTest, SilentProfileWritesEveryPageAtItsFolderAndFileOnTheDevModesSh
   const std::filesystem::path pdf = Folder() / "out.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(testing_support::PdfPageCount(pdf.string()), 2);
-  const auto [width, height] = MediaBox(PdfBytes(pdf));
+  const auto [width, height] = testing_support::PdfMediaBox(pdf.string());
   EXPECT_NEAR(width, 210 / 25.4 * 72, 0.5);  // A4 in points
   EXPECT_NEAR(height, 297 / 25.4 * 72, 0.5);
   // 300 device pixels at 300 dpi are one inch of the 96-dpi raster.
