@@ -169,6 +169,8 @@ int CBaseChartView::PrintTilePage(CDC* dc, CPrintInfo* info) {
   dc->SetWindowExt(windowExt);
   dc->SetViewportOrg(viewportOrg);
   dc->SetWindowOrg(windowOrg);
+  // The crop marks and the number lie outside the tile: its clip would cut them away.
+  if (!info->m_bPreview) dc->SelectClipRgn(nullptr);
 
   if (info->m_bPreview) {
     if (info->m_nCurPage == info->GetMaxPage()) {
