@@ -103,7 +103,8 @@ void CBaseChartView::BeginChartPrinting(CDC*, CPrintInfo* info, CSize chartPixel
     info->SetMinPage(m_pDirectPrint->GetMinPage());
   } else {
     info->SetMaxPage(m_PrintInfo.GetMaxPage());
-    info->SetMinPage(m_PrintInfo.GetMinPage());
+    // The preview counts its sheets from 0; a job's pages count from 1, or page 1 prints twice.
+    info->SetMinPage(std::max(1u, m_PrintInfo.GetMinPage()));
   }
   if (m_bPublishPdf) {
     CAppOptions options;
