@@ -221,6 +221,14 @@ void CBaseChartView::DrawPageGrid(CDC* dc, const CTRect<double>& chart, const CR
   };
   const double pagesRight = pages.cx * page.cx, pagesBottom = pages.cy * page.cy;
 
+  // Beyond the last page there is nothing to print: the workspace shows there, under the last
+  // boundaries, which lie on its edge.
+  const COLORREF workspace = GetSysColor(COLOR_APPWORKSPACE);
+  const int width = drawing.Width(), height = drawing.Height();
+  const int lastColumn = pixelX(pagesRight), lastRow = pixelY(pagesBottom);
+  if (lastColumn < width) dc->FillSolidRect(lastColumn, 0, width - lastColumn, height, workspace);
+  if (lastRow < height) dc->FillSolidRect(0, lastRow, width, height - lastRow, workspace);
+
   CPen dotted(kDottedPen, 1, kGridColour);
   CPen* oldPen = dc->SelectObject(&dotted);
   const COLORREF oldBackground = dc->SetBkColor(kGridGapColour);
@@ -236,11 +244,4 @@ void CBaseChartView::DrawPageGrid(CDC* dc, const CTRect<double>& chart, const CR
   }
   dc->SetBkColor(oldBackground);
   dc->SelectObject(oldPen);
-
-  // Beyond the last page there is nothing to print: the workspace shows there.
-  const COLORREF workspace = GetSysColor(COLOR_APPWORKSPACE);
-  const int width = drawing.Width(), height = drawing.Height();
-  const int lastColumn = pixelX(pagesRight), lastRow = pixelY(pagesBottom);
-  if (lastColumn < width) dc->FillSolidRect(lastColumn, 0, width - lastColumn, height, workspace);
-  if (lastRow < height) dc->FillSolidRect(0, lastRow, width, height - lastRow, workspace);
 }

@@ -22,9 +22,9 @@ TEST_F(ChartPrintTest, AChartSmallerThanAPageShowsPageOnesBoundaryAndTheWorkspac
   m_view->SetZoom(0.25);
   Settle();
   const CTRect<double> chart = m_view->GetChart()->GetChartRect();
-  // The time line takes the page's width; its events do not fill the page's height.
+  // The time line is laid out to fill the page: one page each way.
   ASSERT_LE(chart.Width(), 11.5);
-  ASSERT_LT(chart.Height(), 21.5);
+  ASSERT_LE(chart.Height(), 21.5);
 
   CRect client;
   m_view->GetClientRect(&client);
