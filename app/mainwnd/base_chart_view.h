@@ -1,7 +1,7 @@
 // CBaseChartView: the common base of the views that show a chart: zoom, scrolling, the conversions
-// between client pixels and chart inches, drawing through a back buffer, selecting, moving and resizing
-// chart objects with the mouse, and the virtual operations through which a derived view supplies its
-// chart.
+// between client pixels and chart inches, drawing through a back buffer, printing in tiles and publishing
+// as PDF, selecting, moving and resizing chart objects with the mouse, and the virtual operations through
+// which a derived view supplies its chart.
 #pragma once
 
 #include <cstdint>

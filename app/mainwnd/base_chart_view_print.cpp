@@ -28,6 +28,8 @@ CSize g_previewSize;
 constexpr wchar_t kQueryTileDescName[] = L"01549749-AB41-4ae2-96DA-B9175404E3F5";
 constexpr wchar_t kPrintCropAndPageName[] = L"23ABAEAF-B1E5-4404-B647-EB4B0F21E85D";
 constexpr int kDottedPen = PS_DOT;
+// The chart views' Print Setup has the number the framework gives its direct print.
+constexpr UINT kPrintSetupCommand = ID_FILE_PRINT_DIRECT;
 constexpr COLORREF kGridColour = 0xFFFF00, kGridGapColour = 0xFF0000;
 
 }  // namespace
@@ -35,7 +37,7 @@ constexpr COLORREF kGridColour = 0xFFFF00, kGridGapColour = 0xFF0000;
 std::vector<MessageMapEntry> CBaseChartView::PrintCommandEntries() {
   return {
       msgmap::Command(ID_FILE_PRINT, &CBaseChartView::OnPrintChart),
-      msgmap::Command(ID_FILE_PRINT_DIRECT, &CBaseChartView::OnFilePrintSetup),
+      msgmap::Command(kPrintSetupCommand, &CBaseChartView::OnFilePrintSetup),
       msgmap::Command(ID_FILE_PRINT_PREVIEW, &CBaseChartView::OnPrintPreviewChart),
       msgmap::Update(ID_FILE_PRINT, &CBaseChartView::OnUpdatePrint),
       msgmap::Update(ID_FILE_PRINT_PREVIEW, &CBaseChartView::OnUpdatePrintPreview),
