@@ -1,4 +1,4 @@
-// The kit's options object: profiles kept in their file across objects, option texts and numbers, the
+// The kit's options object: profiles kept in their file across processes, option texts and numbers, the
 // call record, and a damaged file.
 #include "platform/pdfprinter/pdf_printer_options.h"
 
@@ -9,6 +9,7 @@
 
 #include "platform/com/task_memory.h"
 #include "platform/pdfprinter/pdf_printer_names.h"
+#include "tests/support/holder_process.h"
 #include "tests/support/user_folders.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::vector<std::wstring> Enumerated(pdfprinter::PdfPrinterOptions& options) {
   return ids;
 }
 
-TEST(PdfPrinterOptions, ProfilesSurviveInTheirFileForTheNextObject) {
+TEST(PdfPrinterOptions, ProfilesSurviveInTheirFileForAnotherProcessAndTheNextObject) {
   testing_support::UserFolders home;
   const size_t blocks = com::TaskMemBlocksInUse();
   std::wstring first, second;
@@ -55,6 +56,19 @@ TEST(PdfPrinterOptions, ProfilesSurviveInTheirFileForTheNextObject) {
     EXPECT_EQ(options->SaveProfile(), S_OK);
     EXPECT_EQ(options->SetActiveProfile(first.c_str()), S_OK);
   }
+  // Another process reads them from the file as they were saved.
+  const testing_support::HolderProcess reader([&] {
+    std::unique_ptr<pdfprinter::PdfPrinterOptions> options;
+    if (pdfprinter::CreatePdfPrinterOptions(options) != S_OK) return false;
+    wchar_t* active = nullptr;
+    wchar_t* silent = nullptr;
+    const bool found = Enumerated(*options) == std::vector<std::wstring>{first, second} &&
+                       options->GetActiveProfile(&active) == S_OK && Take(active) == first &&
+                       options->LoadProfile(first.c_str()) == S_OK &&
+                       options->GetOptionString(pdfprinter::kOptionSaveFolder, &silent) == S_OK && Take(silent) == L"C:\\out\\";
+    return found;
+  });
+  EXPECT_TRUE(reader.opened());
   auto later = NewOptions();
   EXPECT_EQ(Enumerated(*later), (std::vector<std::wstring>{first, second}));
   wchar_t* text = nullptr;
