@@ -1,7 +1,7 @@
 // CBaseChartView: the common base of the views that show a chart: zoom, scrolling, the conversions
-// between client pixels and chart inches, drawing through a back buffer, selecting, moving and resizing
-// chart objects with the mouse, and the virtual operations through which a derived view supplies its
-// chart.
+// between client pixels and chart inches, drawing through a back buffer, printing in tiles and publishing
+// as PDF, selecting, moving and resizing chart objects with the mouse, and the virtual operations through
+// which a derived view supplies its chart.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/mfc/message_ids.h"
+#include "platform/mfc/print_info.h"
 #include "platform/mfc/scroll_view.h"
 #include "platform/win/rect.h"
 
@@ -25,6 +26,7 @@ class CCmdUI;
 class CChartObject;
 class CDeviceAxis;
 class CReportEngine;
+class CTilePrintPreview;
 class CBaseChartView;
 class CYarnlogDoc;
 
@@ -64,8 +66,21 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   void OnInitialUpdate() override;
   // The chart drawn into the back buffer, the part under the clip box copied to the paint context.
   void OnDraw(CDC* dc) override;
+  // Printing. The job's dialog is the tiled preview library's; a PDF request points the job at the PDF
+  // printer first. FALSE: nothing is printed.
+  BOOL OnPreparePrinting(CPrintInfo* info) override;
+  // A preview page's range is kept for the next print job.
+  void OnPrint(CDC* dc, CPrintInfo* info) override;
+  // The hidden preview, the PDF request and its printer set-up end with the job; the main window lays
+  // itself out again.
+  void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
   // The view's own virtual operations, in slot order.
+  // A job's page range (a preview's image size), and its PDF profile; the size is the chart's in screen
+  // pixels.
+  virtual void BeginChartPrinting(CDC* dc, CPrintInfo* info, CSize chartPixels);
+  // One tile of the chart on the page, with its crop marks and number on paper; 0 without a chart.
+  virtual int PrintTilePage(CDC* dc, CPrintInfo* info);
   // The mouse and the auto-scroll timer, called by the derived views' handlers; points are client pixels.
   virtual void OnChartMouseMove(UINT flags, CPoint point);
   virtual void OnChartLButtonDown(UINT flags, CPoint point);
@@ -78,6 +93,11 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   virtual void SetOrigin(CTPoint<double> origin) { m_ptOrigin = origin; }
   virtual CTPoint<double>* GetOrigin() { return &m_ptOrigin; }
   virtual void ZoomToFit();
+  // The tiled print preview, without a watermark; 0 (after the failure message) when it cannot start.
+  virtual int DoTiledPrintPreview();
+  // The first Print starts a hidden tiled preview of the chart's size (screen pixels), which counts the
+  // tiles and sends Print again; that second one runs the job. The hidden preview, or null.
+  virtual CTilePrintPreview* DoTiledPrint(CSize chartPixels);
   // One group per selected object, for the selection handler; the base has none.
   virtual void GetSelectionGroups(ARRAY<RectGroup>& groups) { groups.Clear(); }
   // The objects in the rectangle (the chart's logical pixels) selected, added to the selection with
@@ -95,6 +115,48 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   virtual void PlaceNewObject(CChartObject* object, const CPoint* point);
   virtual bool CanShowEventPopup(int eventIndex) { return true; }
   virtual void OnChartChanged() {}
+
+  // Printing and tiled printing.
+  // The window that answers the tile messages: the hidden preview of a direct print, else the active
+  // view of the main window (the tiled preview on screen).
+  CWnd* GetTilePreview();
+  // The page boundaries over the chart (inches) within the drawing rectangle (logical pixels of a DC
+  // prepared for the view), and the workspace colour beyond the last page; nothing without a document.
+  void DrawPageGrid(CDC* dc, const CTRect<double>& chart, const CRect& drawing);
+  // Print and Print Preview are enabled exactly when the document can print.
+  void OnUpdatePrint(CCmdUI* cmdUI);
+  void OnUpdatePrintPreview(CCmdUI* cmdUI);
+  // Print Setup: the application's printer chosen in the framework's dialog.
+  void OnFilePrintSetup();
+  // Print (the chart's size in screen pixels to DoTiledPrint), Print Setup, Print Preview and Publish
+  // As as every chart view binds them, for its message map.
+  static std::vector<MessageMapEntry> PrintCommandEntries();
+  static constexpr UINT kPublishChartCommand = 61449;
+  // The chart's rectangle in screen pixels; 0 x 0 without a chart.
+  CSize GetChartPixelSize();
+  void OnPrintChart();
+  void OnPrintPreviewChart();
+
+  // PDF publishing.
+  // Publish As: a PDF goes through a print job to the PDF printer, any other file to the document's
+  // publishing.
+  void OnPublishChart();
+  // Points the job at the PDF printer without a dialog; false when the printer has no context.
+  bool PreparePdfPrinting(CPrintInfo* info);
+  // A DEVNAMES block of the three names; null when it cannot be allocated.
+  static HGLOBAL BuildDevNames(const wchar_t* driver, const wchar_t* device, const wchar_t* output);
+  // Whether the block names the PDF printer (case ignored); false for a null or unlockable block.
+  static bool IsPdfPrinterDevNames(HGLOBAL devNames);
+  // The kit's profile for one job: it saves the PDF at the path without asking, opening it afterwards
+  // when asked, and is the active profile until RestorePdfProfile.
+  static void SetUpPdfProfile(const wchar_t* path, bool openAfterwards);
+  // The profile active before the job active again, the job's profile gone.
+  static void RestorePdfProfile();
+  // Profiles of the program's name left by earlier jobs, deleted.
+  static void DeleteOldPdfProfiles();
+  // The spooler's helper process named to the kit, which prints for it.
+  static void RegisterSpoolerProcess();
+  static void RegisterSpoolerProcessIfReady();
 
   // Selection, moving and resizing. Points are client pixels.
   static constexpr UINT_PTR kAutoScrollTimer = 1025;
@@ -259,6 +321,17 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // Set by the main window around the relayout it asks for while it applies a theme again.
   bool m_bThemeRefresh = false;
 
+  // The print job's state: the publishing request (a PDF at the path, opened afterwards), the hidden
+  // preview of a direct print, the last preview's page range, and the PDF printer's DEVNAMES block with
+  // the dialog's own one it stands in for.
+  bool m_bPublishPdf = false;
+  bool m_bOpenPdfAfter = false;
+  wchar_t m_szPdfPath[261] = {};
+  CTilePrintPreview* m_pDirectPrint = nullptr;
+  CPrintInfo m_PrintInfo;
+  bool m_bPageRangeReady = false;
+  HGLOBAL m_hPdfDevNames = nullptr;
+  HGLOBAL m_hSavedDevNames = nullptr;
 
   // Editing the shown chart, as the time-line and flag chart views share it.
   // Set from the moment a context menu returns a command until that command has run; the point is the

@@ -73,6 +73,9 @@ void CBaseChartView::OnDraw(CDC* dc) {
       memory.SetViewportOrg(prepared);
       DrawSelectionMarks(&memory);
     }
+    // The page boundaries lie over the chart and its marks, where the chart itself was drawn.
+    memory.SetViewportOrg(0, 0);
+    DrawPageGrid(&memory, chart->GetChartRect(), drawing);
   }
 
   dc->RestoreDC(saved);

@@ -11,6 +11,8 @@ VZ_IMPLEMENT_DYNCREATE(CFlagChartView, CBaseChartView)
 const CMessageMap* CFlagChartView::GetThisMessageMap() {
   static const CMessageMap map = [] {
     CMessageMap m{CBaseChartView::GetThisMessageMap(), ZoomCommandEntries()};
+    const std::vector<MessageMapEntry> printing = PrintCommandEntries();
+    m.entries.insert(m.entries.end(), printing.begin(), printing.end());
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CFlagChartView::OnCreate),
         msgmap::Size(&CFlagChartView::OnSize),
@@ -51,6 +53,10 @@ void CFlagChartView::OnInitialUpdate() {
 }
 
 void CFlagChartView::OnUpdate(CView*, LPARAM hint, CObject*) { OnDocumentUpdate(hint); }
+
+void CFlagChartView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+  BeginChartPrinting(dc, info, GetChartPixelSize() + CSize(1, 1));
+}
 
 void CFlagChartView::SetChartPageSize(const CTSize<double>& page) {
   if (CGFlagChart* chart = GetFlagChart()) QueuePageSize(*chart, page);

@@ -26,6 +26,9 @@ class CFlagChartView : public CBaseChartView {
   // The framework's, then a scroll area of 100 x 100 pixels until the first size.
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+  // Printing goes through the chart view base: the job's image is the chart's pixel size plus one.
+  void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+  void OnPrint(CDC* dc, CPrintInfo* info) override { PrintTilePage(dc, info); }
 
   void GetSelectionGroups(ARRAY<RectGroup>& groups) override;
   // The objects the rectangle (the chart's logical pixels) touches, topmost first: free annotations,

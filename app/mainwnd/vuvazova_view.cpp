@@ -19,6 +19,8 @@ constexpr double kLeastVisibleZoomChange = 0.02;
 const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
   static const CMessageMap map = [] {
     CMessageMap m{CBaseChartView::GetThisMessageMap(), ZoomCommandEntries()};
+    const std::vector<MessageMapEntry> printing = PrintCommandEntries();
+    m.entries.insert(m.entries.end(), printing.begin(), printing.end());
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CVuvaZovaView::OnCreate),
         msgmap::Size(&CVuvaZovaView::OnSize),
@@ -72,6 +74,10 @@ int CVuvaZovaView::OnCreate(LPCREATESTRUCT cs) {
 void CVuvaZovaView::OnInitialUpdate() { CScrollView::OnInitialUpdate(); }
 
 void CVuvaZovaView::OnUpdate(CView*, LPARAM hint, CObject*) { OnDocumentUpdate(hint); }
+
+void CVuvaZovaView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+  BeginChartPrinting(dc, info, GetChartPixelSize() + CSize(1, 1));
+}
 
 void CVuvaZovaView::SetChartPageSize(const CTSize<double>& page) {
   if (CGVuvaZova* chart = GetBarChart()) QueuePageSize(*chart, page);

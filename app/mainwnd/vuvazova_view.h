@@ -29,6 +29,9 @@ class CVuvaZovaView : public CBaseChartView {
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   // The base's drawing; the first paint of a chart an import made arranges it once.
   void OnDraw(CDC* dc) override;
+  // Printing goes through the chart view base: the job's image is the chart's pixel size plus one.
+  void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+  void OnPrint(CDC* dc, CPrintInfo* info) override { PrintTilePage(dc, info); }
 
   // Refuses (answering the zoom unchanged) a zoom that would change the chart on screen by less than 2 %
   // of the window both ways; answers the previous zoom.

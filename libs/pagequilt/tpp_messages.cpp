@@ -14,14 +14,11 @@ UINT __TPP_DEVMODE_USERUPDATED = 0;
 }
 
 namespace pagequilt {
-namespace {
 
 UINT Registered(UINT& number, const wchar_t* name) {
   if (number == 0) number = RegisterWindowMessage(name);
   return number;
 }
-
-}  // namespace
 
 void RegisterPreviewMessages() {
   Registered(__TPP_SET_LANDSCAPE, L"807AACAA-2F53-4961-9E65-D12EBB497A4F");

@@ -25,6 +25,9 @@ extern UINT __TPP_DEVMODE_USERUPDATED;
 
 namespace pagequilt {
 
+// The message's number: the variable's, registered by the name first while it still holds 0.
+UINT Registered(UINT& number, const wchar_t* name);
+
 // Registers the five messages the preview handles (when its message map is first used).
 void RegisterPreviewMessages();
 // The two messages sent to the main window, registered when first sent.

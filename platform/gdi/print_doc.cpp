@@ -11,6 +11,8 @@ int Answer(bool done) { return done ? 1 : SP_ERROR; }
 
 }  // namespace
 
+bool PrintsDocuments(HDC dc) { return JobOf(dc) != nullptr; }
+
 int StartDocW(HDC dc, const DOCINFOW* info) {
   gdi::JobTarget* job = JobOf(dc);
   if (!job) return SP_ERROR;

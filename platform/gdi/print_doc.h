@@ -35,6 +35,8 @@ inline constexpr int SP_ERROR = -1;
 
 // StartDocW answers a job number above 0; the page calls and EndDoc answer a value above 0. Every one
 // answers SP_ERROR for a context that does not print or a call out of order.
+// Whether the context prints documents (its target is a job target).
+bool PrintsDocuments(HDC dc);
 int StartDocW(HDC dc, const DOCINFOW* info);
 int StartPage(HDC dc);
 int EndPage(HDC dc);

@@ -1,7 +1,9 @@
-// The application's printer: its handles, the system's default when there is none, and its DC.
+// The application's printer: its handles, the system's default when there is none, its DC and its set-up.
 #include "platform/gdi/dc.h"
 #include "platform/gdi/printer_dc.h"
+#include "platform/mfc/print_info.h"
 #include "platform/mfc/win_app.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/print_dialog.h"
 #include "platform/win/dev_names.h"
 
@@ -38,4 +40,13 @@ BOOL CWinApp::CreatePrinterDC(CDC& dc) {
   if (!printer) return FALSE;
   dc.DeleteDC();
   return dc.Attach(printer);
+}
+
+void CWinApp::OnFilePrintSetup() {
+  CPrintDialog dialog(TRUE);
+  GetPrinterDeviceDefaults(&dialog.m_pd);
+  if (dialog.DoModal() != IDOK) return;
+  // The dialog replaced (and freed) the handles it was given when another printer was chosen.
+  m_hDevNames = dialog.m_pd.hDevNames;
+  m_hDevMode = dialog.m_pd.hDevMode;
 }

@@ -69,6 +69,8 @@ class CView : public CWnd {
   // Prepares and prints the info's current page; false when the job ends before it.
   bool PrintOnePage(CDC& dc, CPrintInfo& info);
   BOOL PrintToPdf(CPrintInfo& info);
+  // The job on the dialog's printer context through the job calls; the context is deleted after it.
+  BOOL PrintOnJobDC(CPrintInfo& info);
   BOOL PrintToPrinter(CPrintInfo& info);
   friend class ViewPrintout;
 

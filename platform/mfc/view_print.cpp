@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/dc_state.h"
+#include "platform/gdi/print_doc.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/print_info.h"
 #include "platform/mfc/print_job.h"
@@ -66,9 +68,50 @@ BOOL CView::PrintToPdf(CPrintInfo& info) {
   return destination->Finish() ? TRUE : FALSE;
 }
 
+BOOL CView::PrintOnJobDC(CPrintInfo& info) {
+  CDC dc;
+  dc.Attach(info.m_pPD->m_pd.hDC);
+  dc.m_bPrinting = TRUE;
+  DOCINFOW doc{};
+  doc.cbSize = sizeof doc;
+  doc.lpszDocName = L"Print";
+  bool printed = StartDocW(dc.m_hDC, &doc) > 0;
+  if (printed) OnBeginPrinting(&dc, &info);
+  UINT first = 0, last = 0;
+  PageRange(info, first, last);
+  for (UINT page = first; printed && page <= last && info.m_bContinuePrinting; ++page) {
+    info.m_nCurPage = page;
+    if (StartPage(dc.m_hDC) <= 0) {
+      printed = false;
+      break;
+    }
+    const bool more = PrintOnePage(dc, info);
+    if (EndPage(dc.m_hDC) <= 0) printed = false;
+    if (!more) break;
+  }
+  // The document is delivered before the view cleans up after the job, as a spooler would take it.
+  if (printed) printed = EndDoc(dc.m_hDC) > 0;
+  else AbortDoc(dc.m_hDC);
+  OnEndPrinting(&dc, &info);
+  // The job's context is the dialog's; it goes with the job.
+  dc.DeleteDC();
+  info.m_pPD->m_pd.hDC = nullptr;
+  return printed ? TRUE : FALSE;
+}
+
 BOOL CView::PrintJob(CPrintInfo& info) {
   if (!OnPreparePrinting(&info)) return FALSE;
-  return info.m_pPD->PrintToFile() ? PrintToPdf(info) : PrintToPrinter(info);
+  PRINTDLG& pd = info.m_pPD->m_pd;
+  if (pd.hDC) return PrintOnJobDC(info);
+  if (info.m_pPD->PrintToFile()) return PrintToPdf(info);
+  // A stand-in printer prints through its own contexts; the toolkit knows only the system's printers.
+  if (HDC printer = AfxCreateDC(pd.hDevNames, pd.hDevMode); printer && PrintsDocuments(printer)) {
+    pd.hDC = printer;
+    return PrintOnJobDC(info);
+  } else if (printer) {
+    DeleteDC(printer);
+  }
+  return PrintToPrinter(info);
 }
 
 void CView::OnFilePrint() {

@@ -84,6 +84,8 @@ class CWinApp : public CCmdTarget {
   void SelectPrinter(HGLOBAL devNames, HGLOBAL devMode);
   // A printer context of the application's printer, in place of dc's old one; FALSE without a printer.
   BOOL CreatePrinterDC(CDC& dc);
+  // The print set-up dialog on the application's printer; the printer chosen becomes the application's.
+  void OnFilePrintSetup();
 
   CWnd* m_pMainWnd = nullptr;
   CString m_pszAppName;

@@ -9,6 +9,7 @@
 #include <wx/printdlg.h>
 
 #include "platform/win/print_flags.h"
+#include "platform/wxui/paper_ids.h"
 
 namespace wxui {
 namespace {
@@ -43,8 +44,9 @@ wxSize PaperTenths(const wxPrintData& data) {
 
 void DevModeToPrintData(const DEVMODEW& dm, wxPrintData& data) {
   if (dm.dmFields & DM_ORIENTATION) data.SetOrientation(dm.dmOrientation == DMORIENT_LANDSCAPE ? wxLANDSCAPE : wxPORTRAIT);
-  if (dm.dmFields & DM_PAPERSIZE && dm.dmPaperSize > 0 && dm.dmPaperSize != DMPAPER_USER) {
-    data.SetPaperId(static_cast<wxPaperSize>(dm.dmPaperSize));
+  const wxPaperSize paper = dm.dmFields & DM_PAPERSIZE ? PaperIdOfDevMode(dm.dmPaperSize) : wxPAPER_NONE;
+  if (paper != wxPAPER_NONE) {
+    data.SetPaperId(paper);
   } else if ((dm.dmFields & (DM_PAPERLENGTH | DM_PAPERWIDTH)) == (DM_PAPERLENGTH | DM_PAPERWIDTH) && dm.dmPaperLength > 0 &&
              dm.dmPaperWidth > 0) {
     data.SetPaperId(wxPAPER_NONE);
@@ -60,7 +62,8 @@ void PrintDataToDevMode(const wxPrintData& data, DEVMODEW& dm) {
   dm.dmSize = sizeof(DEVMODEW);
   dm.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_COPIES;
   dm.dmOrientation = data.GetOrientation() == wxLANDSCAPE ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-  dm.dmPaperSize = data.GetPaperId() == wxPAPER_NONE ? DMPAPER_USER : static_cast<SHORT>(data.GetPaperId());
+  const SHORT paper = DevModePaperOf(data.GetPaperId());
+  dm.dmPaperSize = paper != 0 ? paper : DMPAPER_USER;
   const wxSize tenths = PaperTenths(data);
   dm.dmPaperWidth = static_cast<SHORT>(tenths.x);
   dm.dmPaperLength = static_cast<SHORT>(tenths.y);

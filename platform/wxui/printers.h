@@ -9,8 +9,8 @@
 
 namespace wxui {
 
-// Device modes to and from the toolkit's print data: orientation, paper (the toolkit numbers papers
-// as device modes do), a custom paper's size in tenths of a millimetre, and copies.
+// Device modes to and from the toolkit's print data: orientation, paper (through the paper table; a
+// paper the toolkit does not know goes by its own size, in tenths of a millimetre), and copies.
 void DevModeToPrintData(const DEVMODEW& dm, wxPrintData& data);
 void PrintDataToDevMode(const wxPrintData& data, DEVMODEW& dm);
 // New DEVMODE and DEVNAMES blocks of the print data's printer, replacing (and freeing) the old ones.

@@ -13,6 +13,22 @@
 
 namespace testing_support {
 
+// The share of the pixels of a size-sized area, at aOrigin in a and bOrigin in b, whose channels differ
+// by more than 24 levels: the one measure of two pictures' difference.
+inline double ShareOfDifferentPixels(const gdi::ImageTarget& a, POINT aOrigin, const gdi::ImageTarget& b, POINT bOrigin,
+                                     SIZE size) {
+  if (size.cx <= 0 || size.cy <= 0) return 0;
+  long different = 0;
+  for (int y = 0; y < size.cy; ++y)
+    for (int x = 0; x < size.cx; ++x) {
+      const COLORREF p = a.Pixel(aOrigin.x + x, aOrigin.y + y), q = b.Pixel(bOrigin.x + x, bOrigin.y + y);
+      const int d = std::max({std::abs(GetRValue(p) - GetRValue(q)), std::abs(GetGValue(p) - GetGValue(q)),
+                              std::abs(GetBValue(p) - GetBValue(q))});
+      different += d > 24;
+    }
+  return double(different) / (double(size.cx) * size.cy);
+}
+
 // The reference is tests/fixtures/<folder>/<name>. Writes the picture to the test output (the folder's
 // path joined to the name by dashes, but for the common folder); with VZ_UPDATE_REFERENCES set, also over
 // the reference. Answers the share of pixels whose channels differ by more than 24 levels (1 when the
@@ -32,15 +48,7 @@ inline double DifferenceFromReference(const gdi::ImageTarget& picture, const std
     gdi::ImageTarget copy(w, h);
     cairo_set_source_surface(copy.Context(), stored, 0, 0);
     cairo_paint(copy.Context());
-    int different = 0;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const COLORREF a = picture.Pixel(x, y), b = copy.Pixel(x, y);
-        const int d = std::max({std::abs(GetRValue(a) - GetRValue(b)), std::abs(GetGValue(a) - GetGValue(b)),
-                                std::abs(GetBValue(a) - GetBValue(b))});
-        different += d > 24;
-      }
-    share = double(different) / (w * h);
+    share = ShareOfDifferentPixels(picture, {0, 0}, copy, {0, 0}, {w, h});
   }
   cairo_surface_destroy(stored);
   return share;
