@@ -103,6 +103,9 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Command(ID_REDO, &CMainFrame::OnEditRedo),
           msgmap::Update(ID_UNDO, &CMainFrame::OnUpdateEditUndo),
           msgmap::Update(ID_REDO, &CMainFrame::OnUpdateEditRedo),
+          // Hand-over between instances.
+          msgmap::Registered(g_nFileOpenMessage, &CMainFrame::OnFileOpenMessage),
+          msgmap::Timer(&CMainFrame::OnHandoverTimer),
       }};
   return &map;
 }

@@ -10,6 +10,7 @@
 #include "app/mainwnd/chart_mgmt_wnd.h"
 #include "app/mainwnd/dyn_form_wnd.h"
 #include "app/mainwnd/status_toolbar.h"
+#include "app/shell/instance_window_info.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/mfc/frame_wnd.h"
@@ -90,6 +91,14 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   // True from the start to the end of an undo or redo.
   bool IsReplaying() const { return m_bReplaying; }
 
+  // Hand-over of files between instances (main_frame_handover.cpp).
+  // Sends the file to import and its extra text (null: none) to the target's main window, whose last
+  // active popup was its main window or not; false, with a message, when they were not taken there.
+  bool SendImportToWindow(InstanceWindow target, bool popupIsMainWindow, const wchar_t* file, const wchar_t* extra);
+  // Sends them to another running instance: true when it took them. False without at least two
+  // instance windows listed (this one among them).
+  bool PassFileToOtherInstance(const wchar_t* file, const wchar_t* extra);
+
  private:
   // Creation, layout and ending.
   int OnCreate(LPCREATESTRUCT cs);
@@ -144,6 +153,12 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   // and the entry view told its size again.
   void RelayoutAfterReplay();
   void ResizeEntryViewAfterReplay();
+
+  // The receiving side of a hand-over: the texts copied out at once (1 taken, 0 not), the import run
+  // by the retry timer once the program is idle and its queue empty.
+  LRESULT OnFileOpenMessage(WPARAM sender, LPARAM popup);
+  void OnHandoverTimer(UINT_PTR id);
+  void RunPendingHandover();
 
   CMenu m_arrangeMenu;
   int m_nFlagViewItem = 0;

@@ -49,6 +49,13 @@ void RegisterProgramResources() {
       {IDS_NEEDS_BROWSER, L"Internet Explorer 4.0 or higher must be installed in order to use this feature."},
       {IDS_PAGE_COUNT, L"%ld x %ld pages"},
   });
+  // Running instances and the hand-over between them.
+  RegisterStringTable({
+      {IDS_IMPORT_PENDING_ACTION,
+       L"The import from Quillary cannot proceed until you complete your pending action.\n\nPlease complete your "
+       L"pending operation, select another instance of Vuruzudo or launch a new one. Then send your key facts again."},
+      {IDS_UNTITLED_DOCUMENT, L"Untitled.kcxp"},
+  });
   RegisterMainMenus();
 
   // The status toolbar's buttons: status text, a line break and the tooltip.

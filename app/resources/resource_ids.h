@@ -66,3 +66,7 @@ inline constexpr UINT IDC_THEME_IMPORT = 1255;
 inline constexpr UINT IDC_THEME_SAVE = 1256;  // the same button reads "Delete" (1257) on a user theme
 inline constexpr UINT IDC_THEME_DELETE = 1257;
 inline constexpr UINT IDC_THEME_LIST = 1258;
+
+// Running instances and the hand-over between them.
+inline constexpr UINT IDS_IMPORT_PENDING_ACTION = 264;
+inline constexpr UINT IDS_UNTITLED_DOCUMENT = 13306;  // the untitled name other instances' File New looks for

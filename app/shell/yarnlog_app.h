@@ -3,8 +3,15 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
+#include "app/shell/instance_bus_window.h"
+#include "app/shell/instance_window_info.h"
+#include "app/shell/shared_instance_record.h"
 #include "platform/mfc/win_app.h"
+
+template <class T>
+class ARRAY;
 
 class CAppOptions;
 class CYarnlogDoc;
@@ -66,6 +73,37 @@ class CYarnlogApp : public CWinApp {
   CString m_strJournalPath;
   int m_nBusy = 0;
 
+  // Running instances (yarnlog_app_instances.cpp). The record where every instance publishes the path
+  // it shows; the lists are collected anew for every call.
+  CSharedInstanceRecord m_InstanceRecord;
+  // Listens for the other instances' questions to this instance's main window.
+  bool StartInstanceBus();
+  void StopInstanceBus();
+  // The path this instance shows, published in its slot, and the slot as the main window's user data.
+  void PublishShownPath(const wchar_t* path);
+  // The visible main windows of the running instances that show a document, this one's too.
+  void CollectInstanceWindows(ARRAY<InstanceWindowInfo>& list);
+  // The same, sorted by path without regard to case.
+  void CollectInstanceWindowsSorted(ARRAY<InstanceWindowInfo>& list);
+  // The first instance (in path order) that shows the path; null when none does.
+  InstanceWindow FindInstanceWithFile(const wchar_t* path);
+  int CountRunningInstances();
+  // Entry n of the sorted list to the front; false when n is out of range.
+  bool ActivateInstance(int n);
+  void ActivateNextInstance();
+  void ActivatePreviousInstance();
+  // The other instance that shows the path to the front; false when there is none but this one.
+  bool ActivateInstanceWithFile(const wchar_t* path);
+  // True when the file was left to another instance: one that shows it, or a new one when this
+  // instance's document holds events.
+  bool OpenInOtherInstance(const wchar_t* path);
+  // Starts the program again on the path (none: an empty document) without its start screen; with
+  // waitForInputIdle, until the new instance answers on the bus (at most 10 s).
+  void LaunchNewInstance(const wchar_t* path, bool waitForInputIdle);
+  // Closes every other instance in list order, waiting for each to end.
+  void CloseOtherInstances();
+  void BringWindowToFront(InstanceWindow window);
+
  protected:
   // The calls start-up and shut-down make into the libraries, each in one place.
   virtual int StartCoreLibrary(const wchar_t* workFolder);
@@ -99,7 +137,15 @@ class CYarnlogApp : public CWinApp {
   // Re-reads the recent-file list so that entries other instances wrote survive, this instance's own
   // staying first.
   void MergeRecentFiles();
+
+  // Brings the entry step places after this instance's window in the sorted list to the front, round.
+  void ActivateRelativeInstance(int step);
+  std::unique_ptr<CInstanceBusWindow> m_pInstanceBus;
 };
+
+// Waits in steps of 500 ms until the window's process ends (true), the time-out passes or the user
+// moves away from it (false); true at once when the process is gone.
+bool WaitForInstanceExit(InstanceWindow window, DWORD timeoutMs);
 
 CYarnlogApp* GetYarnlogApp();
 // The command line's chart switch: "u" or "U" then a name selects that chart by its name, anything else

@@ -84,6 +84,10 @@ BOOL CYarnlogApp::InitInstance() {
   if (!program.IsEmpty()) m_pszExeName = program;
   if (m_bPublishJob) return RunPublishJob(commands, file);
 
+  // The record's and the bus's failures leave this instance unseen by the others; it still runs.
+  m_InstanceRecord.OpenShared(L"CONTROL_FILE", L"KCX_SHARED_FILE");
+  StartInstanceBus();
+
   const bool maximised = StartsMaximised(m_pszProfileName);
   {
     BusyGuard creating(this);
@@ -157,6 +161,7 @@ void SelectCommandLineChart(CYarnlogDoc& doc, const KcxCommandLine& commands) {
 }
 
 int CYarnlogApp::ExitInstance() {
+  StopInstanceBus();
   StopCoreLibrary();
   CloseJournal();
   if (m_bJournalOpened) _wunlink(m_strJournalPath);

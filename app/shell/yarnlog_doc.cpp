@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <set>
+#include <vector>
 
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
@@ -14,6 +15,8 @@
 #include "app/shell/document_hints.h"
 #include "app/shell/temp_files.h"
 #include "app/shell/untitled_name.h"
+#include "app/shell/yarnlog_app.h"
+#include "core/foundations/array.h"
 #include "core/devices/device_text.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/chart_view.h"
@@ -57,6 +60,17 @@ LRESULT SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+// The document paths the running instances show, this one's too.
+std::vector<CString> PathsShownByInstances() {
+  std::vector<CString> paths;
+  CYarnlogApp* app = GetYarnlogApp();
+  if (!app) return paths;
+  ARRAY<InstanceWindowInfo> list;
+  app->CollectInstanceWindowsSorted(list);
+  for (int32_t i = 0; i < list.Length(); ++i) paths.emplace_back(list[i].m_szPath);
+  return paths;
+}
 
 }  // namespace
 
@@ -152,8 +166,7 @@ BOOL CYarnlogDoc::OnNewDocument() {
     // The publish job runs without a window and still needs chart 1 current.
     SelectChartByNumber(1);
   }
-  // The names other instances show come with the instance files; until then this one is alone.
-  const CString name = MakeUntitledName({});
+  const CString name = MakeUntitledName(PathsShownByInstances());
   SetPathName(name, FALSE);
   m_strDocumentPath = name;
   m_bUntitled = true;
@@ -173,6 +186,7 @@ void CYarnlogDoc::SetPathName(const wchar_t* path, BOOL addToMRU) {
   CString title;
   title.Format(L"[%s]%s", full.Mid(start).GetString(), readOnly ? L" (Read Only)" : L"");
   SetTitle(title);
+  if (CYarnlogApp* app = GetYarnlogApp()) app->PublishShownPath(full);
 }
 
 void CYarnlogDoc::OnCloseDocument() {

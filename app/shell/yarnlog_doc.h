@@ -61,6 +61,10 @@ class CYarnlogDoc : public CDocument {
   // saved document); the drawing layer draws them as "Arial".
   int ReplaceMissingFonts();
 
+  // Imports the file with the import's options text into this document; the number of events it
+  // brought in.
+  int ImportFile(const wchar_t* path, const wchar_t* options);
+
   // Files. A document file or a package (its main document) is opened; a refused file leaves the
   // document empty and the disk as it was.
   BOOL OnOpenDocument(const wchar_t* path) override;

@@ -15,33 +15,13 @@
 #include "platform/io/file_system.h"
 #include "platform/io/native_path.h"
 #include "platform/io/private_folder.h"
-#include "platform/text/encoding.h"
+#include "platform/proc/runtime_names.h"
 
 namespace proc {
 namespace {
 
 // Short enough that a released mutex is taken at once, long enough not to busy the processor.
 constexpr std::chrono::milliseconds kPollStep{5};
-
-bool IsFileName(std::wstring_view name) {
-  return !name.empty() && name != L"." && name != L".." && name.find(L'/') == std::wstring_view::npos &&
-         name.find(L'\0') == std::wstring_view::npos;
-}
-
-// File names stop at 255 bytes: a longer name keeps its start and gets a hash of the whole, so two long
-// names stay two mutexes.
-std::string LockFileName(std::wstring_view name) {
-  constexpr size_t kKept = 200;
-  std::string file = text::ToUtf8(name);
-  if (file.size() <= kKept) return file + ".lock";
-  uint64_t hash = 1469598103934665603ull;  // FNV-1a
-  for (const unsigned char c : file) hash = (hash ^ c) * 1099511628211ull;
-  size_t cut = kKept;
-  while (cut > 0 && (static_cast<unsigned char>(file[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-  char digits[17];
-  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-  return file.substr(0, cut) + "-" + digits + ".lock";
-}
 
 }  // namespace
 
@@ -57,8 +37,8 @@ std::string RuntimeFolder() {
 
 NamedMutex::NamedMutex(std::wstring_view name) {
   const std::string folder = RuntimeFolder();
-  if (!IsFileName(name) || folder.empty()) return;
-  const std::string path = folder + "/" + LockFileName(name);
+  if (!IsRuntimeObjectName(name) || folder.empty()) return;
+  const std::string path = folder + "/" + RuntimeObjectFileName(name, ".lock");
   m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 

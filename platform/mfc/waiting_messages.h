@@ -1,0 +1,4 @@
+// Whether messages wait in the interface thread's queue, looked at without taking them.
+#pragma once
+
+bool AfxHasWaitingMessages();
