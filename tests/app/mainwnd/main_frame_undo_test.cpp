@@ -40,6 +40,7 @@ class MainFrameUndo : public MainFrameTest {
   void Rename(int32_t index, const wchar_t* name) {
     cEVENT changed(Doc()->m_events[index]);
     changed.Set(KcxTypes::EP_NAME, std::wstring(name));
+    Doc()->m_events.jstartTransaction();
     Doc()->ReplaceEvent(index, changed, true);
   }
 };
