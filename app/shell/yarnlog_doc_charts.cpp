@@ -87,6 +87,10 @@ int CYarnlogDoc::NewChart(int kind) {
     current = working.GetBarChart() ? static_cast<CReportEngine*>(working.GetBarChart()) : working.GetFlagChart();
   }
   CReportEngine* chart = view->GetActiveChart();
+  // The new chart's setup is no change of its own: the chart reaches the journal whole, as the stack's
+  // insertion, and a record of it before would be replayed into the working chart.
+  const bool wasQuiet = chart && chart->IsJournalingSuppressed();
+  if (chart) chart->SuppressJournaling(true);
 
   CTheme theme;
   if (chart && LoadDefaultTheme(theme)) chart->GetTheme() = theme;
@@ -126,6 +130,7 @@ int CYarnlogDoc::NewChart(int kind) {
     }
     if (m_bDocumentReady) JournalViewAndSlide(stack, *view, *slide, JOURNAL_INSERT);
   }
+  if (chart) chart->SuppressJournaling(wasQuiet);
   SetModifiedFlag(TRUE);
   const int position = stack.Length() - 1;
   m_bDocumentReady = false;

@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "app/mainwnd/vuvazova_view.h"
 #include "app/resources/resource_ids.h"
+#include "app/shell/printer_device.h"
+#include "core/engine/chart_stack.h"
 #include "core/events/event.h"
+#include "core/styles/theme.h"
 #include "platform/mfc/cmd_ui.h"
+#include "platform/win/dev_names.h"
+#include "platform/win/devmode.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 
 namespace frametest {
@@ -111,6 +119,128 @@ TEST_F(MainFrameUndo, TheCommandsAreEnabledByWhatTheJournalHoldsAndUndoKeepsItsS
   for (int i = 0; i < 50 && cKCXobject::canRedo(); ++i) Redo();
   EXPECT_EQ(UpdateState(ID_REDO), 0);
   EXPECT_EQ(Name(0), L"Changed");
+}
+
+// The page where a change was made comes back with it; redo replays the change and stops at the page
+// switch that followed.
+TEST_F(MainFrameUndo, AChangeBetweenPageSwitchesIsUndoneWithItsPageAndRedoStopsAfterTheChange) {
+  Start({SamplePath()});
+  const std::wstring first = Name(0);
+  Frame().SwitchPage(1, true);
+  Rename(0, L"Changed");
+  Frame().SwitchPage(0, true);
+  ASSERT_EQ(Frame().GetCurrentPage(), 0);
+
+  Undo();
+  EXPECT_EQ(Name(0), first);
+  EXPECT_EQ(Frame().GetCurrentPage(), 1) << "the page of the change";
+  Redo();
+  EXPECT_EQ(Name(0), L"Changed");
+  EXPECT_EQ(Frame().GetCurrentPage(), 1) << "the page switch after it is the next step";
+  EXPECT_TRUE(cKCXobject::canRedo());
+  Redo();
+  EXPECT_EQ(Frame().GetCurrentPage(), 0);
+}
+
+// A new chart's undo takes the page switch before it along; its redo goes on through the page switches
+// that follow.
+TEST_F(MainFrameUndo, ANewChartIsUndoneWithThePageSwitchBeforeItAndRedoneWithThoseAfter) {
+  Start({SamplePath()});
+  CChartStack& stack = *Doc()->m_events.m_ChartStack;
+  const int32_t charts = stack.Length();
+  Frame().SwitchPage(1, true);
+  ASSERT_GT(Doc()->NewChart(0), 0);
+  ASSERT_EQ(stack.Length(), charts + 1);
+  Frame().SwitchPage(0, true);
+  Frame().SwitchPage(1, true);
+
+  Undo();
+  EXPECT_EQ(stack.Length(), charts);
+  EXPECT_EQ(Frame().GetCurrentPage(), 0) << "the page before the switch that preceded the chart";
+  EXPECT_FALSE(cKCXobject::canUndo());
+  Redo();
+  EXPECT_EQ(stack.Length(), charts + 1);
+  EXPECT_EQ(Frame().GetCurrentPage(), 1);
+  EXPECT_FALSE(cKCXobject::canRedo()) << "both page switches after the chart came with it";
+}
+
+TEST_F(MainFrameUndo, AZoomChangeComesBackWithItsFitFlag) {
+  Start({SamplePath()});
+  Frame().SwitchPage(1, false);
+  CVuvaZovaView& view = *Frame().GetVuvaZovaView();
+  view.SendMessage(WM_COMMAND, CBaseChartView::kFitToWindowCommand);
+  ASSERT_TRUE(view.IsFitToWindow());
+  const double fitted = view.GetZoom();
+  view.jstartTransaction();
+  ASSERT_TRUE(view.jwrite(JOURNAL_BEFORE));
+  view.SendMessage(WM_COMMAND, 12937);  // 200 %
+  ASSERT_TRUE(view.jwrite(JOURNAL_AFTER));
+  ASSERT_FALSE(view.IsFitToWindow());
+
+  Undo();
+  EXPECT_TRUE(view.IsFitToWindow());
+  EXPECT_DOUBLE_EQ(view.GetZoom(), fitted);
+  Redo();
+  EXPECT_FALSE(view.IsFitToWindow());
+  EXPECT_DOUBLE_EQ(view.GetZoom(), 2.0);
+}
+
+// The printer of the restored state becomes the application's, in its INI file, and the document lets
+// go of the DC it made for the other one.
+TEST_F(MainFrameUndo, APrinterChangeUndoneRestoresTheApplicationsPrinterAndReleasesTheDocumentsDC) {
+  Start({SamplePath()});
+  const auto attach = [](CPrinterDevice& printer, const wchar_t* name) {
+    HGLOBAL mode = GlobalAlloc(GHND, sizeof(DEVMODEW)), previousMode = nullptr, previousNames = nullptr;
+    {
+      GlobalLocked<DEVMODEW> dm(mode);
+      const std::u16string device(name, name + std::wcslen(name));
+      std::memcpy(dm->dmDeviceName, device.data(), device.size() * 2);
+      dm->dmSize = sizeof(DEVMODEW);
+    }
+    printer.AttachHandles(mode, MakeDevNames({L"winspool", name, L"LPT1:"}), &previousMode, &previousNames);
+  };
+  {
+    CPrinterDevice before, after;
+    attach(before, L"Before Printer");
+    attach(after, L"After Printer");
+    before.jstartTransaction();
+    after.setJournal(before.getJournal());
+    ASSERT_TRUE(before.jwrite(JOURNAL_BEFORE));
+    ASSERT_TRUE(after.jwrite(JOURNAL_AFTER));
+    for (CPrinterDevice* printer : {&before, &after}) {
+      HGLOBAL mode = nullptr, names = nullptr;
+      printer->DetachHandles(&mode, &names);
+      GlobalFree(mode);
+      GlobalFree(names);
+    }
+  }
+  ASSERT_TRUE(Doc()->m_printerDC.CreateCompatibleDC(nullptr));
+
+  Undo();
+  EXPECT_NE(ReadIni().find("Before Printer"), std::string::npos);
+  EXPECT_EQ(ReadIni().find("After Printer"), std::string::npos);
+  EXPECT_EQ(Doc()->m_printerDC.m_hDC, nullptr);
+  Redo();
+  EXPECT_NE(ReadIni().find("After Printer"), std::string::npos);
+}
+
+TEST_F(MainFrameUndo, AWholeThemeRecordRestoresTheWholeTheme) {
+  Start({SamplePath()});
+  Frame().SwitchPage(1, false);
+  CTheme& theme = *Doc()->GetCurrentTheme();
+  const CString name = theme.GetName();
+  const int32_t styles = theme.Pool(1).Length();
+  theme.jstartTransaction();
+  ASSERT_TRUE(theme.apply_jwrite(JOURNAL_BEFORE));
+  theme.SetName(L"Another Theme");
+  theme.Pool(1).Clear();
+  ASSERT_TRUE(theme.apply_jwrite(JOURNAL_AFTER));
+
+  Undo();
+  EXPECT_EQ(Doc()->GetCurrentTheme()->GetName(), name);
+  EXPECT_EQ(Doc()->GetCurrentTheme()->Pool(1).Length(), styles);
+  Redo();
+  EXPECT_EQ(Doc()->GetCurrentTheme()->GetName(), CString(L"Another Theme"));
 }
 
 }  // namespace
