@@ -1,21 +1,26 @@
-// Undo and redo through the main window's commands, each checked on the model: the events, the
-// toolbars, the page, the chart list and the printer that the replay restores, and the commands' states.
+// Undo and redo through the main window's commands, each checked on the model: the events, the page,
+// the charts, a view's zoom, the printer, the theme and a dragged picture that the replay restores, and
+// the commands' states.
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
+#include "app/mainwnd/selection_collection.h"
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/printer_device.h"
 #include "core/engine/chart_stack.h"
+#include "core/engine/placed_image.h"
+#include "core/engine/report_engine.h"
+#include "core/engine/time_line_chart.h"
 #include "core/events/event.h"
 #include "core/styles/theme.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/win/dev_names.h"
 #include "platform/win/devmode.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
+#include "tests/platform/mfc/toolkit.h"
 
 namespace frametest {
 namespace {
@@ -241,6 +246,49 @@ TEST_F(MainFrameUndo, AWholeThemeRecordRestoresTheWholeTheme) {
   EXPECT_EQ(Doc()->GetCurrentTheme()->Pool(1).Length(), styles);
   Redo();
   EXPECT_EQ(Doc()->GetCurrentTheme()->GetName(), CString(L"Another Theme"));
+}
+
+// A picture dragged in the time-line view is one step that the main window's Undo takes back; the
+// picture's index in the chart's objects selects it again.
+TEST_F(MainFrameUndo, ADraggedPictureComesBackWithUndoAndIsSelectedAgainByItsIndex) {
+  Start({SamplePath()});
+  Frame().ShowBarChartPage();
+  CVuvaZovaView& view = *Frame().GetVuvaZovaView();
+  CReportEngine& chart = *Doc()->GetBarChart();
+  const CTRect<double> placed(1.0, 1.0, 2.0, 1.5);
+  {
+    CGImage picture;
+    picture = placed;
+    picture.GetNode().GetBgImage().TileHorizontally(true);
+    chart.GetImages().Insert(picture);
+  }
+  const int32_t last = chart.GetImages().Length() - 1;
+  view.Invalidate();
+  mfctest::Pump(50);
+  const CPoint from = view.ChartPointToClient(CTPoint<double>(1.5, 1.25));
+  const CPoint to(from.x + 40, from.y + 30);
+  view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((from.x + to.x) / 2, (from.y + to.y) / 2));
+  view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  ASSERT_NE(CTRect<double>(chart.GetImages()[last]), placed) << "the drag moved the picture";
+
+  Undo();
+  CReportEngine& restored = *Doc()->GetBarChart();
+  ASSERT_EQ(restored.GetImages().Length(), last + 1);
+  EXPECT_EQ(CTRect<double>(restored.GetImages()[last]), placed);
+  view.ClearSelection();
+  ARRAY<CChartObject*> all;
+  restored.GetChartObjects(all);
+  ARRAY<int32_t> indexes;
+  for (int32_t i = 0; i < all.Length(); ++i) {
+    if (all[i] == static_cast<CChartObject*>(&restored.GetImages()[last])) indexes.Insert(i);
+  }
+  ASSERT_EQ(indexes.Length(), 1);
+  view.ReselectByIndex(indexes);
+  EXPECT_GE(CSelectionCollection::Find(view.m_Selection.m_Pictures, &restored.GetImages()[last], 0, -1), 0);
+  Redo();
+  EXPECT_NE(CTRect<double>(Doc()->GetBarChart()->GetImages()[last]), placed);
 }
 
 }  // namespace
