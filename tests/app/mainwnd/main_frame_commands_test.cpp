@@ -1,6 +1,7 @@
 // The main window's own commands and keys: each accelerator sends its command, none while a
 // presentation runs, Ctrl+Tab stays with a grid that edits a cell; Close and Close All with one
 // instance; the toolbar switches as undoable steps; the style editor's captions.
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "app/resources/resource_ids.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/message_map.h"
+#include "platform/proc/instance_bus.h"
+#include "platform/proc/process_wait.h"
+#include "platform/proc/start_program.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 
@@ -210,6 +214,47 @@ TEST_F(MainFrameCommands, AToolbarSwitchIsOneUndoStepAndTheCheckMarksFollowTheBa
     EXPECT_FALSE(c.bar->IsWindowVisible());
     Frame().SendMessage(WM_COMMAND, ID_UNDO);
     EXPECT_TRUE(c.bar->IsWindowVisible());
+  }
+}
+
+// The program started a second time beside the test's instance, in the same home; its process, 0 when
+// it did not come up on the instance bus within a minute.
+pid_t StartSecondInstance(testing_support::UserFolders& home) {
+  home.Environment().Set("ASAN_OPTIONS", "detect_odr_violation=0:detect_leaks=0");
+  if (proc::StartProgram({VZ_PROGRAM_DIR "/Vuruzudo", "/NOSPLASH"}) != 0) return 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const proc::BusWindow& window : proc::EnumerateBusWindows()) {
+      if (window.peer != proc::OwnBusPeer()) return window.peer.pid;
+    }
+    mfctest::Pump(200);
+  }
+  return 0;
+}
+
+void WaitForEnd(pid_t pid) {
+  for (int i = 0; i < 300 && proc::ProcessRuns(pid); ++i) mfctest::Pump(100);
+}
+
+// With a second instance running, Close ends this instance and leaves the other; Exit closes the other
+// first, then this one.
+TEST_F(MainFrameCommands, WithTwoInstancesCloseEndsThisOneAndExitClosesTheOtherFirst) {
+  for (UINT command : {ID_CLOSE_FILE, ID_APP_EXIT}) {
+    SCOPED_TRACE(command);
+    Start({SamplePath()});
+    const pid_t other = StartSecondInstance(m_home);
+    ASSERT_NE(other, 0);
+    EXPECT_EQ(m_app->CountRunningInstances(), 2);
+    Frame().SendMessage(WM_COMMAND, command);
+    EXPECT_EQ(proc::ProcessRuns(other), command == ID_CLOSE_FILE);
+    mfctest::Pump(200);
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr) << "this instance's window closed";
+    Stop();
+    if (proc::ProcessRuns(other)) {
+      proc::CloseBusWindow(proc::BusPeer{other});
+      WaitForEnd(other);
+    }
+    EXPECT_FALSE(proc::ProcessRuns(other));
   }
 }
 
