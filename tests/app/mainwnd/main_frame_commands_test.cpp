@@ -98,7 +98,7 @@ class MainFrameCommands : public MainFrameTest {
     KeyedEntryView::s_recorded.clear();
     for (const Accelerator& a : Accelerators()) KeyedEntryView::s_recorded.insert(a.command);
     CMainFrame::SetEntryViewClass(RUNTIME_CLASS(KeyedEntryView));
-    Start({SamplePath()});
+    Start({SampleCopy()});
     CMainFrame::SetEntryViewClass(nullptr);
     m_view = dynamic_cast<KeyedEntryView*>(Frame().GetEntryView());
     ASSERT_NE(m_view, nullptr);
@@ -169,10 +169,10 @@ TEST_F(MainFrameCommands, CtrlTabWhileACellIsEditedReachesTheEntryViewAndUndoOnl
 // Alone, Close keeps the window with an empty untitled document, unless the save question is
 // cancelled; Close All does the same.
 TEST_F(MainFrameCommands, CloseAndCloseAllWithOneInstanceKeepTheWindowWithAnEmptyDocument) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   for (UINT command : {ID_CLOSE_FILE, ID_CLOSE_ALL_FILES}) {
     SCOPED_TRACE(command);
-    if (Doc()->m_events.Length() == 0) ASSERT_TRUE(Doc()->OnOpenDocument(SamplePath().c_str()));
+    if (Doc()->m_events.Length() == 0) ASSERT_TRUE(Doc()->OnOpenDocument(SampleCopy().c_str()));
     const int32_t events = Doc()->m_events.Length();
     ASSERT_GT(events, 0);
     Doc()->SetModifiedFlag(TRUE);
@@ -189,7 +189,7 @@ TEST_F(MainFrameCommands, CloseAndCloseAllWithOneInstanceKeepTheWindowWithAnEmpt
 }
 
 TEST_F(MainFrameCommands, AToolbarSwitchIsOneUndoStepAndTheCheckMarksFollowTheBars) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   struct Case {
     UINT command;
     CControlBar* bar;
@@ -241,7 +241,7 @@ void WaitForEnd(pid_t pid) {
 TEST_F(MainFrameCommands, WithTwoInstancesCloseEndsThisOneAndExitClosesTheOtherFirst) {
   for (UINT command : {ID_CLOSE_FILE, ID_APP_EXIT}) {
     SCOPED_TRACE(command);
-    Start({SamplePath()});
+    Start({SampleCopy()});
     const pid_t other = StartSecondInstance(m_home);
     ASSERT_NE(other, 0);
     EXPECT_EQ(m_app->CountRunningInstances(), 2);

@@ -59,7 +59,7 @@ class MainFrameUndo : public MainFrameTest {
 };
 
 TEST_F(MainFrameUndo, AReplacedEventComesBackAndGoesAgain) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   ASSERT_GT(Doc()->m_events.Length(), 2);
   const std::wstring first = Name(1);
   Rename(1, L"Changed");
@@ -86,7 +86,7 @@ TEST_F(MainFrameUndo, AnEventRecordRestoresTheEventAtItsIndexAndSkipsAnIndexOuts
     int32_t index;
     bool restores;
   };
-  Start({SamplePath()});
+  Start({SampleCopy()});
   for (const Case& c : {Case{-1, false}, Case{1000000, false}, Case{1, true}}) {
     SCOPED_TRACE(c.index);
     const int32_t count = Doc()->m_events.Length();
@@ -110,7 +110,7 @@ TEST_F(MainFrameUndo, AnEventRecordRestoresTheEventAtItsIndexAndSkipsAnIndexOuts
 }
 
 TEST_F(MainFrameUndo, TheCommandsAreEnabledByWhatTheJournalHoldsAndUndoKeepsItsStateWhileBusy) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   Rename(0, L"Changed");
   EXPECT_EQ(UpdateState(ID_UNDO), 1);
   EXPECT_EQ(UpdateState(ID_REDO), 0);
@@ -129,7 +129,7 @@ TEST_F(MainFrameUndo, TheCommandsAreEnabledByWhatTheJournalHoldsAndUndoKeepsItsS
 // The page where a change was made comes back with it; redo replays the change and stops at the page
 // switch that followed.
 TEST_F(MainFrameUndo, AChangeBetweenPageSwitchesIsUndoneWithItsPageAndRedoStopsAfterTheChange) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   const std::wstring first = Name(0);
   Frame().SwitchPage(1, true);
   Rename(0, L"Changed");
@@ -150,7 +150,7 @@ TEST_F(MainFrameUndo, AChangeBetweenPageSwitchesIsUndoneWithItsPageAndRedoStopsA
 // A new chart's undo takes the page switch before it along; its redo goes on through the page switches
 // that follow.
 TEST_F(MainFrameUndo, ANewChartIsUndoneWithThePageSwitchBeforeItAndRedoneWithThoseAfter) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   CChartStack& stack = *Doc()->m_events.m_ChartStack;
   const int32_t charts = stack.Length();
   Frame().SwitchPage(1, true);
@@ -170,7 +170,7 @@ TEST_F(MainFrameUndo, ANewChartIsUndoneWithThePageSwitchBeforeItAndRedoneWithTho
 }
 
 TEST_F(MainFrameUndo, AZoomChangeComesBackWithItsFitFlag) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   Frame().SwitchPage(1, false);
   CVuvaZovaView& view = *Frame().GetVuvaZovaView();
   view.SendMessage(WM_COMMAND, CBaseChartView::kFitToWindowCommand);
@@ -193,7 +193,7 @@ TEST_F(MainFrameUndo, AZoomChangeComesBackWithItsFitFlag) {
 // The printer of the restored state becomes the application's, in its INI file, and the document lets
 // go of the DC it made for the other one.
 TEST_F(MainFrameUndo, APrinterChangeUndoneRestoresTheApplicationsPrinterAndReleasesTheDocumentsDC) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   const auto attach = [](CPrinterDevice& printer, const wchar_t* name) {
     HGLOBAL mode = GlobalAlloc(GHND, sizeof(DEVMODEW)), previousMode = nullptr, previousNames = nullptr;
     {
@@ -230,7 +230,7 @@ TEST_F(MainFrameUndo, APrinterChangeUndoneRestoresTheApplicationsPrinterAndRelea
 }
 
 TEST_F(MainFrameUndo, AWholeThemeRecordRestoresTheWholeTheme) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   Frame().SwitchPage(1, false);
   CTheme& theme = *Doc()->GetCurrentTheme();
   const CString name = theme.GetName();
@@ -251,7 +251,7 @@ TEST_F(MainFrameUndo, AWholeThemeRecordRestoresTheWholeTheme) {
 // A picture dragged in the time-line view is one step that the main window's Undo takes back; the
 // picture's index in the chart's objects selects it again.
 TEST_F(MainFrameUndo, ADraggedPictureComesBackWithUndoAndIsSelectedAgainByItsIndex) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   Frame().ShowBarChartPage();
   CVuvaZovaView& view = *Frame().GetVuvaZovaView();
   CReportEngine& chart = *Doc()->GetBarChart();
