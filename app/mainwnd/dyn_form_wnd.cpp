@@ -5,6 +5,7 @@
 
 #include <wx/window.h>
 
+#include "platform/mfc/key_state.h"
 #include "platform/mfc/message_map.h"
 
 VZ_IMPLEMENT_DYNCREATE(CDynFormWnd, CWnd)
@@ -133,7 +134,10 @@ BOOL CDynFormWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 
 BOOL CDynFormWnd::PreTranslateMessage(MSG* msg) {
   // Only Tab and Shift+Tab: Enter and Escape belong to the pane windows (the grid ends an edit with
-  // Enter), never to a default button this window does not have.
-  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && IsDialogMessage(msg)) return TRUE;
+  // Enter), never to a default button this window does not have; Ctrl+Tab is the main window's key.
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+      IsDialogMessage(msg)) {
+    return TRUE;
+  }
   return m_bToggling;
 }

@@ -84,6 +84,25 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
 
   bool m_bNoPageJournal = false;  // page switches and chart selections write no records while set
 
+  // Undo and redo: the journal's last transaction replayed backwards, or its next one forwards, with the
+  // page switches that belong to it.
+  void OnEditUndo();
+  void OnEditRedo();
+  // True from the start to the end of an undo or redo.
+  bool IsReplaying() const { return m_bReplaying; }
+
+  // The frame's own commands (main_frame_commands.cpp).
+  void OnAppExit();
+  void OnFileClose();
+  void OnFileCloseAll();
+  // The user's save question, then an empty untitled document in this window; Cancel keeps the document.
+  void CloseDocumentKeepWindow();
+  // Keys the active view leaves alone fire the accelerators, except Ctrl+Tab while the event grid edits
+  // a cell and anything while a presentation runs.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // The style editor's caption for a style of the type (CGBaseObjectStyle::Type); empty past type 9.
+  static CString GetStyleEditCaption(uint32_t styleType);
+
   // Hand-over of files between instances (main_frame_handover.cpp).
   // Sends the file to import and its extra text (null: none) to the target's main window, whose last
   // active popup was its main window or not; false, with a message, when they were not taken there.
@@ -135,6 +154,29 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   LRESULT OnDevModeUserUpdated(WPARAM, LPARAM devMode);
   // Lets the bar repaint during long work while the frame takes no input.
   void AfterProgressStep();
+
+  // The frame's own commands.
+  void CloseOtherInstances();
+  void OnNextInstance();
+  void OnPreviousInstance();
+  void OnInstanceEntry(UINT id);
+  void OnViewStandardToolbar();
+  void OnViewStatusToolbar();
+  void ToggleToolBar(CControlBar& bar);
+  void OnUpdateStandardToolbar(CCmdUI* cmdUI);
+  void OnUpdateStatusToolbar(CCmdUI* cmdUI);
+  void OnUpdateKeepEnabled(CCmdUI* cmdUI);
+
+  // Undo and redo.
+  void OnUpdateEditUndo(CCmdUI* cmdUI);
+  void OnUpdateEditRedo(CCmdUI* cmdUI);
+  // The chart list pane refilled after a replay, selecting the chart the stack record reported (-1: the
+  // slide that was selected).
+  void RefillChartList(int reportedIndex);
+  // The ends of a replay both commands share: the layout with the active chart's journaling held off,
+  // and the entry view told its size again.
+  void RelayoutAfterReplay();
+  void ResizeEntryViewAfterReplay();
 
   // The receiving side of a hand-over: the texts copied out at once (1 taken, 0 not), the import run
   // by the retry timer once the program is idle and its queue empty.

@@ -14,6 +14,8 @@ class CPresentationFrm : public CFrameWnd {
   // Hidden, moved to (0, 0) at no size, and no longer presenting.
   void HidePresentation();
   BOOL IsPresenting() const { return m_bPresenting; }
+  // Raised while a presentation runs in the frame; the main window's keys do nothing meanwhile.
+  void SetPresenting(BOOL presenting) { m_bPresenting = presenting; }
 
  private:
   BOOL m_bPresenting = FALSE;

@@ -2,6 +2,7 @@
 #include "app/resources/program_resources.h"
 
 #include "app/dialogs/which_events_dlg.h"
+#include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
@@ -58,6 +59,28 @@ void RegisterProgramResources() {
       {IDS_UNTITLED_DOCUMENT, L"Untitled.kcxp"},
   });
   RegisterMainMenus();
+  RegisterMainAccelerators();
+  // The main window's own commands and the style editor's captions.
+  RegisterStringTable({
+      {ID_APP_EXIT, L"Quit Kestrane\nExit"},
+      {ID_CLOSE_FILE, L"Close the Vuruzudo file\nClose"},
+      {ID_CLOSE_ALL_FILES, L"Close all Vuruzudo files\nClose all"},
+      {ID_NEXT_INSTANCE, L"Next Vuruzudo"},
+      {ID_PREVIOUS_INSTANCE, L"Previous Vuruzudo"},
+      {ID_WINDOW_LIST, L"List all open Vuvazovas"},
+      {ID_VIEW_TOOLBAR, L"Show or hide the Standard Toolbar\nToggle Standard Toolbar"},
+      {ID_VIEW_STATUS_BAR, L"Show or hide the Status Toolbar\nToggle StatusBar"},
+      {IDS_EDIT_EVENT_STYLE, L"Edit Event Style"},
+      {IDS_EDIT_BAR_EVENT_STYLE, L"Edit Event Style"},
+      {IDS_EDIT_ANNOTATION_STYLE, L"Edit Annotation Style"},
+      {IDS_EDIT_PICTURE_STYLE, L"Edit Picture Style"},
+      {IDS_EDIT_TIME_SCALE_STYLE, L"Edit Time Scale Style"},
+      {IDS_EDIT_LEGEND_STYLE, L"Edit Legend Style"},
+      {IDS_EDIT_TITLE_STYLE, L"Edit Title Style"},
+      {IDS_EDIT_FOOTER_STYLE, L"Edit Footer Style"},
+      {IDS_EDIT_BACKGROUND_STYLE, L"Edit Background Style"},
+      {IDS_EDIT_CONNECTOR_STYLE, L"Edit Connector Style"},
+  });
 
   // The status toolbar's buttons: status text, a line break and the tooltip.
   RegisterStringTable({

@@ -48,6 +48,20 @@ inline constexpr UINT IDS_IMPORT_RESULTS_QUESTION = 164;
 inline constexpr UINT IDS_EVENTS_IN_FILE = 223;  // usable events, all events
 inline constexpr UINT IDS_NEEDS_BROWSER = 12946;
 inline constexpr UINT IDS_PAGE_COUNT = 13022;  // across, down
+// Undo and redo.
+inline constexpr UINT ID_UNDO = 1088, ID_REDO = 12915;
+// The main window's own commands, and the keys of its accelerator table that other commands own.
+inline constexpr UINT ID_CLOSE_FILE = 12914, ID_CLOSE_ALL_FILES = 12913;
+inline constexpr UINT ID_NEXT_INSTANCE = 12900, ID_PREVIOUS_INSTANCE = 12901, ID_WINDOW_LIST = 12902,
+                      ID_INSTANCE_FIRST = 12903, ID_INSTANCE_LAST = 12911;
+inline constexpr UINT ID_SELECT_ALL = 12814, ID_DELETE_EVENT = 13204, ID_SEARCH_EVENTS = 13205, ID_ADD_EVENT = 12772,
+                      ID_HELP_CONTENTS = 12777, ID_HELP_WEB_PAGE = 12778, ID_EDIT_CATEGORIES = 12927,
+                      ID_EDIT_COLUMNS = 12907;
+// The style editor's captions, by style type.
+inline constexpr UINT IDS_EDIT_EVENT_STYLE = 13336, IDS_EDIT_BAR_EVENT_STYLE = 13337, IDS_EDIT_ANNOTATION_STYLE = 13338,
+                      IDS_EDIT_PICTURE_STYLE = 13339, IDS_EDIT_LEGEND_STYLE = 13340, IDS_EDIT_TITLE_STYLE = 13341,
+                      IDS_EDIT_FOOTER_STYLE = 13342, IDS_EDIT_BACKGROUND_STYLE = 13343,
+                      IDS_EDIT_CONNECTOR_STYLE = 13344, IDS_EDIT_TIME_SCALE_STYLE = 13345;
 
 // The toolbars' picture strips and the date range's lock mark, drawn by the program itself.
 inline constexpr UINT IDB_STD_TOOLBAR = 128;  // 23 pictures wide; the publish picture lies past them, at 23

@@ -17,6 +17,7 @@
 #include "core/engine/flag_chart.h"
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_chart.h"
+#include "core/foundations/journal_guard.h"
 #include "core/foundations/path_helpers.h"
 #include "core/styles/theme.h"
 #include "platform/mfc/cursor.h"
@@ -55,21 +56,6 @@ void JournalViewAndSlide(CChartStack& stack, CChartView& view, CChartSlide& slid
   view.SetDirty(false);
   slide.SetDirty(false);
 }
-
-// Restores a journaling flag when the scope ends, also on an exception.
-class SuppressedJournaling {
- public:
-  SuppressedJournaling(cKCXobject& object, bool suppress) : m_object(object), m_previous(object.IsJournalingSuppressed()) {
-    if (suppress) m_object.SuppressJournaling(true);
-  }
-  ~SuppressedJournaling() { m_object.SuppressJournaling(m_previous); }
-  SuppressedJournaling(const SuppressedJournaling&) = delete;
-  SuppressedJournaling& operator=(const SuppressedJournaling&) = delete;
-
- private:
-  cKCXobject& m_object;
-  bool m_previous;
-};
 
 }  // namespace
 
@@ -112,6 +98,10 @@ int CYarnlogDoc::NewChart(int kind) {
     current = working.GetBarChart() ? static_cast<CReportEngine*>(working.GetBarChart()) : working.GetFlagChart();
   }
   CReportEngine* chart = view->GetActiveChart();
+  // The new chart's setup is no change of its own: the chart reaches the journal whole, as the stack's
+  // insertion, and a record of it before would be replayed into the working chart.
+  const bool wasQuiet = chart && chart->IsJournalingSuppressed();
+  if (chart) chart->SuppressJournaling(true);
 
   CTheme theme;
   if (chart && LoadDefaultTheme(theme)) chart->GetTheme() = theme;
@@ -153,6 +143,7 @@ int CYarnlogDoc::NewChart(int kind) {
     }
     if (m_bDocumentReady) JournalViewAndSlide(stack, *view, *slide, JOURNAL_INSERT);
   }
+  if (chart) chart->SuppressJournaling(wasQuiet);
   SetModifiedFlag(TRUE);
   const int position = stack.Length() - 1;
   m_bDocumentReady = false;

@@ -37,7 +37,7 @@ void TakeDateTime(CFuzzyDateTime& value) {
 }  // namespace
 
 bool cEVENT::WriteBody(JOURNAL_OPERATIONS op) {
-  PutValue(uint32_t{0});
+  PutValue(static_cast<uint32_t>(m_nStoredIndex));
   journal()->getOutputArchive()(m_Properties);
   if (!writeString(m_szCategory.c_str())) return false;
   const int32_t category = m_Category.IsValid() ? CAttributePool<CCategory>().GetIndexFromID(m_Category) : -1;
@@ -99,8 +99,9 @@ bool ReadNestedAttachment(cKCXobject& owner, CAttachment& attachment, JOURNAL_OP
 }  // namespace
 
 bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
-  uint32_t reserved = 0;
-  TakeValue(reserved);
+  uint32_t storedIndex = 0;
+  TakeValue(storedIndex);
+  m_nStoredIndex = static_cast<int32_t>(storedIndex);
   journal()->getInputArchive()(m_Properties);
   DropParsedDates();
   CString text;

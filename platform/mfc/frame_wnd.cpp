@@ -7,6 +7,7 @@
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/control_bar.h"
 #include "platform/mfc/doc_manager.h"
+#include "platform/mfc/key_state.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/resources.h"
@@ -118,8 +119,8 @@ UINT CFrameWnd::FindAccelerator(UINT key, bool control, bool shift, bool alt) co
   return 0;
 }
 
-// Keys reach the focus window's PreTranslateMessage chain first; what nobody refuses may fire an
-// accelerator; the rest goes to the focus window.
+// Keys reach the PreTranslateMessage chain from the focus window up to the frame, whose own filter fires
+// its accelerators; what nobody takes goes to the focus window.
 void CFrameWnd::BindKeys() {
   HWND self = m_hWnd;
   GetWx()->Bind(wxEVT_CHAR_HOOK, [self](wxKeyEvent& e) {
@@ -133,23 +134,33 @@ void CFrameWnd::BindKeys() {
                      : code > 0 && code < 128  ? static_cast<UINT>(code)
                      : code >= WXK_F1 && code <= WXK_F12 ? VK_F1 + static_cast<UINT>(code - WXK_F1)
                      : code == WXK_DELETE ? VK_DELETE : 0;
+    const mfc_detail::HeldModifiers held(e.ControlDown(), e.ShiftDown(), e.AltDown());
     MSG msg{nullptr, WM_KEYDOWN, key, 0};
-    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
+    bool reachedFrame = false;
+    for (wxWindow* w = wxWindow::FindFocus(); w && !reachedFrame; w = w->GetParent()) {
       CWnd* wnd = mfc_detail::Lookup(w);
       if (!wnd) continue;
       msg.hwnd = wnd->m_hWnd;
       if (wnd->PreTranslateMessage(&msg)) return;
-      if (wnd == frame) break;
+      reachedFrame = wnd == frame;
     }
-    if (UINT command = frame->FindAccelerator(key, e.ControlDown(), e.ShiftDown(), e.AltDown())) {
-      frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 1), 0);
-      return;
-    }
+    // Without a focus inside the frame the chain above never came to it.
+    msg.hwnd = frame->m_hWnd;
+    if (!reachedFrame && frame->PreTranslateMessage(&msg)) return;
     e.Skip();
   });
 }
 
-BOOL CFrameWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CFrameWnd::PreTranslateMessage(MSG* msg) { return TranslateAccelerator(msg); }
+
+BOOL CFrameWnd::TranslateAccelerator(MSG* msg) {
+  if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+  const UINT command = FindAccelerator(static_cast<UINT>(msg->wParam), GetKeyState(VK_CONTROL) < 0,
+                                       GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_MENU) < 0);
+  if (!command) return FALSE;
+  SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 1), 0);
+  return TRUE;
+}
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
   auto* context = static_cast<CCreateContext*>(cs->lpCreateParams);

@@ -63,6 +63,7 @@ class CFrameWnd : public CWnd {
   BOOL IsInPreviewMode() const { return m_bPreviewMode; }
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* extra, bool probe = false) override;
+  // The frame's keyboard filter: its accelerators.
   BOOL PreTranslateMessage(MSG* msg) override;
   void PostNcDestroy() override { delete this; }
 
@@ -77,6 +78,8 @@ class CFrameWnd : public CWnd {
   void OnDestroy();
   void OnSize(UINT type, int cx, int cy);
   LRESULT OnIdleUpdateCmdUIMessage(WPARAM, LPARAM);
+  // Fires the command of the frame's accelerator table for a key-down message; TRUE when there was one.
+  BOOL TranslateAccelerator(MSG* msg);
 
  private:
   void BuildMenuBar(UINT resourceId);

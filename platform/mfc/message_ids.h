@@ -33,6 +33,8 @@ inline constexpr UINT WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003,
                       WM_CONTEXTMENU = 0x007B, WM_DRAWITEM = 0x002B, WM_USER = 0x0400;
 // The non-client area: its size, painting, hit test and mouse (wParam the hit-test code, lParam screen
 // pixels), and the hit-test codes.
+// The keyboard messages' range.
+inline constexpr UINT WM_KEYFIRST = 0x0100, WM_KEYLAST = 0x0109;
 inline constexpr UINT WM_NCHITTEST = 0x0084, WM_NCMOUSEMOVE = 0x00A0, WM_NCLBUTTONDOWN = 0x00A1,
                       WM_NCLBUTTONUP = 0x00A2;
 inline constexpr LRESULT HTNOWHERE = 0, HTCLIENT = 1, HTBORDER = 18;
@@ -96,4 +98,4 @@ inline constexpr UINT SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN
 inline constexpr UINT VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
                       VK_ESCAPE = 0x1B, VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24,
                       VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_DELETE = 0x2E,
-                      VK_F1 = 0x70;
+                      VK_F1 = 0x70, VK_F4 = 0x73, VK_F5 = 0x74, VK_MENU = 0x12;

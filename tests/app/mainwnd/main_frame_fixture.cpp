@@ -45,6 +45,12 @@ std::wstring MainFrameTest::WindowKey(const wchar_t* key) const {
   return value;
 }
 
+std::wstring MainFrameTest::SampleCopy() {
+  const fs::path copy = m_home.Scratch().Native("sample.kcxp");
+  fs::copy_file(fs::path(text::ToUtf8(SamplePath())), copy, fs::copy_options::overwrite_existing);
+  return text::FromUtf8(copy.string());
+}
+
 void MainFrameTest::Start(std::vector<std::wstring> words) {
   m_app = std::make_unique<CYarnlogApp>();
   m_app->SetArguments(std::move(words));

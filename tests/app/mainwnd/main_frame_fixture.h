@@ -30,6 +30,9 @@ class MainFrameTest : public testing::Test {
   std::string ReadIni() const;
   // The value of a key of section "WINDOW"; empty when the INI file has none.
   std::wstring WindowKey(const wchar_t* key) const;
+  // A copy of the sample case in the test's home, for tests that change the document: closing asks to
+  // save it, and the scripted answer may say yes.
+  std::wstring SampleCopy();
   // Starts the program with the words as its command line; fails the test when it does not start.
   void Start(std::vector<std::wstring> words = {});
   // Closes the main window as the user does and runs the shut-down.
