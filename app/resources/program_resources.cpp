@@ -49,6 +49,11 @@ void RegisterProgramResources() {
       {IDS_NEEDS_BROWSER, L"Internet Explorer 4.0 or higher must be installed in order to use this feature."},
       {IDS_PAGE_COUNT, L"%ld x %ld pages"},
   });
+  // The chart commands.
+  RegisterStringTable({
+      {IDS_AT_LEAST_ONE_CHART, L"You should have at least one chart in the list. The chart will not be deleted."},
+      {IDS_DELETE_CHART_QUESTION, L"Are you sure you want to delete this chart?"},
+  });
   RegisterMainMenus();
 
   // The status toolbar's buttons: status text, a line break and the tooltip.

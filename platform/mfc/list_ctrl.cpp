@@ -1,6 +1,7 @@
 // The list view on the toolkit's list control, and its events as list-view notifications.
 #include "platform/mfc/list_ctrl.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/imaglist.h>
@@ -31,6 +32,12 @@ long ViewStyle(DWORD style) {
 }
 
 bool ValidItem(const CListCtrl& list, int item) { return item >= 0 && item < list.GetItemCount(); }
+
+// The window that paints the items and takes their clicks; the list itself when it has made none.
+wxWindow* ItemWindow(const CWnd& wnd) {
+  wxWindow* list = wnd.GetWx();
+  return list->GetChildren().empty() ? list : list->GetChildren().front();
+}
 
 void Copy(const CImageList& from, wxImageList& to) {
   int cx = 0, cy = 0;
@@ -82,7 +89,12 @@ void CListCtrl::BindNotifications() {
   if (!list->GetChildren().empty()) BindItemWindow(list->GetChildren().front());
   list->Bind(wxEVT_LIST_ITEM_SELECTED, [changed](wxListEvent& e) { changed(e, LVIS_SELECTED, 0); });
   list->Bind(wxEVT_LIST_ITEM_DESELECTED, [changed](wxListEvent& e) { changed(e, 0, LVIS_SELECTED); });
-  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, item(NM_DBLCLK));
+  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) {
+    NMITEMACTIVATE click{};
+    click.iItem = static_cast<int>(e.GetIndex());
+    click.ptAction = m_ptLastClick;
+    mfc_detail::SendNotify(*this, click.hdr, NM_DBLCLK);
+  });
   list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, item(NM_RCLICK));
   list->Bind(wxEVT_LIST_BEGIN_DRAG, item(LVN_BEGINDRAG));
   list->Bind(wxEVT_LIST_COL_CLICK, item(LVN_COLUMNCLICK));
@@ -95,15 +107,29 @@ void CListCtrl::BindNotifications() {
 
 void CListCtrl::BindItemWindow(wxWindow* items) {
   items->Bind(wxEVT_PAINT, [this, items](wxPaintEvent& e) {
-    if (m_dwStyle & LVS_OWNERDRAWFIXED) OwnerDraw(items);
+    // Owner drawing is a report view's; the other views ask custom drawing whatever the style says.
+    if ((m_dwStyle & LVS_OWNERDRAWFIXED) && (m_dwStyle & LVS_TYPEMASK) == LVS_REPORT) OwnerDraw(items);
     else if (!CustomDraw(items)) e.Skip();
   });
   // A click is a press and a release both over the items; a release after a press elsewhere is none.
   auto pressed = std::make_shared<bool>(false);
-  items->Bind(wxEVT_LEFT_DOWN, [pressed](wxMouseEvent& e) {
+  items->Bind(wxEVT_LEFT_DOWN, [this, items, pressed](wxMouseEvent& e) {
     *pressed = true;
+    const wxPoint inList = e.GetPosition() + items->GetPosition();
+    m_ptLastClick = {inList.x, inList.y};
     e.Skip();
   });
+  // A list that takes mouse messages itself (a drag it runs) hears moves and releases in its pixels.
+  auto forward = [this, items](UINT message) {
+    return [this, items, message](wxMouseEvent& e) {
+      e.Skip();
+      const wxPoint inList = e.GetPosition() + items->GetPosition();
+      LRESULT result = 0;
+      OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(inList.x, inList.y), &result);
+    };
+  };
+  items->Bind(wxEVT_MOTION, forward(WM_MOUSEMOVE));
+  items->Bind(wxEVT_LEFT_UP, forward(WM_LBUTTONUP));
   items->Bind(wxEVT_LEFT_UP, [this, items, pressed](wxMouseEvent& e) {
     e.Skip();
     if (!*pressed) return;
@@ -236,10 +262,16 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
 int CListCtrl::GetItemCount() const { return m_hWnd ? List(*this)->GetItemCount() : 0; }
 
 BOOL CListCtrl::DeleteItem(int item) {
-  return m_hWnd && ValidItem(*this, item) && List(*this)->DeleteItem(item) ? TRUE : FALSE;
+  if (!m_hWnd || !ValidItem(*this, item) || !List(*this)->DeleteItem(item)) return FALSE;
+  if (m_nDropHilited == item) m_nDropHilited = -1;
+  else if (m_nDropHilited > item) --m_nDropHilited;
+  return TRUE;
 }
 
-BOOL CListCtrl::DeleteAllItems() { return m_hWnd && List(*this)->DeleteAllItems() ? TRUE : FALSE; }
+BOOL CListCtrl::DeleteAllItems() {
+  m_nDropHilited = -1;
+  return m_hWnd && List(*this)->DeleteAllItems() ? TRUE : FALSE;
+}
 
 int CListCtrl::GetNextItem(int start, int flags) const {
   if (!m_hWnd) return -1;
@@ -258,6 +290,11 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
   if (mask & LVIS_FOCUSED) wxMask |= wxLIST_STATE_FOCUSED;
   if (state & LVIS_SELECTED) wxState |= wxLIST_STATE_SELECTED;
   if (state & LVIS_FOCUSED) wxState |= wxLIST_STATE_FOCUSED;
+  if (mask & LVIS_DROPHILITED) {
+    if (state & LVIS_DROPHILITED) m_nDropHilited = item;
+    else if (m_nDropHilited == item) m_nDropHilited = -1;
+  }
+  if (!wxMask) return TRUE;
   return List(*this)->SetItemState(item, wxState, wxMask) ? TRUE : FALSE;
 }
 
@@ -267,6 +304,7 @@ UINT CListCtrl::GetItemState(int item, UINT mask) const {
   UINT state = 0;
   if (wxState & wxLIST_STATE_SELECTED) state |= LVIS_SELECTED;
   if (wxState & wxLIST_STATE_FOCUSED) state |= LVIS_FOCUSED;
+  if (item == m_nDropHilited) state |= LVIS_DROPHILITED;
   return state & mask;
 }
 
@@ -282,6 +320,47 @@ DWORD_PTR CListCtrl::GetItemData(int item) const {
 
 BOOL CListCtrl::EnsureVisible(int item, BOOL) {
   return m_hWnd && ValidItem(*this, item) && List(*this)->EnsureVisible(item) ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT part) const {
+  if (!m_hWnd || !rect || !ValidItem(*this, item)) return FALSE;
+  const int code = part == LVIR_ICON ? wxLIST_RECT_ICON : part == LVIR_LABEL ? wxLIST_RECT_LABEL : wxLIST_RECT_BOUNDS;
+  wxRect r;
+  if (!List(*this)->GetItemRect(item, r, code)) return FALSE;
+  *rect = RECT{r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1};
+  return TRUE;
+}
+
+int CListCtrl::HitTest(POINT point, UINT* flags) const {
+  if (flags) *flags = LVHT_NOWHERE;
+  if (!m_hWnd) return -1;
+  const wxPoint inItems = wxPoint(point.x, point.y) - ItemWindow(*this)->GetPosition();
+  const wxSize size = ItemWindow(*this)->GetClientSize();
+  UINT outside = 0;
+  if (inItems.y < 0) outside |= LVHT_ABOVE;
+  if (inItems.y >= size.y) outside |= LVHT_BELOW;
+  if (inItems.x < 0) outside |= LVHT_TOLEFT;
+  if (inItems.x >= size.x) outside |= LVHT_TORIGHT;
+  if (outside) {
+    if (flags) *flags = outside;
+    return -1;
+  }
+  int where = 0;
+  const long item = List(*this)->HitTest(inItems, where);
+  if (flags && item >= 0) {
+    *flags = (where & wxLIST_HITTEST_ONITEMICON ? LVHT_ONITEMICON : 0) |
+             (where & wxLIST_HITTEST_ONITEMLABEL ? LVHT_ONITEMLABEL : 0);
+    if (!*flags) *flags = LVHT_ONITEMICON;
+  }
+  return static_cast<int>(item);
+}
+
+BOOL CListCtrl::Scroll(SIZE size) { return m_hWnd && List(*this)->ScrollList(size.cx, size.cy) ? TRUE : FALSE; }
+
+BOOL CListCtrl::RedrawItems(int first, int last) {
+  if (!m_hWnd || !ValidItem(*this, first)) return FALSE;
+  List(*this)->RefreshItems(first, std::min(last, GetItemCount() - 1));
+  return TRUE;
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {

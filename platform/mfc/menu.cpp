@@ -120,7 +120,12 @@ BOOL CMenu::DeleteMenu(UINT position, UINT flags) {
 }
 
 UINT CMenu::EnableMenuItem(UINT id, UINT flags) {
-  wxMenuItem* item = m_menu ? m_menu->FindItem(WxId(id)) : nullptr;
+  wxMenuItem* item = nullptr;
+  if (m_menu && (flags & MF_BYPOSITION)) {
+    if (id < m_menu->GetMenuItemCount()) item = m_menu->FindItemByPosition(id);
+  } else if (m_menu) {
+    item = m_menu->FindItem(WxId(id));
+  }
   if (!item) return static_cast<UINT>(-1);
   const UINT previous = item->IsEnabled() ? MF_ENABLED : MF_GRAYED;
   item->Enable((flags & (MF_GRAYED | MF_DISABLED)) == 0);
@@ -186,7 +191,8 @@ CMenu* CMenu::GetSubMenu(int position) {
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* window, LPCRECT) {
   if (!m_menu || !window || !window->GetWx()) return FALSE;
-  UpdateMenuItems(*this, *window);
+  // A menu tracked without notifications keeps the states it was built with.
+  if (!(flags & TPM_NONOTIFY)) UpdateMenuItems(*this, *window);
   CPoint client(x, y);
   window->ScreenToClient(&client);
   const int chosen = window->GetWx()->GetPopupMenuSelectionFromUser(*m_menu, wxPoint(client.x, client.y));

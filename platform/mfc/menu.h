@@ -31,7 +31,8 @@ class CMenu {
   BOOL AppendMenu(UINT flags, UINT_PTR idOrPopup = 0, const wchar_t* text = nullptr);
   BOOL InsertMenu(UINT position, UINT flags, UINT_PTR id, const wchar_t* text);
   BOOL DeleteMenu(UINT position, UINT flags);
-  // MF_GRAYED or MF_ENABLED; answers the previous state, -1 when there is no such item.
+  // MF_GRAYED or MF_ENABLED, the item by command id or (MF_BYPOSITION) by position, a submenu's item
+  // too; answers the previous state, -1 when there is no such item.
   UINT EnableMenuItem(UINT id, UINT flags);
   UINT CheckMenuItem(UINT id, UINT flags);
   UINT GetMenuState(UINT id, UINT flags) const;
