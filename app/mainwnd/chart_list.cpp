@@ -61,7 +61,8 @@ void CChartList::RebuildList() {
 bool CChartList::InsertRecord(int at, std::unique_ptr<Item> record) {
   Item* data = record.get();
   m_items.insert(m_items.begin() + at, std::move(record));
-  if (InsertItem(at, L"") != at) {
+  // The image list's one empty picture gives the item its tile's size in the icon view.
+  if (InsertItem(at, L"", 0) != at) {
     m_items.erase(m_items.begin() + at);
     return false;
   }

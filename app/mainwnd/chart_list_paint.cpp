@@ -54,7 +54,7 @@ bool CChartList::DrawItemContent(CDC* dc, const CRect&, const CRect& content, in
     // The selected tile shows the working copy, which is rendered again only after a change.
     pBITMAPHANDLE picture = selected ? m_thumbnails.WorkingThumbnail(ItemAt(item)->view, *chart, size)
                                      : m_thumbnails.ThumbnailOf(ItemAt(item)->view, *chart, size);
-    if (picture) {
+    if (picture && picture->m_hBitmap) {
       const RECT source{0, 0, picture->m_nWidth, picture->m_nHeight};
       const RECT target{layout.picture.left, layout.picture.top, layout.picture.left + picture->m_nWidth,
                         layout.picture.top + picture->m_nHeight};

@@ -126,11 +126,8 @@ void CChartMgmtWnd::SetExpanded(bool expanded) {
 }
 
 int CChartMgmtWnd::GetPaneWidth() {
-  if (!m_bExpanded) {
-    CRect client;
-    GetClientRect(&client);
-    return client.Width();
-  }
+  // Collapsed, the main window gives the pane the strip of its title.
+  if (!m_bExpanded) return GetTitleHeight();
   const int tile = ConvertPix::InchToPix(TileSize().cx, nullptr, ConvertPix::AXIS_X);
   // The list needs its scroll bar when its tiles, one under the other, are taller than it.
   CRect list;

@@ -14,12 +14,12 @@ constexpr double kThumbnailScale = 10;
 
 }  // namespace
 
-bool ChartThumbnailCache::Render(CReportEngine& chart, CSize size, _BITMAPHANDLE& picture) {
+void ChartThumbnailCache::Render(CReportEngine& chart, CSize size, _BITMAPHANDLE& picture) {
   ++m_nRenders;
   L_FreeBitmap(&picture);
   const double width = ConvertPix::PixToInch(size.cx, nullptr, ConvertPix::AXIS_X);
   const double height = ConvertPix::PixToInch(size.cy, nullptr, ConvertPix::AXIS_Y);
-  return BmpPainter(&chart).drawThumbnail(&picture, width, height, kThumbnailScale);
+  BmpPainter(&chart).drawThumbnail(&picture, width, height, kThumbnailScale);
 }
 
 pBITMAPHANDLE ChartThumbnailCache::ThumbnailOf(const CChartView* view, CReportEngine& chart, CSize size) {
@@ -29,21 +29,20 @@ pBITMAPHANDLE ChartThumbnailCache::ThumbnailOf(const CChartView* view, CReportEn
     L_FreeBitmap(&m_entries.front().picture);
     m_entries.pop_front();
   }
+  // A chart that cannot be rendered keeps its empty entry, so it is not tried again at every paint.
   m_entries.push_back(Entry{{}, view});
-  Entry& entry = m_entries.back();
-  if (!Render(chart, size, entry.picture)) {
-    m_entries.pop_back();
-    return nullptr;
-  }
-  return &entry.picture;
+  Render(chart, size, m_entries.back().picture);
+  return &m_entries.back().picture;
 }
 
 pBITMAPHANDLE ChartThumbnailCache::WorkingThumbnail(const CChartView* selected, CReportEngine& chart, CSize size) {
   const WorkingStamp stamp{selected, &chart, size, cKCXobject::cursor(), cKCXobject::undoHead()};
-  if (m_bWorkingValid && stamp == m_workingStamp) return &m_working;
-  m_bWorkingValid = Render(chart, size, m_working);
-  m_workingStamp = stamp;
-  return m_bWorkingValid ? &m_working : nullptr;
+  if (!m_bWorkingValid || !(stamp == m_workingStamp)) {
+    Render(chart, size, m_working);
+    m_workingStamp = stamp;
+    m_bWorkingValid = true;
+  }
+  return &m_working;
 }
 
 void ChartThumbnailCache::Drop(const CChartView* view) {

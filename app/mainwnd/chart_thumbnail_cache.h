@@ -20,8 +20,8 @@ class ChartThumbnailCache {
   ChartThumbnailCache& operator=(const ChartThumbnailCache&) = delete;
   ~ChartThumbnailCache() { Clear(); }
 
-  // The view's thumbnail of the chart at size pixels, rendered on first use; null when it cannot be.
-  // Owned by the cache until the entry is dropped.
+  // The view's thumbnail of the chart at size pixels, rendered on first use (holding no bitmap when the
+  // chart cannot be rendered). Owned by the cache until the entry is dropped.
   pBITMAPHANDLE ThumbnailOf(const CChartView* view, CReportEngine& chart, CSize size);
   // The working copy's thumbnail for the selected view: rendered again only when the view, the chart,
   // the size or the journal (a new transaction, an undo or a redo) changed since the last render.
@@ -47,11 +47,11 @@ class ChartThumbnailCache {
     int64_t cursor = 0, undoHead = 0;  // where the journal stands: every write, undo and redo moves them
     bool operator==(const WorkingStamp&) const = default;
   };
-  bool Render(CReportEngine& chart, CSize size, _BITMAPHANDLE& picture);
+  void Render(CReportEngine& chart, CSize size, _BITMAPHANDLE& picture);
 
   std::deque<Entry> m_entries;  // oldest first
   _BITMAPHANDLE m_working;
   WorkingStamp m_workingStamp;
-  bool m_bWorkingValid = false;
+  bool m_bWorkingValid = false;  // the working picture has been rendered (or tried) for the stamp
   int m_nRenders = 0;
 };
