@@ -119,13 +119,14 @@ BOOL CMenu::DeleteMenu(UINT position, UINT flags) {
   return TRUE;
 }
 
+wxMenuItem* CMenu::ItemOf(UINT idOrPosition, UINT flags) const {
+  if (!m_menu) return nullptr;
+  if (!(flags & MF_BYPOSITION)) return m_menu->FindItem(WxId(idOrPosition));
+  return idOrPosition < m_menu->GetMenuItemCount() ? m_menu->FindItemByPosition(idOrPosition) : nullptr;
+}
+
 UINT CMenu::EnableMenuItem(UINT id, UINT flags) {
-  wxMenuItem* item = nullptr;
-  if (m_menu && (flags & MF_BYPOSITION)) {
-    if (id < m_menu->GetMenuItemCount()) item = m_menu->FindItemByPosition(id);
-  } else if (m_menu) {
-    item = m_menu->FindItem(WxId(id));
-  }
+  wxMenuItem* item = ItemOf(id, flags);
   if (!item) return static_cast<UINT>(-1);
   const UINT previous = item->IsEnabled() ? MF_ENABLED : MF_GRAYED;
   item->Enable((flags & (MF_GRAYED | MF_DISABLED)) == 0);
@@ -140,8 +141,8 @@ UINT CMenu::CheckMenuItem(UINT id, UINT flags) {
   return previous;
 }
 
-UINT CMenu::GetMenuState(UINT id, UINT) const {
-  wxMenuItem* item = m_menu ? m_menu->FindItem(WxId(id)) : nullptr;
+UINT CMenu::GetMenuState(UINT id, UINT flags) const {
+  wxMenuItem* item = ItemOf(id, flags);
   if (!item) return static_cast<UINT>(-1);
   UINT state = item->IsEnabled() ? 0 : MF_GRAYED;
   if (item->IsCheckable() && item->IsChecked()) state |= MF_CHECKED;
