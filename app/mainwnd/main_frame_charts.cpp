@@ -112,9 +112,15 @@ void CMainFrame::OnDeleteChart() {
   const int chart = m_chartListWnd.GetSelectedChartIndex();
   if (!doc || !stack || chart <= 0 || chart >= stack->Length()) return;
   // The neighbour is shown first, so the working copy never holds the chart that goes.
-  SetCurrentChart(chart + 1 < stack->Length() ? chart + 1 : chart - 1);
+  const int neighbour = chart + 1 < stack->Length() ? chart + 1 : chart - 1;
+  SetCurrentChart(neighbour);
   const CChartView* view = &(*stack)[chart];
-  if (doc->DeleteChart(chart)) m_chartListWnd.RemoveChartOfView(view);
+  if (doc->DeleteChart(chart)) {
+    m_chartListWnd.RemoveChartOfView(view);
+    // The document forgets its current chart with the deletion; the neighbour, already in the working
+    // copy, is current again at its new position, so later edits are stored back into it.
+    doc->SelectChartByNumber(neighbour > chart ? neighbour - 1 : neighbour);
+  }
   m_chartListWnd.GetList().SetFocus();
 }
 

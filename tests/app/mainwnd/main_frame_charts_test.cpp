@@ -1,0 +1,178 @@
+// The main window's chart and slide commands on the sample case: each slide option is one undo step
+// and shows its check mark, "On" never chooses centred stepping, Delete keeps the last chart and shows
+// its neighbour first, New Bar Chart adds a tile, and the Chart List command opens and closes the pane.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "core/engine/chart_stack.h"
+#include "tests/app/mainwnd/main_frame_fixture.h"
+#include "tests/core/foundations/journal_walker.h"
+#include "tests/platform/mfc/toolkit.h"
+
+namespace frametest {
+namespace {
+
+// What an update handler made of an item.
+struct ChartItemState : public CCmdUI {
+  void Enable(BOOL on) override { enabled = on != FALSE; }
+  void SetCheck(int check) override { checked = check; }
+  bool enabled = true;
+  int checked = -1;  // -1: not set
+};
+
+// Hands a chart stack record to the stack's own reader, as the undo replay does.
+class StackRecords : public cKCXobject {
+ public:
+  bool jread(JOURNAL_OPERATIONS& op) override {
+    m_pStack->transfer(*this);
+    long created = -1;
+    return m_pStack->jread(op, created);
+  }
+  CChartStack* m_pStack = nullptr;
+};
+
+using SlideSettings = std::tuple<bool, bool, uint32_t, uint32_t, bool, int32_t>;
+SlideSettings SettingsOf(const CChartSlide& s) {
+  return {s.m_bInfoPopups, s.m_bInPresentation, s.m_nJustify, s.m_nHighlight, s.m_bFitHeight, s.m_nStepOrder};
+}
+
+class MainFrameCharts : public MainFrameTest {
+ protected:
+  // The sample case is the source tree's own: closing never saves the tests' changes into it.
+  void TearDown() override {
+    if (m_frame && Doc()) Doc()->SetModifiedFlag(FALSE);
+    MainFrameTest::TearDown();
+  }
+  void StartOnSample() {
+    Start({SamplePath()});
+    ASSERT_NE(Doc(), nullptr);
+    ASSERT_NE(Pane().GetChartStack(), nullptr);
+    m_records.m_pStack = Pane().GetChartStack();
+    m_walker.On(KcxTypes::KCX_CChartStack, [this](const cKCXobject&) -> cKCXobject* { return &m_records; });
+    Pane().SelectChart(Doc()->GetCurrentChartIndex());
+    ASSERT_NE(Pane().GetSelectedSlide(), nullptr);
+  }
+  CChartMgmtWnd& Pane() { return Frame().GetChartListWnd(); }
+  void Command(UINT id) { Frame().SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+  ChartItemState Update(UINT id) {
+    ChartItemState item;
+    item.m_nID = id;
+    item.DoUpdate(&Frame(), TRUE);
+    return item;
+  }
+
+  journal_test::JournalWalker m_walker;
+  StackRecords m_records;
+};
+
+TEST_F(MainFrameCharts, EverySlideOptionIsOneUndoStepAndShowsItsCheckMark) {
+  StartOnSample();
+  CChartSlide& slide = *Pane().GetSelectedSlide();
+  const struct Case {
+    UINT command;
+    void (*prepare)(CChartSlide&);  // a state the command changes
+    bool (*done)(const CChartSlide&);
+  } cases[] = {
+      {13382, [](CChartSlide& s) { s.m_bInfoPopups = false; }, [](const CChartSlide& s) { return s.m_bInfoPopups; }},
+      {13267, [](CChartSlide& s) { s.m_bInPresentation = false; }, [](const CChartSlide& s) { return s.m_bInPresentation; }},
+      {13273, [](CChartSlide& s) { s.m_nJustify = CChartSlide::kNoJustify; },
+       [](const CChartSlide& s) { return s.m_nJustify == CChartSlide::kRightPageStep; }},
+      {13274, [](CChartSlide& s) { s.m_nJustify = CChartSlide::kCenterPageStep; },
+       [](const CChartSlide& s) { return s.m_nJustify == CChartSlide::kRightPageStep; }},
+      {13275, [](CChartSlide& s) { s.m_nJustify = CChartSlide::kRightPageStep; },
+       [](const CChartSlide& s) { return s.m_nJustify == CChartSlide::kCenterPageStep; }},
+      {13277, [](CChartSlide& s) { s.m_nHighlight = CChartSlide::kGlow; },
+       [](const CChartSlide& s) { return s.m_nHighlight == CChartSlide::kFade; }},
+      {13276, [](CChartSlide& s) { s.m_nHighlight = CChartSlide::kFade; },
+       [](const CChartSlide& s) { return s.m_nHighlight == CChartSlide::kGlow; }},
+      {13280, [](CChartSlide& s) { s.m_nHighlight = CChartSlide::kGlow; },
+       [](const CChartSlide& s) { return s.m_nHighlight == CChartSlide::kNoHighlight; }},
+      {13281, [](CChartSlide& s) { s.m_bFitHeight = false; }, [](const CChartSlide& s) { return s.m_bFitHeight; }},
+      {13385, [](CChartSlide& s) { s.m_nStepOrder = CChartSlide::kByCategory; },
+       [](const CChartSlide& s) { return s.m_nStepOrder == CChartSlide::kByTime; }},
+      {13386, [](CChartSlide& s) { s.m_nStepOrder = CChartSlide::kByTime; },
+       [](const CChartSlide& s) { return s.m_nStepOrder == CChartSlide::kByCategory; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    c.prepare(slide);
+    Doc()->SetModifiedFlag(FALSE);
+    const SlideSettings before = SettingsOf(slide);
+    EXPECT_EQ(Update(c.command).checked, 0);
+    Command(c.command);
+    EXPECT_TRUE(c.done(slide));
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Update(c.command).checked, 1);
+    EXPECT_TRUE(Update(c.command).enabled);
+    ASSERT_TRUE(m_walker.Undo());
+    EXPECT_EQ(SettingsOf(slide), before);
+    ASSERT_TRUE(m_walker.Redo());
+    EXPECT_TRUE(c.done(slide));
+  }
+
+  // "On" steps at the right or not at all, whatever stepping it starts from.
+  slide.m_nJustify = CChartSlide::kCenterPageStep;
+  for (const uint32_t expected : {CChartSlide::kNoJustify, CChartSlide::kRightPageStep, CChartSlide::kNoJustify}) {
+    Command(13273);
+    EXPECT_EQ(slide.m_nJustify, expected);
+  }
+}
+
+TEST_F(MainFrameCharts, DeleteShowsTheNeighbourFirstAndKeepsTheLastChart) {
+  StartOnSample();
+  Command(13271);
+  CChartStack& stack = *Pane().GetChartStack();
+  const int last = stack.Length() - 1;
+  Pane().SelectChart(last);
+  const int tiles = Pane().GetList().GetItemCount();
+  m_boxes.Answer(IDYES);
+  Command(13266);
+  EXPECT_EQ(m_boxes.Shown().back().text, L"Are you sure you want to delete this chart?");
+  EXPECT_EQ(Doc()->GetCurrentChartIndex(), last - 1);
+  EXPECT_EQ(stack.Length(), last);
+  EXPECT_EQ(Pane().GetList().GetItemCount(), tiles - 1);
+
+  // No keeps the chart.
+  m_boxes.Answer(IDNO);
+  Command(13266);
+  EXPECT_EQ(stack.Length(), last);
+
+  while (Pane().GetList().GetItemCount() > 1) {
+    m_boxes.Answer(IDYES);
+    const int before = Pane().GetList().GetItemCount();
+    Command(13266);
+    ASSERT_EQ(Pane().GetList().GetItemCount(), before - 1);
+    EXPECT_GT(Doc()->GetCurrentChartIndex(), 0);
+  }
+  const int charts = stack.Length();
+  const size_t shown = m_boxes.Shown().size();
+  Command(13266);
+  ASSERT_EQ(m_boxes.Shown().size(), shown + 1);
+  EXPECT_EQ(m_boxes.Shown().back().text,
+            L"You should have at least one chart in the list. The chart will not be deleted.");
+  EXPECT_EQ(stack.Length(), charts);
+}
+
+TEST_F(MainFrameCharts, NewBarChartAddsATileAndTheChartListCommandOpensAndClosesThePane) {
+  StartOnSample();
+  Frame().ShowEntryPage();
+  const int tiles = Pane().GetList().GetItemCount();
+  EXPECT_TRUE(Update(13271).enabled);
+  Command(13271);
+  EXPECT_EQ(Pane().GetList().GetItemCount(), tiles + 1);
+  EXPECT_EQ(Doc()->GetCurrentChartIndex(), Pane().GetChartStack()->Length() - 1);
+  EXPECT_EQ(Pane().GetSelectedChartIndex(), Doc()->GetCurrentChartIndex());
+  EXPECT_EQ(Frame().GetCurrentPage(), 1);
+
+  // The Chart List command closes and opens the pane.
+  EXPECT_EQ(Update(13394).checked, 1);
+  Command(13394);
+  EXPECT_FALSE(Pane().IsExpanded());
+  EXPECT_EQ(Update(13394).checked, 0);
+  Command(13394);
+  EXPECT_TRUE(Pane().IsExpanded());
+}
+
+}  // namespace
+}  // namespace frametest
