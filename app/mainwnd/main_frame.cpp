@@ -124,6 +124,11 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Command(13180, &CMainFrame::OnStyleSelector),
           msgmap::Command(13179, &CMainFrame::OnThemeList),
           msgmap::UpdateRange(13179, 13180, &CMainFrame::OnChartPaneUpdate),
+          // Undo and redo.
+          msgmap::Command(ID_UNDO, &CMainFrame::OnEditUndo),
+          msgmap::Command(ID_REDO, &CMainFrame::OnEditRedo),
+          msgmap::Update(ID_UNDO, &CMainFrame::OnUpdateEditUndo),
+          msgmap::Update(ID_REDO, &CMainFrame::OnUpdateEditRedo),
       }};
   return &map;
 }

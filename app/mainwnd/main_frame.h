@@ -82,7 +82,12 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   static void SetEntryViewClass(const CRuntimeClass* viewClass);
 
   bool m_bNoPageJournal = false;  // page switches and chart selections write no records while set
-  // An undo or redo is being replayed.
+
+  // Undo and redo: the journal's last transaction replayed backwards, or its next one forwards, with the
+  // page switches that belong to it.
+  void OnEditUndo();
+  void OnEditRedo();
+  // True from the start to the end of an undo or redo.
   bool IsReplaying() const { return m_bReplaying; }
 
  private:
@@ -147,6 +152,17 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   LRESULT OnDevModeUserUpdated(WPARAM, LPARAM devMode);
   // Lets the bar repaint during long work while the frame takes no input.
   void AfterProgressStep();
+
+  // Undo and redo.
+  void OnUpdateEditUndo(CCmdUI* cmdUI);
+  void OnUpdateEditRedo(CCmdUI* cmdUI);
+  // The chart list pane refilled after a replay, selecting the chart the stack record reported (-1: the
+  // slide that was selected).
+  void RefillChartList(int reportedIndex);
+  // The ends of a replay both commands share: the layout with the active chart's journaling held off,
+  // and the entry view told its size again.
+  void RelayoutAfterReplay();
+  void ResizeEntryViewAfterReplay();
 
   CMenu m_arrangeMenu;
   int m_nFlagViewItem = 0;
