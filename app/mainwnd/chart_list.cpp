@@ -163,8 +163,8 @@ bool CChartList::jread(JOURNAL_OPERATIONS& op) {
   if (!read || !endRead()) return false;
   if (!m_pChartStack) return true;
   // Undo reads the before record and puts the slide back; redo reads the after record and moves it again.
+  // The tiles are refilled by whoever replays, once the whole step is read.
   if (op == JOURNAL_BEFORE) m_pChartStack->MoveSlide(to, from);
   else if (op == JOURNAL_AFTER) m_pChartStack->MoveSlide(from, to);
-  RebuildList();
   return true;
 }

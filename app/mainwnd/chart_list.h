@@ -69,7 +69,8 @@ class CChartList : public CCustomListCtrl, public cKCXobject {
   void PaintItem(HDC dc, int item) override;
 
   // ---- Slide moves in the journal ----
-  // Operation 1 with (from, from) before a move, 2 with (from, to) after it.
+  // Operation 1 with (from, from) before a move, 2 with (from, to) after it. Reading a record moves the
+  // slide in the stack only; the caller rebuilds the tiles.
   virtual bool JournalSlideMove(int operation, int from, int to);
   using cKCXobject::jread;
   bool jread(JOURNAL_OPERATIONS& op) override;

@@ -272,6 +272,7 @@ TEST_F(ChartListTest, DraggingTheThirdTileOntoTheFirstIsOneUndoStep) {
   ASSERT_TRUE(m_walker.Undo());
   EXPECT_EQ(m_walker.applied(), 2);
   EXPECT_EQ(SlideNames(), (std::vector<CString>{L"Chart 1", L"Chart 2", L"Chart 3"}));
+  m_list.RebuildList();
   EXPECT_EQ(TileNames(), SlideNames());
   ASSERT_TRUE(m_walker.Redo());
   EXPECT_EQ(SlideNames(), (std::vector<CString>{L"Chart 3", L"Chart 1", L"Chart 2"}));

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
+#include "app/resources/resource_ids.h"
 #include "core/engine/chart_stack.h"
+#include "platform/mfc/control_notify.h"
+#include "platform/mfc/edit.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
-#include "tests/core/foundations/journal_walker.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace frametest {
@@ -19,17 +22,6 @@ struct ChartItemState : public CCmdUI {
   void SetCheck(int check) override { checked = check; }
   bool enabled = true;
   int checked = -1;  // -1: not set
-};
-
-// Hands a chart stack record to the stack's own reader, as the undo replay does.
-class StackRecords : public cKCXobject {
- public:
-  bool jread(JOURNAL_OPERATIONS& op) override {
-    m_pStack->transfer(*this);
-    long created = -1;
-    return m_pStack->jread(op, created);
-  }
-  CChartStack* m_pStack = nullptr;
 };
 
 using SlideSettings = std::tuple<bool, bool, uint32_t, uint32_t, bool, int32_t>;
@@ -48,27 +40,30 @@ class MainFrameCharts : public MainFrameTest {
     Start({SamplePath()});
     ASSERT_NE(Doc(), nullptr);
     ASSERT_NE(Pane().GetChartStack(), nullptr);
-    m_records.m_pStack = Pane().GetChartStack();
-    m_walker.On(KcxTypes::KCX_CChartStack, [this](const cKCXobject&) -> cKCXobject* { return &m_records; });
     Pane().SelectChart(Doc()->GetCurrentChartIndex());
     ASSERT_NE(Pane().GetSelectedSlide(), nullptr);
   }
   CChartMgmtWnd& Pane() { return Frame().GetChartListWnd(); }
   void Command(UINT id) { Frame().SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+  void Undo() { Command(ID_UNDO); }
+  void Redo() { Command(ID_REDO); }
+  CChartSlide& Slide() { return *Pane().GetSelectedSlide(); }
+  std::vector<CString> SlideNames() {
+    CChartStack& stack = *Pane().GetChartStack();
+    std::vector<CString> names;
+    for (int i = 0; i < stack.GetSlideCount(false); ++i) names.emplace_back(stack.GetSlide(i)->GetChartView()->GetName());
+    return names;
+  }
   ChartItemState Update(UINT id) {
     ChartItemState item;
     item.m_nID = id;
     item.DoUpdate(&Frame(), TRUE);
     return item;
   }
-
-  journal_test::JournalWalker m_walker;
-  StackRecords m_records;
 };
 
 TEST_F(MainFrameCharts, EverySlideOptionIsOneUndoStepAndShowsItsCheckMark) {
   StartOnSample();
-  CChartSlide& slide = *Pane().GetSelectedSlide();
   const struct Case {
     UINT command;
     void (*prepare)(CChartSlide&);  // a state the command changes
@@ -96,26 +91,27 @@ TEST_F(MainFrameCharts, EverySlideOptionIsOneUndoStepAndShowsItsCheckMark) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    c.prepare(slide);
+    c.prepare(Slide());
     Doc()->SetModifiedFlag(FALSE);
-    const SlideSettings before = SettingsOf(slide);
+    const SlideSettings before = SettingsOf(Slide());
     EXPECT_EQ(Update(c.command).checked, 0);
     Command(c.command);
-    EXPECT_TRUE(c.done(slide));
+    EXPECT_TRUE(c.done(Slide()));
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Update(c.command).checked, 1);
     EXPECT_TRUE(Update(c.command).enabled);
-    ASSERT_TRUE(m_walker.Undo());
-    EXPECT_EQ(SettingsOf(slide), before);
-    ASSERT_TRUE(m_walker.Redo());
-    EXPECT_TRUE(c.done(slide));
+    Undo();
+    ASSERT_NE(Pane().GetSelectedSlide(), nullptr);
+    EXPECT_EQ(SettingsOf(Slide()), before);
+    Redo();
+    EXPECT_TRUE(c.done(Slide()));
   }
 
   // "On" steps at the right or not at all, whatever stepping it starts from.
-  slide.m_nJustify = CChartSlide::kCenterPageStep;
+  Slide().m_nJustify = CChartSlide::kCenterPageStep;
   for (const uint32_t expected : {CChartSlide::kNoJustify, CChartSlide::kRightPageStep, CChartSlide::kNoJustify}) {
     Command(13273);
-    EXPECT_EQ(slide.m_nJustify, expected);
+    EXPECT_EQ(Slide().m_nJustify, expected);
   }
 }
 
@@ -172,6 +168,44 @@ TEST_F(MainFrameCharts, NewBarChartAddsATileAndTheChartListCommandOpensAndCloses
   EXPECT_EQ(Update(13394).checked, 0);
   Command(13394);
   EXPECT_TRUE(Pane().IsExpanded());
+}
+
+TEST_F(MainFrameCharts, ADragAndARenameInThePaneAreEachOneUndoStep) {
+  StartOnSample();
+  Command(13271);
+  CChartList& list = Pane().GetList();
+  mfctest::Pump(30);
+  ASSERT_GE(list.GetItemCount(), 3);
+  const std::vector<CString> before = SlideNames();
+  Doc()->SetModifiedFlag(FALSE);
+  NMLISTVIEW begin{};
+  begin.iItem = 2;
+  mfc_detail::SendNotify(list, begin.hdr, LVN_BEGINDRAG);
+  const CPoint target = list.GetItemTileRect(0).CenterPoint();
+  list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(target.x, target.y));
+  list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
+  const std::vector<CString> moved = SlideNames();
+  EXPECT_EQ(moved, (std::vector<CString>{before[2], before[0], before[1]}));
+  EXPECT_TRUE(Doc()->IsModified());
+  Undo();
+  EXPECT_EQ(SlideNames(), before);
+  EXPECT_EQ(CString(list.GetItemView(0)->GetName()), before[0]);
+  Redo();
+  EXPECT_EQ(SlideNames(), moved);
+
+  const int chart = Pane().GetSelectedChartIndex();
+  ASSERT_GT(chart, 0);
+  CChartStack& stack = *Pane().GetChartStack();
+  const CString name = stack[chart].GetName();
+  Command(13278);
+  ASSERT_TRUE(list.IsRenaming());
+  list.GetEditCtrl()->SetWindowText(L"Renamed");
+  list.SendMessage(WM_COMMAND, MAKEWPARAM(CChartList::kEditId, EN_KILLFOCUS), 0);
+  EXPECT_EQ(CString(stack[chart].GetName()), CString(L"Renamed"));
+  EXPECT_EQ(CString(stack[0].GetName()), CString(L"Renamed"));
+  Undo();
+  EXPECT_EQ(CString(stack[chart].GetName()), name);
+  mfctest::Pump(20);
 }
 
 }  // namespace
