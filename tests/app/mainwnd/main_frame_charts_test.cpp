@@ -161,11 +161,16 @@ TEST_F(MainFrameCharts, NewBarChartAddsATileAndTheChartListCommandOpensAndCloses
   EXPECT_EQ(Pane().GetSelectedChartIndex(), Doc()->GetCurrentChartIndex());
   EXPECT_EQ(Frame().GetCurrentPage(), 1);
 
+  mfctest::Pump(100);
+  mfctest::Screenshot("chart_list_pane_expanded.png");
+
   // The Chart List command closes and opens the pane.
   EXPECT_EQ(Update(13394).checked, 1);
   Command(13394);
   EXPECT_FALSE(Pane().IsExpanded());
   EXPECT_EQ(Update(13394).checked, 0);
+  mfctest::Pump(100);
+  mfctest::Screenshot("chart_list_pane_collapsed.png");
   Command(13394);
   EXPECT_TRUE(Pane().IsExpanded());
 }
