@@ -159,6 +159,13 @@ void CCustomListCtrl::PaintItem(HDC handle, int item) {
   if (!drawn && item < GetItemCount()) DeleteItem(item);
 }
 
+CString CCustomListCtrl::GetItemTip(int item) {
+  if (item < 0 || item >= GetItemCount()) return CString();
+  // The tip's text buffer of the list view's tooltips: 260 characters and the terminating zero.
+  wchar_t buffer[261] = {};
+  return GetItemToolTip(item, L"%ls", buffer, 261) ? CString(buffer) : CString();
+}
+
 void CCustomListCtrl::OnCustomDraw(NMHDR* header, LRESULT* result) {
   auto* draw = reinterpret_cast<NMCUSTOMDRAW*>(header);
   *result = 0;

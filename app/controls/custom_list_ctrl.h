@@ -23,6 +23,8 @@ class CCustomListCtrl : public CListCtrl {
   // Background, then drop mark or selection, then content; a tile wholly outside the client area is
   // left alone.
   virtual void PaintItem(HDC dc, int item);
+  // The tip of GetItemToolTip, formatted as a plain text.
+  CString GetItemTip(int item) override;
   // The last selected item in list order; -1 when none is.
   virtual int GetLastSelectedItem() const;
 

@@ -128,7 +128,11 @@ void CListCtrl::BindItemWindow(wxWindow* items) {
       OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(inList.x, inList.y), &result);
     };
   };
-  items->Bind(wxEVT_MOTION, forward(WM_MOUSEMOVE));
+  items->Bind(wxEVT_MOTION, [this, items, move = forward(WM_MOUSEMOVE)](wxMouseEvent& e) {
+    move(e);
+    const wxPoint inList = e.GetPosition() + items->GetPosition();
+    ShowTipAt(items, POINT{inList.x, inList.y});
+  });
   items->Bind(wxEVT_LEFT_UP, forward(WM_LBUTTONUP));
   items->Bind(wxEVT_LEFT_UP, [this, items, pressed](wxMouseEvent& e) {
     e.Skip();
@@ -161,6 +165,15 @@ void CListCtrl::NotifyClick(wxWindow* items, const wxMouseEvent& e) {
   if (click.iItem >= 0) click.lParam = static_cast<LPARAM>(GetItemData(click.iItem));
   click.uKeyFlags = (e.AltDown() ? LVKF_ALT : 0) | (e.ControlDown() ? LVKF_CONTROL : 0) | (e.ShiftDown() ? LVKF_SHIFT : 0);
   mfc_detail::SendNotify(*this, click.hdr, NM_CLICK);
+}
+
+void CListCtrl::ShowTipAt(wxWindow* items, POINT point) {
+  const int item = HitTest(point);
+  if (item == m_nTipItem) return;
+  m_nTipItem = item;
+  const CString tip = item >= 0 ? GetItemTip(item) : CString();
+  if (tip.IsEmpty()) items->UnsetToolTip();
+  else items->SetToolTip(wxui::ToWx(tip.GetString()));
 }
 
 bool CListCtrl::CustomDraw(wxWindow* items) {

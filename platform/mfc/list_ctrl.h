@@ -63,6 +63,8 @@ class CListCtrl : public CCommonControl {
   // The pictures (not owned; they must outlive the control) of the icon view or of the small views.
   CImageList* SetImageList(CImageList* images, int kind);
 
+  // The tip shown while the mouse rests on the item; none when empty (the base's answer).
+  virtual CString GetItemTip(int item) { return CString(); }
   // Paints one item of an owner-drawn list on drawItem->hDC within rcItem (pixels of the items' area);
   // the base paints nothing.
   virtual void DrawItem(LPDRAWITEMSTRUCT drawItem) {}
@@ -82,6 +84,8 @@ class CListCtrl : public CCommonControl {
   // The items' window tells of clicks and of the focus, which the list itself hands to it.
   void BindItemWindow(wxWindow* items);
   void NotifyClick(wxWindow* items, const wxMouseEvent& e);
+  // The tip of the item under the point (list pixels), or none.
+  void ShowTipAt(wxWindow* items, POINT point);
 
   struct Pictures;
   Pictures* m_pPictures = nullptr;  // the toolkit's copies of the image lists
@@ -89,4 +93,5 @@ class CListCtrl : public CCommonControl {
   CImageList* m_pSmall = nullptr;
   int m_nDropHilited = -1;  // the toolkit keeps no drop-target state, so the one such item is ours
   POINT m_ptLastClick{};    // where the last button went down on the items, for double clicks
+  int m_nTipItem = -1;      // the item whose tip the items' window shows
 };

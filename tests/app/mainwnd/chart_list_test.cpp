@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/mainwnd/chart_tile_layout.h"
@@ -257,6 +258,13 @@ TEST_F(ChartListTest, ALongNameEndsInDotsAndStaysInsideItsTile) {
     for (int x = tile.right + 1; x < 300; ++x) ASSERT_EQ(canvas.Pixel(x, y), RGB(255, 255, 255)) << x << "," << y;
   }
   EXPECT_TRUE(inked);
+
+  // The tip shows the whole name, as far as the tip's 260 characters go.
+  EXPECT_EQ(m_list.GetItemTip(0), CString(Stack()[1].GetName()));
+  const CString longest(std::wstring(300, L'x').c_str());
+  Stack()[1].SetName(longest);
+  EXPECT_EQ(m_list.GetItemTip(0), longest.Left(260));
+  EXPECT_TRUE(m_list.GetItemTip(1).IsEmpty());
 }
 
 TEST_F(ChartListTest, DraggingTheThirdTileOntoTheFirstIsOneUndoStep) {
