@@ -37,6 +37,8 @@ class CCustomListCtrl : public CListCtrl {
   // Without a tile size, one square tile that fits the client area (less a vertical scroll bar when
   // asked); with one, nothing changes.
   void UpdateTileLayout(bool roomForScrollBar);
+  int GetColumns() const { return m_nColumns; }
+  int GetRows() const { return m_nRows; }
   double GetTileWidth() const { return m_dTileWidth; }
   double GetTileHeight() const { return m_dTileHeight; }
   // Tile rectangle, content rectangle (2 gaps inside at the top left, 3 at the bottom right), in

@@ -110,8 +110,9 @@ class CChartList : public CCustomListCtrl, public cKCXobject {
   std::unique_ptr<CChartListEditCtrl> m_pRetiredEdit;  // a finished field, destroyed after its own event
   CChartView* m_pRenameView = nullptr;
   int m_nRenameItem = -1;
-  // Dragging.
+  // Dragging: the picture of the dragged tile follows the mouse over the list.
   bool m_bDragging = false;
+  std::unique_ptr<CImageList> m_pDragImage;
   int m_nDragSource = -1;
   int m_nDropTarget = -1;
   bool m_bScrollTimer = false;

@@ -3,6 +3,7 @@
 #include "app/mainwnd/chart_list.h"
 
 #include "core/engine/chart_stack.h"
+#include "platform/mfc/image_list.h"
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/frame_wnd.h"
@@ -20,7 +21,13 @@ void CChartList::OnBeginDrag(NMHDR* header, LRESULT* result) {
   if (!ItemAt(item)) return;
   m_bDragging = true;
   m_nDragSource = m_nDropTarget = item;
-  SetCapture();
+  POINT corner{};
+  m_pDragImage.reset(CreateDragImage(item, &corner));
+  const POINT at = reinterpret_cast<NMLISTVIEW*>(header)->ptAction;
+  const bool shown = m_pDragImage && m_pDragImage->BeginDrag(0, POINT{at.x - corner.x, at.y - corner.y}) &&
+                     CImageList::DragEnter(this, at);
+  // The picture holds the mouse while it shows; without one the list holds it itself.
+  if (!shown) SetCapture();
 }
 
 void CChartList::OnMouseMove(UINT flags, CPoint point) {
@@ -29,6 +36,7 @@ void CChartList::OnMouseMove(UINT flags, CPoint point) {
     Drop();
     return;
   }
+  CImageList::DragMove(point);
   TrackDrag(point);
 }
 
@@ -47,6 +55,7 @@ void CChartList::TrackDrag(CPoint point) {
     StopScrollTimers();
   }
   if (hit == m_nDropTarget) return;
+  CImageList::DragShowNolock(FALSE);
   if (m_nDropTarget >= 0) {
     SetItemState(m_nDropTarget, 0, LVIS_DROPHILITED);
     RedrawItem(m_nDropTarget, true);
@@ -57,6 +66,7 @@ void CChartList::TrackDrag(CPoint point) {
     RedrawItem(hit, true);
   }
   UpdateWindow();
+  CImageList::DragShowNolock(TRUE);
 }
 
 void CChartList::OnTimer(UINT_PTR id) {
@@ -76,6 +86,11 @@ void CChartList::StopScrollTimers() {
 
 void CChartList::Drop() {
   m_bDragging = false;
+  if (m_pDragImage) {
+    CImageList::DragLeave(this);
+    CImageList::EndDrag();
+    m_pDragImage.reset();
+  }
   const int source = m_nDragSource, target = m_nDropTarget;
   bool moved = false;
   if (m_pChartStack && ItemAt(source) && target >= 0) {
@@ -93,7 +108,7 @@ void CChartList::Drop() {
       moved = true;
     }
   }
-  ReleaseCapture();
+  if (GetCapture() == this) ReleaseCapture();
   if (moved) {
     SetItemState(target, 0, LVIS_DROPHILITED);
     MoveItem(source, target);

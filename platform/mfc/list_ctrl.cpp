@@ -7,6 +7,8 @@
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_object.h"
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/image_list.h"
 #include "platform/wxgdi/window_dc.h"
@@ -87,6 +89,16 @@ void CListCtrl::BindNotifications() {
   // The items are painted by the list's inner window, the first child it makes (the report view's
   // header comes after it).
   if (!list->GetChildren().empty()) BindItemWindow(list->GetChildren().front());
+  // A list that captured the mouse for a drag hears it on its own window, in its own pixels.
+  auto own = [this](UINT message) {
+    return [this, message](wxMouseEvent& e) {
+      e.Skip();
+      LRESULT result = 0;
+      OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(e.GetX(), e.GetY()), &result);
+    };
+  };
+  list->Bind(wxEVT_MOTION, own(WM_MOUSEMOVE));
+  list->Bind(wxEVT_LEFT_UP, own(WM_LBUTTONUP));
   list->Bind(wxEVT_LIST_ITEM_SELECTED, [changed](wxListEvent& e) { changed(e, LVIS_SELECTED, 0); });
   list->Bind(wxEVT_LIST_ITEM_DESELECTED, [changed](wxListEvent& e) { changed(e, 0, LVIS_SELECTED); });
   list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) {
@@ -366,6 +378,34 @@ int CListCtrl::HitTest(POINT point, UINT* flags) const {
     if (!*flags) *flags = LVHT_ONITEMICON;
   }
   return static_cast<int>(item);
+}
+
+CImageList* CListCtrl::CreateDragImage(int item, LPPOINT topLeft) {
+  CRect bounds;
+  if (!GetItemRect(item, &bounds, LVIR_BOUNDS) || bounds.IsRectEmpty()) return nullptr;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap picture;
+  if (!picture.CreateCompatibleBitmap(&dc, bounds.Width(), bounds.Height())) return nullptr;
+  CBitmap* old = dc.SelectObject(&picture);
+  dc.FillSolidRect(0, 0, bounds.Width(), bounds.Height(), RGB(255, 255, 255));
+  // The item paints at its place in the list; the picture starts at the item's corner.
+  dc.SetViewportOrg(-bounds.left, -bounds.top);
+  NMCUSTOMDRAW draw{};
+  draw.hdc = dc.m_hDC;
+  draw.dwDrawStage = CDDS_ITEMPREPAINT;
+  draw.dwItemSpec = static_cast<DWORD_PTR>(item);
+  draw.rc = bounds;
+  draw.lItemlParam = static_cast<LPARAM>(GetItemData(item));
+  if (!(mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW) & CDRF_SKIPDEFAULT)) {
+    RECT label = bounds;
+    dc.DrawText(GetItemText(item, 0), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  }
+  dc.SelectObject(old);
+  auto images = std::make_unique<CImageList>();
+  if (!images->Create(bounds.Width(), bounds.Height(), ILC_COLOR32, 1, 1) || images->Add(&picture, 0) < 0) return nullptr;
+  if (topLeft) *topLeft = bounds.TopLeft();
+  return images.release();
 }
 
 BOOL CListCtrl::Scroll(SIZE size) { return m_hWnd && List(*this)->ScrollList(size.cx, size.cy) ? TRUE : FALSE; }

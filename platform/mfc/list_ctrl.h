@@ -56,6 +56,9 @@ class CListCtrl : public CCommonControl {
   BOOL GetItemRect(int item, LPRECT rect, UINT part) const;
   // The item under the point (client pixels), -1 for none; flags tell where the point lies (LVHT_).
   int HitTest(POINT point, UINT* flags = nullptr) const;
+  // A picture of the item as the list paints it, for dragging (the caller deletes it); its top-left
+  // corner's place in the list goes to topLeft when given. Null for no such item.
+  CImageList* CreateDragImage(int item, LPPOINT topLeft);
   // Scrolls the items by size pixels (positive: towards the end).
   BOOL Scroll(SIZE size);
   // Asks the items from first to last to be painted again when the list next paints.

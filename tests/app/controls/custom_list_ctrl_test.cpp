@@ -86,6 +86,10 @@ TEST_F(CustomListCtrl, WithoutATileSizeTheLayoutMakesOneSquareTileThatFits) {
   const double side = ConvertPix::PixToInch(client.Height(), nullptr, ConvertPix::AXIS_X);
   EXPECT_DOUBLE_EQ(m_list.GetTileWidth(), side);
   EXPECT_DOUBLE_EQ(m_list.GetTileHeight(), side);
+  // The grid holds whole tiles, one at least each way.
+  m_list.SetTileSizeAndGrid(ConvertPix::PixToInch(client.Width() / 3 - 1, nullptr, ConvertPix::AXIS_X), 5);
+  EXPECT_EQ(m_list.GetColumns(), 3);
+  EXPECT_EQ(m_list.GetRows(), 1);
   // Once there is a tile size, the layout keeps it.
   m_list.SetTileSize(1.5, 0.5);
   m_list.UpdateTileLayout(true);
