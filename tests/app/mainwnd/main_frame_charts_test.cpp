@@ -31,11 +31,6 @@ SlideSettings SettingsOf(const CChartSlide& s) {
 
 class MainFrameCharts : public MainFrameTest {
  protected:
-  // The sample case is the source tree's own: closing never saves the tests' changes into it.
-  void TearDown() override {
-    if (m_frame && Doc()) Doc()->SetModifiedFlag(FALSE);
-    MainFrameTest::TearDown();
-  }
   void StartOnSample() {
     Start({SamplePath()});
     ASSERT_NE(Doc(), nullptr);
