@@ -97,4 +97,10 @@ bool ReplayFooter(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS 
   return ReadChartPart(replay, reader, op, &CReportEngine::footer_jread);
 }
 
+// A slide move: the chart list moves the slide in the stack; its tiles are refilled when the walk ends.
+bool ReplayChartList(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {
+  replay.listChanged = true;
+  return ReadInto(replay, &replay.frame.GetChartListWnd().GetList(), reader, op);
+}
+
 }  // namespace journal_replay

@@ -142,6 +142,25 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   // Raises the current chart view's zoom by a quarter, shows the page, and puts the zoom back.
   void NudgeChartLayout();
 
+  // Chart, slide and chart list commands.
+  void OnNewChart(int kind);
+  void OnNewBarChart();
+  void OnNewFlagChart();
+  void OnDuplicateChart();
+  void OnRenameChart();
+  void OnDeleteChart();
+  void OnSlideOption(UINT command);
+  void OnSlideOptionUpdate(CCmdUI* cmdUI);
+  void OnChartCommandUpdate(CCmdUI* cmdUI);
+  void OnChooseChart(UINT command);
+  void OnChartList();
+  void OnChartListUpdate(CCmdUI* cmdUI);
+  void OnStyleSelector();
+  void OnThemeList();
+  void OnChartPaneUpdate(CCmdUI* cmdUI);
+  // The form page, style selector and theme list panes of the current chart page; false on other pages.
+  bool ChartPagePanes(int& form, int& picker, int& theme) const;
+
   // Messages of the document and the progress reporter.
   LRESULT OnRefreshStatusTexts(WPARAM, LPARAM);
   LRESULT OnRelayout(WPARAM showPage, LPARAM);

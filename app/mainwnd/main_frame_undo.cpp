@@ -147,8 +147,9 @@ void CMainFrame::RefillChartList(int reportedIndex) {
   const CChartSlide* selected = m_chartListWnd.GetSelectedSlide();
   m_chartListWnd.RefreshList();
   if (!stack) return;
-  const int position = reportedIndex >= 0 ? reportedIndex - 1 : stack->GetSlideIndex(selected);
-  m_chartListWnd.SelectChart(position + 1);
+  // A moved slide no longer stands at its chart's index: the selection follows the chart itself.
+  const int chart = reportedIndex >= 0 || !selected ? reportedIndex : static_cast<int>(stack->IndexOf(selected->GetChartView()));
+  m_chartListWnd.SelectChart(chart);
 }
 
 // The layout must not journal the chart it lays out again: that would cut the redo away.

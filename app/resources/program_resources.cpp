@@ -58,6 +58,11 @@ void RegisterProgramResources() {
        L"pending operation, select another instance of Vuruzudo or launch a new one. Then send your key facts again."},
       {IDS_UNTITLED_DOCUMENT, L"Untitled.kcxp"},
   });
+  // The chart commands.
+  RegisterStringTable({
+      {IDS_AT_LEAST_ONE_CHART, L"You should have at least one chart in the list. The chart will not be deleted."},
+      {IDS_DELETE_CHART_QUESTION, L"Are you sure you want to delete this chart?"},
+  });
   RegisterMainMenus();
   RegisterMainAccelerators();
   // The main window's own commands and the style editor's captions.

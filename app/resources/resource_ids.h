@@ -48,6 +48,8 @@ inline constexpr UINT IDS_IMPORT_RESULTS_QUESTION = 164;
 inline constexpr UINT IDS_EVENTS_IN_FILE = 223;  // usable events, all events
 inline constexpr UINT IDS_NEEDS_BROWSER = 12946;
 inline constexpr UINT IDS_PAGE_COUNT = 13022;  // across, down
+// The chart commands' messages.
+inline constexpr UINT IDS_DELETE_CHART_QUESTION = 234, IDS_AT_LEAST_ONE_CHART = 267;
 // Undo and redo.
 inline constexpr UINT ID_UNDO = 1088, ID_REDO = 12915;
 // The main window's own commands, and the keys of its accelerator table that other commands own.

@@ -1,10 +1,16 @@
-// The image list's pictures: cut from bitmaps through GetDIBits, the mask colour made transparent.
+// The image list's pictures: cut from bitmaps through GetDIBits, the mask colour made transparent;
+// and the one picture a drag shows over a window.
 #include "platform/mfc/image_list.h"
 
 #include <cstring>
+#include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/generic/dragimgg.h>
 #include <wx/image.h>
+
+#include "platform/mfc/wnd.h"
 
 CImageList::~CImageList() = default;
 
@@ -117,4 +123,65 @@ wxBitmap CImageList::ToWx(int index) const {
     }
   }
   return wxBitmap(image);
+}
+
+namespace {
+
+// The one drag of the process: its picture and hotspot until it enters a window, then the toolkit's
+// drag image over that window.
+struct Drag {
+  wxBitmap picture;
+  wxPoint hotspot;
+  std::unique_ptr<wxGenericDragImage> image;
+  wxWindow* over = nullptr;
+};
+std::unique_ptr<Drag> g_drag;
+
+}  // namespace
+
+BOOL CImageList::BeginDrag(int index, POINT hotspot) {
+  if (index < 0 || index >= GetImageCount()) return FALSE;
+  g_drag = std::make_unique<Drag>();
+  g_drag->picture = ToWx(index);
+  g_drag->hotspot = wxPoint(hotspot.x, hotspot.y);
+  return TRUE;
+}
+
+BOOL CImageList::DragEnter(CWnd* over, POINT point) {
+  if (!g_drag || !over || !over->GetWx() || g_drag->image) return FALSE;
+  g_drag->image = std::make_unique<wxGenericDragImage>(g_drag->picture);
+  // The image holds the mouse for its own time and gives it back when it ends; a capture the window's
+  // owner took stays beneath it.
+  if (!g_drag->image->BeginDrag(g_drag->hotspot, over->GetWx())) {
+    g_drag->image.reset();
+    return FALSE;
+  }
+  g_drag->over = over->GetWx();
+  g_drag->image->Move(wxPoint(point.x, point.y));
+  g_drag->image->Show();
+  return TRUE;
+}
+
+BOOL CImageList::DragMove(POINT point) {
+  if (!g_drag || !g_drag->image) return FALSE;
+  return g_drag->image->Move(wxPoint(point.x, point.y)) ? TRUE : FALSE;
+}
+
+BOOL CImageList::DragShowNolock(BOOL show) {
+  if (!g_drag || !g_drag->image) return FALSE;
+  return (show ? g_drag->image->Show() : g_drag->image->Hide()) ? TRUE : FALSE;
+}
+
+BOOL CImageList::DragLeave(CWnd*) {
+  if (!g_drag || !g_drag->image) return FALSE;
+  g_drag->image->Hide();
+  g_drag->image->EndDrag();
+  g_drag->image.reset();
+  g_drag->over = nullptr;
+  return TRUE;
+}
+
+void CImageList::EndDrag() {
+  DragLeave(nullptr);
+  g_drag.reset();
 }

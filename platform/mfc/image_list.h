@@ -10,6 +10,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/mfc/object.h"
 
+class CWnd;
 class wxBitmap;
 
 inline constexpr UINT ILC_MASK = 0x1, ILC_COLOR8 = 0x8, ILC_COLOR24 = 0x18, ILC_COLOR32 = 0x20;
@@ -42,6 +43,17 @@ class CImageList : public CObject {
   BOOL Draw(CDC* dc, int index, POINT point, UINT style) const;
   // The picture for a toolkit control; an empty bitmap for an index out of range.
   wxBitmap ToWx(int index) const;
+
+  // Dragging one picture over a window, drawn over the window's content by the toolkit's drag image;
+  // one drag at a time in the process. Points are the window's client pixels; hotspot is the point of
+  // the picture that follows the mouse.
+  BOOL BeginDrag(int index, POINT hotspot);
+  static BOOL DragEnter(CWnd* over, POINT point);
+  static BOOL DragMove(POINT point);
+  // Hides the picture while the window under it repaints, and shows it again.
+  static BOOL DragShowNolock(BOOL show);
+  static BOOL DragLeave(CWnd* over);
+  static void EndDrag();
 
  private:
   struct SurfaceRelease {

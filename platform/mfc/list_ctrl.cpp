@@ -1,11 +1,14 @@
 // The list view on the toolkit's list control, and its events as list-view notifications.
 #include "platform/mfc/list_ctrl.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_object.h"
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/image_list.h"
 #include "platform/wxgdi/window_dc.h"
@@ -31,6 +34,12 @@ long ViewStyle(DWORD style) {
 }
 
 bool ValidItem(const CListCtrl& list, int item) { return item >= 0 && item < list.GetItemCount(); }
+
+// The window that paints the items and takes their clicks; the list itself when it has made none.
+wxWindow* ItemWindow(const CWnd& wnd) {
+  wxWindow* list = wnd.GetWx();
+  return list->GetChildren().empty() ? list : list->GetChildren().front();
+}
 
 void Copy(const CImageList& from, wxImageList& to) {
   int cx = 0, cy = 0;
@@ -80,9 +89,24 @@ void CListCtrl::BindNotifications() {
   // The items are painted by the list's inner window, the first child it makes (the report view's
   // header comes after it).
   if (!list->GetChildren().empty()) BindItemWindow(list->GetChildren().front());
+  // A list that captured the mouse for a drag hears it on its own window, in its own pixels.
+  auto own = [this](UINT message) {
+    return [this, message](wxMouseEvent& e) {
+      e.Skip();
+      LRESULT result = 0;
+      OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(e.GetX(), e.GetY()), &result);
+    };
+  };
+  list->Bind(wxEVT_MOTION, own(WM_MOUSEMOVE));
+  list->Bind(wxEVT_LEFT_UP, own(WM_LBUTTONUP));
   list->Bind(wxEVT_LIST_ITEM_SELECTED, [changed](wxListEvent& e) { changed(e, LVIS_SELECTED, 0); });
   list->Bind(wxEVT_LIST_ITEM_DESELECTED, [changed](wxListEvent& e) { changed(e, 0, LVIS_SELECTED); });
-  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, item(NM_DBLCLK));
+  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) {
+    NMITEMACTIVATE click{};
+    click.iItem = static_cast<int>(e.GetIndex());
+    click.ptAction = m_ptLastClick;
+    mfc_detail::SendNotify(*this, click.hdr, NM_DBLCLK);
+  });
   list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, item(NM_RCLICK));
   list->Bind(wxEVT_LIST_BEGIN_DRAG, item(LVN_BEGINDRAG));
   list->Bind(wxEVT_LIST_COL_CLICK, item(LVN_COLUMNCLICK));
@@ -95,15 +119,33 @@ void CListCtrl::BindNotifications() {
 
 void CListCtrl::BindItemWindow(wxWindow* items) {
   items->Bind(wxEVT_PAINT, [this, items](wxPaintEvent& e) {
-    if (m_dwStyle & LVS_OWNERDRAWFIXED) OwnerDraw(items);
+    // Owner drawing is a report view's; the other views ask custom drawing whatever the style says.
+    if ((m_dwStyle & LVS_OWNERDRAWFIXED) && (m_dwStyle & LVS_TYPEMASK) == LVS_REPORT) OwnerDraw(items);
     else if (!CustomDraw(items)) e.Skip();
   });
   // A click is a press and a release both over the items; a release after a press elsewhere is none.
   auto pressed = std::make_shared<bool>(false);
-  items->Bind(wxEVT_LEFT_DOWN, [pressed](wxMouseEvent& e) {
+  items->Bind(wxEVT_LEFT_DOWN, [this, items, pressed](wxMouseEvent& e) {
     *pressed = true;
+    const wxPoint inList = e.GetPosition() + items->GetPosition();
+    m_ptLastClick = {inList.x, inList.y};
     e.Skip();
   });
+  // A list that takes mouse messages itself (a drag it runs) hears moves and releases in its pixels.
+  auto forward = [this, items](UINT message) {
+    return [this, items, message](wxMouseEvent& e) {
+      e.Skip();
+      const wxPoint inList = e.GetPosition() + items->GetPosition();
+      LRESULT result = 0;
+      OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(inList.x, inList.y), &result);
+    };
+  };
+  items->Bind(wxEVT_MOTION, [this, items, move = forward(WM_MOUSEMOVE)](wxMouseEvent& e) {
+    move(e);
+    const wxPoint inList = e.GetPosition() + items->GetPosition();
+    ShowTipAt(items, POINT{inList.x, inList.y});
+  });
+  items->Bind(wxEVT_LEFT_UP, forward(WM_LBUTTONUP));
   items->Bind(wxEVT_LEFT_UP, [this, items, pressed](wxMouseEvent& e) {
     e.Skip();
     if (!*pressed) return;
@@ -135,6 +177,15 @@ void CListCtrl::NotifyClick(wxWindow* items, const wxMouseEvent& e) {
   if (click.iItem >= 0) click.lParam = static_cast<LPARAM>(GetItemData(click.iItem));
   click.uKeyFlags = (e.AltDown() ? LVKF_ALT : 0) | (e.ControlDown() ? LVKF_CONTROL : 0) | (e.ShiftDown() ? LVKF_SHIFT : 0);
   mfc_detail::SendNotify(*this, click.hdr, NM_CLICK);
+}
+
+void CListCtrl::ShowTipAt(wxWindow* items, POINT point) {
+  const int item = HitTest(point);
+  if (item == m_nTipItem) return;
+  m_nTipItem = item;
+  const CString tip = item >= 0 ? GetItemTip(item) : CString();
+  if (tip.IsEmpty()) items->UnsetToolTip();
+  else items->SetToolTip(wxui::ToWx(tip.GetString()));
 }
 
 bool CListCtrl::CustomDraw(wxWindow* items) {
@@ -236,10 +287,16 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
 int CListCtrl::GetItemCount() const { return m_hWnd ? List(*this)->GetItemCount() : 0; }
 
 BOOL CListCtrl::DeleteItem(int item) {
-  return m_hWnd && ValidItem(*this, item) && List(*this)->DeleteItem(item) ? TRUE : FALSE;
+  if (!m_hWnd || !ValidItem(*this, item) || !List(*this)->DeleteItem(item)) return FALSE;
+  if (m_nDropHilited == item) m_nDropHilited = -1;
+  else if (m_nDropHilited > item) --m_nDropHilited;
+  return TRUE;
 }
 
-BOOL CListCtrl::DeleteAllItems() { return m_hWnd && List(*this)->DeleteAllItems() ? TRUE : FALSE; }
+BOOL CListCtrl::DeleteAllItems() {
+  m_nDropHilited = -1;
+  return m_hWnd && List(*this)->DeleteAllItems() ? TRUE : FALSE;
+}
 
 int CListCtrl::GetNextItem(int start, int flags) const {
   if (!m_hWnd) return -1;
@@ -258,6 +315,11 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
   if (mask & LVIS_FOCUSED) wxMask |= wxLIST_STATE_FOCUSED;
   if (state & LVIS_SELECTED) wxState |= wxLIST_STATE_SELECTED;
   if (state & LVIS_FOCUSED) wxState |= wxLIST_STATE_FOCUSED;
+  if (mask & LVIS_DROPHILITED) {
+    if (state & LVIS_DROPHILITED) m_nDropHilited = item;
+    else if (m_nDropHilited == item) m_nDropHilited = -1;
+  }
+  if (!wxMask) return TRUE;
   return List(*this)->SetItemState(item, wxState, wxMask) ? TRUE : FALSE;
 }
 
@@ -267,6 +329,7 @@ UINT CListCtrl::GetItemState(int item, UINT mask) const {
   UINT state = 0;
   if (wxState & wxLIST_STATE_SELECTED) state |= LVIS_SELECTED;
   if (wxState & wxLIST_STATE_FOCUSED) state |= LVIS_FOCUSED;
+  if (item == m_nDropHilited) state |= LVIS_DROPHILITED;
   return state & mask;
 }
 
@@ -282,6 +345,75 @@ DWORD_PTR CListCtrl::GetItemData(int item) const {
 
 BOOL CListCtrl::EnsureVisible(int item, BOOL) {
   return m_hWnd && ValidItem(*this, item) && List(*this)->EnsureVisible(item) ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT part) const {
+  if (!m_hWnd || !rect || !ValidItem(*this, item)) return FALSE;
+  const int code = part == LVIR_ICON ? wxLIST_RECT_ICON : part == LVIR_LABEL ? wxLIST_RECT_LABEL : wxLIST_RECT_BOUNDS;
+  wxRect r;
+  if (!List(*this)->GetItemRect(item, r, code)) return FALSE;
+  *rect = RECT{r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1};
+  return TRUE;
+}
+
+int CListCtrl::HitTest(POINT point, UINT* flags) const {
+  if (flags) *flags = LVHT_NOWHERE;
+  if (!m_hWnd) return -1;
+  const wxPoint inItems = wxPoint(point.x, point.y) - ItemWindow(*this)->GetPosition();
+  const wxSize size = ItemWindow(*this)->GetClientSize();
+  UINT outside = 0;
+  if (inItems.y < 0) outside |= LVHT_ABOVE;
+  if (inItems.y >= size.y) outside |= LVHT_BELOW;
+  if (inItems.x < 0) outside |= LVHT_TOLEFT;
+  if (inItems.x >= size.x) outside |= LVHT_TORIGHT;
+  if (outside) {
+    if (flags) *flags = outside;
+    return -1;
+  }
+  int where = 0;
+  const long item = List(*this)->HitTest(inItems, where);
+  if (flags && item >= 0) {
+    *flags = (where & wxLIST_HITTEST_ONITEMICON ? LVHT_ONITEMICON : 0) |
+             (where & wxLIST_HITTEST_ONITEMLABEL ? LVHT_ONITEMLABEL : 0);
+    if (!*flags) *flags = LVHT_ONITEMICON;
+  }
+  return static_cast<int>(item);
+}
+
+CImageList* CListCtrl::CreateDragImage(int item, LPPOINT topLeft) {
+  CRect bounds;
+  if (!GetItemRect(item, &bounds, LVIR_BOUNDS) || bounds.IsRectEmpty()) return nullptr;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap picture;
+  if (!picture.CreateCompatibleBitmap(&dc, bounds.Width(), bounds.Height())) return nullptr;
+  CBitmap* old = dc.SelectObject(&picture);
+  dc.FillSolidRect(0, 0, bounds.Width(), bounds.Height(), RGB(255, 255, 255));
+  // The item paints at its place in the list; the picture starts at the item's corner.
+  dc.SetViewportOrg(-bounds.left, -bounds.top);
+  NMCUSTOMDRAW draw{};
+  draw.hdc = dc.m_hDC;
+  draw.dwDrawStage = CDDS_ITEMPREPAINT;
+  draw.dwItemSpec = static_cast<DWORD_PTR>(item);
+  draw.rc = bounds;
+  draw.lItemlParam = static_cast<LPARAM>(GetItemData(item));
+  if (!(mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW) & CDRF_SKIPDEFAULT)) {
+    RECT label = bounds;
+    dc.DrawText(GetItemText(item, 0), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  }
+  dc.SelectObject(old);
+  auto images = std::make_unique<CImageList>();
+  if (!images->Create(bounds.Width(), bounds.Height(), ILC_COLOR32, 1, 1) || images->Add(&picture, 0) < 0) return nullptr;
+  if (topLeft) *topLeft = bounds.TopLeft();
+  return images.release();
+}
+
+BOOL CListCtrl::Scroll(SIZE size) { return m_hWnd && List(*this)->ScrollList(size.cx, size.cy) ? TRUE : FALSE; }
+
+BOOL CListCtrl::RedrawItems(int first, int last) {
+  if (!m_hWnd || !ValidItem(*this, first)) return FALSE;
+  List(*this)->RefreshItems(first, std::min(last, GetItemCount() - 1));
+  return TRUE;
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {

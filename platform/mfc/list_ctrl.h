@@ -17,7 +17,11 @@ class wxMouseEvent;
 inline constexpr DWORD LVS_ICON = 0x0, LVS_REPORT = 0x1, LVS_SMALLICON = 0x2, LVS_LIST = 0x3, LVS_TYPEMASK = 0x3,
                        LVS_SINGLESEL = 0x4, LVS_SHOWSELALWAYS = 0x8, LVS_OWNERDRAWFIXED = 0x400,
                        LVS_NOCOLUMNHEADER = 0x4000, LVS_NOSORTHEADER = 0x8000;
-inline constexpr UINT LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2, LVIF_STATE = 0x8;
+inline constexpr UINT LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2, LVIS_DROPHILITED = 0x8, LVIF_STATE = 0x8;
+// Parts of an item's rectangle, and where a hit test lands.
+inline constexpr UINT LVIR_BOUNDS = 0, LVIR_ICON = 1, LVIR_LABEL = 2;
+inline constexpr UINT LVHT_NOWHERE = 0x1, LVHT_ONITEMICON = 0x2, LVHT_ONITEMLABEL = 0x4, LVHT_ONITEMSTATEICON = 0x8,
+                      LVHT_ABOVE = 0x8, LVHT_BELOW = 0x10, LVHT_TORIGHT = 0x20, LVHT_TOLEFT = 0x40;
 inline constexpr int LVNI_ALL = 0x0, LVNI_FOCUSED = 0x1, LVNI_SELECTED = 0x2;
 inline constexpr int LVSIL_NORMAL = 0, LVSIL_SMALL = 1;
 inline constexpr int LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2;
@@ -48,9 +52,22 @@ class CListCtrl : public CCommonControl {
   BOOL SetItemData(int item, DWORD_PTR data);
   DWORD_PTR GetItemData(int item) const;
   BOOL EnsureVisible(int item, BOOL partialOk);
+  // The item's rectangle (LVIR_ part) in the list's client pixels; FALSE for no such item.
+  BOOL GetItemRect(int item, LPRECT rect, UINT part) const;
+  // The item under the point (client pixels), -1 for none; flags tell where the point lies (LVHT_).
+  int HitTest(POINT point, UINT* flags = nullptr) const;
+  // A picture of the item as the list paints it, for dragging (the caller deletes it); its top-left
+  // corner's place in the list goes to topLeft when given. Null for no such item.
+  CImageList* CreateDragImage(int item, LPPOINT topLeft);
+  // Scrolls the items by size pixels (positive: towards the end).
+  BOOL Scroll(SIZE size);
+  // Asks the items from first to last to be painted again when the list next paints.
+  BOOL RedrawItems(int first, int last);
   // The pictures (not owned; they must outlive the control) of the icon view or of the small views.
   CImageList* SetImageList(CImageList* images, int kind);
 
+  // The tip shown while the mouse rests on the item; none when empty (the base's answer).
+  virtual CString GetItemTip(int item) { return CString(); }
   // Paints one item of an owner-drawn list on drawItem->hDC within rcItem (pixels of the items' area);
   // the base paints nothing.
   virtual void DrawItem(LPDRAWITEMSTRUCT drawItem) {}
@@ -70,9 +87,14 @@ class CListCtrl : public CCommonControl {
   // The items' window tells of clicks and of the focus, which the list itself hands to it.
   void BindItemWindow(wxWindow* items);
   void NotifyClick(wxWindow* items, const wxMouseEvent& e);
+  // The tip of the item under the point (list pixels), or none.
+  void ShowTipAt(wxWindow* items, POINT point);
 
   struct Pictures;
   Pictures* m_pPictures = nullptr;  // the toolkit's copies of the image lists
   CImageList* m_pNormal = nullptr;
   CImageList* m_pSmall = nullptr;
+  int m_nDropHilited = -1;  // the toolkit keeps no drop-target state, so the one such item is ours
+  POINT m_ptLastClick{};    // where the last button went down on the items, for double clicks
+  int m_nTipItem = -1;      // the item whose tip the items' window shows
 };

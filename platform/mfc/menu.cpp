@@ -119,8 +119,14 @@ BOOL CMenu::DeleteMenu(UINT position, UINT flags) {
   return TRUE;
 }
 
+wxMenuItem* CMenu::ItemOf(UINT idOrPosition, UINT flags) const {
+  if (!m_menu) return nullptr;
+  if (!(flags & MF_BYPOSITION)) return m_menu->FindItem(WxId(idOrPosition));
+  return idOrPosition < m_menu->GetMenuItemCount() ? m_menu->FindItemByPosition(idOrPosition) : nullptr;
+}
+
 UINT CMenu::EnableMenuItem(UINT id, UINT flags) {
-  wxMenuItem* item = m_menu ? m_menu->FindItem(WxId(id)) : nullptr;
+  wxMenuItem* item = ItemOf(id, flags);
   if (!item) return static_cast<UINT>(-1);
   const UINT previous = item->IsEnabled() ? MF_ENABLED : MF_GRAYED;
   item->Enable((flags & (MF_GRAYED | MF_DISABLED)) == 0);
@@ -135,8 +141,8 @@ UINT CMenu::CheckMenuItem(UINT id, UINT flags) {
   return previous;
 }
 
-UINT CMenu::GetMenuState(UINT id, UINT) const {
-  wxMenuItem* item = m_menu ? m_menu->FindItem(WxId(id)) : nullptr;
+UINT CMenu::GetMenuState(UINT id, UINT flags) const {
+  wxMenuItem* item = ItemOf(id, flags);
   if (!item) return static_cast<UINT>(-1);
   UINT state = item->IsEnabled() ? 0 : MF_GRAYED;
   if (item->IsCheckable() && item->IsChecked()) state |= MF_CHECKED;
@@ -186,7 +192,8 @@ CMenu* CMenu::GetSubMenu(int position) {
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* window, LPCRECT) {
   if (!m_menu || !window || !window->GetWx()) return FALSE;
-  UpdateMenuItems(*this, *window);
+  // A menu tracked without notifications keeps the states it was built with.
+  if (!(flags & TPM_NONOTIFY)) UpdateMenuItems(*this, *window);
   CPoint client(x, y);
   window->ScreenToClient(&client);
   const int chosen = window->GetWx()->GetPopupMenuSelectionFromUser(*m_menu, wxPoint(client.x, client.y));

@@ -10,6 +10,7 @@
 #include "platform/win/rect.h"
 
 class wxMenu;
+class wxMenuItem;
 class CWnd;
 
 inline constexpr UINT MF_STRING = 0x0, MF_GRAYED = 0x1, MF_DISABLED = 0x2, MF_ENABLED = 0x0, MF_CHECKED = 0x8,
@@ -31,6 +32,7 @@ class CMenu {
   BOOL AppendMenu(UINT flags, UINT_PTR idOrPopup = 0, const wchar_t* text = nullptr);
   BOOL InsertMenu(UINT position, UINT flags, UINT_PTR id, const wchar_t* text);
   BOOL DeleteMenu(UINT position, UINT flags);
+  // Items by command id (a submenu's too) or, with MF_BYPOSITION, by position.
   // MF_GRAYED or MF_ENABLED; answers the previous state, -1 when there is no such item.
   UINT EnableMenuItem(UINT id, UINT flags);
   UINT CheckMenuItem(UINT id, UINT flags);
@@ -53,6 +55,9 @@ class CMenu {
   void Attach(wxMenu* menu, bool owned);
 
  private:
+  // The item by command id (a submenu's too) or, with MF_BYPOSITION, at a position of this menu.
+  wxMenuItem* ItemOf(UINT idOrPosition, UINT flags) const;
+
   wxMenu* m_menu = nullptr;
   bool m_bOwned = false;
   std::vector<std::unique_ptr<CMenu>> m_subMenus;

@@ -22,28 +22,6 @@ UINT MouseFlags(const wxMouseEvent& e) {
   return flags;
 }
 
-UINT VirtualKey(int code) {
-  switch (code) {
-    case WXK_BACK: return VK_BACK;
-    case WXK_TAB: return VK_TAB;
-    case WXK_RETURN: case WXK_NUMPAD_ENTER: return VK_RETURN;
-    case WXK_ESCAPE: return VK_ESCAPE;
-    case WXK_PAGEUP: return VK_PRIOR;
-    case WXK_PAGEDOWN: return VK_NEXT;
-    case WXK_END: return VK_END;
-    case WXK_HOME: return VK_HOME;
-    case WXK_LEFT: return VK_LEFT;
-    case WXK_UP: return VK_UP;
-    case WXK_RIGHT: return VK_RIGHT;
-    case WXK_DOWN: return VK_DOWN;
-    case WXK_DELETE: return VK_DELETE;
-    default: break;
-  }
-  if (code >= WXK_F1 && code <= WXK_F12) return VK_F1 + static_cast<UINT>(code - WXK_F1);
-  if (code >= 'a' && code <= 'z') return static_cast<UINT>(code - 'a' + 'A');
-  return code > 0 && code < 128 ? static_cast<UINT>(code) : 0;
-}
-
 // Runs a message through the object's table only; false when no entry takes it.
 bool Handled(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
@@ -130,7 +108,7 @@ void BindOwnWindow(wxWindow* window) {
     wnd.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(HandleOf(window)), MAKELPARAM(p.x, p.y));
   });
   BindMessage<wxKeyEvent>(window, wxEVT_KEY_DOWN, [](CWnd& wnd, wxKeyEvent& e) {
-    const UINT key = VirtualKey(e.GetKeyCode());
+    const UINT key = mfc_detail::VirtualKey(e.GetKeyCode());
     MSG msg{wnd.m_hWnd, WM_KEYDOWN, key, 0};
     if (key && wnd.PreTranslateMessage(&msg)) return;
     if (!key || !Handled(wnd, WM_KEYDOWN, key, 0)) e.Skip();
@@ -164,6 +142,32 @@ void BindOwnWindow(wxWindow* window) {
 }
 
 }  // namespace
+
+namespace mfc_detail {
+
+UINT VirtualKey(int code) {
+  switch (code) {
+    case WXK_BACK: return VK_BACK;
+    case WXK_TAB: return VK_TAB;
+    case WXK_RETURN: case WXK_NUMPAD_ENTER: return VK_RETURN;
+    case WXK_ESCAPE: return VK_ESCAPE;
+    case WXK_PAGEUP: return VK_PRIOR;
+    case WXK_PAGEDOWN: return VK_NEXT;
+    case WXK_END: return VK_END;
+    case WXK_HOME: return VK_HOME;
+    case WXK_LEFT: return VK_LEFT;
+    case WXK_UP: return VK_UP;
+    case WXK_RIGHT: return VK_RIGHT;
+    case WXK_DOWN: return VK_DOWN;
+    case WXK_DELETE: return VK_DELETE;
+    default: break;
+  }
+  if (code >= WXK_F1 && code <= WXK_F12) return VK_F1 + static_cast<UINT>(code - WXK_F1);
+  if (code >= 'a' && code <= 'z') return static_cast<UINT>(code - 'a' + 'A');
+  return code > 0 && code < 128 ? static_cast<UINT>(code) : 0;
+}
+
+}  // namespace mfc_detail
 
 struct WndEvents {
   static void Destroyed(CWnd& wnd) { wnd.OnWxDestroyed(); }

@@ -21,5 +21,7 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
 // A window's text: an edit's or combo box's value, any other window's label.
 std::wstring NativeWindowText(wxWindow* window);
 void SetNativeWindowText(wxWindow* window, const wchar_t* value);
+// The virtual-key code of a toolkit key code; 0 for a key without one.
+UINT VirtualKey(int code);
 
 }  // namespace mfc_detail

@@ -3,22 +3,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "app/mainwnd/dyn_form_wnd.h"
 #include "core/docio/library_entry.h"
 #include "core/engine/chart_stack.h"
 #include "core/events/event_array.h"
+#include "platform/mfc/control_notify.h"
+#include "platform/mfc/cursor.h"
+#include "platform/mfc/edit.h"
+#include "platform/mfc/menu.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/message_map.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
-// Stands in for the main window: counts the size messages that ask it to lay out again.
+// Stands in for the main window: counts the size messages that ask it to lay out again, and keeps the
+// commands the pane hands it.
 class CSizeCounter : public CWnd {
   VZ_DECLARE_MESSAGE_MAP()
 
  public:
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    m_commands.push_back(LOWORD(wParam));
+    return TRUE;
+  }
   int m_nSizes = 0;
+  std::vector<UINT> m_commands;
 
  private:
   void OnSize(UINT, int, int) { ++m_nSizes; }
@@ -117,6 +131,143 @@ TEST_F(ChartMgmtWnd, ASelectedChartIsRememberedWhileItsStackHoldsIt) {
   m_pane.SetChartStack(nullptr);
   EXPECT_EQ(m_pane.GetSelectedChartIndex(), -1);
   EXPECT_EQ(m_pane.GetSelectedSlide(), nullptr);
+}
+
+// A stack of three time-line charts with a slide each, after the working copy.
+class ChartMgmtWndCharts : public ChartMgmtWnd {
+ protected:
+  void SetUp() override {
+    ChartMgmtWnd::SetUp();
+    if (IsSkipped()) return;
+    m_events = std::make_unique<EVENT_ARRAY>();
+    CChartStack& stack = *m_events->m_ChartStack;
+    for (int i = 0; i < 4; ++i) ASSERT_NE(stack.Add(KcxTypes::KCX_TIMELINE, -1), nullptr);
+    for (int i = 1; i < stack.Length(); ++i) ASSERT_NE(stack.InsertSlide(&stack[i], -1), nullptr);
+    m_pane.SetChartStack(&stack);
+    mfctest::Pump(30);
+    m_main.m_commands.clear();
+  }
+  void TearDown() override {
+    m_pane.SetChartStack(nullptr);
+    m_events.reset();
+    ChartMgmtWnd::TearDown();
+  }
+  bool Heard(UINT command) const {
+    return std::find(m_main.m_commands.begin(), m_main.m_commands.end(), command) != m_main.m_commands.end();
+  }
+  void DoubleClick(int item, CPoint at) {
+    NMITEMACTIVATE click{};
+    click.iItem = item;
+    click.ptAction = at;
+    mfc_detail::SendNotify(m_pane.GetList(), click.hdr, NM_DBLCLK);
+  }
+
+  std::unique_ptr<EVENT_ARRAY> m_events;
+};
+
+TEST_F(ChartMgmtWndCharts, SelectChartTellsTheMainWindowNothingWhileTheUsersChoiceIsSent) {
+  m_pane.SelectChart(2);
+  EXPECT_EQ(m_pane.GetSelectedChartIndex(), 2);
+  EXPECT_TRUE(m_main.m_commands.empty());
+  // Any selection keeps the selected tile's picture fresh every second.
+  EXPECT_EQ(m_pane.GetTimerInterval(CChartMgmtWnd::kRefreshTimer), 1000u);
+
+  m_pane.GetList().SelectItem(0);
+  EXPECT_TRUE(Heard(13401));
+  EXPECT_EQ(m_pane.GetSelectedChartIndex(), 1);
+}
+
+TEST_F(ChartMgmtWndCharts, ADoubleClickOnTheNameRenamesAndElsewhereShowsTheChart) {
+  CChartList& list = m_pane.GetList();
+  DoubleClick(1, list.GetItemNameRect(1).TopLeft() + CSize(2, 2));
+  EXPECT_TRUE(Heard(13402));
+  EXPECT_TRUE(list.IsRenaming());
+  list.GetEditCtrl()->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+  list.SendMessage(WM_COMMAND, MAKEWPARAM(CChartList::kEditId, EN_KILLFOCUS), 0);
+  mfctest::Pump(20);
+
+  m_main.m_commands.clear();
+  DoubleClick(2, list.GetItemContentRect(2).CenterPoint());
+  EXPECT_FALSE(list.IsRenaming());
+  // Posted: the main window hears them once the double click is over.
+  EXPECT_TRUE(m_main.m_commands.empty());
+  mfctest::Pump(20);
+  EXPECT_EQ(m_main.m_commands, (std::vector<UINT>{13403, 13282}));
+
+  m_main.m_commands.clear();
+  NMLVKEYDOWN key{};
+  key.wVKey = VK_DELETE;
+  mfc_detail::SendNotify(list, key.hdr, LVN_KEYDOWN);
+  EXPECT_EQ(m_main.m_commands, (std::vector<UINT>{13266}));
+}
+
+TEST_F(ChartMgmtWnd, WithAutoExpandThePaneOpensUnderThePointerAndClosesWhenItLeaves) {
+  m_pane.SetAutoExpand(true);
+  m_pane.SetExpanded(false);
+  m_pane.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 60));
+  EXPECT_EQ(m_pane.GetTimerInterval(CChartMgmtWnd::kAutoExpandTimer), 500u);
+
+  CRect pane;
+  m_pane.GetWindowRect(&pane);
+  if (!SetCursorPos(pane.left + 3, pane.top + 60)) GTEST_SKIP() << "the display does not move the pointer";
+  mfctest::Pump(20);
+  m_pane.SendMessage(WM_TIMER, CChartMgmtWnd::kAutoExpandTimer);
+  EXPECT_TRUE(m_pane.IsExpanded());
+  EXPECT_EQ(m_pane.GetTimerInterval(CChartMgmtWnd::kAutoExpandTimer), 250u);
+
+  SetCursorPos(pane.right + 200, pane.top + 60);
+  mfctest::Pump(20);
+  m_pane.SendMessage(WM_TIMER, CChartMgmtWnd::kAutoExpandTimer);
+  EXPECT_FALSE(m_pane.IsExpanded());
+  EXPECT_EQ(m_pane.GetTimerInterval(CChartMgmtWnd::kAutoExpandTimer), 0u);
+}
+
+TEST(ChartMgmtMenu, TheMenuShowsTheSlidesSettingsAndPublishingOnlyOverAChartView) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  struct Case {
+    bool overChartView;
+    bool info, inPresentation, fitHeight;
+    uint32_t justify, highlight;
+    int32_t order;
+  } cases[] = {
+      {true, true, true, false, CChartSlide::kRightPageStep, CChartSlide::kGlow, CChartSlide::kByTime},
+      {false, false, false, true, CChartSlide::kNoJustify, CChartSlide::kNoHighlight, CChartSlide::kByCategory},
+      {false, true, false, false, CChartSlide::kCenterPageStep, CChartSlide::kFade, CChartSlide::kByTime},
+  };
+  for (const Case& c : cases) {
+    CChartSlide slide;
+    slide.m_bInfoPopups = c.info;
+    slide.m_bInPresentation = c.inPresentation;
+    slide.m_bFitHeight = c.fitHeight;
+    slide.m_nJustify = c.justify;
+    slide.m_nHighlight = c.highlight;
+    slide.m_nStepOrder = c.order;
+    CMenu menu;
+    CChartMgmtWnd::BuildChartMenu(menu, slide, c.overChartView);
+    SCOPED_TRACE(c.overChartView ? "over a chart view" : "elsewhere");
+    EXPECT_EQ(menu.GetMenuItemCount(), c.overChartView ? 12 : 10);
+    EXPECT_EQ(menu.GetMenuState(13200, MF_BYCOMMAND) != static_cast<UINT>(-1), c.overChartView);
+    EXPECT_EQ(menu.GetMenuState(13206, MF_BYCOMMAND) != static_cast<UINT>(-1), c.overChartView);
+    auto checked = [&](UINT id) { return (menu.GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0; };
+    auto greyed = [&](UINT id) { return (menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    EXPECT_EQ(checked(13382), c.info);
+    EXPECT_EQ(greyed(13395), !c.info);
+    EXPECT_EQ(checked(13267), c.inPresentation);
+    EXPECT_EQ(checked(13281), c.fitHeight);
+    EXPECT_EQ(checked(13273), c.justify != CChartSlide::kNoJustify);
+    EXPECT_EQ(checked(13274), c.justify == CChartSlide::kRightPageStep);
+    EXPECT_EQ(checked(13275), c.justify == CChartSlide::kCenterPageStep);
+    EXPECT_EQ(checked(13280), c.highlight == CChartSlide::kNoHighlight);
+    EXPECT_EQ(checked(13276), c.highlight == CChartSlide::kGlow);
+    EXPECT_EQ(checked(13277), c.highlight == CChartSlide::kFade);
+    EXPECT_EQ(checked(13385), c.order == CChartSlide::kByTime);
+    EXPECT_EQ(checked(13386), c.order == CChartSlide::kByCategory);
+    // Without stepping, its order, justification and highlight are greyed.
+    CMenu* step = menu.GetSubMenu(menu.GetMenuItemCount() - 1)->GetSubMenu(1);
+    ASSERT_NE(step, nullptr);
+    for (int position = 2; position <= 4; ++position)
+      EXPECT_EQ((step->GetMenuState(position, MF_BYPOSITION) & MF_GRAYED) != 0, c.justify == CChartSlide::kNoJustify);
+  }
 }
 
 }  // namespace

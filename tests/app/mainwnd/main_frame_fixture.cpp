@@ -62,6 +62,8 @@ void MainFrameTest::Start(std::vector<std::wstring> words) {
 
 void MainFrameTest::Stop() {
   if (!m_app) return;
+  // The sample case is the source tree's own: closing never saves a test's changes into it.
+  if (m_frame && Doc()) Doc()->SetModifiedFlag(FALSE);
   if (m_app->m_pMainWnd) m_app->m_pMainWnd->SendMessage(WM_CLOSE);
   mfctest::Pump(20);
   m_frame = nullptr;

@@ -35,7 +35,7 @@ class MainFrameTest : public testing::Test {
   std::wstring SampleCopy();
   // Starts the program with the words as its command line; fails the test when it does not start.
   void Start(std::vector<std::wstring> words = {});
-  // Closes the main window as the user does and runs the shut-down.
+  // Closes the main window as the user does, without saving, and runs the shut-down.
   void Stop();
 
   CMainFrame& Frame() { return *m_frame; }
