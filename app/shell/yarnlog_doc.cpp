@@ -8,7 +8,6 @@
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/app_options.h"
-#include "app/shell/chart_options_reset.h"
 #include "app/shell/data_files.h"
 #include "app/shell/date_settings_apply.h"
 #include "app/shell/document_hints.h"
@@ -75,7 +74,7 @@ bool CYarnlogDoc::IsLiveDocument(const void* candidate) { return LiveDocuments()
 CYarnlogDoc::CYarnlogDoc() {
   LiveDocuments().insert(this);
   RegisterTodayFunction();
-  ResetChartOptionsToDefaults(m_chartOptions);
+  m_chartOptions.ResetToDefaults();
   LoadChartOptions();
 }
 
@@ -114,7 +113,7 @@ void CYarnlogDoc::InitDocument() {
   RegisterTodayFunction();
   SetDevMode(EnsureDevMode(), false);
   m_events.m_Categories.Init();
-  ResetChartOptionsToDefaults(m_chartOptions);
+  m_chartOptions.ResetToDefaults();
   m_pCurrentChartView = m_events.m_ChartStack->Add(KcxTypes::KCX_REPORT_TYPES(2), -1);
   m_nCurrentChartIndex = -1;
   const int chart = NewChart(GetStartChartKind());

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "app/resources/program_resources.h"
-#include "app/shell/chart_options_reset.h"
 #include "app/shell/untitled_name.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/devices/convert_pix.h"
@@ -115,7 +114,7 @@ TEST_F(YarnlogDocTest, TodayIsTheClocksDateInTheProgramsFormatAndAnUnknownContex
 // The built-in chart style defaults, value by value, as the format presets give them.
 TEST_F(YarnlogDocTest, TheChartStyleDefaultsAreThePresetsValues) {
   CKcxOptions options;
-  ResetChartOptionsToDefaults(options);
+  options.ResetToDefaults();
   ASSERT_TRUE(options.IsValid());
   CPools& pools = *GetPools();
   const struct {
