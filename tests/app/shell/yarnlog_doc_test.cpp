@@ -160,4 +160,23 @@ TEST_F(YarnlogDocTest, TheChartStyleDefaultsAreThePresetsValues) {
   EXPECT_TRUE(options.m_bShowBorders);
 }
 
+// Beyond the presets: the icon is boxed, the option flag set, and the chart bar takes the event look.
+TEST_F(YarnlogDocTest, TheChartStyleResetBoxesTheIconAndGivesTheChartBarTheEventLook) {
+  CKcxOptions options;
+  options.m_nYearsPerTic = 7;
+  options.m_bOptionFlag = false;
+  options.ResetToDefaults();
+  CPools& pools = *GetPools();
+  EXPECT_EQ(*pools.m_NodeTypes.Get(options.m_IconBoxType), NODE_RECTANGLE);
+  EXPECT_TRUE(options.m_bOptionFlag);
+  EXPECT_EQ(options.m_nYearsPerTic, 0);
+  EXPECT_EQ(options.m_ChartBarFontColor, 0u);
+  EXPECT_EQ(options.m_ChartBarLineColor, 0xA9A954u);
+  EXPECT_EQ(options.m_ChartBarFillColor, 0xD6D6ABu);
+  // A second reset holds each pooled value once more, not twice.
+  const int32_t fontShares = pools.m_Fonts.GetReferenceCount(options.m_HeaderFont);
+  options.ResetToDefaults();
+  EXPECT_EQ(pools.m_Fonts.GetReferenceCount(options.m_HeaderFont), fontShares);
+}
+
 }  // namespace
