@@ -5,6 +5,7 @@
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
 #include "app/resources/theme_list_template.h"
+#include "app/resources/time_increments_template.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
 
@@ -61,6 +62,7 @@ void RegisterProgramResources() {
   });
   RegisterProgramPictures();
   RegisterThemeListTemplate();
+  RegisterTimeIncrementsTemplate();
 }
 
 }  // namespace yarnlog
