@@ -19,6 +19,8 @@ constexpr double kLeastVisibleZoomChange = 0.02;
 const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
   static const CMessageMap map = [] {
     CMessageMap m{CBaseChartView::GetThisMessageMap(), ZoomCommandEntries()};
+    const std::vector<MessageMapEntry> formats = FormatCommandEntries();
+    m.entries.insert(m.entries.end(), formats.begin(), formats.end());
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CVuvaZovaView::OnCreate),
         msgmap::Size(&CVuvaZovaView::OnSize),
@@ -43,6 +45,14 @@ const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
         msgmap::Command(13260, &CVuvaZovaView::OnDeleteAnnotation),
         msgmap::Command(13185, &CVuvaZovaView::OnLinkedFiles),
         msgmap::Update(13185, &CVuvaZovaView::OnUpdateLinkedFiles),
+        // Formatting: the menu's second names of the title, footer and time-scale commands, the events
+        // and a new text box.
+        msgmap::Command(12983, &CBaseChartView::OnFormatTitle),
+        msgmap::Command(12984, &CBaseChartView::OnFormatFooter),
+        msgmap::Command(12986, &CBaseChartView::OnFormatTimeScale),
+        msgmap::Command(12977, &CVuvaZovaView::OnFormatEvents),
+        msgmap::Update(12977, &CVuvaZovaView::OnUpdateFormatEvents),
+        msgmap::Command(1212, &CVuvaZovaView::OnInsertTextBox),
         // The item keeps its state while this view is active.
         msgmap::Update(12926, &CVuvaZovaView::OnUpdateUnchanged),
     });

@@ -97,4 +97,9 @@ class CVuvaZovaView : public CBaseChartView {
   void OnLinkedFiles();
   void OnUpdateLinkedFiles(CCmdUI* cmdUI);
   void OnUpdateUnchanged(CCmdUI*) {}
+  // The selected events formatted and, when confirmed, fitted to the time range again.
+  void OnFormatEvents();
+  void OnUpdateFormatEvents(CCmdUI* cmdUI);
+  // At the context menu's point while its command runs, else at the top-left.
+  void OnInsertTextBox();
 };

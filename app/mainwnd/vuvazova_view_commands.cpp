@@ -1,9 +1,11 @@
 // CVuvaZovaView's commands on the chart and its selected objects: border and grid lines, the caption
-// position of the selected events, deleting annotations and the events' linked files.
+// position of the selected events, deleting annotations, the events' linked files, formatting the
+// events and inserting a text box.
 #include <iterator>
 
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/shell/yarnlog_doc.h"
+#include "core/axis/screen_dc.h"
 #include "core/engine/time_line_chart.h"
 #include "platform/mfc/cmd_ui.h"
 
@@ -111,3 +113,19 @@ void CVuvaZovaView::OnLinkedFiles() {
 }
 
 void CVuvaZovaView::OnUpdateLinkedFiles(CCmdUI* cmdUI) { cmdUI->Enable(m_Selection.m_BarEvents.Length() > 0); }
+
+void CVuvaZovaView::OnFormatEvents() {
+  CGVuvaZova* chart = GetBarChart();
+  if (!chart || !FormatEvents(m_Selection.m_BarEvents, true)) return;
+  {
+    CMeasuringDC screen(nullptr);
+    chart->ReWrapEventsToTime(screen.get(), m_Selection.m_BarEvents);
+  }
+  OnChartChanged();
+}
+
+void CVuvaZovaView::OnUpdateFormatEvents(CCmdUI* cmdUI) { cmdUI->Enable(m_Selection.m_BarEvents.Length() > 0); }
+
+void CVuvaZovaView::OnInsertTextBox() {
+  InsertTextBox(m_bContextMenu ? &m_ptContext : nullptr);
+}

@@ -70,3 +70,5 @@ inline constexpr UINT IDC_INCREMENTS_LABEL = 1475;
 inline constexpr UINT IDC_INCREMENTS_AUTOMATIC = 1476;
 inline constexpr UINT IDC_INCREMENTS_MANUAL = 1477;
 inline constexpr UINT IDC_INCREMENTS_LIST = 1479;
+// The document's hidden command that shows the Format dialog on a test text box.
+inline constexpr UINT ID_FORMAT_TEXT_BOX_TEST = 13094;
