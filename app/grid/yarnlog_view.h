@@ -20,6 +20,8 @@ class CYarnlogView : public CView {
   // Whether a cell editor is open; the main window asks before it leaves the page, and gives this view
   // the focus so that the editor can end.
   virtual bool IsEditingCell() const { return false; }
+  // The open cell editor's window, null while none is open; Undo sends it Escape to cancel the edit.
+  virtual CWnd* GetCellEditor() const { return nullptr; }
   // The grid row of an event; -1 while the view shows no rows.
   virtual int32_t EventIndexToRow(int32_t eventIndex) const { return -1; }
   // The rows the page selects when it is shown.

@@ -98,6 +98,11 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Message(WM_IMPORT_RESULTS, &CMainFrame::OnImportResults),
           msgmap::Registered(DevModeOverrideId(), &CMainFrame::OnDevModeOverride),
           msgmap::Registered(DevModeUserUpdatedId(), &CMainFrame::OnDevModeUserUpdated),
+          // Undo and redo.
+          msgmap::Command(ID_UNDO, &CMainFrame::OnEditUndo),
+          msgmap::Command(ID_REDO, &CMainFrame::OnEditRedo),
+          msgmap::Update(ID_UNDO, &CMainFrame::OnUpdateEditUndo),
+          msgmap::Update(ID_REDO, &CMainFrame::OnUpdateEditRedo),
       }};
   return &map;
 }

@@ -83,6 +83,13 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
 
   bool m_bNoPageJournal = false;  // page switches and chart selections write no records while set
 
+  // Undo and redo: the journal's last transaction replayed backwards, or its next one forwards, with the
+  // page switches that belong to it.
+  void OnEditUndo();
+  void OnEditRedo();
+  // True from the start to the end of an undo or redo.
+  bool IsReplaying() const { return m_bReplaying; }
+
  private:
   // Creation, layout and ending.
   int OnCreate(LPCREATESTRUCT cs);
@@ -126,6 +133,17 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   LRESULT OnDevModeUserUpdated(WPARAM, LPARAM devMode);
   // Lets the bar repaint during long work while the frame takes no input.
   void AfterProgressStep();
+
+  // Undo and redo.
+  void OnUpdateEditUndo(CCmdUI* cmdUI);
+  void OnUpdateEditRedo(CCmdUI* cmdUI);
+  // The chart list pane refilled after a replay, selecting the chart the stack record reported (-1: the
+  // slide that was selected).
+  void RefillChartList(int reportedIndex);
+  // The ends of a replay both commands share: the layout with the active chart's journaling held off,
+  // and the entry view told its size again.
+  void RelayoutAfterReplay();
+  void ResizeEntryViewAfterReplay();
 
   CMenu m_arrangeMenu;
   int m_nFlagViewItem = 0;

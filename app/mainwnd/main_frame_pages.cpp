@@ -249,10 +249,12 @@ void CMainFrame::SetCurrentChart(int n) {
 void CMainFrame::ApplyPageRecord(cKCXtoggleView& record, JOURNAL_OPERATIONS op, bool undo) {
   record.cKCXtoggleView::jread(op);
   if (op != (undo ? JOURNAL_BEFORE : JOURNAL_AFTER)) return;
+  // The replay around may hold journaling off itself: it is put back as it was, not lowered.
+  const bool held = m_bNoPageJournal;
   m_bNoPageJournal = true;
   if (record.m_nPage != m_nCurrentPage) SwitchPage(record.m_nPage, false);
   SetCurrentChart(record.m_nChart);
-  m_bNoPageJournal = false;
+  m_bNoPageJournal = held;
 }
 
 LRESULT CMainFrame::OnPrepareToLeave(WPARAM, LPARAM) {

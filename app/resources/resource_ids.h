@@ -48,6 +48,8 @@ inline constexpr UINT IDS_IMPORT_RESULTS_QUESTION = 164;
 inline constexpr UINT IDS_EVENTS_IN_FILE = 223;  // usable events, all events
 inline constexpr UINT IDS_NEEDS_BROWSER = 12946;
 inline constexpr UINT IDS_PAGE_COUNT = 13022;  // across, down
+// Undo and redo.
+inline constexpr UINT ID_UNDO = 1088, ID_REDO = 12915;
 
 // The toolbars' picture strips and the date range's lock mark, drawn by the program itself.
 inline constexpr UINT IDB_STD_TOOLBAR = 128;  // 23 pictures wide; the publish picture lies past them, at 23

@@ -14,6 +14,7 @@
 #include "core/engine/flag_chart.h"
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_chart.h"
+#include "core/foundations/journal_guard.h"
 #include "core/foundations/path_helpers.h"
 #include "core/styles/theme.h"
 #include "platform/mfc/cursor.h"
@@ -44,21 +45,6 @@ void JournalViewAndSlide(CChartStack& stack, CChartView& view, CChartSlide& slid
   view.SetDirty(false);
   slide.SetDirty(false);
 }
-
-// Restores a journaling flag when the scope ends, also on an exception.
-class SuppressedJournaling {
- public:
-  SuppressedJournaling(cKCXobject& object, bool suppress) : m_object(object), m_previous(object.IsJournalingSuppressed()) {
-    if (suppress) m_object.SuppressJournaling(true);
-  }
-  ~SuppressedJournaling() { m_object.SuppressJournaling(m_previous); }
-  SuppressedJournaling(const SuppressedJournaling&) = delete;
-  SuppressedJournaling& operator=(const SuppressedJournaling&) = delete;
-
- private:
-  cKCXobject& m_object;
-  bool m_previous;
-};
 
 }  // namespace
 

@@ -65,7 +65,7 @@ class cEVENT : public cKCXobject, public cEventFormats {
   ~cEVENT() override;
 
   // Record body, after the journal's head (type 2); u32 little-endian unless stated:
-  //   reserved (0); the value collection (cereal binary); the category text (journal string); the
+  //   the stored index (0 unless set); the value collection (cereal binary); the category text (journal string); the
   //   category's position in its list (i32, -1 for none); state; marker; row colour; User1, User2,
   //   User3, text 17, text 18 (journal strings); recurrence kind, series (i32); the 20 pattern words
   //   (i32); recurrence time mode (i32); the three recurrence date-times (38 bytes each: both
@@ -76,6 +76,11 @@ class cEVENT : public cKCXobject, public cEventFormats {
   // The category position read is kept for RestoreCategory: only the owning list knows the pool.
   bool jread(JOURNAL_OPERATIONS& op) override;
   CString whoAmI() const override { return L"cEVENT"; }
+  // The list position a record of this event alone carries, so that a replay of it knows which event of
+  // the list it restores; the last read record's, or what the writer set. Not part of the event's
+  // content: neither copied nor compared.
+  int32_t GetStoredIndex() const { return m_nStoredIndex; }
+  void SetStoredIndex(int32_t index) { m_nStoredIndex = index; }
 
   // The reset: empties Name, Place, Notes and the four date texts, texts 17 and 18 and the category
   // text, clears state, row colour, recurrence and the category link (marker back to its reset value)
@@ -274,6 +279,7 @@ class cEVENT : public cKCXobject, public cEventFormats {
   std::unique_ptr<EventExtras> m_Extras;              // null while every extra has its default
   std::vector<std::shared_ptr<CGraphicEvs>> m_GraphicSets;
   int32_t m_nJournalCategory = -1;  // the position the last journal read carried
+  int32_t m_nStoredIndex = 0;
   // The change counter of the list that holds this event; never copied with the event's content. A list
   // sets it while it reads its events, hence mutable.
   mutable uint64_t* m_pListChanges = nullptr;

@@ -37,7 +37,7 @@ void TakeDateTime(CFuzzyDateTime& value) {
 }  // namespace
 
 bool cEVENT::WriteBody(JOURNAL_OPERATIONS op) {
-  Put(uint32_t{0});
+  Put(static_cast<uint32_t>(m_nStoredIndex));
   journal()->getOutputArchive()(m_Properties);
   if (!writeString(m_szCategory.c_str())) return false;
   const int32_t category = m_Category.IsValid() ? CAttributePool<CCategory>().GetIndexFromID(m_Category) : -1;
@@ -99,8 +99,9 @@ bool ReadNested(cKCXobject& owner, CAttachment& attachment, JOURNAL_OPERATIONS& 
 }  // namespace
 
 bool cEVENT::ReadBody(JOURNAL_OPERATIONS& op) {
-  uint32_t reserved = 0;
-  Take(reserved);
+  uint32_t storedIndex = 0;
+  Take(storedIndex);
+  m_nStoredIndex = static_cast<int32_t>(storedIndex);
   journal()->getInputArchive()(m_Properties);
   DropParsedDates();
   CString text;

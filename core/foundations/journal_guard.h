@@ -25,6 +25,22 @@ bool Caught(Body body) {
 
 }  // namespace journal_guard
 
+// Raises an object's journaling suppression for a scope (when asked) and restores it at the end, also
+// on an exception.
+class SuppressedJournaling {
+ public:
+  SuppressedJournaling(cKCXobject& object, bool suppress) : m_object(object), m_previous(object.IsJournalingSuppressed()) {
+    if (suppress) m_object.SuppressJournaling(true);
+  }
+  ~SuppressedJournaling() { m_object.SuppressJournaling(m_previous); }
+  SuppressedJournaling(const SuppressedJournaling&) = delete;
+  SuppressedJournaling& operator=(const SuppressedJournaling&) = delete;
+
+ private:
+  cKCXobject& m_object;
+  bool m_previous;
+};
+
 // The body of the record the object has open: false or an exception abandons that record and answers
 // false.
 template <typename Body>
