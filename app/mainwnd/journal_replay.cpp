@@ -36,6 +36,7 @@ constexpr ReplayEntry kReplayTable[] = {
     {KcxTypes::KCX_AnnotationList, journal_replay::ReplayAnnotations},
     {KcxTypes::KCX_CGTitle, journal_replay::ReplayTitle},
     {KcxTypes::KCX_CGFooter, journal_replay::ReplayFooter},
+    {KcxTypes::KCX_CPreferencesBundle, journal_replay::ReplayFormatBundle},
 };
 
 void DeleteStyles(ARRAY<CGBaseObjectStyle*>& styles) {
