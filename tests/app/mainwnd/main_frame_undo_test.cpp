@@ -1,5 +1,6 @@
 // Undo and redo through the main window's commands, each checked on the model: the events, the
 // toolbars, the page, the chart list and the printer that the replay restores, and the commands' states.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "app/resources/resource_ids.h"
 #include "core/events/event.h"
 #include "platform/mfc/cmd_ui.h"
+#include "platform/text/encoding.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 
 namespace frametest {
@@ -24,6 +26,12 @@ class RecordedCmdUI : public CCmdUI {
 
 class MainFrameUndo : public MainFrameTest {
  protected:
+  // The sample case copied to the test's own folder: a closing frame may save the changed document.
+  std::wstring SampleCopy() {
+    const std::filesystem::path copy = m_home.Scratch().Native("sample.kcxp");
+    std::filesystem::copy_file(text::ToUtf8(SamplePath()), copy, std::filesystem::copy_options::overwrite_existing);
+    return text::FromUtf8(copy.string());
+  }
   void Undo() { Frame().SendMessage(WM_COMMAND, ID_UNDO); }
   void Redo() { Frame().SendMessage(WM_COMMAND, ID_REDO); }
   int UpdateState(UINT id) {
@@ -45,7 +53,7 @@ class MainFrameUndo : public MainFrameTest {
 };
 
 TEST_F(MainFrameUndo, AReplacedEventComesBackAndGoesAgain) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   ASSERT_GT(Doc()->m_events.Length(), 2);
   const std::wstring first = Name(1);
   Rename(1, L"Changed");
@@ -72,7 +80,7 @@ TEST_F(MainFrameUndo, AnEventRecordRestoresTheEventAtItsIndexAndSkipsAnIndexOuts
     int32_t index;
     bool restores;
   };
-  Start({SamplePath()});
+  Start({SampleCopy()});
   for (const Case& c : {Case{-1, false}, Case{1000000, false}, Case{1, true}}) {
     SCOPED_TRACE(c.index);
     const int32_t count = Doc()->m_events.Length();
@@ -96,7 +104,7 @@ TEST_F(MainFrameUndo, AnEventRecordRestoresTheEventAtItsIndexAndSkipsAnIndexOuts
 }
 
 TEST_F(MainFrameUndo, TheCommandsAreEnabledByWhatTheJournalHoldsAndUndoKeepsItsStateWhileBusy) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   Rename(0, L"Changed");
   EXPECT_EQ(UpdateState(ID_UNDO), 1);
   EXPECT_EQ(UpdateState(ID_REDO), 0);
