@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 
 #include "app/mainwnd/selection_collection.h"
 #include "app/mainwnd/selection_handler.h"
@@ -197,6 +199,8 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // A new text box made through the dialog and attached at the client point, or at the client area's
   // top-left without one; one undoable insertion. Cancel leaves chart and journal alone.
   void InsertTextBox(const CPoint* point);
+  // At the context menu's point while its command runs, else at the client area's top-left.
+  void OnInsertTextBox();
   // The format commands every chart view binds alike, for its message map.
   static std::vector<MessageMapEntry> FormatCommandEntries();
   void OnFormatTitle();
@@ -297,6 +301,44 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   int m_nAutoScrollEdges = 0;
   // Set by the main window around the relayout it asks for while it applies a theme again.
   bool m_bThemeRefresh = false;
+
+
+  // Editing the shown chart, as the time-line and flag chart views share it.
+  // Set from the moment a context menu returns a command until that command has run; the point is the
+  // cursor's when the menu opened, relative to the view's window rectangle.
+  bool m_bContextMenu = false;
+  CPoint m_ptContext{0, 0};
+  // The hit test of clicks and rubber bands, topmost first: free annotations, the view's events (events
+  // selects those the band touches, answering whether it selected any), pictures, the legend, footer,
+  // title, then the axes given. An empty rectangle (a click) takes the first hit only. With add each
+  // hit toggles; without, the selection is replaced. Answers the number of selected objects.
+  using EventHitTest = std::function<bool(const CTRect<double>& band, bool toggle, bool firstOnly)>;
+  int SelectTopmostInRect(CRect rect, BOOL add, const EventHitTest& events, std::initializer_list<CDeviceAxis*> axes);
+  // Selected events the chart no longer shows, and hidden or removed annotations and removed pictures,
+  // leave the selection.
+  void PruneSelection();
+  // Init and a layout of the chart on a screen context (tic units down to the second on both axes),
+  // OnChartLaidOut, then the selection narrowed to what is left and its handles rebuilt.
+  void RebuildChart();
+  // The parts of writing a tracked rectangle back that every chart view does alike: a resized annotation
+  // wraps its text again on dc, a resized legend flows its items again, any other resized object's first
+  // rectangle takes the new one; a move shifts every rectangle of the group; every rectangle anchors
+  // itself again in the chart rectangle.
+  static void ResizeGroupObject(RectGroup& group, const CTRect<double>& after, CDC* dc);
+  static void OffsetGroup(RectGroup& group, const CTRect<double>& before, const CTRect<double>& after);
+  static void AnchorGroup(RectGroup& group, const CTRect<double>& chartRect);
+  // Commands the chart views bind alike.
+  // The chart's border shown or hidden; the document is modified.
+  void OnBorder();
+  // The selected annotations removed as one undoable step (the document modified when one was removed).
+  void OnDeleteAnnotation();
+  // The linked files dialog for each selected event.
+  void OnLinkedFiles();
+  void OnUpdateLinkedFiles(CCmdUI* cmdUI);
+
+ protected:
+  // After each layout of RebuildChart, before the selection is narrowed; the base does nothing.
+  virtual void OnChartLaidOut() {}
 
  protected:
   // The handler's marks over a chart freshly drawn into the context.

@@ -327,6 +327,8 @@ void CBaseChartView::InsertTextBox(const CPoint* point) {
   RecalcScrollSizes();
 }
 
+void CBaseChartView::OnInsertTextBox() { InsertTextBox(m_bContextMenu ? &m_ptContext : nullptr); }
+
 std::vector<MessageMapEntry> CBaseChartView::FormatCommandEntries() {
   return {
       msgmap::Command(12826, &CBaseChartView::OnFormatTitle),

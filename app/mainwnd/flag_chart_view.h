@@ -1,5 +1,7 @@
 // CFlagChartView: the main window's flag chart page, which shows and edits the flag chart of the
-// document's current chart view.
+// document's current chart view: picking flags and the other chart objects, writing moved and resized
+// ones back (a resized flag is re-shaped, a resized time axis chooses its scale again), reshuffling
+// the flags, and laying the chart out again after every change.
 #pragma once
 
 #include "app/mainwnd/base_chart_view.h"
@@ -25,17 +27,48 @@ class CFlagChartView : public CBaseChartView {
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
+  void GetSelectionGroups(ARRAY<RectGroup>& groups) override;
+  // The objects the rectangle (the chart's logical pixels) touches, topmost first: free annotations,
+  // flag events (each by its own rectangle), pictures, the legend, footer, title and time axis.
+  int SelectInRect(CRect rect, BOOL add) override;
+  // A resized flag moves its parts by the top-left difference and is re-shaped at the new rectangle; a
+  // resized time axis keeps its first and last dates over its new length; time axes move like anything
+  // else. The work is done on a screen context prepared like the view's.
+  void ApplyTrackedRect(RectGroup* group, int mode, const CTRect<double>& before,
+                        const CTRect<double>& after) override;
   // The document's current flag chart, never kept, so a chart switch needs only a refresh.
   CReportEngine* GetChart() override;
   int GetChartType() override { return KcxTypes::KCX_FLAGCHART; }
+  // The chart laid out again, and the view resized and repainted.
   void OnChartChanged() override;
+
+  // Every flag placed automatically again: one undoable step that marks the document modified.
+  void OnAutoArrange();
+  // The selected pictures removed as one undoable step (the document modified when one was removed).
+  void OnDeletePicture();
+  // Every flag event of the chart selected, hidden ones too.
+  void OnSelectAll();
+  // The selected flag events formatted.
+  void OnFormatFlagEvents();
+  void OnUpdateFormatFlagEvents(CCmdUI* cmdUI);
+  // Every flag's connectors take the look of the first flag's, which the dialog shows; nothing without
+  // flag events.
+  void OnFormatConnectors();
 
  protected:
   void SetChartPageSize(const CTSize<double>& page) override;
+  // The document's other views hear of every relayout (hint 12).
+  void OnChartLaidOut() override;
 
  private:
   CGFlagChart* GetFlagChart();
 
+  int OnCreate(LPCREATESTRUCT cs) { return CView::OnCreate(cs); }
   void OnSize(UINT type, int cx, int cy) { OnChartSize(type, cx, cy); }
   void OnDestroy() { OnChartDestroy(); }
+  BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+  void OnLButtonDown(UINT flags, CPoint point) { OnChartLButtonDown(flags, point); }
+  void OnLButtonUp(UINT flags, CPoint point) { OnChartLButtonUp(flags, point); }
+  void OnMouseMove(UINT flags, CPoint point) { OnChartMouseMove(flags, point); }
+  void OnTimer(UINT_PTR id) { OnChartTimer(id); }
 };

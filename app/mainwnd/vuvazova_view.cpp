@@ -36,15 +36,15 @@ const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
         msgmap::Command(13291, &CVuvaZovaView::OnAutoArrange),
         // Selecting, showing and editing.
         msgmap::Command(12814, &CVuvaZovaView::OnSelectAll),
-        msgmap::Command(12997, &CVuvaZovaView::OnBorder),
+        msgmap::Command(12997, &CBaseChartView::OnBorder),
         msgmap::Update(12997, &CBaseChartView::OnUpdateBorder),
         msgmap::Command(12831, &CVuvaZovaView::OnGridlines),
         msgmap::Update(12831, &CVuvaZovaView::OnUpdateGridlines),
         msgmap::CommandRange(13357, 13360, &CVuvaZovaView::OnTextPositionCommand),
         msgmap::UpdateRange(13357, 13360, &CVuvaZovaView::OnUpdateTextPosition),
-        msgmap::Command(13260, &CVuvaZovaView::OnDeleteAnnotation),
-        msgmap::Command(13185, &CVuvaZovaView::OnLinkedFiles),
-        msgmap::Update(13185, &CVuvaZovaView::OnUpdateLinkedFiles),
+        msgmap::Command(13260, &CBaseChartView::OnDeleteAnnotation),
+        msgmap::Command(13185, &CBaseChartView::OnLinkedFiles),
+        msgmap::Update(13185, &CBaseChartView::OnUpdateLinkedFiles),
         // Formatting: the menu's second names of the title, footer and time-scale commands, the events
         // and a new text box.
         msgmap::Command(12983, &CBaseChartView::OnFormatTitle),
@@ -52,7 +52,7 @@ const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
         msgmap::Command(12986, &CBaseChartView::OnFormatTimeScale),
         msgmap::Command(12977, &CVuvaZovaView::OnFormatEvents),
         msgmap::Update(12977, &CVuvaZovaView::OnUpdateFormatEvents),
-        msgmap::Command(1212, &CVuvaZovaView::OnInsertTextBox),
+        msgmap::Command(1212, &CBaseChartView::OnInsertTextBox),
         // The item keeps its state while this view is active.
         msgmap::Update(12926, &CVuvaZovaView::OnUpdateUnchanged),
     });

@@ -54,21 +54,11 @@ class CVuvaZovaView : public CBaseChartView {
   // Staircase (positioning true) or compact, all events together (interspersed true) or by category:
   // one undoable step that marks the document modified.
   void ArrangeEvents(bool positioning, bool interspersed);
-  // Init and a layout of the chart on a screen context, then the selection narrowed to what is left.
-  void RebuildChart();
-  // Selected bar events the chart no longer shows, and hidden or removed annotations and removed
-  // pictures, leave the selection.
-  void PruneSelection();
   // Every bar event placed automatically again; the custom layout ends.
   void OnReArrange();
   // The arrangement stored in the program's INI file, asked for first unless asking is switched off.
   void OnAutoArrange();
   void SetTextPosition(EVENT_TEXT_POS position);
-
-  // Set from the moment a context menu returns a command until that command has run; the point is the
-  // cursor's when the menu opened, relative to the view's window rectangle.
-  bool m_bContextMenu = false;
-  CPoint m_ptContext{0, 0};
 
  protected:
   void SetChartPageSize(const CTSize<double>& page) override;
@@ -88,18 +78,12 @@ class CVuvaZovaView : public CBaseChartView {
   // Commands.
   void OnArrange(UINT id);
   void OnSelectAll();
-  void OnBorder();
   void OnGridlines();
   void OnUpdateGridlines(CCmdUI* cmdUI);
   void OnTextPositionCommand(UINT id);
   void OnUpdateTextPosition(CCmdUI* cmdUI);
-  void OnDeleteAnnotation();
-  void OnLinkedFiles();
-  void OnUpdateLinkedFiles(CCmdUI* cmdUI);
   void OnUpdateUnchanged(CCmdUI*) {}
   // The selected events formatted and, when confirmed, fitted to the time range again.
   void OnFormatEvents();
   void OnUpdateFormatEvents(CCmdUI* cmdUI);
-  // At the context menu's point while its command runs, else at the top-left.
-  void OnInsertTextBox();
 };

@@ -8,7 +8,6 @@
 #include "app/shell/app_options_keys.h"
 #include "app/shell/data_files.h"
 #include "app/shell/yarnlog_doc.h"
-#include "core/axis/screen_dc.h"
 #include "core/engine/time_line_chart.h"
 #include "platform/mfc/cursor.h"
 
@@ -55,28 +54,6 @@ void CVuvaZovaView::OnChartChanged() {
   RebuildChart();
   RecalcScrollSizes();
   Invalidate(TRUE);
-}
-
-void CVuvaZovaView::RebuildChart() {
-  CYarnlogDoc* doc = GetDocument();
-  CGVuvaZova* chart = GetBarChart();
-  if (!doc || !chart) return;
-  CTSize<double> page = DocumentPageSize();
-  chart->Init(&doc->m_chartOptions, page);
-  {
-    CMeasuringDC screen(nullptr);
-    CDC* dc = screen.get();
-    const int saved = dc->SaveDC();
-    if (m_bThemeRefresh) chart->SetChangeOpen(true);
-    chart->GetAxis().SetMaxUnitResolution(DTU_SECOND);
-    chart->GetSecondAxis().SetMaxUnitResolution(DTU_SECOND);
-    chart->Create(dc);
-    chart->SetChangeOpen(false);
-    dc->RestoreDC(saved);
-  }
-  PruneSelection();
-  if (m_Selection.m_BarEvents.Length() > 0) SetHandleMode(nullptr, CSelectionHandler::kMarksOnly);
-  ReloadSelectionHandles();
 }
 
 void CVuvaZovaView::ArrangeEvents(bool positioning, bool interspersed) {

@@ -1,6 +1,5 @@
-// CVuvaZovaView's commands on the chart and its selected objects: border and grid lines, the caption
-// position of the selected events, deleting annotations, the events' linked files, formatting the
-// events and inserting a text box.
+// CVuvaZovaView's commands on the chart and its selected objects: grid lines, the caption position
+// of the selected events and formatting the events.
 #include <iterator>
 
 #include "app/mainwnd/vuvazova_view.h"
@@ -25,16 +24,6 @@ bool TextPositionOf(UINT id, EVENT_TEXT_POS& position) {
 bool Toggled(const bool* flag) { return !(flag && *flag); }
 
 }  // namespace
-
-void CVuvaZovaView::OnBorder() {
-  CYarnlogDoc* doc = GetDocument();
-  CGVuvaZova* chart = GetBarChart();
-  if (!doc || !chart) return;
-  const bool show = Toggled(chart->GetBorder());
-  chart->ShowBorder(&show);
-  doc->SetModifiedFlag();
-  OnChartChanged();
-}
 
 void CVuvaZovaView::OnGridlines() {
   CYarnlogDoc* doc = GetDocument();
@@ -82,38 +71,6 @@ void CVuvaZovaView::OnUpdateTextPosition(CCmdUI* cmdUI) {
   cmdUI->SetCheck(all ? 1 : 0);
 }
 
-void CVuvaZovaView::OnDeleteAnnotation() {
-  CYarnlogDoc* doc = GetDocument();
-  CGVuvaZova* chart = GetBarChart();
-  if (!doc || !chart) return;
-  ARRAY<CChartObject*> before, after;
-  chart->GetAnnotations(before);
-  ARRAY<CGAnnotation*> victims = m_Selection.m_Annotations;
-  // No transaction is open yet: the chart opens one at the first removal and journals each.
-  chart->deleteAnnotations(false, victims);
-  chart->GetAnnotations(after);
-  m_Selection.ClearAnnotations();
-  m_SelectionHandler.Reset();
-  ReloadSelectionHandles();
-  // An undoable removal is a change of the document, to be saved or asked about like any other.
-  if (after.Length() < before.Length()) doc->SetModifiedFlag();
-  OnChartChanged();
-}
-
-void CVuvaZovaView::OnLinkedFiles() {
-  CYarnlogDoc* doc = GetDocument();
-  if (!doc || !GetBarChart()) return;
-  // A copy: the dialogs may lead to a relayout that narrows the selection.
-  const ARRAY<CGEVENT*> events = m_Selection.m_BarEvents;
-  for (int32_t i = 0; i < events.Length(); ++i) {
-    cEVENT* event = events[i]->GetEvent();
-    if (event && doc->ShowLinkedFilesDialog(*event)) doc->SetModifiedFlag();
-  }
-  OnChartChanged();
-}
-
-void CVuvaZovaView::OnUpdateLinkedFiles(CCmdUI* cmdUI) { cmdUI->Enable(m_Selection.m_BarEvents.Length() > 0); }
-
 void CVuvaZovaView::OnFormatEvents() {
   CGVuvaZova* chart = GetBarChart();
   if (!chart || !FormatEvents(m_Selection.m_BarEvents, true)) return;
@@ -125,7 +82,3 @@ void CVuvaZovaView::OnFormatEvents() {
 }
 
 void CVuvaZovaView::OnUpdateFormatEvents(CCmdUI* cmdUI) { cmdUI->Enable(m_Selection.m_BarEvents.Length() > 0); }
-
-void CVuvaZovaView::OnInsertTextBox() {
-  InsertTextBox(m_bContextMenu ? &m_ptContext : nullptr);
-}

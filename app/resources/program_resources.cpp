@@ -1,6 +1,7 @@
 // The string table entries and the main menu of the program, its own pictures and its pane templates.
 #include "app/resources/program_resources.h"
 
+#include "app/dialogs/which_events_dlg.h"
 #include "app/resources/main_menus.h"
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
@@ -63,6 +64,8 @@ void RegisterProgramResources() {
   RegisterProgramPictures();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
+  // The new chart's question.
+  RegisterWhichEventsTemplate();
 }
 
 }  // namespace yarnlog

@@ -74,3 +74,5 @@ inline constexpr UINT IDC_INCREMENTS_MANUAL = 1477;
 inline constexpr UINT IDC_INCREMENTS_LIST = 1479;
 // The document's hidden command that shows the Format dialog on a test text box.
 inline constexpr UINT ID_FORMAT_TEXT_BOX_TEST = 13094;
+// The PDF printer kit's object could not be made (posted to the main window).
+inline constexpr UINT ID_PDF_PRINTER_INIT_FAILED = 61450;

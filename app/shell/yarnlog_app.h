@@ -3,14 +3,20 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
+#include <optional>
 
 #include "platform/mfc/win_app.h"
+#include "platform/pdfprinter/pdf_printer.h"
+#include "platform/pdfprinter/pdf_printer_options.h"
 
 class CAppOptions;
 class CYarnlogDoc;
 class KcxCommandLine;
 
 class CYarnlogApp : public CWinApp {
+  VZ_DECLARE_MESSAGE_MAP()
+
  public:
   CYarnlogApp();
   ~CYarnlogApp() override;
@@ -50,6 +56,15 @@ class CYarnlogApp : public CWinApp {
     CYarnlogApp* m_pApp;
   };
 
+  // The PDF printer kit's object, made once per process: nothing when it already is; when it cannot
+  // be made, the main window is told (command 61450) and the pointer stays null.
+  void CreatePdfPrinterObject();
+  void ReleasePdfPrinterObject();
+  // For the publishing code: the address of the pointer, null until the object is made.
+  pdfprinter::PdfPrinterOptions** GetPdfPrinterObject() { return &m_pPdfPrinter; }
+  // Command 61450: "PDF printer initialization failed."
+  void OnPdfPrinterInitFailed();
+
   // The last folder of linked files ("FOLDERS", "ATTACHMENTS" in the INI file, up to 258 characters).
   const wchar_t* GetAttachmentsFolder();
   void SetAttachmentsFolder(const wchar_t* folder);
@@ -85,6 +100,10 @@ class CYarnlogApp : public CWinApp {
   bool m_bJournalOpened = false;
   // This run is the publish job.
   bool m_bPublishJob = false;
+  // The PDF printer stand-in, installed from start-up to shut-down; its kit's object.
+  std::optional<pdfprinter::InstalledPdfPrinter> m_pdfPrinterInstalled;
+  std::unique_ptr<pdfprinter::PdfPrinterOptions> m_pdfPrinterOwned;
+  pdfprinter::PdfPrinterOptions* m_pPdfPrinter = nullptr;
 
   // The command line's file, else the last used file when the options ask for it, opened. False when the
   // command line's file exists and fails to open: start-up ends. A last used file that fails gives a new

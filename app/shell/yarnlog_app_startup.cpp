@@ -49,6 +49,8 @@ bool StartsMaximised(const CString& ini) {
 
 BOOL CYarnlogApp::InitInstance() {
   BusyGuard busy(this);
+  // The PDF printer is listed beside the system's printers for the whole run, publish jobs included.
+  m_pdfPrinterInstalled.emplace();
   // The common controls, ActiveX hosting, the rich edit library and COM need no start here: the
   // interface toolkit brings its controls, and nothing the program uses is a COM server.
   const CString workFolder = GetTempWorkFolder();
@@ -115,6 +117,7 @@ BOOL CYarnlogApp::InitInstance() {
     }
   }
   if (!opened && options.m_bShowWizard && !commands.HasOption(L"nosplash")) PostStartScreen();
+  CreatePdfPrinterObject();
   return TRUE;
 }
 
@@ -160,8 +163,14 @@ int CYarnlogApp::ExitInstance() {
   StopCoreLibrary();
   CloseJournal();
   if (m_bJournalOpened) _wunlink(m_strJournalPath);
-  proc::NamedMutex mutex(L"KCX_EXIT_MUTEX_011820061003");
-  proc::NamedMutexLock lock(mutex, m_exitMutexTimeout);
-  MergeRecentFiles();
-  return RunFrameworkExit();
+  int code = 0;
+  {
+    proc::NamedMutex mutex(L"KCX_EXIT_MUTEX_011820061003");
+    proc::NamedMutexLock lock(mutex, m_exitMutexTimeout);
+    MergeRecentFiles();
+    code = RunFrameworkExit();
+  }
+  ReleasePdfPrinterObject();
+  m_pdfPrinterInstalled.reset();
+  return code;
 }

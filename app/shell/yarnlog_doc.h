@@ -100,6 +100,10 @@ class CYarnlogDoc : public CDocument {
 
   // Charts. Position 0 of the stack is the working copy of the current chart.
   int NewChart(int kind);
+  // The new-chart question, asked over the main window: on OK the answers replace the stored choices
+  // given, and with "Set as Default" they are stored and the question is not asked again. kind is the
+  // new chart's (0 bar, 2 flag): only a flag chart offers an orientation.
+  void AskWhichEvents(int kind, int& eventsChoice, int& orientation);
   int DuplicateChart(int n);
   bool DeleteChart(int n);
   bool SelectChartByNumber(int n);

@@ -1,8 +1,11 @@
-// The document's charts: make, duplicate, delete and select them, lay them out, and mark checked events.
+// The document's charts: make them (asking which events), duplicate, delete and select them, lay them
+// out, and mark checked events.
 #include <memory>
 
+#include "app/dialogs/which_events_dlg.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/app_options.h"
+#include "app/shell/app_options_keys.h"
 #include "app/shell/data_files.h"
 #include "app/shell/document_hints.h"
 #include "app/shell/progress.h"
@@ -20,6 +23,7 @@
 #include "platform/mfc/cursor.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/case_fold.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -34,6 +38,13 @@ CAppOptions LoadedOptions() {
   options.SetDefaults();
   options.Load(GetAppIniFilePath());
   return options;
+}
+
+// Whether any event of the list is charted in the chart.
+bool HasChartedEvents(CReportEngine& chart, EVENT_ARRAY& events) {
+  for (long i = 0; i < events.Length(); ++i)
+    if (chart.GetUseable(events[i])) return true;
+  return false;
 }
 
 // Journals a view and its slide as one change of the stack.
@@ -95,9 +106,11 @@ int CYarnlogDoc::NewChart(int kind) {
     chart->SetManualTimeIncrement(options.m_nTimeIncrementsDisplay >= 1);
     if (options.m_nTimeIncrementsDisplay >= 1) chart->SetReqTimeIncrement(options.m_nTimeIncrementsDisplay - 1);
   }
-  // The which-events question is not asked yet: its road for a dialog not shown.
-  const int eventsChoice = options.m_nCreateChartWith;
-  if (options.m_nChartOrientation == 1) vertical = true;
+  int eventsChoice = options.m_nCreateChartWith;
+  int orientation = options.m_nChartOrientation;
+  if (current && options.m_bShowCreateChartWith && !m_bImportRunning && HasChartedEvents(*current, m_events))
+    AskWhichEvents(kind, eventsChoice, orientation);
+  if (orientation == 1) vertical = true;
 
   if (chart) {
     chart->SetAxisOrientation(vertical ? 1 : 0);
@@ -274,4 +287,19 @@ CString CYarnlogDoc::GetColumnTitle(int n) const {
   if (n < 0 || n > 14) return CString();
   const auto column = m_columns.GetColumnByID(KcxTypes::EVENT_PROPERTY(n));
   return column ? CString(column->GetTitle().c_str()) : CString();
+}
+
+void CYarnlogDoc::AskWhichEvents(int kind, int& eventsChoice, int& orientation) {
+  CWhichEventsDlg dialog(static_cast<int>(m_nActiveTab), AfxGetMainWnd());
+  dialog.m_nEventsChoice = eventsChoice;
+  dialog.m_nOrientation = orientation;
+  dialog.m_nOrientationAllowed = kind;
+  if (dialog.DoModal() != IDOK) return;
+  eventsChoice = dialog.m_nEventsChoice;
+  orientation = dialog.m_nOrientation;
+  if (!dialog.m_bSetAsDefault) return;
+  using app_options::OptionId;
+  app_options::WriteOption(app_options::Key(OptionId::CreateChartWith), GetAppIniFilePath(), eventsChoice);
+  app_options::WriteOption(app_options::Key(OptionId::ChartOrientation), GetAppIniFilePath(), orientation);
+  app_options::WriteOption(app_options::Key(OptionId::ShowCreateChartWith), GetAppIniFilePath(), false);
 }

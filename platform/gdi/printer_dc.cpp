@@ -1,6 +1,8 @@
 // The printer information target and the two page escapes.
 #include "platform/gdi/printer_dc.h"
 
+#include <map>
+
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/device_private.h"
 
@@ -28,7 +30,17 @@ class PrinterInfoTarget : public Target {
   cairo_t* m_cr;
 };
 
+std::map<std::wstring, PrinterTargetMaker>& TargetMakers() {
+  static std::map<std::wstring, PrinterTargetMaker> makers;
+  return makers;
+}
+
 }  // namespace
+
+void SetPrinterTargetMaker(const std::wstring& device, PrinterTargetMaker maker) {
+  if (maker) TargetMakers()[device] = std::move(maker);
+  else TargetMakers().erase(device);
+}
 
 DeviceCaps PrinterCaps(const ui::PageMetrics& page) {
   DeviceCaps caps;
@@ -48,6 +60,10 @@ DeviceCaps PrinterCaps(const ui::PageMetrics& page) {
 
 HDC CreateDCW(const wchar_t*, const wchar_t* device, const wchar_t*, const DEVMODEW* dm) {
   if (!device) return nullptr;
+  if (const auto maker = gdi::TargetMakers().find(device); maker != gdi::TargetMakers().end()) {
+    if (!ui::Printers().FindPrinter(device)) return nullptr;
+    return gdi::CreateDC(maker->second(dm));
+  }
   const std::optional<ui::PageMetrics> page = ui::Printers().Metrics(device, dm);
   if (!page || page->dpiX <= 0 || page->dpiY <= 0) return nullptr;
   return gdi::CreateDC(std::make_shared<gdi::PrinterInfoTarget>(gdi::PrinterCaps(*page)));

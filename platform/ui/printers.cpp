@@ -25,16 +25,51 @@ class NoPrinters : public PrinterService {
 };
 
 PrinterService* g_printers = nullptr;
+PrinterService* g_standIn = nullptr;
 std::optional<std::wstring> g_processDefault;
 std::function<void()> g_settingChangeBroadcaster;
+
+PrinterService& SystemPrinters() {
+  static NoPrinters none;
+  return g_printers ? *g_printers : none;
+}
+
+// The system's printers and the stand-in's as one machine: a device name is the stand-in's when the
+// stand-in knows it.
+class WithStandIn : public PrinterService {
+ public:
+  std::optional<DeviceNames> DefaultPrinter() override {
+    std::optional<DeviceNames> system = SystemPrinters().DefaultPrinter();
+    return system ? system : g_standIn->DefaultPrinter();
+  }
+  std::vector<DeviceNames> LocalPrinters() override {
+    std::vector<DeviceNames> all = SystemPrinters().LocalPrinters();
+    for (DeviceNames& names : g_standIn->LocalPrinters()) all.push_back(std::move(names));
+    return all;
+  }
+  std::optional<DeviceNames> FindPrinter(const std::wstring& device) override { return Owner(device).FindPrinter(device); }
+  size_t DevModeSize(const std::wstring& device) override { return Owner(device).DevModeSize(device); }
+  bool GetDevMode(const std::wstring& device, DEVMODEW& out) override { return Owner(device).GetDevMode(device, out); }
+  bool MergeDevMode(const std::wstring& device, DEVMODEW& dm) override { return Owner(device).MergeDevMode(device, dm); }
+  std::optional<PageMetrics> Metrics(const std::wstring& device, const DEVMODEW* dm) override {
+    return Owner(device).Metrics(device, dm);
+  }
+
+ private:
+  static PrinterService& Owner(const std::wstring& device) {
+    return g_standIn->FindPrinter(device) ? *g_standIn : SystemPrinters();
+  }
+};
 
 }  // namespace
 
 void SetPrinterService(PrinterService* service) { g_printers = service; }
 
+void SetStandInPrinters(PrinterService* standIn) { g_standIn = standIn; }
+
 PrinterService& Printers() {
-  static NoPrinters none;
-  return g_printers ? *g_printers : none;
+  static WithStandIn both;
+  return g_standIn ? both : SystemPrinters();
 }
 
 std::optional<DeviceNames> DefaultPrinter() {

@@ -44,7 +44,13 @@ class PrinterService {
 
 // Installs the service (not owned); null restores the one of a machine without printers.
 void SetPrinterService(PrinterService* service);
+// The system's printers with the stand-in printer beside them, when one is installed.
 PrinterService& Printers();
+
+// Installs a printer that stands in for a kit's installed printer (not owned; null removes it): it is
+// listed after the system's printers, answers for its own device names, and is the default printer
+// when the system has none.
+void SetStandInPrinters(PrinterService* standIn);
 
 // The printer this process prints to by default: the one chosen with SetProcessDefaultPrinter while it
 // is installed, else the service's default. The choice never reaches the user's or the system's default.

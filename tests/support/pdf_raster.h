@@ -11,6 +11,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include <cairo.h>
 
@@ -50,6 +51,16 @@ inline int PdfPageCount(const std::string& pdf) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::regex page("/Type\\s*/Page[^s]");
   return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+}
+
+// The first page's sheet in points (width, height), from its media box; 0 x 0 when there is none.
+inline std::pair<double, double> PdfMediaBox(const std::string& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::smatch match;
+  const std::regex box(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+  if (!std::regex_search(bytes, match, box)) return {0, 0};
+  return {std::stod(match[1]), std::stod(match[2])};
 }
 
 // Draws on a page of width x height pixels at 96 dpi, kept in the test output as <name>.pdf, and gives

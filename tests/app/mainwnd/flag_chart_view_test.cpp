@@ -6,37 +6,12 @@
 #include "app/mainwnd/flag_chart_view.h"
 #include "app/shell/frame_messages.h"
 #include "core/engine/flag_chart.h"
-#include "tests/app/mainwnd/vuvazova_view_fixture.h"
+#include "tests/app/mainwnd/flag_chart_view_fixture.h"
 #include "tests/core/foundations/journal_walker.h"
 
 namespace {
 
-// The time-line view's frame and document, with a flag chart made current and its view beside.
-class FlagChartViewTest : public timeline_view::TimelineViewTest {
- protected:
-  void SetUp() override {
-    TimelineViewTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    const int n = m_doc->NewChart(KcxTypes::KCX_FLAGCHART);
-    ASSERT_GT(n, 0);
-    ASSERT_TRUE(m_doc->SelectChartByNumber(n));
-    m_doc->m_nActiveTab = DocTab::FlagChart;
-    ASSERT_NE(Flags(), nullptr);
-    m_flag = new CFlagChartView;
-    m_doc->AddView(m_flag);
-    ASSERT_TRUE(m_flag->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), m_frame, 59653));
-    m_flag->OnInitialUpdate();
-    m_frame->SetActiveView(m_flag, FALSE);
-    Settle();
-  }
-  void TearDown() override {
-    if (m_flag) m_doc->RemoveView(m_flag);
-    TimelineViewTest::TearDown();
-  }
-  CGFlagChart* Flags() { return m_doc->GetFlagChart(); }
-
-  CFlagChartView* m_flag = nullptr;  // the frame's child; destroyed with it
-};
+using flag_view::FlagChartViewTest;
 
 TEST_F(FlagChartViewTest, ShowsTheDocumentsFlagChartOnThePrintablePagesScrollArea) {
   EXPECT_EQ(m_flag->GetChart(), Flags());

@@ -100,6 +100,8 @@ TEST_F(DocumentCharts, ANewChartTakesTheHiddenEventsOfTheCurrentOneWhenTheOption
     const wchar_t* createWith;
     EV_USEABLE second;
   } cases[] = {{L"0", 1}, {L"1", 0}};
+  // The stored choice alone decides: the new-chart question is switched off.
+  WritePrivateProfileStringW(L"APP", L"SHOW_CREATE_CHART_WITH", L"0", GetAppIniFilePath());
   for (const auto& c : cases) {
     WritePrivateProfileStringW(L"APP", L"CREATE_CHART_WITH", c.createWith, GetAppIniFilePath());
     const int made = m_doc->NewChart(0);
