@@ -24,7 +24,14 @@
 
 class CCmdUI;
 class CChartObject;
+class CConnector;
 class CDeviceAxis;
+class CGAnnotation;
+class CGEVENT;
+class CGFlagEvent;
+class CGImage;
+class CGLegend;
+class CPreferencesBundle;
 class CReportEngine;
 class CTilePrintPreview;
 class CBaseChartView;
@@ -232,6 +239,42 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   void OnUpdateZoomCommand(CCmdUI* cmdUI);
   // Checked when the chart's border flag is set and true; the command is the derived views'.
   void OnUpdateBorder(CCmdUI* cmdUI);
+
+  // Formatting through the Format dialog. Each operation fills a bundle from its objects (the first
+  // loads, the others merge), shows the dialog, and answers true only when the user confirmed a change,
+  // which it then writes to every object in one chart change. With refreshTheme the chart's theme
+  // follows the new look and the parent hears kFormatted.
+  static constexpr int kFormatted = 1106, kBackgroundFormatted = 1107;
+  // The dialog on a copy of the bundle; true, with the edits copied back, only after OK with a change.
+  bool ShowFormatDialog(CPreferencesBundle& bundle, const CString& caption);
+  // Kind 0 chooses from the boxes given: one title, one footer, or annotations.
+  bool FormatTextBoxes(ARRAY<CGAnnotation*>& boxes, uint8_t textBoxFlag, bool refreshTheme, uint32_t kind);
+  bool FormatTimeScale(CDeviceAxis& axis, bool refreshTheme);
+  bool FormatBackground(bool refreshTheme);
+  bool FormatEvents(ARRAY<CGEVENT*>& events, bool refreshTheme);
+  // The connectors of every flag event of the chart take the look, which becomes the chart's connector
+  // style.
+  bool FormatConnectors(CConnector& connector, bool refreshTheme);
+  bool FormatFlagEvents(ARRAY<CGFlagEvent*>& events, bool refreshTheme);
+  bool FormatPictures(ARRAY<CGImage*>& pictures, uint8_t textBoxFlag, bool refreshTheme);
+  bool FormatLegend(CGLegend& legend, bool refreshTheme);
+  // A new text box made through the dialog and attached at the client point, or at the client area's
+  // top-left without one; one undoable insertion. Cancel leaves chart and journal alone.
+  void InsertTextBox(const CPoint* point);
+  // At the context menu's point while its command runs, else at the client area's top-left.
+  void OnInsertTextBox();
+  // The format commands every chart view binds alike, for its message map.
+  static std::vector<MessageMapEntry> FormatCommandEntries();
+  void OnFormatTitle();
+  void OnFormatFooter();
+  // A time line's second axis takes every setting of the first, keeping its own place.
+  void OnFormatTimeScale();
+  void OnFormatSelectedTextBoxes();
+  void OnFormatSelectedPictures();
+  void OnFormatBackground();
+  void OnFormatLegend();
+  void OnUpdateFormatSelectedTextBoxes(CCmdUI* cmdUI);
+  void OnUpdateFormatSelectedPictures(CCmdUI* cmdUI);
 
   // Scrolling. The range covers the pages across and down plus 10 pixels, zoomed, at most 32767 each.
   void UpdateScrollSizes(CSize pages);

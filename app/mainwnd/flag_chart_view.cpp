@@ -13,6 +13,8 @@ const CMessageMap* CFlagChartView::GetThisMessageMap() {
     CMessageMap m{CBaseChartView::GetThisMessageMap(), ZoomCommandEntries()};
     const std::vector<MessageMapEntry> printing = PrintCommandEntries();
     m.entries.insert(m.entries.end(), printing.begin(), printing.end());
+    const std::vector<MessageMapEntry> formats = FormatCommandEntries();
+    m.entries.insert(m.entries.end(), formats.begin(), formats.end());
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CFlagChartView::OnCreate),
         msgmap::Size(&CFlagChartView::OnSize),
@@ -30,6 +32,14 @@ const CMessageMap* CFlagChartView::GetThisMessageMap() {
         msgmap::Command(13260, &CBaseChartView::OnDeleteAnnotation),
         msgmap::Command(13261, &CFlagChartView::OnDeletePicture),
         msgmap::Command(13291, &CFlagChartView::OnAutoArrange),
+        // Formatting: the menu's second names of the title and footer commands, the flag events, their
+        // connectors and a new text box.
+        msgmap::Command(12995, &CBaseChartView::OnFormatTitle),
+        msgmap::Command(12996, &CBaseChartView::OnFormatFooter),
+        msgmap::Command(12977, &CFlagChartView::OnFormatFlagEvents),
+        msgmap::Update(12977, &CFlagChartView::OnUpdateFormatFlagEvents),
+        msgmap::Command(13189, &CFlagChartView::OnFormatConnectors),
+        msgmap::Command(1212, &CBaseChartView::OnInsertTextBox),
     });
     return m;
   }();

@@ -51,6 +51,12 @@ class CFlagChartView : public CBaseChartView {
   void OnDeletePicture();
   // Every flag event of the chart selected, hidden ones too.
   void OnSelectAll();
+  // The selected flag events formatted.
+  void OnFormatFlagEvents();
+  void OnUpdateFormatFlagEvents(CCmdUI* cmdUI);
+  // Every flag's connectors take the look of the first flag's, which the dialog shows; nothing without
+  // flag events.
+  void OnFormatConnectors();
 
  protected:
   void SetChartPageSize(const CTSize<double>& page) override;

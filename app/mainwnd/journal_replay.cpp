@@ -37,6 +37,7 @@ constexpr ReplayEntry kReplayTable[] = {
     {KcxTypes::KCX_CGTitle, journal_replay::ReplayTitle},
     {KcxTypes::KCX_CGFooter, journal_replay::ReplayFooter},
     {KcxTypes::KCX_CChartList, journal_replay::ReplayChartList},
+    {KcxTypes::KCX_CPreferencesBundle, journal_replay::ReplayFormatBundle},
 };
 
 void DeleteStyles(ARRAY<CGBaseObjectStyle*>& styles) {

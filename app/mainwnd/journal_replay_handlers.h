@@ -30,5 +30,7 @@ bool ReplayPrinter(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS
 bool ReplayChartOptions(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 bool ReplayTheme(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 bool ReplayChartStack(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
+// A format bundle's chart-level values, written back by the bundle's mode.
+bool ReplayFormatBundle(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 
 }  // namespace journal_replay

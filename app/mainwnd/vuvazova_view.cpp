@@ -21,6 +21,8 @@ const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
     CMessageMap m{CBaseChartView::GetThisMessageMap(), ZoomCommandEntries()};
     const std::vector<MessageMapEntry> printing = PrintCommandEntries();
     m.entries.insert(m.entries.end(), printing.begin(), printing.end());
+    const std::vector<MessageMapEntry> formats = FormatCommandEntries();
+    m.entries.insert(m.entries.end(), formats.begin(), formats.end());
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CVuvaZovaView::OnCreate),
         msgmap::Size(&CVuvaZovaView::OnSize),
@@ -45,6 +47,14 @@ const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
         msgmap::Command(13260, &CBaseChartView::OnDeleteAnnotation),
         msgmap::Command(13185, &CBaseChartView::OnLinkedFiles),
         msgmap::Update(13185, &CBaseChartView::OnUpdateLinkedFiles),
+        // Formatting: the menu's second names of the title, footer and time-scale commands, the events
+        // and a new text box.
+        msgmap::Command(12983, &CBaseChartView::OnFormatTitle),
+        msgmap::Command(12984, &CBaseChartView::OnFormatFooter),
+        msgmap::Command(12986, &CBaseChartView::OnFormatTimeScale),
+        msgmap::Command(12977, &CVuvaZovaView::OnFormatEvents),
+        msgmap::Update(12977, &CVuvaZovaView::OnUpdateFormatEvents),
+        msgmap::Command(1212, &CBaseChartView::OnInsertTextBox),
         // The item keeps its state while this view is active.
         msgmap::Update(12926, &CVuvaZovaView::OnUpdateUnchanged),
     });

@@ -86,4 +86,7 @@ class CVuvaZovaView : public CBaseChartView {
   void OnTextPositionCommand(UINT id);
   void OnUpdateTextPosition(CCmdUI* cmdUI);
   void OnUpdateUnchanged(CCmdUI*) {}
+  // The selected events formatted and, when confirmed, fitted to the time range again.
+  void OnFormatEvents();
+  void OnUpdateFormatEvents(CCmdUI* cmdUI);
 };

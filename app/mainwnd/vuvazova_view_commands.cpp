@@ -1,9 +1,10 @@
-// CVuvaZovaView's commands on the chart and its selected objects: grid lines and the caption position
-// of the selected events.
+// CVuvaZovaView's commands on the chart and its selected objects: grid lines, the caption position
+// of the selected events and formatting the events.
 #include <iterator>
 
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/shell/yarnlog_doc.h"
+#include "core/axis/screen_dc.h"
 #include "core/engine/time_line_chart.h"
 #include "platform/mfc/cmd_ui.h"
 
@@ -69,3 +70,15 @@ void CVuvaZovaView::OnUpdateTextPosition(CCmdUI* cmdUI) {
   cmdUI->Enable(TRUE);
   cmdUI->SetCheck(all ? 1 : 0);
 }
+
+void CVuvaZovaView::OnFormatEvents() {
+  CGVuvaZova* chart = GetBarChart();
+  if (!chart || !FormatEvents(m_Selection.m_BarEvents, true)) return;
+  {
+    CMeasuringDC screen(nullptr);
+    chart->ReWrapEventsToTime(screen.get(), m_Selection.m_BarEvents);
+  }
+  OnChartChanged();
+}
+
+void CVuvaZovaView::OnUpdateFormatEvents(CCmdUI* cmdUI) { cmdUI->Enable(m_Selection.m_BarEvents.Length() > 0); }

@@ -7,6 +7,7 @@
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
 #include "app/resources/theme_list_template.h"
+#include "app/resources/time_increments_template.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
 
@@ -97,6 +98,7 @@ void RegisterProgramResources() {
   });
   RegisterProgramPictures();
   RegisterThemeListTemplate();
+  RegisterTimeIncrementsTemplate();
   // The new chart's question.
   RegisterWhichEventsTemplate();
 }

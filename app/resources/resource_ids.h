@@ -80,6 +80,14 @@ inline constexpr UINT IDC_THEME_IMPORT = 1255;
 inline constexpr UINT IDC_THEME_SAVE = 1256;  // the same button reads "Delete" (1257) on a user theme
 inline constexpr UINT IDC_THEME_DELETE = 1257;
 inline constexpr UINT IDC_THEME_LIST = 1258;
+// The Format dialog's "Time Increments" page and its controls.
+inline constexpr UINT IDD_TIME_INCREMENTS = 1566;
+inline constexpr UINT IDC_INCREMENTS_LABEL = 1475;
+inline constexpr UINT IDC_INCREMENTS_AUTOMATIC = 1476;
+inline constexpr UINT IDC_INCREMENTS_MANUAL = 1477;
+inline constexpr UINT IDC_INCREMENTS_LIST = 1479;
+// The document's hidden command that shows the Format dialog on a test text box.
+inline constexpr UINT ID_FORMAT_TEXT_BOX_TEST = 13094;
 // The PDF printer kit's object could not be made (posted to the main window).
 inline constexpr UINT ID_PDF_PRINTER_INIT_FAILED = 61450;
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/foundations/big_date_time.h"
 #include "core/foundations/kcx_object.h"
@@ -20,6 +21,7 @@ class CDeviceAxis;
 class CDeviceNode;
 class CGAnnotation;
 class CGBackgroundProperties;
+class CGBaseObjectStyle;
 class CGEVENT;
 class CGFlagChart;
 class CGFlagEvent;
@@ -266,6 +268,50 @@ class CPreferencesBundle : public cKCXobject {
   void MergeLegend(CGLegend& legend);
   void MergeTextBoxValues(const AnnotationValues& record, const bundle_items::SlotTable& slots,
                           const CGAnnotation& box);
+
+  // Writing back. An object apply writes only valid items, each over the object's current value; the
+  // chart-level writes copy their values whether valid or not. None changes the bundle or fails.
+  void ApplyToEvent(CGEVENT& event) const;
+  void ApplyToFlagEvent(CGFlagEvent& event) const;
+  // The record of the bundle's kind (title, footer or annotation); other kinds write nothing.
+  void ApplyToTextBox(CGAnnotation& box) const;
+  void ApplyTextBoxValues(const AnnotationValues& record, const bundle_items::SlotTable& slots,
+                          CGAnnotation& box) const;
+  void ApplyToTimeScale(CDeviceAxis& axis) const;
+  void ApplyToPicture(CDeviceNode& node) const;
+  void ApplyToConnectors(CConnectorProperties& connectors) const;
+  void ApplyToLegend(CGLegend& legend) const;
+  void ApplyToBackground(CGBackgroundProperties& background) const;
+  // The connectors of every flag event, the background and the border.
+  void ApplyToFlagChart(CGFlagChart& chart) const;
+  void ApplyToChart(CGVuvaZova& chart) const;
+  void ApplyToChronology(CReportEngine& chronology) const;
+  // Each pooled reference of the record released, then replaced by the bundle's value added to its pool.
+  void ApplyToChartOptions(CKcxOptions& options) const;
+  void ApplyChartDateRange(CReportEngine& chart) const;
+
+  // Styles: the style is set on a sample object of its kind, loaded from it or applied to it. The
+  // given style is never changed; ApplyToStyle answers a new one, null for a type outside 0 to 9.
+  void LoadFromStyle(const CGBaseObjectStyle& style);
+  std::unique_ptr<CGBaseObjectStyle> ApplyToStyle(const CGBaseObjectStyle& style) const;
+
+  // Presets: the program's built-in values for groups of items.
+  void SetDefaultTimeScale();
+  void SetDefaultTitle();
+  void SetDefaultFooterText();
+  void SetDefaultEventShape();
+  void SetDefaultEventFill();
+  void SetDefaultEventFont();
+  void ResetChartPageDefaults();
+  void SetDefaultAnnotationShape();
+  void SetDefaultAnnotationFill();
+  void SetDefaultAnnotationText();
+  void SetDefaultFlagFills();
+  void SetDefaultFlagShape();
+  void SetDefaultFlagFonts();
+  void SetDefaultLegendShadow();
+  // The program's face and its font fields over font; the height and the other fields stay.
+  static void SetDefaultFont(LOGFONTW& font);
 
   std::array<uint8_t, bundle_items::kCount> m_bValid{};
   std::array<uint8_t, kSwitchCount> m_bPageSwitches{};

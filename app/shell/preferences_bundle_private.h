@@ -13,6 +13,9 @@
 
 namespace bundle_values {
 
+// The character set a face chosen in the dialog takes: the system's default one.
+inline constexpr uint8_t kDefaultCharSet = 1;
+
 // A present value is copied; an absent one leaves the target as it was. Numbers convert between
 // signed and unsigned and enumerations of the same width; a pen copies style and width, a fill is
 // assigned as a fill, a font copied whole.
@@ -43,6 +46,16 @@ inline void AssignIfPresent(LOGFONTW& target, const LOGFONTW* source) {
   LOGFONTW* to = &target;
   LOGFONTW* from = const_cast<LOGFONTW*>(source);
   CopyFont(&to, &from);
+}
+
+// A valid item's bundle value into the working copy of an object's value; answers whether the item was
+// valid, so a composite value is set back only when one of its items was. Numbers convert between
+// signed and unsigned of one width.
+template <class Target, class Source>
+bool AssignIfChanged(Target& target, const Source& value, bool valid) {
+  if (!valid) return false;
+  target = static_cast<Target>(value);
+  return true;
 }
 
 // The side a shadow falls on; 0 without a shadow.

@@ -9,7 +9,6 @@
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/app_options.h"
-#include "app/shell/chart_options_reset.h"
 #include "app/shell/data_files.h"
 #include "app/shell/date_settings_apply.h"
 #include "app/shell/document_hints.h"
@@ -75,6 +74,7 @@ const CMessageMap* CYarnlogDoc::GetThisMessageMap() {
   static const CMessageMap map{CDocument::GetThisMessageMap(),
                                {
                                    msgmap::Command(ID_DOC_NOTHING, &CYarnlogDoc::OnNothing),
+                                   msgmap::Command(ID_FORMAT_TEXT_BOX_TEST, &CYarnlogDoc::OnFormatTextBoxTest),
                                    msgmap::Command(ID_FILE_EXPORT, &CYarnlogDoc::OnFileExport),
                                    msgmap::Command(ID_FILE_PACKAGE_FOR_SHARING, &CYarnlogDoc::OnPackageForSharing),
                                    msgmap::Command(ID_FILE_NEW, &CYarnlogDoc::OnFileNew),
@@ -87,7 +87,7 @@ bool CYarnlogDoc::IsLiveDocument(const void* candidate) { return LiveDocuments()
 CYarnlogDoc::CYarnlogDoc() {
   LiveDocuments().insert(this);
   RegisterTodayFunction();
-  ResetChartOptionsToDefaults(m_chartOptions);
+  m_chartOptions.ResetToDefaults();
   LoadChartOptions();
 }
 
@@ -126,7 +126,7 @@ void CYarnlogDoc::InitDocument() {
   RegisterTodayFunction();
   SetDevMode(EnsureDevMode(), false);
   m_events.m_Categories.Init();
-  ResetChartOptionsToDefaults(m_chartOptions);
+  m_chartOptions.ResetToDefaults();
   m_pCurrentChartView = m_events.m_ChartStack->Add(KcxTypes::KCX_REPORT_TYPES(2), -1);
   m_nCurrentChartIndex = -1;
   const int chart = NewChart(GetStartChartKind());

@@ -211,6 +211,9 @@ class CYarnlogDoc : public CDocument {
 
  protected:
   void OnNothing() {}
+  // The Format dialog on the "MERL Test" text box kind with that kind's pages; no menu names the
+  // command and its result changes nothing.
+  void OnFormatTextBoxTest();
 
  private:
   void RegisterTodayFunction();

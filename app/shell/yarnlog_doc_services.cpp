@@ -1,10 +1,11 @@
-// Small document services: linked files, absolute paths, the examples shortcut, the menu font and the
-// view-switch commands.
+// Small document services: linked files, absolute paths, the examples shortcut, the menu font, the
+// view-switch commands and the Format dialog's test command.
 #include <cwchar>
 #include <string_view>
 
 #include "app/dialogs/add_event_dlg.h"
 #include "app/dialogs/event_merl_dlg.h"
+#include "app/format/preferences_dlg.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/path_names.h"
 #include "app/shell/program_folders.h"
@@ -112,4 +113,11 @@ void CYarnlogDoc::UpdateViewSwitchCommand(CCmdUI* cmdUI, UINT activeId) {
   } else if (enabled && cmdUI->m_pOther && cmdUI->m_pOther->IsKindOf(RUNTIME_CLASS(CToolBar))) {
     cmdUI->m_pOther->SendMessage(TB_PRESSBUTTON, id, id == activeId ? 1 : 0);
   }
+}
+
+void CYarnlogDoc::OnFormatTextBoxTest() {
+  cPreferencesDlg dialog;
+  dialog.m_Bundle.m_nKind = BUNDLE_TEST_TEXT_BOX;
+  dialog.m_Bundle.ResetPageSwitches();
+  dialog.DoModal();
 }

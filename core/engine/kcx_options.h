@@ -25,6 +25,11 @@ class CKcxOptions : public cKCXobject {
   // flag, both dates and both date-range values are cleared, the chart bar colours 0 and the option
   // value 2. The grid, border and option flags and the years per tic stay.
   void Clear();
+  // The built-in defaults: the format bundle's presets applied to the record, the icon box type a box,
+  // the option flag set, years per tic 0 and the chart bar colours those of the event look. Defined in
+  // the main program beside its format bundle, which the core library does not have: nothing in the
+  // core calls it. Before the library has started nothing changes.
+  void ResetToDefaults();
   // The four fonts, the header, footer and body font colours, the event border and fill colours, the
   // event box type, pen and caption type, the icon box type, pen and border colour name pool entries.
   bool IsValid() const;

@@ -3,6 +3,7 @@
 
 #include "app/dialogs/add_event_dlg.h"
 #include "app/dialogs/event_merl_dlg.h"
+#include "app/format/preferences_dlg.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -10,8 +11,10 @@ namespace {
 TEST(StandInDialog, WithoutAnAnswerEveryDialogIsCancelled) {
   cAddEventDlg addEvent(nullptr);
   CEventMERLdlg linkedFiles(L"/x/case.kcxp");
+  cPreferencesDlg format;
   EXPECT_EQ(addEvent.DoModal(), IDCANCEL);
   EXPECT_EQ(linkedFiles.DoModal(), IDCANCEL);
+  EXPECT_EQ(format.DoModal(), IDCANCEL);
 }
 
 TEST(StandInDialog, TheAnswerFunctionGetsTheTemplateAndTheDialogToFill) {
@@ -33,6 +36,17 @@ TEST(StandInDialog, TheAnswerFunctionGetsTheTemplateAndTheDialogToFill) {
   EXPECT_EQ(seen, 153u);
   SetStandInAnswer(nullptr);
   EXPECT_EQ(addEvent.DoModal(), IDCANCEL);
+}
+
+TEST(StandInDialog, TheFormatDialogKeepsItsThemeColoursAndEmptiesItsCaptionWhenGivenThem) {
+  COLORREF current[12] = {}, defaults[12] = {};
+  cPreferencesDlg format(current, defaults);
+  EXPECT_EQ(format.GetThemeColors(), current);
+  EXPECT_EQ(format.GetDefaultThemeColors(), defaults);
+  format.m_strCaption = L"Edit Event Style";
+  format.SetThemeColors(defaults, current);
+  EXPECT_EQ(format.GetThemeColors(), defaults);
+  EXPECT_TRUE(format.m_strCaption.IsEmpty());
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The document's lifecycle: a new document, its title and read-only mark, closing during a cell edit,
-// the "TODAY" text function, and the chart style defaults' built-in values.
+// the "TODAY" text function, the chart style defaults' built-in values and the hidden format command.
 #include <sys/stat.h>
 
 #include <unistd.h>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "app/format/preferences_dlg.h"
 #include "app/resources/program_resources.h"
-#include "app/shell/chart_options_reset.h"
 #include "app/shell/untitled_name.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/devices/convert_pix.h"
@@ -19,6 +21,7 @@
 #include "core/foundations/local_clock.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/encoding.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/print_flags.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/user_folders.h"
@@ -115,7 +118,7 @@ TEST_F(YarnlogDocTest, TodayIsTheClocksDateInTheProgramsFormatAndAnUnknownContex
 // The built-in chart style defaults, value by value, as the format presets give them.
 TEST_F(YarnlogDocTest, TheChartStyleDefaultsAreThePresetsValues) {
   CKcxOptions options;
-  ResetChartOptionsToDefaults(options);
+  options.ResetToDefaults();
   ASSERT_TRUE(options.IsValid());
   CPools& pools = *GetPools();
   const struct {
@@ -159,6 +162,46 @@ TEST_F(YarnlogDocTest, TheChartStyleDefaultsAreThePresetsValues) {
   EXPECT_TRUE(options.m_RangeEnd.IsEmpty());
   EXPECT_TRUE(options.m_bShowGridlines);
   EXPECT_TRUE(options.m_bShowBorders);
+}
+
+// The hidden command shows the Format dialog on the test text box's pages and ignores what it answers.
+TEST_F(YarnlogDocTest, TheHiddenFormatCommandShowsTheTestTextBoxPagesAndChangesNothing) {
+  CYarnlogDoc doc;
+  uint32_t kind = 0;
+  std::vector<int> pages;
+  SetStandInAnswer([&](UINT id, CStandInDialog& dialog) -> INT_PTR {
+    EXPECT_EQ(id, cPreferencesDlg::kTemplateId);
+    auto& format = dynamic_cast<cPreferencesDlg&>(dialog);
+    kind = format.m_Bundle.m_nKind;
+    for (int page = 0; page < CPreferencesBundle::kLoadedFromChart; ++page)
+      if (format.m_Bundle.m_bPageSwitches[page]) pages.push_back(page);
+    format.m_Bundle.m_Annotation.m_Text = L"edited";
+    return IDOK;
+  });
+  EXPECT_TRUE(doc.OnCmdMsg(13094, 0, nullptr));
+  SetStandInAnswer(nullptr);
+  EXPECT_EQ(kind, BUNDLE_TEST_TEXT_BOX);
+  EXPECT_EQ(pages, (std::vector<int>{4, 6}));
+  EXPECT_FALSE(doc.IsModified());
+}
+
+// Beyond the presets: the icon is boxed, the option flag set, and the chart bar takes the event look.
+TEST_F(YarnlogDocTest, TheChartStyleResetBoxesTheIconAndGivesTheChartBarTheEventLook) {
+  CKcxOptions options;
+  options.m_nYearsPerTic = 7;
+  options.m_bOptionFlag = false;
+  options.ResetToDefaults();
+  CPools& pools = *GetPools();
+  EXPECT_EQ(*pools.m_NodeTypes.Get(options.m_IconBoxType), NODE_RECTANGLE);
+  EXPECT_TRUE(options.m_bOptionFlag);
+  EXPECT_EQ(options.m_nYearsPerTic, 0);
+  EXPECT_EQ(options.m_ChartBarFontColor, 0u);
+  EXPECT_EQ(options.m_ChartBarLineColor, 0xA9A954u);
+  EXPECT_EQ(options.m_ChartBarFillColor, 0xD6D6ABu);
+  // A second reset holds each pooled value once more, not twice.
+  const int32_t fontShares = pools.m_Fonts.GetReferenceCount(options.m_HeaderFont);
+  options.ResetToDefaults();
+  EXPECT_EQ(pools.m_Fonts.GetReferenceCount(options.m_HeaderFont), fontShares);
 }
 
 }  // namespace
