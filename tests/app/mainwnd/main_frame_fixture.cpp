@@ -55,6 +55,8 @@ void MainFrameTest::Start(std::vector<std::wstring> words) {
   m_app = std::make_unique<CYarnlogApp>();
   m_app->SetArguments(std::move(words));
   ASSERT_TRUE(m_app->InitInstance());
+  // New charts are made as the stored choices say: the new-chart question would wait for an answer.
+  WritePrivateProfileStringW(L"APP", L"SHOW_CREATE_CHART_WITH", L"0", text::FromUtf8(IniPath(m_home).string()).c_str());
   m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
   ASSERT_NE(m_frame, nullptr);
   mfctest::Pump(50);
@@ -63,8 +65,11 @@ void MainFrameTest::Start(std::vector<std::wstring> words) {
 void MainFrameTest::Stop() {
   if (!m_app) return;
   // The sample case is the source tree's own: closing never saves a test's changes into it.
-  if (m_frame && Doc()) Doc()->SetModifiedFlag(FALSE);
-  if (m_app->m_pMainWnd) m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+  // A test may have closed the window already (m_frame then dangles); the application knows.
+  if (auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd)) {
+    if (CDocument* doc = frame->GetActiveDocument()) doc->SetModifiedFlag(FALSE);
+    frame->SendMessage(WM_CLOSE);
+  }
   mfctest::Pump(20);
   m_frame = nullptr;
   m_app->ExitInstance();
