@@ -99,6 +99,13 @@ bool FileMapping::AttachExisting(const MappingNameGuard& guard, uint32_t& error)
     error = static_cast<uint32_t>(errno);
     return false;
   }
+  // A file cut shorter than the mapping (deleted and made again beside a live holder) would fault on
+  // the first touch of a missing page.
+  struct stat st {};
+  if (::fstat(m_dataFd, &st) != 0 || static_cast<uint64_t>(st.st_size) < size) {
+    error = EIO;
+    return false;
+  }
   m_size = size;
   if (dataPath == guard.DataPath()) m_pagingName = guard.Name();
   return true;

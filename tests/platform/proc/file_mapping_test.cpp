@@ -108,6 +108,26 @@ TEST_F(FileMappingTest, AFileMappingGrowsTheFileAndNamesItForLaterOpeners) {
   EXPECT_EQ(attached->MapView(false, error)[999], 7);
 }
 
+TEST_F(FileMappingTest, AFileCutShortBesideItsHolderIsRefusedInsteadOfMapped) {
+  const std::string path = (m_runtime.path() / "record").string();
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  uint32_t error = 0;
+  std::unique_ptr<proc::FileMapping> holder;
+  {
+    const proc::MappingNameGuard guard(L"vz-cut");
+    holder = proc::FileMapping::Create(fd, 1000, &guard, error);
+  }
+  ::close(fd);
+  ASSERT_TRUE(holder);
+  // The file is deleted and made again empty while its holder lives on.
+  std::filesystem::remove(path);
+  ::close(::open(path.c_str(), O_RDWR | O_CREAT, 0600));
+  const proc::MappingNameGuard guard(L"vz-cut");
+  EXPECT_FALSE(proc::FileMapping::OpenNamed(guard, error));
+  EXPECT_NE(error, 0u);
+}
+
 TEST_F(FileMappingTest, NamesThatCannotBeFilesAreRefused) {
   for (const wchar_t* bad : {L"", L"..", L"a/b"}) {
     const proc::MappingNameGuard guard(bad);

@@ -34,7 +34,16 @@ class HandoverTest : public frametest::MainFrameTest {
   bool HandToSelf(const wchar_t* file, const wchar_t* extra = nullptr, bool popupIsMainWindow = true) {
     return Frame().SendImportToWindow(proc::OwnBusPeer(), popupIsMainWindow, file, extra);
   }
-  void FireRetryTimer() { Frame().SendMessage(WM_TIMER, g_nFileOpenMessage); }
+  // The retry timer firing until the queue is idle, as it does for a user who waits: a stray display
+  // event still queued postpones the import by a step.
+  void FireRetryTimer() {
+    for (int step = 0; step < 20; ++step) {
+      mfctest::Pump(5);
+      FireRetryTimerNow();
+      if (!RetryTimerRuns()) return;
+    }
+  }
+  void FireRetryTimerNow() { Frame().SendMessage(WM_TIMER, g_nFileOpenMessage); }
   bool RetryTimerRuns() const { return m_frame->GetTimerInterval(g_nFileOpenMessage) == 100; }
   size_t BoxesShown() const { return m_boxes.Shown().size(); }
   std::wstring LastBox() const { return m_boxes.Shown().empty() ? L"" : m_boxes.Shown().back().text; }
@@ -53,7 +62,7 @@ TEST_F(HandoverTest, AReceiverThatKeepsGettingInputPostponesInStepsUntilItsQueue
   ASSERT_TRUE(HandToSelf(L""));
   for (int step = 0; step < 3; ++step) {
     Frame().PostMessage(WM_USER + 77);  // any message waiting for the frame
-    FireRetryTimer();
+    FireRetryTimerNow();
     EXPECT_TRUE(RetryTimerRuns()) << step;
     EXPECT_EQ(BoxesShown(), 0u) << step;
     mfctest::Pump(5);
