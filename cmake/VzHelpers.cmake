@@ -27,8 +27,8 @@ endfunction()
 # Compiles a target's files VZ_UNITY_BATCH at a time as one (a unity build), which parses their shared
 # headers once: names a file defines outside its functions, in its anonymous namespace too, must differ
 # from every other file's of the target (name them by what they are: kLegendWidth, not kWidth).
-# scripts/check_unity_names holds the core library to that for private functions, whose clashes would
-# otherwise bind silently as overloads.
+# scripts/check_unity_names holds the core and program libraries to that for private functions, whose
+# clashes would otherwise bind silently as overloads.
 function(vz_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${VZ_UNITY} UNITY_BUILD_BATCH_SIZE ${VZ_UNITY_BATCH})
 endfunction()

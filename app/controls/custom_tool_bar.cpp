@@ -23,7 +23,7 @@ namespace {
 constexpr COLORREF kMask = RGB(255, 0, 255);
 constexpr DWORD kBarStyles = CBRS_TOP | CBRS_BOTTOM | CBRS_BORDER_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY;
 
-bool IsSeparator(const TBBUTTON& b) { return b.fsStyle == TBSTYLE_SEP; }
+bool IsSeparatorButton(const TBBUTTON& b) { return b.fsStyle == TBSTYLE_SEP; }
 
 // The bitmap resource, or else the picture in the raw-data resource of that id.
 bool LoadStrip(UINT id, CBitmap& strip) {
@@ -114,10 +114,10 @@ BOOL CCustomToolBar::HideButtonAt(int index, BOOL hide) {
   if (!m_ctrl.GetButton(index, &button)) return FALSE;
   if (((button.fsState & TBSTATE_HIDDEN) != 0) == (hide != FALSE)) {
     // Nothing changes, but a button answers as a successful hide does.
-    return IsSeparator(button) ? FALSE : TRUE;
+    return IsSeparatorButton(button) ? FALSE : TRUE;
   }
   BOOL result = FALSE;
-  if (IsSeparator(button)) {
+  if (IsSeparatorButton(button)) {
     button.fsState = static_cast<BYTE>(hide ? button.fsState | TBSTATE_HIDDEN : button.fsState & ~TBSTATE_HIDDEN);
     RewriteButton(index, button);
   } else {
@@ -140,7 +140,7 @@ void CCustomToolBar::RewriteButton(int index, const TBBUTTON& button) {
 int CCustomToolBar::SeparatorIndex(UINT id) const {
   const int index = m_ctrl.CommandToIndex(id);
   TBBUTTON button{};
-  return m_ctrl.GetButton(index, &button) && IsSeparator(button) ? index : -1;
+  return m_ctrl.GetButton(index, &button) && IsSeparatorButton(button) ? index : -1;
 }
 
 CRect CCustomToolBar::WidenSeparator(int index, int width) {

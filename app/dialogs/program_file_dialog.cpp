@@ -7,7 +7,7 @@
 
 namespace {
 
-bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
+bool IsPathSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
 
 // Copies at most size - 1 characters and a terminator.
 void CopyText(wchar_t* target, size_t size, const std::wstring& text) {
@@ -77,7 +77,7 @@ void _CFileDialog::SplitResult() {
   std::wstring folder = m_szFile;
   if (single) {
     folder.erase(m_ofn.nFileOffset);
-  } else if (folder.empty() || !IsSeparator(folder.back())) {
+  } else if (folder.empty() || !IsPathSeparator(folder.back())) {
     folder += L'/';
   }
   // A drive letter only where the path begins with one.

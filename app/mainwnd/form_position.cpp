@@ -64,7 +64,7 @@ namespace {
 // -1, 0 or 1 by the kind's own measure (the edge code, or the value and then its edge); 2 when unordered:
 // different kinds or a NaN value.
 template <class Value>
-int Order(Value a, Value b, int edgeA, int edgeB) {
+int CompareWithinKind(Value a, Value b, int edgeA, int edgeB) {
   if (a < b) return -1;
   if (b < a) return 1;
   if (!(a == b)) return 2;
@@ -76,9 +76,9 @@ int Order(Value a, Value b, int edgeA, int edgeB) {
 int FormPosition::Compare(const FormPosition& other) const {
   if (m_nKind != other.m_nKind) return 2;
   switch (m_nKind) {
-    case kEdge: return Order(m_nEdge, other.m_nEdge, 0, 0);
-    case kProportional: return Order(m_Value.ratio, other.m_Value.ratio, m_nEdge, other.m_nEdge);
-    case kAbsolute: return Order(m_Value.offset, other.m_Value.offset, m_nEdge, other.m_nEdge);
+    case kEdge: return CompareWithinKind(m_nEdge, other.m_nEdge, 0, 0);
+    case kProportional: return CompareWithinKind(m_Value.ratio, other.m_Value.ratio, m_nEdge, other.m_nEdge);
+    case kAbsolute: return CompareWithinKind(m_Value.offset, other.m_Value.offset, m_nEdge, other.m_nEdge);
     default: return 2;
   }
 }

@@ -8,6 +8,7 @@
 #include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/chronology_view.h"
 #include "app/mainwnd/flag_chart_view.h"
+#include "app/mainwnd/main_frame_ids.h"
 #include "app/mainwnd/presentation_frm.h"
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/resources/resource_ids.h"
@@ -30,10 +31,12 @@ VZ_IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 namespace {
 
+using main_frame_ids::kBarChartKind;
+using main_frame_ids::kFlagChartKind;
+
 constexpr UINT kStatusToolbarId = 59412;
 constexpr UINT kEntryViewId = 59649, kVuvaZovaViewId = 59650, kPicker1Id = 59651, kChronologyViewId = 59652,
                kFlagChartViewId = 59653, kPicker2Id = 59654;
-constexpr int kBarChartKind = 0, kFlagChartKind = 2;
 constexpr const wchar_t* kWindowSection = L"WINDOW";
 constexpr std::chrono::milliseconds kExitMutexWait{20000};
 

@@ -2,6 +2,7 @@
 // options of the presentation, choosing a chart, and showing the chart list and the chart page panes.
 #include "app/mainwnd/main_frame.h"
 
+#include "app/mainwnd/main_frame_ids.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/chart_stack.h"
@@ -12,8 +13,10 @@
 
 namespace {
 
+using main_frame_ids::kBarChartKind;
+using main_frame_ids::kFlagChartKind;
+
 constexpr UINT kShowChartPageCommand = 13282;
-constexpr int kBarChartKind = 0, kFlagChartKind = 2;
 constexpr int kChartPage = 1, kFlagChartPage = 3;
 
 // A slide option: what it changes and whether its check mark shows.

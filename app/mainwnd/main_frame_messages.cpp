@@ -7,6 +7,7 @@
 #include "app/controls/pump_waiting_messages.h"
 #include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/main_frame.h"
+#include "app/mainwnd/main_frame_ids.h"
 #include "app/mainwnd/status_texts.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/yarnlog_app.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kChronologyTab = 2;
+using main_frame_ids::kChronologyTab;
 
 void SetFieldText(CWnd& field, const CString& text) {
   if (field.m_hWnd) field.SetWindowText(text);

@@ -9,6 +9,7 @@
 #include "app/mainwnd/chronology_view.h"
 #include "app/mainwnd/flag_chart_view.h"
 #include "app/mainwnd/main_frame.h"
+#include "app/mainwnd/main_frame_ids.h"
 #include "app/mainwnd/toggle_view.h"
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/resources/resource_ids.h"
@@ -24,8 +25,11 @@
 
 namespace {
 
+using main_frame_ids::kChartTab;
+using main_frame_ids::kChronologyTab;
+using main_frame_ids::kEntryTab;
+
 constexpr int kEntryPage = 0, kBarChartPage = 1, kChronologyPage = 2, kFlagChartPage = 3;
-constexpr int kEntryTab = 0, kChartTab = 1, kChronologyTab = 2;
 constexpr LPARAM kPageSwitchedHint = 3;
 constexpr double kFirstChartTabNudge = 1.25;
 constexpr DWORD kFirstBrowserVersion = 4;

@@ -21,7 +21,7 @@ int CompareAddress(T* const* const* a, T* const* const* b) {
 }
 
 template <class T>
-void Order(ARRAY<T*>& array) {
+void SortByAddress(ARRAY<T*>& array) {
   array.SetCompareFunction(&CompareAddress<T>);
 }
 
@@ -33,12 +33,12 @@ void EachOf(const ARRAY<T*>& array, Add add) {
 }  // namespace
 
 CSelectionCollection::CSelectionCollection() {
-  Order(m_FlagEvents);
-  Order(m_BarEvents);
-  Order(m_Annotations);
-  Order(m_Pictures);
-  Order(m_Axes);
-  Order(m_Legends);
+  SortByAddress(m_FlagEvents);
+  SortByAddress(m_BarEvents);
+  SortByAddress(m_Annotations);
+  SortByAddress(m_Pictures);
+  SortByAddress(m_Axes);
+  SortByAddress(m_Legends);
 }
 
 template <class T>

@@ -183,7 +183,7 @@ PixelCanvas Lock() {
   return c;
 }
 
-const res::ResourceTable& Pictures() {
+const res::ResourceTable& ProgramPictureTable() {
   static const res::ResourceTable table = [] {
     res::ResourceTable t;
     const PixelCanvas standard = Strip(StandardPictures()), status = Strip(StatusPictures());
@@ -201,6 +201,6 @@ const res::ResourceTable& Pictures() {
 
 }  // namespace
 
-void RegisterProgramPictures() { res::RegisterResources(AfxGetInstanceHandle(), &Pictures()); }
+void RegisterProgramPictures() { res::RegisterResources(AfxGetInstanceHandle(), &ProgramPictureTable()); }
 
 }  // namespace yarnlog

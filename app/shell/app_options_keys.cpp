@@ -39,7 +39,7 @@ Value ProductionLine() {
   return line;
 }
 Value MyVuvazovas() { return GetMyVuvazovasFolder(false); }
-Value Pictures() { return GetPicturesFolder(); }
+Value PicturesFolderDefault() { return GetPicturesFolder(); }
 Value MonthFirstDate() { return CString(kDateFormat); }
 
 void OneIfSet(Value& v) { v = std::get<int>(v) != 0 ? 1 : 0; }
@@ -96,7 +96,7 @@ const std::array<OptionKey, 35>& Table() {
       {ShowLegend, L"SHOW_LEGEND", &O::m_bShowLegend, false, True, nullptr, nullptr, 0, true, true, true},
       {VuvazovaPath, L"VUVAZOVA_PATH", &O::m_strVuvazovaPath, CString(), MyVuvazovas, nullptr, IsExistingFolder,
        kPathRoom, true, true, true},
-      {PicturePath, L"PICTURE_PATH", &O::m_strPicturePath, CString(), Pictures, nullptr, IsExistingFolder, kPathRoom,
+      {PicturePath, L"PICTURE_PATH", &O::m_strPicturePath, CString(), PicturesFolderDefault, nullptr, IsExistingFolder, kPathRoom,
        true, true, true},
       {PublishPath, L"PUBLISH_PATH", &O::m_strPublishPath, CString(), MyVuvazovas, nullptr, IsExistingFolder, kPathRoom,
        true, true, true},

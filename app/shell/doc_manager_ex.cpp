@@ -31,7 +31,7 @@ bool IsUntitledTitle(const std::wstring& title) {
   return std::all_of(title.begin() + kUntitled.size(), title.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
-HWND MainWindowHandle() {
+HWND FileDialogOwner() {
   CWnd* main = AfxGetMainWnd();
   return main ? main->GetSafeHwnd() : nullptr;
 }
@@ -104,7 +104,7 @@ BOOL CDocManagerEx::DoPromptFileName(CString& fileName, UINT titleId, DWORD flag
   }
   record.lpstrFile = file;
   record.nMaxFile = MAX_PATH;
-  record.hwndOwner = MainWindowHandle();
+  record.hwndOwner = FileDialogOwner();
   const BOOL chosen = open ? GetOpenFileNameW(&record) : GetSaveFileNameW(&record);
   if (chosen) fileName = file;
   return chosen;

@@ -44,7 +44,7 @@ class HeldFile {
   int m_fd = -1;
 };
 
-bool Exists(const std::string& path) {
+bool JournalFileExists(const std::string& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0;
 }
@@ -60,7 +60,7 @@ CString GetJournalFilePath() {
     std::swprintf(name, 32, L"undoredo_%04ld.tlj", n);
     if (!MapToTempDataFolder(name, mapped)) break;
     const std::string path = io::NativePath(mapped);
-    const bool existed = Exists(path);
+    const bool existed = JournalFileExists(path);
     if (!held) {
       CreateDirectoryPath(mapped);
       held.emplace(path, true);

@@ -87,7 +87,7 @@ LOGFONTW FontOf(const LOGFONTW* font, const LOGFONTW& without) {
   return work;
 }
 
-LOGFONTW PresetFont() {
+LOGFONTW DefaultBundleFont() {
   LOGFONTW font{};
   CPreferencesBundle::SetDefaultFont(font);
   return font;
@@ -148,7 +148,7 @@ void ApplyFlagCell(const Overlay& overlay, const CellItems& items, CGFlagCell& c
   CFillStyle workFill = FillOf(cell.m_Node.GetFill());
   overlay.Fill(items.fill, workFill, fill);
   cell.m_Node.SetFill(&workFill, false);
-  LOGFONTW workFont = FontOf(cell.m_Text.GetFont(), PresetFont());
+  LOGFONTW workFont = FontOf(cell.m_Text.GetFont(), DefaultBundleFont());
   if (overlay.Font(items.font, workFont, font)) cell.m_Text.SetFont(&workFont);
   if (overlay.Valid(items.textColor)) cell.m_Text.SetColor(&textColor);
   if (overlay.Valid(items.alignment)) cell.m_Text.SetAlignment(&alignment);
@@ -244,7 +244,7 @@ void CPreferencesBundle::ApplyTextBoxValues(const AnnotationValues& r, const Slo
   if (valid(kSlotText)) text.SetText(r.m_Text);
   if (valid(kSlotTextColor)) text.SetColor(&r.m_TextColor);
   if (valid(kSlotShadow)) SetShadow(box, r.m_Shadow);
-  LOGFONTW font = FontOf(text.GetFont(), PresetFont());
+  LOGFONTW font = FontOf(text.GetFont(), DefaultBundleFont());
   overlay.Font({slots[kSlotFace], slots[kSlotHeight], slots[kSlotWeight], slots[kSlotItalic]}, font, r.m_Font);
   if (valid(kSlotFace)) font.lfCharSet = bundle_values::kDefaultCharSet;
   text.SetFont(&font);
@@ -332,7 +332,7 @@ void CPreferencesBundle::ApplyToLegend(CGLegend& legend) const {
   CFillStyle fill = FillOf(frame.GetFill());
   overlay.Fill(kLegendFill, fill, m_LegendFill);
   frame.SetFill(&fill, false);
-  LOGFONTW font = FontOf(legend.GetFont(), PresetFont());
+  LOGFONTW font = FontOf(legend.GetFont(), DefaultBundleFont());
   if (overlay.Font(kLegendFont, font, m_LegendFont)) legend.SetFont(&font);
   if (overlay.Valid(kLegendFontColor)) legend.SetFontColor(&m_LegendFontColor);
   if (overlay.Valid(kLegendLeftCap)) legend.SetLeftCapBackground(&m_LegendLeftCap);

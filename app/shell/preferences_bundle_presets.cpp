@@ -10,8 +10,8 @@
 namespace {
 
 constexpr COLORREF kBlack = 0, kWhite = 0xFFFFFF, kGrey = 0x808080;
-constexpr COLORREF kEventOutline = 0xA9A954, kEventFill = 0xD6D6AB;
-constexpr uint32_t kEventCaption = 4;
+constexpr COLORREF kPresetEventOutline = 0xA9A954, kPresetEventFill = 0xD6D6AB;
+constexpr uint32_t kPresetEventCaption = 4;
 constexpr uint32_t kEventIconFramePenStyle = 5;
 
 // A cleared font with the program's face and the height.
@@ -70,7 +70,7 @@ void CPreferencesBundle::SetDefaultFooterText() {
 
 void CPreferencesBundle::SetDefaultEventShape() {
   m_EventPen = CPenStyle(0, ConvertPix::PointToInch(1.0));
-  m_EventOutlineColor = kEventOutline;
+  m_EventOutlineColor = kPresetEventOutline;
   m_EventNodeType = NODE_RECTANGLE;
   m_EventIconPen = CPenStyle(kEventIconFramePenStyle, 0);
   m_EventIconColor = kWhite;
@@ -80,7 +80,7 @@ void CPreferencesBundle::SetDefaultEventShape() {
 }
 
 void CPreferencesBundle::SetDefaultEventFill() {
-  SetPlainFill(m_EventFill, kEventFill, kWhite);
+  SetPlainFill(m_EventFill, kPresetEventFill, kWhite);
   m_EventIconFill.m_Picture.Clear();
   m_bEventIconVisible = 0;
   MarkValid(7, 13);
@@ -89,7 +89,7 @@ void CPreferencesBundle::SetDefaultEventFill() {
 
 void CPreferencesBundle::SetDefaultEventFont() {
   m_EventFont = PresetFont(10);
-  m_nEventCaption = kEventCaption;
+  m_nEventCaption = kPresetEventCaption;
   m_EventTextColor = kBlack;
   MarkValid(2, 2);
   MarkValid(202, 211);

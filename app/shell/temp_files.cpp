@@ -28,7 +28,7 @@ ARRAY<CString>& Registry() {
   return *registry;
 }
 
-bool Exists(const CString& path) {
+bool TempNameTaken(const CString& path) {
   struct stat status {};
   return ::lstat(io::NativePath(path.str()).c_str(), &status) == 0;  // a dangling link is taken too
 }
@@ -42,7 +42,7 @@ CString UniqueName(const std::wstring& stem, const std::wstring& suffix, bool re
     wchar_t numbers[32];
     std::swprintf(numbers, 32, L"%x%x", now, static_cast<unsigned>(i));
     const CString name = AppendPathComponent(folder, (stem + numbers + suffix).c_str());
-    if (Exists(name)) continue;
+    if (TempNameTaken(name)) continue;
     if (registerIt) RegisterTempFile(name);
     return name;
   }

@@ -30,7 +30,7 @@ wchar_t DelimiterFor(const wchar_t* path) {
   return text::EqualsNoCase(extension.str(), L".txt") || text::EqualsNoCase(extension.str(), L".tab") ? L'\t' : L',';
 }
 
-HWND MainWindowHandle() {
+HWND ExportDialogOwner() {
   CWnd* main = AfxGetMainWnd();
   return main ? main->GetSafeHwnd() : nullptr;
 }
@@ -48,7 +48,7 @@ void CYarnlogDoc::OnFileExport() {
   dialog.SetDefExt(L"csv");
   const CString folder = GetVuvazovaPathOption();
   dialog.SetInitialDir(folder);
-  if (!dialog.ShowSaveDialog(MainWindowHandle())) return;
+  if (!dialog.ShowSaveDialog(ExportDialogOwner())) return;
   const wchar_t* path = dialog.GetFirstPathName();
   if (!path) return;
   CWaitCursor wait;

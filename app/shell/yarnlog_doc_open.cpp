@@ -35,12 +35,12 @@ namespace {
 // Documents stored before this file version kept no orientation of their own: they open in landscape.
 constexpr uint32_t kFirstVersionWithOrientation = 290;
 
-void ShowError(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
+void ShowOpenError(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
 
 void ShowNotADocument(const wchar_t* path) {
   CString message;
   message.Format(LoadStringResource(IDS_NOT_A_DOCUMENT), path);
-  ShowError(message);
+  ShowOpenError(message);
 }
 
 // The framework's first step of an open: a file it cannot read is reported before anything is emptied.
@@ -62,14 +62,14 @@ BOOL CYarnlogDoc::OnOpenDocument(const wchar_t* path) {
   const bool readable = CanReadFile(requested);
   CString refusal;
   if (readable && !CheckDocumentVersion(requested, refusal)) {
-    ShowError(refusal);
+    ShowOpenError(refusal);
     ReportProgress(1.0f);
     return FALSE;
   }
   SendToMainWindow(WM_PREPARE_TO_LEAVE, 0, 0);
   if (frame) frame->SetChartStack(nullptr);
   if (!readable) {
-    ShowError(L"Failed to open document.");
+    ShowOpenError(L"Failed to open document.");
     return FALSE;
   }
   CDocument::OnOpenDocument(requested);

@@ -39,7 +39,7 @@ namespace {
 constexpr size_t kCreatorNameLength = 255;
 constexpr int kErrorTextLength = 512;
 
-void ShowError(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
+void ShowSaveError(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONERROR); }
 
 CString Formatted(const wchar_t* format, const wchar_t* first, const wchar_t* second = L"") {
   CString text;
@@ -98,11 +98,11 @@ BOOL CYarnlogDoc::OnSaveDocument(const wchar_t* path) {
     if (FileExists(target)) {
       const CString backup = GetUniqueTempFileName(L"kcxp", false);
       if (backup.IsEmpty()) {
-        ShowError(L"Unable to Create temporary file.");
+        ShowSaveError(L"Unable to Create temporary file.");
         return FALSE;
       }
       if (!CopyFileOver(target, backup)) {
-        ShowError(Formatted(L"Unable to backup %s to %s", target, backup));
+        ShowSaveError(Formatted(L"Unable to backup %s to %s", target, backup));
         return FALSE;
       }
       // Should the backup outlive the save, it goes with the next reset or at exit.
@@ -115,11 +115,11 @@ BOOL CYarnlogDoc::OnSaveDocument(const wchar_t* path) {
         written = SaveDocumentAs(target, 2);
       }
       if (!written) {
-        ShowError(Formatted(L"Unable to Save File %s.", target));
+        ShowSaveError(Formatted(L"Unable to Save File %s.", target));
         if (CopyFileOver(backup, target)) {
           _wunlink(backup);
         } else {
-          ShowError(Formatted(L"Unable to restore original file %s from %s", target, backup));
+          ShowSaveError(Formatted(L"Unable to restore original file %s from %s", target, backup));
         }
         return FALSE;
       }
@@ -127,7 +127,7 @@ BOOL CYarnlogDoc::OnSaveDocument(const wchar_t* path) {
     } else {
       RelocateLinksForSave(target);
       if (!SaveDocumentAs(target, 2)) {
-        ShowError(Formatted(L"Unable to Save File %s.", target));
+        ShowSaveError(Formatted(L"Unable to Save File %s.", target));
         return FALSE;
       }
     }
@@ -135,7 +135,7 @@ BOOL CYarnlogDoc::OnSaveDocument(const wchar_t* path) {
     wchar_t text[kErrorTextLength] = L"";
     e->GetErrorMessage(text, kErrorTextLength);
     e->Delete();
-    ShowError(text);
+    ShowSaveError(text);
     return FALSE;
   }
   SetModifiedFlag(FALSE);

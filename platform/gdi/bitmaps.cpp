@@ -7,6 +7,8 @@
 #include <new>
 #include <unordered_set>
 
+#include <pixman.h>
+
 #include "platform/bytes/byte_reader.h"
 #include "platform/gdi/bitmap_private.h"
 #include "platform/gdi/device_private.h"
@@ -42,6 +44,18 @@ uint32_t Pack(uint32_t value8, uint32_t mask) {
 const uint32_t k555[3] = {0x7C00, 0x03E0, 0x001F};
 
 gdi_bitmap* AsBitmap(HGDIOBJ h) { return gdi::As<gdi_bitmap>(h, OBJ_BITMAP); }
+
+// One row of pixels from one layout to another through pixman, whose converters are vectorised: a
+// chart picture passes through here each time it enters or leaves a device context.
+void ConvertRow(pixman_format_code_t fromFormat, const void* from, pixman_format_code_t toFormat, void* to, int width) {
+  const auto rowBytes = [width](pixman_format_code_t format) { return (width * PIXMAN_FORMAT_BPP(format) + 31) / 32 * 4; };
+  pixman_image_t* source = pixman_image_create_bits(fromFormat, width, 1, static_cast<uint32_t*>(const_cast<void*>(from)),
+                                                    rowBytes(fromFormat));
+  pixman_image_t* target = pixman_image_create_bits(toFormat, width, 1, static_cast<uint32_t*>(to), rowBytes(toFormat));
+  if (source && target) pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, 0, 0, 0, 0, 0, 0, width, 1);
+  if (source) pixman_image_unref(source);
+  if (target) pixman_image_unref(target);
+}
 
 }  // namespace
 
@@ -92,7 +106,9 @@ void gdi_bitmap::LoadSurface() {
   const size_t step = static_cast<size_t>(bpp / 8);
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-    if (ByteOrdered()) {
+    if (bpp == 24) {
+      ConvertRow(PIXMAN_r8g8b8, Row(y), PIXMAN_x8r8g8b8, row, width);
+    } else if (ByteOrdered()) {
       const uint8_t* p = Row(y);
       for (int x = 0; x < width; ++x, p += step) row[x] = 0xFF000000u | p[0] | (p[1] << 8) | (p[2] << 16);
     } else {
@@ -110,7 +126,9 @@ void gdi_bitmap::StoreSurface() {
   const size_t step = static_cast<size_t>(bpp / 8);
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    if (ByteOrdered()) {
+    if (bpp == 24) {
+      ConvertRow(PIXMAN_x8r8g8b8, row, PIXMAN_r8g8b8, Row(y), width);
+    } else if (ByteOrdered()) {
       uint8_t* p = Row(y);
       for (int x = 0; x < width; ++x, p += step) {
         p[0] = static_cast<uint8_t>(row[x]);

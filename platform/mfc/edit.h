@@ -3,9 +3,8 @@
 #pragma once
 
 #include "platform/mfc/common_control.h"
-#include "platform/mfc/dialog_template.h"  // the edit styles
-
-inline constexpr UINT EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200;
+#include "platform/mfc/control_messages.h"  // EN_SETFOCUS, EN_KILLFOCUS
+#include "platform/mfc/dialog_template.h"   // the edit styles
 
 class CEdit : public CCommonControl {
   VZ_DECLARE_DYNAMIC(CEdit)
