@@ -103,14 +103,11 @@ void gdi_bitmap::LoadSurface() {
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  const size_t step = static_cast<size_t>(bpp / 8);
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-    if (bpp == 24) {
-      ConvertRow(PIXMAN_r8g8b8, Row(y), PIXMAN_x8r8g8b8, row, width);
-    } else if (ByteOrdered()) {
-      const uint8_t* p = Row(y);
-      for (int x = 0; x < width; ++x, p += step) row[x] = 0xFF000000u | p[0] | (p[1] << 8) | (p[2] << 16);
+    if (ByteOrdered()) {
+      // The surface's fourth byte is opaque whatever the bitmap's holds.
+      ConvertRow(bpp == 24 ? PIXMAN_r8g8b8 : PIXMAN_x8r8g8b8, Row(y), PIXMAN_a8r8g8b8, row, width);
     } else {
       for (int x = 0; x < width; ++x) row[x] = 0xFF000000u | Get(x, y);
     }
@@ -123,17 +120,18 @@ void gdi_bitmap::StoreSurface() {
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  const size_t step = static_cast<size_t>(bpp / 8);
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
     if (bpp == 24) {
       ConvertRow(PIXMAN_x8r8g8b8, row, PIXMAN_r8g8b8, Row(y), width);
     } else if (ByteOrdered()) {
+      // Blue, green and red come from the surface; the fourth byte stays the bitmap's.
       uint8_t* p = Row(y);
-      for (int x = 0; x < width; ++x, p += step) {
-        p[0] = static_cast<uint8_t>(row[x]);
-        p[1] = static_cast<uint8_t>(row[x] >> 8);
-        p[2] = static_cast<uint8_t>(row[x] >> 16);
+      for (int x = 0; x < width; ++x, p += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, p, 4);
+        pixel = (pixel & 0xFF000000u) | (row[x] & 0x00FFFFFFu);
+        std::memcpy(p, &pixel, 4);
       }
     } else {
       for (int x = 0; x < width; ++x) Put(x, y, row[x] & 0xFFFFFF);

@@ -1,6 +1,7 @@
 // DIB sections and blits: blocks, conversions, malformed input and bitmap selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -170,28 +171,31 @@ TEST(DibSections, DrawingReachesTheBitsAfterFlush) {
   }
 }
 
-// Three-byte pixels pass into the drawing surface and back whole: what was there stays, a drawn row
-// lands on its stored row, and the rows' padding is left alone.
-TEST(DibSections, ThreeBytePixelsKeepTheirBytesThroughAContext) {
-  for (bool topDown : {false, true}) {
-    SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
-    std::vector<uint8_t> block = StoredBlock(24, topDown);
-    constexpr size_t kStride = 12;
-    for (size_t row = 0; row < 2; ++row) std::memset(block.data() + 40 + row * kStride + 9, 0xAB, 3);
-    HBITMAP bitmap = gdi::UnpackDib(block.data(), block.size());
-    ASSERT_NE(bitmap, nullptr);
-    CDC memory;
-    memory.CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    ASSERT_NE(old, nullptr);
-    memory.FillSolidRect(1, 0, 1, 1, RGB(200, 100, 50));  // the middle pixel of the top row
-    SelectObject(memory, old);
-    std::vector<uint8_t> expected = block;
-    uint8_t* drawn = expected.data() + 40 + (topDown ? 0 : kStride) + 3;
-    drawn[0] = 50, drawn[1] = 100, drawn[2] = 200;
-    EXPECT_EQ(gdi::PackDib(bitmap), expected);
-    DeleteObject(bitmap);
-  }
+// Pixels pass into the drawing surface and back whole: what was there stays, a drawn pixel lands on its
+// stored row with a four-byte pixel's fourth byte kept, and the rows' padding is left alone.
+TEST(DibSections, PixelsKeepTheirBytesThroughAContext) {
+  for (int bpp : {24, 32})
+    for (bool topDown : {false, true}) {
+      SCOPED_TRACE(testing::Message() << bpp << (topDown ? " top-down" : " bottom-up"));
+      std::vector<uint8_t> block = StoredBlock(bpp, topDown);
+      const size_t pixel = bpp / 8, stride = ((3 * bpp + 31) / 32) * 4;
+      for (size_t row = 0; row < 2; ++row) {
+        std::fill_n(block.begin() + 40 + row * stride + 3 * pixel, stride - 3 * pixel, 0xAB);
+      }
+      HBITMAP bitmap = gdi::UnpackDib(block.data(), block.size());
+      ASSERT_NE(bitmap, nullptr);
+      CDC memory;
+      memory.CreateCompatibleDC(nullptr);
+      HGDIOBJ old = SelectObject(memory, bitmap);
+      ASSERT_NE(old, nullptr);
+      memory.FillSolidRect(1, 0, 1, 1, RGB(200, 100, 50));  // the middle pixel of the top row
+      SelectObject(memory, old);
+      std::vector<uint8_t> expected = block;
+      uint8_t* drawn = expected.data() + 40 + (topDown ? 0 : stride) + pixel;
+      drawn[0] = 50, drawn[1] = 100, drawn[2] = 200;
+      EXPECT_EQ(gdi::PackDib(bitmap), expected);
+      DeleteObject(bitmap);
+    }
 }
 
 TEST(DibSections, V5HeaderWithMasks) {
