@@ -165,6 +165,30 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   static void RegisterSpoolerProcess();
   static void RegisterSpoolerProcessIfReady();
 
+  // Export: the chart on the clipboard, published as a PDF and sent to the PDF viewer.
+  static constexpr UINT kCopyChartShownCommand = 13206, kCopyEntireChartCommand = 13178, kPublishPdfCommand = 13200,
+                        kSendToPdfViewerCommand = 13203;
+  static std::vector<MessageMapEntry> ExportCommandEntries();
+  // The part of the chart in the rectangle (inches; all zero for the whole chart) on the clipboard as a
+  // picture, the view's window its owner: the image layer's result (1 copied), the painter's when no
+  // picture could be made (kNoDrawingBitmap or kOutOfMemory: too big for one), -1 without a chart.
+  int CopyChartToClipboard(const CTRect<double>& rect);
+  // The chart's part in the window (held to the chart's right and bottom edges), or the whole chart.
+  void OnCopyChartShown();
+  void OnCopyEntireChart();
+  // "Publish As" a PDF file, printed to the PDF printer; Cancel leaves the request cleared.
+  void OnPublishPdf();
+  // The chart printed to a temporary PDF file that the desktop's viewer then opens.
+  void OnSendToPdfViewer();
+  // Both PDF commands need the PDF printer.
+  void OnUpdatePdfCommands(CCmdUI* cmdUI);
+  // The publishing request cleared: both flags off and the path zeroed.
+  void ClearPdfRequest();
+  // Asks the next print for the PDF at the path, and prints.
+  void RequestPdf(const wchar_t* path, bool openAfterwards);
+  // A copy, with the message when the chart is too big for one picture; other failures are silent.
+  void CopyChartPart(const CTRect<double>& rect);
+
   // Selection, moving and resizing. Points are client pixels.
   static constexpr UINT_PTR kAutoScrollTimer = 1025;
   static constexpr UINT kAutoScrollFirstDelay = 500, kAutoScrollRepeat = 50;

@@ -3,6 +3,8 @@
 #include "app/mainwnd/chart_mgmt_wnd.h"
 
 #include <cmath>
+#include <cwchar>
+#include <iterator>
 
 #include "app/mainwnd/base_chart_view.h"
 #include "app/mainwnd/chart_tile_layout.h"
@@ -15,6 +17,8 @@
 #include "platform/mfc/cursor.h"
 #include "platform/mfc/menu.h"
 #include "platform/mfc/message_map.h"
+#include "platform/mfc/resources.h"
+#include "platform/mfc/tool_tips.h"
 #include "platform/mfc/window_dc.h"
 #include "platform/win/system_metrics.h"
 
@@ -35,6 +39,7 @@ const CMessageMap* CChartMgmtWnd::GetThisMessageMap() {
                                    msgmap::Notify(NM_DBLCLK, kListId, &CChartMgmtWnd::OnListDblClk),
                                    msgmap::Notify(LVN_KEYDOWN, kListId, &CChartMgmtWnd::OnListKeyDown),
                                    msgmap::Notify(NM_RCLICK, kListId, &CChartMgmtWnd::OnListRightClick),
+                                   msgmap::NotifyRange(TTN_NEEDTEXTW, 0, 0xFFFFFFFF, &CChartMgmtWnd::OnToolTipText),
                                }};
   return &map;
 }
@@ -69,10 +74,28 @@ int CChartMgmtWnd::OnCreate(LPCREATESTRUCT) {
   m_list.SetTileSize(tile.cx, tile.cy);
   m_title.SetWindowText(m_strCaption);
   SetExpanded(m_bExpanded != 0);
+  EnableToolTips();
   return 0;
 }
 
 void CChartMgmtWnd::OnDestroy() { KillTimer(kRefreshTimer); }
+
+void CChartMgmtWnd::OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
+  auto* request = reinterpret_cast<NMTTDISPINFOW*>(header);
+  UINT id = static_cast<UINT>(request->hdr.idFrom);
+  if (request->uFlags & TTF_IDISHWND) {
+    CWnd* tool = CWnd::FromHandlePermanent(reinterpret_cast<HWND>(request->hdr.idFrom));
+    id = tool ? static_cast<UINT>(tool->GetDlgCtrlID()) : 0;
+  }
+  // A tip shows the prompt's first line only, as far as the request's buffer holds it.
+  CString text = LoadStringResource(id);
+  const int lineBreak = text.Find(L'\n');
+  if (lineBreak >= 0) text = text.Left(lineBreak);
+  std::wcsncpy(request->szText, text.GetString(), std::size(request->szText) - 1);
+  request->szText[std::size(request->szText) - 1] = L'\0';
+  request->lpszText = request->szText;
+  *result = 0;
+}
 
 void CChartMgmtWnd::SetCaption(const wchar_t* caption) {
   m_strCaption = caption ? caption : L"";

@@ -75,6 +75,8 @@ class CChartMgmtWnd : public CWnd {
   void OnListDblClk(NMHDR* header, LRESULT* result);
   void OnListKeyDown(NMHDR* header, LRESULT* result);
   void OnListRightClick(NMHDR* header, LRESULT* result);
+  // The tip of a child control: the first line of the string of its control id.
+  void OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
   void Layout();
   CRect TitleRect();
   void OnAutoExpandTimer();

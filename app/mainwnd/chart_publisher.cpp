@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/mainwnd/owned_picture.h"
 #include "core/devices/bmp_painter.h"
 #include "core/devices/image_layer.h"
 #include "core/engine/html_out.h"
@@ -50,13 +51,6 @@ std::wstring FileNameOf(const std::wstring& path) {
   return std::wstring(separator.base(), path.end());
 }
 
-struct Picture : _BITMAPHANDLE {
-  Picture() = default;
-  ~Picture() { L_FreeBitmap(this); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-};
-
 }  // namespace
 
 std::wstring ChartPublisher::ExtensionOf(const std::wstring& path) {
@@ -76,7 +70,7 @@ int ChartPublisher::Publish(const wchar_t* path) {
 }
 
 int ChartPublisher::SavePicture(const wchar_t* path, int format, int bitsPerPixel, int quality) {
-  Picture picture;
+  OwnedPicture picture;
   BmpPainter painter(m_pChart);
   const int drawn = painter.draw(&picture, CTRect<double>(0, 0, 0, 0), m_pWatermark);
   if (drawn != BmpPainter::kDrawn) return drawn;

@@ -15,6 +15,8 @@ const CMessageMap* CFlagChartView::GetThisMessageMap() {
     m.entries.insert(m.entries.end(), printing.begin(), printing.end());
     const std::vector<MessageMapEntry> formats = FormatCommandEntries();
     m.entries.insert(m.entries.end(), formats.begin(), formats.end());
+    const std::vector<MessageMapEntry> exports = ExportCommandEntries();
+    m.entries.insert(m.entries.end(), exports.begin(), exports.end());
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CFlagChartView::OnCreate),
         msgmap::Size(&CFlagChartView::OnSize),

@@ -127,6 +127,14 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Command(13180, &CMainFrame::OnStyleSelector),
           msgmap::Command(13179, &CMainFrame::OnThemeList),
           msgmap::UpdateRange(13179, 13180, &CMainFrame::OnChartPaneUpdate),
+          // Publishing and mail.
+          msgmap::CommandRange(12918, 12920, &CMainFrame::OnPublishPicture),
+          msgmap::CommandRange(13193, 13193, &CMainFrame::OnPublishPicture),
+          msgmap::CommandRange(13356, 13356, &CMainFrame::OnPublishPicture),
+          msgmap::Command(12917, &CMainFrame::OnPublishHtml),
+          msgmap::Update(12917, &CMainFrame::OnUpdatePublishHtml),
+          msgmap::Command(13202, &CMainFrame::OnMailRecipient),
+          msgmap::Update(13202, &CMainFrame::OnUpdateMailRecipient),
           // Undo and redo.
           msgmap::Command(ID_UNDO, &CMainFrame::OnEditUndo),
           msgmap::Command(ID_REDO, &CMainFrame::OnEditRedo),

@@ -67,6 +67,10 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   void EnableTabs();
 
   int GetCurrentPage() const { return m_nCurrentPage; }
+  // Where "Publish As" starts: the folder with a separator added at its end (when it fits in the
+  // kPublishPathLength characters of the buffer with its terminator), or nothing for an empty one.
+  static constexpr size_t kPublishPathLength = 520;
+  static void PublishStartFolder(const wchar_t* folder, wchar_t* buffer);
   CYarnlogView* GetEntryView() const { return m_pEntryView; }
   CVuvaZovaView* GetVuvaZovaView() const { return m_pVuvaZovaView; }
   CFlagChartView* GetFlagChartView() const { return m_pFlagChartView; }
@@ -160,6 +164,16 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   void OnChartPaneUpdate(CCmdUI* cmdUI);
   // The form page, style selector and theme list panes of the current chart page; false on other pages.
   bool ChartPagePanes(int& form, int& picker, int& theme) const;
+
+  // Publishing and mail commands. The "Publish As" prompt for one kind of file, starting in the
+  // publishing folder; the chosen path (kPublishPathLength characters of room) in path.
+  bool PromptPublishPath(const wchar_t* description, const wchar_t* extension, wchar_t* path);
+  // The five picture commands, told apart by the command id.
+  void OnPublishPicture(UINT command);
+  void OnPublishHtml();
+  void OnUpdatePublishHtml(CCmdUI* cmdUI);
+  void OnMailRecipient();
+  void OnUpdateMailRecipient(CCmdUI* cmdUI);
 
   // Messages of the document and the progress reporter.
   LRESULT OnRefreshStatusTexts(WPARAM, LPARAM);

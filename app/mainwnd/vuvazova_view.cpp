@@ -23,6 +23,8 @@ const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
     m.entries.insert(m.entries.end(), printing.begin(), printing.end());
     const std::vector<MessageMapEntry> formats = FormatCommandEntries();
     m.entries.insert(m.entries.end(), formats.begin(), formats.end());
+    const std::vector<MessageMapEntry> exports = ExportCommandEntries();
+    m.entries.insert(m.entries.end(), exports.begin(), exports.end());
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CVuvaZovaView::OnCreate),
         msgmap::Size(&CVuvaZovaView::OnSize),

@@ -64,6 +64,15 @@ void RegisterProgramResources() {
       {IDS_AT_LEAST_ONE_CHART, L"You should have at least one chart in the list. The chart will not be deleted."},
       {IDS_DELETE_CHART_QUESTION, L"Are you sure you want to delete this chart?"},
   });
+  // Publishing and mail, with the framework's mail messages.
+  RegisterStringTable({
+      {12917, L"Publish the Vuruzudo as an HTML file\nPublish HTML"},
+      {12918, L"Publish the Vuruzudo as a JPEG image\nPublish JPEG"},
+      {12919, L"Publish the Vuruzudo as a PNG image\nPublish PNG"},
+      {12920, L"Publish the Vuruzudo as a BMP image\nPublish BMP"},
+      {AFX_IDP_FAILED_MAPI_LOAD, L"The mail system could not be loaded."},
+      {AFX_IDP_FAILED_MAPI_SEND, L"The mail program could not send the message."},
+  });
   RegisterMainMenus();
   RegisterMainAccelerators();
   // The main window's own commands and the style editor's captions.

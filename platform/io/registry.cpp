@@ -3,10 +3,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <string>
 
 #include "platform/io/registry_file.h"
+#include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
 
 // An open key: its path from the root and the rights it was opened with.
@@ -166,4 +168,25 @@ LSTATUS RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const B
   });
   if (error != 0) return StatusOf(error);
   return missing ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS;
+}
+
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, wchar_t* name, DWORD* nameLength, DWORD*, wchar_t*, DWORD*, void*) {
+  const std::optional<std::wstring> path = PathOf(key);
+  if (!path) return ERROR_INVALID_HANDLE;
+  if (!(AccessOf(key) & KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
+  if (!name || !nameLength) return ERROR_INVALID_PARAMETER;
+  const std::optional<io::RegistryTree> tree = io::LoadRegistry();
+  if (!tree) return ERROR_BADDB;
+  const std::wstring prefix = text::FoldCase(*path) + L'\\';
+  DWORD seen = 0;
+  for (const auto& [folded, entry] : tree->Keys()) {
+    if (folded.compare(0, prefix.size(), prefix) != 0 || folded.find(L'\\', prefix.size()) != std::wstring::npos) continue;
+    if (seen++ != index) continue;
+    const std::wstring child = entry.path.substr(prefix.size());
+    if (child.size() + 1 > *nameLength) return ERROR_MORE_DATA;
+    std::wmemcpy(name, child.c_str(), child.size() + 1);
+    *nameLength = static_cast<DWORD>(child.size());
+    return ERROR_SUCCESS;
+  }
+  return ERROR_NO_MORE_ITEMS;
 }

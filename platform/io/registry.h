@@ -40,6 +40,12 @@ LSTATUS RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD reserved, wchar_t
                         REGSAM access, void* security, PHKEY result, DWORD* disposition);
 LSTATUS RegCloseKey(HKEY key);
 
+// The name of the key's index-th sub key, sub keys in the file's order (their names folded to lower
+// case, sorted); nameLength is the room in characters in and the name's length out. ERROR_NO_MORE_ITEMS
+// past the last, ERROR_MORE_DATA when the name and its terminator do not fit. Needs KEY_ENUMERATE_SUB_KEYS.
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, wchar_t* name, DWORD* nameLength, DWORD* reserved, wchar_t* keyClass,
+                      DWORD* classLength, void* lastWriteTime);
+
 // Text values (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) are handed over as wchar_t texts and their sizes
 // count bytes of those (sizeof(wchar_t) a character), so a caller's sizeof of its buffer stays right;
 // the file keeps them as UTF-16LE. Other values are bytes as given.

@@ -193,6 +193,11 @@ class CWnd : public CCmdTarget {
 
   DWORD GetStyle() const { return m_dwStyle; }
 
+  // Makes the child windows that exist when tips are first enabled tools: when the pointer enters one,
+  // this window is asked for its tip with TTN_NEEDTEXTW (the tool given by its window) and the child
+  // shows the answer. FALSE takes the tips away again.
+  BOOL EnableToolTips(BOOL enable = TRUE);
+
   // The picture of the client area that the window paints from, when it keeps one: drawing outside the
   // paint handler (CClientDC) goes there, and PresentBackBuffer shows it without repainting the content.
   virtual std::shared_ptr<gdi::ImageTarget> GetBackBuffer() { return nullptr; }
@@ -216,6 +221,8 @@ class CWnd : public CCmdTarget {
 
   std::map<UINT_PTR, std::unique_ptr<wxTimer>> m_timers;
   bool m_bTemporary = false;  // a wrapper of a window made elsewhere, deleted with the window
+  bool m_bToolTips = false;
+  bool m_bToolTipsBound = false;  // the children's enter handlers are in place
 };
 
 // WM_CREATE's creation context: what a frame makes its view from.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/io/native_path.h"
+#include "platform/proc/find_in_path.h"
 #include "platform/proc/program_output.h"
 #include "platform/proc/shell_execute.h"
 #include "platform/text/encoding.h"
@@ -73,20 +74,6 @@ std::optional<std::string> EntryProgram(const std::string& id) {
   return std::nullopt;
 }
 
-std::optional<std::string> InPath(const std::string& program) {
-  if (program.empty()) return std::nullopt;
-  if (program.find('/') != std::string::npos) return program;
-  const char* path = std::getenv("PATH");
-  const std::string list = path ? path : "";
-  for (size_t start = 0; start <= list.size();) {
-    const size_t end = std::min(list.find(':', start), list.size());
-    const std::string candidate = list.substr(start, end - start) + "/" + program;
-    if (end > start && ::access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 INT_PTR FindExecutableW(const wchar_t* file, const wchar_t*, wchar_t* result) {
@@ -99,7 +86,7 @@ INT_PTR FindExecutableW(const wchar_t* file, const wchar_t*, wchar_t* result) {
   const std::optional<std::string> entry = proc::ProgramOutput({"xdg-mime", "query", "default", FirstLine(*type)});
   if (!entry) return SE_ERR_NOASSOC;
   const std::optional<std::string> program = EntryProgram(FirstLine(*entry));
-  const std::optional<std::string> found = program ? InPath(*program) : std::nullopt;
+  const std::optional<std::string> found = program ? proc::FindInSearchPath(*program) : std::nullopt;
   if (!found) return SE_ERR_NOASSOC;
   const std::wstring wide = text::FromUtf8(*found);
   if (wide.size() >= MAX_PATH) return SE_ERR_NOASSOC;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/mainwnd/dyn_form_wnd.h"
@@ -17,6 +18,8 @@
 #include "platform/mfc/menu.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/message_map.h"
+#include "platform/mfc/resources.h"
+#include "platform/mfc/tool_tips.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace {
@@ -100,6 +103,33 @@ TEST_F(ChartMgmtWnd, TheTitleLiesAcrossTheTopExpandedAndDownTheLeftCollapsed) {
   m_pane.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(thickness / 2, 40));
   EXPECT_TRUE(m_pane.IsExpanded());
   EXPECT_EQ(m_main.m_nSizes, sizes + 2);
+}
+
+TEST_F(ChartMgmtWnd, AControlsTipIsTheFirstLineOfItsIdsStringHeldTo79Characters) {
+  const std::wstring longLine(85, L'w');
+  struct Case {
+    std::wstring text;
+    CString tip;
+  };
+  const Case cases[] = {
+      {L"Open or close the chart list\nChart List", L"Open or close the chart list"},
+      {L"", L""},
+      {longLine + L"\nsecond", CString(longLine.substr(0, 79))},
+  };
+  for (const Case& c : cases) {
+    RegisterStringTable({{CChartMgmtWnd::kTitleId, c.text}});
+    EXPECT_EQ(mfc_detail::RequestToolTipText(m_pane, Title()), c.tip) << c.text.size();
+  }
+  // The pointer resting on the title shows the tip (looked at in the screenshot).
+  RegisterStringTable({{CChartMgmtWnd::kTitleId, L"Open or close the chart list\nChart List"}});
+  CRect title;
+  Title().GetWindowRect(&title);
+  if (SetCursorPos(title.left + 20, title.CenterPoint().y)) {
+    mfctest::Pump(1500);
+    mfctest::Screenshot("chart_list_title_tip.png");
+    SetCursorPos(title.right + 300, title.bottom + 200);
+  }
+  RegisterStringTable({{CChartMgmtWnd::kTitleId, L""}});
 }
 
 TEST_F(ChartMgmtWnd, ASelectedChartIsRememberedWhileItsStackHoldsIt) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,35 @@ TEST(RegistryTest, KeysAreCreatedLevelByLevelAndNamesIgnoreCase) {
   RegCloseKey(key);
   // The other roots hold their own trees.
   EXPECT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"SOFTWARE", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+}
+
+TEST(RegistryTest, SubKeysAreListedOnceEachInFoldedOrderWithTheirOwnNames) {
+  UserFolders user;
+  for (const wchar_t* path : {L"SOFTWARE\\Office\\Outlook", L"SOFTWARE\\Office\\16.0\\Outlook\\InstallRoot",
+                              L"SOFTWARE\\Office\\Access", L"SOFTWARE\\Offices"})
+    RegCloseKey(Create(HKEY_LOCAL_MACHINE, path));
+  HKEY office = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"software\\office", 0, KEY_READ, &office), ERROR_SUCCESS);
+  std::vector<std::wstring> names;
+  wchar_t name[32];
+  DWORD length = std::size(name);
+  for (DWORD i = 0; RegEnumKeyExW(office, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS; ++i) {
+    EXPECT_EQ(length, std::wcslen(name));
+    names.emplace_back(name);
+    length = std::size(name);
+  }
+  // Direct sub keys only: not "16.0\\Outlook", nor the neighbour "Offices".
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"16.0", L"Access", L"Outlook"}));
+  wchar_t tiny[4];
+  length = std::size(tiny);
+  EXPECT_EQ(RegEnumKeyExW(office, 2, tiny, &length, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+  length = std::size(name);
+  EXPECT_EQ(RegEnumKeyExW(office, 3, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  RegCloseKey(office);
+  HKEY valuesOnly = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Office", 0, KEY_QUERY_VALUE, &valuesOnly), ERROR_SUCCESS);
+  EXPECT_EQ(RegEnumKeyExW(valuesOnly, 0, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_ACCESS_DENIED);
+  RegCloseKey(valuesOnly);
 }
 
 TEST(RegistryTest, QueriesReportSizesAndRefuseWhatTheRightsDoNotAllow) {

@@ -31,6 +31,32 @@ TEST(StartProgram, SpawnsWithoutAShell) {
   EXPECT_FALSE(std::filesystem::exists(folder.Native("a;")));
 }
 
+TEST(StartProgram, AKeptProgramRunsInItsFolderAndIsWaitedForWithItsExitCode) {
+  ScratchFolder folder;
+  pid_t pid = 0;
+  // The blank stays inside the one argument, and the program's current folder is the one asked for.
+  ASSERT_EQ(proc::StartProgramKeepingId({"sh", "-c", "sleep 0.3; pwd > \"$0\"; exit 7", "where it ran"},
+                                        folder.Native("").string(), pid),
+            0);
+  ASSERT_GT(pid, 0);
+  EXPECT_FALSE(proc::WaitForProgramEnd(pid, std::chrono::milliseconds(20)));
+  int code = 0;
+  bool ended = false;
+  for (int i = 0; i < 500 && !ended; ++i) ended = proc::WaitForProgramEnd(pid, std::chrono::milliseconds(20), &code);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(code, 7);
+  EXPECT_TRUE(std::filesystem::exists(folder.Native("where it ran")));
+  EXPECT_EQ(proc::StartProgramKeepingId({"/nonexistent/program"}, {}, pid), ENOENT);
+
+  // A recorded start runs nothing and has ended at once.
+  proc::RecordedPrograms recorded(0);
+  EXPECT_EQ(proc::StartProgramKeepingId({"prog", "a b"}, "/tmp", pid), 0);
+  EXPECT_EQ(pid, 0);
+  EXPECT_TRUE(proc::WaitForProgramEnd(pid, std::chrono::milliseconds(0), &code));
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(recorded.Started(), (std::vector<Argv>{{"prog", "a b"}}));
+}
+
 TEST(ShellExecute, OpensFilesAndAddressesWithXdgOpen) {
   ScratchFolder folder;
   folder.Put("Brief.pdf", "%PDF");
