@@ -10,6 +10,7 @@
 #include "app/mainwnd/chart_tile_layout.h"
 #include "app/mainwnd/dyn_form_wnd.h"
 #include "app/mainwnd/main_frame.h"
+#include "app/mainwnd/main_frame_ids.h"
 #include "core/devices/convert_pix.h"
 #include "core/engine/chart_stack.h"
 #include "platform/gdi/objects.h"
@@ -49,7 +50,8 @@ namespace {
 constexpr DWORD kListStyle = 0x5000C404;  // visible child, single selection, owner-drawn, no headers
 constexpr UINT kAutoExpandFirstMs = 500, kAutoExpandAgainMs = 250, kRefreshMs = 1000;
 constexpr UINT kDeleteCommand = 13266, kShowChartPageCommand = 13282;
-constexpr int kChartPage = 1, kFlagChartPage = 3;
+using main_frame_ids::kBarChartPage;
+using main_frame_ids::kFlagChartPage;
 
 // Held while a timer refresh paints, so that nothing it runs starts another.
 bool g_bRefreshing = false;
@@ -249,7 +251,7 @@ void CChartMgmtWnd::RefreshSelectedTile() {
   if (!focus || focus->GetTopLevelParent() != frame->GetTopLevelParent()) return;
   if (frame->IsReplaying()) return;
   const int page = frame->GetCurrentPage();
-  if (page != kChartPage && page != kFlagChartPage) return;
+  if (page != kBarChartPage && page != kFlagChartPage) return;
   const int item = m_list.GetLastSelectedItem();
   if (item < 0) return;
   g_bRefreshing = true;

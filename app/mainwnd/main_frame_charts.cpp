@@ -14,10 +14,11 @@
 namespace {
 
 using main_frame_ids::kBarChartKind;
+using main_frame_ids::kBarChartPage;
 using main_frame_ids::kFlagChartKind;
+using main_frame_ids::kFlagChartPage;
 
 constexpr UINT kShowChartPageCommand = 13282;
-constexpr int kChartPage = 1, kFlagChartPage = 3;
 
 // A slide option: what it changes and whether its check mark shows.
 struct SlideOption {
@@ -180,8 +181,8 @@ void CMainFrame::OnChartListUpdate(CCmdUI* cmdUI) {
 }
 
 bool CMainFrame::ChartPagePanes(int& form, int& picker, int& theme) const {
-  if (m_nCurrentPage == kChartPage) {
-    form = m_nPageForm[kChartPage];
+  if (m_nCurrentPage == kBarChartPage) {
+    form = m_nPageForm[kBarChartPage];
     picker = m_nPicker1Item;
     theme = m_nTheme1Item;
     return true;

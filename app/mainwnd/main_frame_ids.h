@@ -1,10 +1,12 @@
-// The numbers the main window's files share: the kinds of chart it makes and the positions of its tabs.
+// The numbers the main window's files share: the kinds of chart it makes, its pages and its tabs.
 #pragma once
 
 namespace main_frame_ids {
 
 // The chart kinds of a new chart and of the style pickers.
 constexpr int kBarChartKind = 0, kFlagChartKind = 2;
+// The pages of the main window's form.
+constexpr int kEntryPage = 0, kBarChartPage = 1, kChronologyPage = 2, kFlagChartPage = 3;
 // The tabs above the pages, left to right.
 constexpr int kEntryTab = 0, kChartTab = 1, kChronologyTab = 2;
 

@@ -28,8 +28,11 @@ namespace {
 using main_frame_ids::kChartTab;
 using main_frame_ids::kChronologyTab;
 using main_frame_ids::kEntryTab;
+using main_frame_ids::kBarChartPage;
+using main_frame_ids::kChronologyPage;
+using main_frame_ids::kEntryPage;
+using main_frame_ids::kFlagChartPage;
 
-constexpr int kEntryPage = 0, kBarChartPage = 1, kChronologyPage = 2, kFlagChartPage = 3;
 constexpr LPARAM kPageSwitchedHint = 3;
 constexpr double kFirstChartTabNudge = 1.25;
 constexpr DWORD kFirstBrowserVersion = 4;

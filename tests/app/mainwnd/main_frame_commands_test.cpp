@@ -246,6 +246,8 @@ TEST_F(MainFrameCommands, WithTwoInstancesCloseEndsThisOneAndExitClosesTheOtherF
     ASSERT_NE(other, 0);
     EXPECT_EQ(m_app->CountRunningInstances(), 2);
     Frame().SendMessage(WM_COMMAND, command);
+    // Exit's wait ends once the other's window is gone; its process may still be finishing its exit.
+    if (command == ID_APP_EXIT) WaitForEnd(other);
     EXPECT_EQ(proc::ProcessRuns(other), command == ID_CLOSE_FILE);
     mfctest::Pump(200);
     EXPECT_EQ(m_app->m_pMainWnd, nullptr) << "this instance's window closed";
