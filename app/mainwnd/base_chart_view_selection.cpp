@@ -44,7 +44,11 @@ void CBaseChartView::OnChartLButtonDown(UINT flags, CPoint point) {
 }
 
 void CBaseChartView::OnChartMouseMove(UINT flags, CPoint point) {
-  if (GetCapture() != this || !(flags & MK_LBUTTON)) return;
+  if (GetCapture() != this || !(flags & MK_LBUTTON)) {
+    if (m_Selection.m_Axes.Length() == 0) ClearBreakHighlight();
+    else TrackBreakHighlight(flags, point);
+    return;
+  }
   const bool dragging = m_bRubberBand || m_bTracking || std::abs(point.x - m_ptDown.x) > kDragThreshold ||
                         std::abs(point.y - m_ptDown.y) > kDragThreshold;
   if (!dragging) return;

@@ -15,6 +15,10 @@ const CMessageMap* CFlagChartView::GetThisMessageMap() {
     m.entries.insert(m.entries.end(), printing.begin(), printing.end());
     const std::vector<MessageMapEntry> formats = FormatCommandEntries();
     m.entries.insert(m.entries.end(), formats.begin(), formats.end());
+    const std::vector<MessageMapEntry> keys = ViewCommandEntries();
+    m.entries.insert(m.entries.end(), keys.begin(), keys.end());
+    const std::vector<MessageMapEntry> pictures = PictureCommandEntries();
+    m.entries.insert(m.entries.end(), pictures.begin(), pictures.end());
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CFlagChartView::OnCreate),
         msgmap::Size(&CFlagChartView::OnSize),
@@ -24,6 +28,9 @@ const CMessageMap* CFlagChartView::GetThisMessageMap() {
         msgmap::Mouse(WM_LBUTTONUP, &CFlagChartView::OnLButtonUp),
         msgmap::Mouse(WM_MOUSEMOVE, &CFlagChartView::OnMouseMove),
         msgmap::Timer(&CFlagChartView::OnTimer),
+        msgmap::Mouse(WM_RBUTTONUP, &CFlagChartView::OnRButtonUp),
+        msgmap::Mouse(WM_LBUTTONDBLCLK, &CFlagChartView::OnLButtonDblClk),
+        msgmap::CommandRange(kExpandCommand, kCompressCommand, &CFlagChartView::OnStretchTimeScale),
         msgmap::Command(12814, &CFlagChartView::OnSelectAll),
         msgmap::Command(12997, &CBaseChartView::OnBorder),
         msgmap::Update(12997, &CBaseChartView::OnUpdateBorder),
