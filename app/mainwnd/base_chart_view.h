@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "app/mainwnd/selection_collection.h"
 #include "app/mainwnd/selection_handler.h"
@@ -17,6 +19,7 @@
 #include "core/foundations/kcx_object.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/mfc/menu.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/print_info.h"
 #include "platform/mfc/scroll_view.h"
@@ -26,6 +29,9 @@ class CCmdUI;
 class CChartObject;
 class CConnector;
 class CDeviceAxis;
+class CDeviceImage;
+class CGBaseObjectStyle;
+struct StyleDropNotify;
 class CGAnnotation;
 class CGEVENT;
 class CGFlagEvent;
@@ -36,6 +42,7 @@ class CReportEngine;
 class CTilePrintPreview;
 class CBaseChartView;
 class CYarnlogDoc;
+class cEVENT;
 
 // The record a chart view sends its parent with WM_NOTIFY; made for one send and freed after it.
 struct ChartViewNotify {
@@ -122,6 +129,57 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   virtual void PlaceNewObject(CChartObject* object, const CPoint* point);
   virtual bool CanShowEventPopup(int eventIndex) { return true; }
   virtual void OnChartChanged() {}
+
+  // The axis break highlight: the span a break covers (or would cover) under the cursor while an axis is
+  // selected, inverted across the axis (and a time line's second axis). Spans are chart inches along the
+  // axis; from = to is no highlight.
+  virtual void ClearBreakHighlight();
+  // The highlight follows the client point.
+  virtual void TrackBreakHighlight(UINT flags, CPoint point);
+  // The span a new break at the chart point would take, or the existing break there: the two ends along
+  // the axis with the point's other coordinate. False when there is none.
+  virtual bool FindNewBreakSpan(const CTPoint<double>& at, CTPoint<double>& start, CTPoint<double>& end);
+  virtual bool FindExistingBreakSpan(const CTPoint<double>& at, CTPoint<double>& start, CTPoint<double>& end);
+  // The stored span across the first and the second axis (inches); false without a chart.
+  virtual bool GetBreakHighlightRects(CTRect<double>& first, CTRect<double>& second);
+  // The highlighted area repainted (the second axis's only on a time line); false without a chart.
+  virtual bool InvalidateBreakHighlight();
+  // The break outline over the span in exclusive-or on a context whose viewport origin is (0, 0).
+  void DrawBreakHighlight(CDC* dc);
+
+  // Pictures. The path names a folder (the user picks a file there) or a file; the picture goes to the
+  // client point ((10, 10) without one). Answers the chart's new picture, or null when nothing was
+  // inserted; one undoable insertion.
+  virtual CGImage* InsertPictureFromFile(const wchar_t* path, const CPoint* point);
+  // The picture submenu's two items; false when the menu cannot be made.
+  virtual bool BuildPictureMenu(CMenu& menu);
+  // The device's previous file closed, then the file loaded (a folder: the user's pick there); false
+  // when nothing was loaded (a picture error is shown to the user).
+  bool LoadPictureFile(CWnd* owner, const wchar_t* path, CDeviceImage& device);
+  // A new picture at its top-left: its natural size when it fits half the screen, else half the screen
+  // across its longer side, its proportions kept.
+  void SizeNewPicture(CGImage& picture);
+  // The box (inches, its top-left placed) for a picture of its own size on a screen of that size.
+  static void FitNewPicture(CTRect<double>& box, const CTSize<double>& own, const CTSize<double>& screen);
+  // Waits up to 2.5 seconds for the file to appear and 2.5 more for its writer to finish (its size no
+  // longer changing and the file readable); whether it exists then.
+  static bool WaitForFileReady(const wchar_t* path);
+  // The clipboard's picture saved as a 24-bit BMP under a new registered temporary name, returned in
+  // path; false when there is no picture, no free name, or the save fails.
+  static bool SaveClipboardPictureToFile(CWnd* owner, CString& path);
+  // A picture from the folder (the user's pick there) at the context menu's point while its command runs;
+  // the inserted picture's file name, empty when none was inserted.
+  CString InsertPictureFromFolder(const wchar_t* folder);
+  // Each file that is ready inserted at the point.
+  void InsertReadyFiles(const std::vector<std::wstring>& files, const CPoint* point);
+  // Clip Art: the clip-art folder's dialog. From File: the last picture folder's.
+  void OnClipArt();
+  void OnPictureFromFile();
+  // The clipboard's files, else its picture, at the context menu's point while its command runs, else
+  // at (0, 0).
+  void OnPaste();
+  void OnUpdatePaste(CCmdUI* cmdUI);
+  static std::vector<MessageMapEntry> PictureCommandEntries();
 
   // Printing and tiled printing.
   // The window that answers the tile messages: the hidden preview of a direct print, else the active
@@ -227,6 +285,105 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // Sends the notification record with the code to the parent window: the parent's answer, 0 without
   // a parent.
   LRESULT NotifyParent(int code);
+
+  // The style gallery's notifications (StyleDropNotify); every code of the gallery is answered TRUE,
+  // and without a document or chart nothing at all happens.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // A dragged style's target: the topmost object at its screen point when the style is of the object's
+  // kind; the parent hears of a new target.
+  void TrackStyleDrag(const StyleDropNotify& record);
+  // The style to the selection, the background and the connectors (the axes too for an axis style): a
+  // drop is one journaled chart change that marks the document modified; a replay after undo journals
+  // nothing.
+  void ApplyDroppedStyle(const CGBaseObjectStyle& style, bool journal);
+  // Every chart object of the replaced style takes the replacement, journaled in the theme's
+  // transaction, when at least one uses it.
+  void ReplaceStyle(const CGBaseObjectStyle& replaced, const CGBaseObjectStyle& replacement);
+  bool IsScreenPointInWindow(POINT screen) const;
+
+  // Context menus. An item list: id 0 is a separator.
+  struct ContextItem {
+    UINT id;
+    const wchar_t* text;
+  };
+  static void AppendContextItems(CMenu& menu, std::initializer_list<ContextItem> items);
+  static constexpr UINT kClipArtCommand = 12974, kFromFileCommand = 12952, kPasteCommand = 57637;
+  // A right click's selection: the topmost object at the client point alone, unless the point lies on
+  // the selection; the break highlight follows a selected axis.
+  void SelectForContextMenu(CPoint point);
+  // A double click's: the topmost object at the point alone.
+  void SelectForDoubleClick(CPoint point);
+  bool IsInsideChartRect(CPoint point);
+  // The cursor's place relative to the view's window rectangle, where the menu's commands act.
+  void NoteContextPoint();
+  // The menu tracked at the cursor; a chosen command goes through the main window's routing at once,
+  // with the context flag set while it runs.
+  void RunContextMenu(CMenu& menu);
+  // The context menus a chart view builds on creation; the event menu is the view's own.
+  struct ContextMenus {
+    CMenu event;
+    CMenu chart;
+    CMenu title;
+    CMenu footer;
+    CMenu picture;
+    CMenu annotation;
+    CMenu insertPicture;
+    CMenu category;
+    CMenu legend;
+  };
+  // The menu for a selection without events: one annotation's (the title's, the footer's or a text
+  // box's), the pictures', the time scale's (built in timeScale at the context point), the legend's,
+  // else the chart's, prepared with its categories at the position.
+  CMenu* ChooseObjectMenu(ContextMenus& menus, CMenu& timeScale, int categoryPosition);
+  // The chart background's menu and its two submenus; a flag chart's has Connectors, a time line's
+  // Gridlines.
+  void BuildChartMenu(CMenu& chart, CMenu& insertPicture, CMenu& category, bool connectors, bool gridlines);
+  // Before it opens: Border checked by the chart, Paste only with a picture on the clipboard, the
+  // categories at the position filled again.
+  void PrepareChartMenu(CMenu& chart, int categoryPosition);
+  // The time scale's menu at the client point: formatting, expanding and compressing,
+  // then Delete Break over a break or Insert Break (greyed where none can start). Changes nothing.
+  void BuildTimeScaleMenu(CMenu& menu, CPoint point);
+  // Whether a break can be (testOnly) or was deleted or inserted at the client point; a change marks the
+  // document modified.
+  bool DeleteBreakAt(CPoint point, bool testOnly);
+  bool InsertBreakAt(CPoint point, bool testOnly);
+  // Insert Break and Delete Break at the context menu's point; the chart laid out again after a change.
+  void OnInsertBreak();
+  void OnDeleteBreak();
+  static constexpr UINT kInsertBreakCommand = 13289, kDeleteBreakCommand = 13290;
+  // The document's categories from the second on as commands 13207 + index, a separator when there are
+  // several, then "Unassigned" (13207); empty without a document.
+  void FillCategoryMenu(CMenu& menu);
+  static constexpr UINT kFirstCategoryCommand = 13207, kLastCategoryCommand = 13257;
+
+  // Keyboard and view commands. Arrows and page keys move the selection (one chart change on release)
+  // or scroll; with a time scale selected Left compresses and Right expands it.
+  void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  void OnKeyUp(UINT key, UINT repeat, UINT flags);
+  // With Ctrl the wheel zooms; else it scrolls.
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+  // The selected events hidden from the chart (asking first whether a recurring one takes its series
+  // along), the selected pictures and text boxes deleted: one chart change.
+  void HideSelectedEvents();
+  void OnDeleteSelection();
+  // Enabled with text boxes, pictures or events selected.
+  void OnUpdateDeleteSelection(CCmdUI* cmdUI);
+  // The chart's events of the category selected.
+  void OnSelectCategory(UINT id);
+  // The main window switches to event entry and adds an event there.
+  void OnAddEvent();
+  void OnEditSelectedEvents();
+  // The chart stretched (expand) or shrunk by a page step, a quarter page (an eighth with Shift).
+  void StretchTimeScale(bool expand);
+  // The change of the chart's far edge (inches) a stretch makes: steps of a quarter (fine: an eighth)
+  // page from the last page boundary, held between minimum and 240 inches. edge and page run along the
+  // time axis; pages is the number of pages the chart spans that way.
+  static double PageStep(double edge, double page, int pages, bool expand, bool fine, double minimum);
+  static constexpr double kLongestChart = 240.0, kShortestChart = 5.0;
+  static constexpr UINT kExpandCommand = 12943, kCompressCommand = 12944, kDeleteCommand = 13204;
+  // The key, wheel, category, event, hiding and break entries every chart view binds alike.
+  static std::vector<MessageMapEntry> ViewCommandEntries();
 
   // Drawing.
   // A new 32-bit DIB section of the client size in place of the old one (none for an empty client).
@@ -344,6 +501,9 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   void OnChartDestroy();
   // The zoom commands and their updates as every chart view binds them, for its message map.
   static std::vector<MessageMapEntry> ZoomCommandEntries();
+  // Every command of the base that the chart views bind alike: zoom, print, format, export, the view's
+  // keys and commands, and pictures.
+  static std::vector<MessageMapEntry> ChartCommandEntries();
   // A chart view's own record (type 0xFFFF) around the base's zoom and fit flag; false when the record
   // cannot be started or completed.
   bool WriteViewRecord(JOURNAL_OPERATIONS op);
@@ -372,6 +532,11 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   bool m_bFitToWindow = false;
   bool m_bZoomResizing = false;
   CTPoint<double> m_ptOrigin{0, 0};
+  double m_dBreakFromX = 0, m_dBreakToX = 0;
+  double m_dBreakFromY = 0, m_dBreakToY = 0;
+  // A keyboard move of the selection: running, and its offset so far (device pixels).
+  bool m_bNudging = false;
+  POINT m_ptNudge{0, 0};
   CBitmap m_BackBuffer;
   // The memory context the back buffer stays selected into, and the bitmap it held before.
   CDC m_BackBufferDC;
@@ -429,6 +594,9 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   void OnBorder();
   // The selected annotations removed as one undoable step (the document modified when one was removed).
   void OnDeleteAnnotation();
+  // The records of the selected bar events, then of the selected flag events: copies, which survive a
+  // relayout that narrows the selection.
+  std::vector<cEVENT*> SelectedEvents() const;
   // The linked files dialog for each selected event.
   void OnLinkedFiles();
   void OnUpdateLinkedFiles(CCmdUI* cmdUI);

@@ -1,5 +1,5 @@
-// What every chart view binds and records alike: the zoom commands of its message map and its own undo
-// record around the base's.
+// What every chart view binds and records alike: the commands of its message map that the base handles
+// and its own undo record around the base's.
 #include "app/mainwnd/base_chart_view.h"
 #include "platform/mfc/message_map.h"
 
@@ -14,6 +14,15 @@ std::vector<MessageMapEntry> CBaseChartView::ZoomCommandEntries() {
       msgmap::UpdateRange(13285, 13288, &CBaseChartView::OnUpdateZoomCommand),
       msgmap::UpdateRange(12870, 12871, &CBaseChartView::OnUpdateZoomInOut),
   };
+}
+
+std::vector<MessageMapEntry> CBaseChartView::ChartCommandEntries() {
+  std::vector<MessageMapEntry> entries = ZoomCommandEntries();
+  for (const std::vector<MessageMapEntry>& more : {PrintCommandEntries(), FormatCommandEntries(), ExportCommandEntries(),
+                                                   ViewCommandEntries(), PictureCommandEntries()}) {
+    entries.insert(entries.end(), more.begin(), more.end());
+  }
+  return entries;
 }
 
 bool CBaseChartView::WriteViewRecord(JOURNAL_OPERATIONS op) {

@@ -69,6 +69,7 @@ void CBaseChartView::OnDraw(CDC* dc) {
       const CPoint prepared = memory.SetViewportOrg(0, 0);
       memory.DPtoLP(&drawing);
       chart->DrawAll(&memory, &drawing, &drawing);
+      DrawBreakHighlight(&memory);
       // The selection's marks lie above the chart, where the view's prepared mapping puts them.
       memory.SetViewportOrg(prepared);
       DrawSelectionMarks(&memory);

@@ -192,15 +192,20 @@ void CBaseChartView::OnDeleteAnnotation() {
   OnChartChanged();
 }
 
+std::vector<cEVENT*> CBaseChartView::SelectedEvents() const {
+  std::vector<cEVENT*> events;
+  for (int32_t i = 0; i < m_Selection.m_BarEvents.Length(); ++i)
+    if (cEVENT* event = m_Selection.m_BarEvents[i]->GetEvent()) events.push_back(event);
+  for (int32_t i = 0; i < m_Selection.m_FlagEvents.Length(); ++i)
+    if (cEVENT* event = m_Selection.m_FlagEvents[i]->GetEvent()) events.push_back(event);
+  return events;
+}
+
 void CBaseChartView::OnLinkedFiles() {
   CYarnlogDoc* doc = GetDocument();
   if (!doc || !GetChart()) return;
-  // Copies: the dialogs may lead to a relayout that narrows the selection.
-  std::vector<cEVENT*> events;
-  const ARRAY<CGEVENT*> bars = m_Selection.m_BarEvents;
-  for (int32_t i = 0; i < bars.Length(); ++i) events.push_back(bars[i]->GetEvent());
-  const ARRAY<CGFlagEvent*> flags = m_Selection.m_FlagEvents;
-  for (int32_t i = 0; i < flags.Length(); ++i) events.push_back(flags[i]->GetEvent());
+  // The dialogs may lead to a relayout that narrows the selection.
+  const std::vector<cEVENT*> events = SelectedEvents();
   for (cEVENT* event : events)
     if (event && doc->ShowLinkedFilesDialog(*event)) doc->SetModifiedFlag();
   OnChartChanged();

@@ -19,7 +19,7 @@ class MeasuringDC : public CDC {
   MeasuringDC() { CreateCompatibleDC(nullptr); }
 };
 
-bool ControlHeld(UINT flags) { return (flags & MK_CONTROL) != 0; }
+bool ControlInFlags(UINT flags) { return (flags & MK_CONTROL) != 0; }
 
 }  // namespace
 
@@ -44,7 +44,11 @@ void CBaseChartView::OnChartLButtonDown(UINT flags, CPoint point) {
 }
 
 void CBaseChartView::OnChartMouseMove(UINT flags, CPoint point) {
-  if (GetCapture() != this || !(flags & MK_LBUTTON)) return;
+  if (GetCapture() != this || !(flags & MK_LBUTTON)) {
+    if (m_Selection.m_Axes.Length() == 0) ClearBreakHighlight();
+    else TrackBreakHighlight(flags, point);
+    return;
+  }
   const bool dragging = m_bRubberBand || m_bTracking || std::abs(point.x - m_ptDown.x) > kDragThreshold ||
                         std::abs(point.y - m_ptDown.y) > kDragThreshold;
   if (!dragging) return;
@@ -132,7 +136,7 @@ void CBaseChartView::SelectInRubberBand(UINT flags, CPoint point, bool invalidat
   CRect band = m_bRubberBand ? CRect(m_ptDown, point) : CRect(point, point);
   band.NormalizeRect();
   const CRect logical(ClientToLogical(band.TopLeft()), ClientToLogical(band.BottomRight()));
-  SelectInRect(logical, ControlHeld(flags));
+  SelectInRect(logical, ControlInFlags(flags));
   if (!invalidate) return;
   Invalidate();
   if (m_Selection.GetCount() > 0) NotifyParent(kSelectionChanged);

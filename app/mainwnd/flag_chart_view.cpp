@@ -10,13 +10,7 @@ VZ_IMPLEMENT_DYNCREATE(CFlagChartView, CBaseChartView)
 
 const CMessageMap* CFlagChartView::GetThisMessageMap() {
   static const CMessageMap map = [] {
-    CMessageMap m{CBaseChartView::GetThisMessageMap(), ZoomCommandEntries()};
-    const std::vector<MessageMapEntry> printing = PrintCommandEntries();
-    m.entries.insert(m.entries.end(), printing.begin(), printing.end());
-    const std::vector<MessageMapEntry> formats = FormatCommandEntries();
-    m.entries.insert(m.entries.end(), formats.begin(), formats.end());
-    const std::vector<MessageMapEntry> exports = ExportCommandEntries();
-    m.entries.insert(m.entries.end(), exports.begin(), exports.end());
+    CMessageMap m{CBaseChartView::GetThisMessageMap(), ChartCommandEntries()};
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CFlagChartView::OnCreate),
         msgmap::Size(&CFlagChartView::OnSize),
@@ -26,6 +20,9 @@ const CMessageMap* CFlagChartView::GetThisMessageMap() {
         msgmap::Mouse(WM_LBUTTONUP, &CFlagChartView::OnLButtonUp),
         msgmap::Mouse(WM_MOUSEMOVE, &CFlagChartView::OnMouseMove),
         msgmap::Timer(&CFlagChartView::OnTimer),
+        msgmap::Mouse(WM_RBUTTONUP, &CFlagChartView::OnRButtonUp),
+        msgmap::Mouse(WM_LBUTTONDBLCLK, &CFlagChartView::OnLButtonDblClk),
+        msgmap::CommandRange(kExpandCommand, kCompressCommand, &CFlagChartView::OnStretchTimeScale),
         msgmap::Command(12814, &CFlagChartView::OnSelectAll),
         msgmap::Command(12997, &CBaseChartView::OnBorder),
         msgmap::Update(12997, &CBaseChartView::OnUpdateBorder),

@@ -58,6 +58,15 @@ class CFlagChartView : public CBaseChartView {
   // flag events.
   void OnFormatConnectors();
 
+  // The menu a right click opens for the selection, its states set; a time scale's is built in
+  // timeScale. Null without a chart.
+  CMenu* ChooseContextMenu(CMenu& timeScale);
+  // Right click: the object under the point selected unless it is, then its menu; the command chosen
+  // runs at once with the context point.
+  void OnRButtonUp(UINT flags, CPoint point);
+  // Double click: the format command of the one object under the point, or the background's.
+  void OnLButtonDblClk(UINT flags, CPoint point);
+
  protected:
   void SetChartPageSize(const CTSize<double>& page) override;
   // The document's other views hear of every relayout (hint 12).
@@ -66,12 +75,18 @@ class CFlagChartView : public CBaseChartView {
  private:
   CGFlagChart* GetFlagChart();
 
-  int OnCreate(LPCREATESTRUCT cs) { return CView::OnCreate(cs); }
+  // The menus are built on creation and destroyed with the window.
+  int OnCreate(LPCREATESTRUCT cs);
   void OnSize(UINT type, int cx, int cy) { OnChartSize(type, cx, cy); }
-  void OnDestroy() { OnChartDestroy(); }
+  void OnDestroy();
+  void BuildMenus();
+  // The time scale stretched (12943) or shrunk, then the chart laid out again.
+  void OnStretchTimeScale(UINT id);
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }
   void OnLButtonDown(UINT flags, CPoint point) { OnChartLButtonDown(flags, point); }
   void OnLButtonUp(UINT flags, CPoint point) { OnChartLButtonUp(flags, point); }
   void OnMouseMove(UINT flags, CPoint point) { OnChartMouseMove(flags, point); }
   void OnTimer(UINT_PTR id) { OnChartTimer(id); }
+
+  ContextMenus m_Menus;
 };

@@ -18,13 +18,7 @@ constexpr double kLeastVisibleZoomChange = 0.02;
 
 const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
   static const CMessageMap map = [] {
-    CMessageMap m{CBaseChartView::GetThisMessageMap(), ZoomCommandEntries()};
-    const std::vector<MessageMapEntry> printing = PrintCommandEntries();
-    m.entries.insert(m.entries.end(), printing.begin(), printing.end());
-    const std::vector<MessageMapEntry> formats = FormatCommandEntries();
-    m.entries.insert(m.entries.end(), formats.begin(), formats.end());
-    const std::vector<MessageMapEntry> exports = ExportCommandEntries();
-    m.entries.insert(m.entries.end(), exports.begin(), exports.end());
+    CMessageMap m{CBaseChartView::GetThisMessageMap(), ChartCommandEntries()};
     m.entries.insert(m.entries.end(), {
         msgmap::Create(&CVuvaZovaView::OnCreate),
         msgmap::Size(&CVuvaZovaView::OnSize),
@@ -34,6 +28,10 @@ const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
         msgmap::Mouse(WM_LBUTTONUP, &CVuvaZovaView::OnLButtonUp),
         msgmap::Mouse(WM_MOUSEMOVE, &CVuvaZovaView::OnMouseMove),
         msgmap::Timer(&CVuvaZovaView::OnTimer),
+        msgmap::Mouse(WM_RBUTTONUP, &CVuvaZovaView::OnRButtonUp),
+        msgmap::Mouse(WM_LBUTTONDBLCLK, &CVuvaZovaView::OnLButtonDblClk),
+        // The time scale at the context menu's point.
+        msgmap::CommandRange(kExpandCommand, kCompressCommand, &CVuvaZovaView::OnStretchTimeScale),
         // Arranging.
         msgmap::CommandRange(13004, 13007, &CVuvaZovaView::OnArrange),
         msgmap::Command(12876, &CVuvaZovaView::OnReArrange),
@@ -78,6 +76,7 @@ CReportEngine* CVuvaZovaView::GetChart() { return GetBarChart(); }
 
 int CVuvaZovaView::OnCreate(LPCREATESTRUCT cs) {
   if (CView::OnCreate(cs) == -1) return -1;
+  BuildMenus();
   SetOrigin(CTPoint<double>(0, 0));
   return 0;
 }

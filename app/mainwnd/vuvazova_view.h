@@ -63,6 +63,15 @@ class CVuvaZovaView : public CBaseChartView {
   void OnAutoArrange();
   void SetTextPosition(EVENT_TEXT_POS position);
 
+  // The menu a right click opens for the selection, its states set; a time scale's is built in
+  // timeScale. Null without a chart.
+  CMenu* ChooseContextMenu(CMenu& timeScale);
+  // Right click: the object under the point selected unless it is, then its menu; the command chosen
+  // runs at once with the context point.
+  void OnRButtonUp(UINT flags, CPoint point);
+  // Double click: the format command of the one object under the point, or the background's.
+  void OnLButtonDblClk(UINT flags, CPoint point);
+
  protected:
   void SetChartPageSize(const CTSize<double>& page) override;
 
@@ -71,7 +80,9 @@ class CVuvaZovaView : public CBaseChartView {
 
   int OnCreate(LPCREATESTRUCT cs);
   void OnSize(UINT type, int cx, int cy) { OnChartSize(type, cx, cy); }
-  void OnDestroy() { OnChartDestroy(); }
+  // The base's, then the menus built on creation.
+  void OnDestroy();
+  void BuildMenus();
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }
   void OnLButtonDown(UINT flags, CPoint point) { OnChartLButtonDown(flags, point); }
   void OnLButtonUp(UINT flags, CPoint point) { OnChartLButtonUp(flags, point); }
@@ -89,4 +100,9 @@ class CVuvaZovaView : public CBaseChartView {
   // The selected events formatted and, when confirmed, fitted to the time range again.
   void OnFormatEvents();
   void OnUpdateFormatEvents(CCmdUI* cmdUI);
+  // Expand (12943) or compress the time scale; the events are sized again, and after an expansion
+  // arranged when the options ask for it.
+  void OnStretchTimeScale(UINT id);
+
+  ContextMenus m_Menus;
 };

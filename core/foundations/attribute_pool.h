@@ -48,6 +48,8 @@ class CAttributePool {
     // Identity: same pool data and same item. Invalid identifiers equal each other and order first.
     bool operator==(const CAttributeID& other) const;
     bool operator!=(const CAttributeID& other) const { return !(*this == other); }
+    // Both name the same live item (two invalid identifiers are equal but match nothing).
+    bool MatchItem(const CAttributeID& other) const { return IsValid() && *this == other; }
     bool operator<(const CAttributeID& other) const;
     bool operator>(const CAttributeID& other) const { return other < *this; }
     bool operator<=(const CAttributeID& other) const { return !(*this > other); }

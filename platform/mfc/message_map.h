@@ -146,6 +146,20 @@ MessageMapEntry KeyDown(void (T::*fn)(UINT, UINT, UINT)) {
   });
 }
 template <class T>
+MessageMapEntry KeyUp(void (T::*fn)(UINT, UINT, UINT)) {
+  return Decoded<T>(WM_KEYUP, [fn](T& t, MessageCall& c) {
+    (t.*fn)(static_cast<UINT>(c.wParam), 1, static_cast<UINT>(c.lParam));
+  });
+}
+// The key flags in wParam's low word, the wheel's delta (120 a notch) in its high word, the screen point.
+template <class T>
+MessageMapEntry MouseWheel(BOOL (T::*fn)(UINT, short, CPoint)) {
+  return Decoded<T>(WM_MOUSEWHEEL, [fn](T& t, MessageCall& c) {
+    const UINT_PTR w = static_cast<UINT_PTR>(c.wParam);
+    c.result = (t.*fn)(LOWORD(w), static_cast<short>(HIWORD(w)), PointOf(c.lParam));
+  });
+}
+template <class T>
 MessageMapEntry ContextMenu(void (T::*fn)(CWnd*, CPoint)) {
   return Decoded<T>(WM_CONTEXTMENU, [fn](T& t, MessageCall& c) {
     (t.*fn)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), PointOf(c.lParam));

@@ -113,6 +113,18 @@ void BindOwnWindow(wxWindow* window) {
     if (key && wnd.PreTranslateMessage(&msg)) return;
     if (!key || !Handled(wnd, WM_KEYDOWN, key, 0)) e.Skip();
   });
+  BindMessage<wxKeyEvent>(window, wxEVT_KEY_UP, [](CWnd& wnd, wxKeyEvent& e) {
+    const UINT key = mfc_detail::VirtualKey(e.GetKeyCode());
+    if (!key || !Handled(wnd, WM_KEYUP, key, 0)) e.Skip();
+  });
+  BindMessage<wxMouseEvent>(window, wxEVT_MOUSEWHEEL, [window](CWnd& wnd, wxMouseEvent& e) {
+    const int notches = e.GetWheelDelta() > 0 ? e.GetWheelRotation() * 120 / e.GetWheelDelta() : 0;
+    const wxPoint screen = window->ClientToScreen(e.GetPosition());
+    const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(MouseFlags(e)), static_cast<WORD>(static_cast<short>(notches)));
+    // A window whose table has no wheel entry scrolls as the toolkit does.
+    if (e.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || !Handled(wnd, WM_MOUSEWHEEL, wParam, MAKELPARAM(screen.x, screen.y)))
+      e.Skip();
+  });
   BindMessage<wxFocusEvent>(window, wxEVT_SET_FOCUS, [](CWnd& wnd, wxFocusEvent& e) {
     wnd.SendMessage(WM_SETFOCUS);
     e.Skip();

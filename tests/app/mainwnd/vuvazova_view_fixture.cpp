@@ -6,7 +6,9 @@
 #include "app/resources/program_resources.h"
 #include "app/shell/frame_messages.h"
 #include "core/docio/library_entry.h"
+#include "core/events/event.h"
 #include "core/foundations/kcx_object.h"
+#include "platform/gdi/dc.h"
 #include "platform/mfc/message_map.h"
 #include "platform/text/encoding.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -83,9 +85,31 @@ void TimelineViewTest::OpenSample() {
   m_doc->SetModifiedFlag(FALSE);
 }
 
+void TimelineViewTest::AddGapEvents() {
+  long at = 0;
+  for (const wchar_t* date : {L"1/10/2001", L"2/20/2001", L"6/15/2004", L"12/20/2004"}) {
+    cEVENT event;
+    event.Set(KcxTypes::EP_START_DATE, date);
+    event.Set(KcxTypes::EP_NAME, date);
+    m_doc->InsertEvent(event, true, at++);
+  }
+  m_view->OnChartChanged();
+  m_doc->SetModifiedFlag(FALSE);
+}
+
 void TimelineViewTest::RestartJournal() {
   cKCXobject::jclose();
   ASSERT_TRUE(cKCXobject::jopen(m_folder.Wide("undo" + std::to_string(++m_nJournal) + ".jnl").c_str()));
+}
+
+std::shared_ptr<gdi::ImageTarget> TimelineViewTest::Paint() {
+  CRect client;
+  m_view->GetClientRect(&client);
+  auto picture = std::make_shared<gdi::ImageTarget>(client.Width(), client.Height());
+  CDC dc;
+  dc.CreateOnTarget(picture);
+  m_view->OnDraw(&dc);
+  return picture;
 }
 
 std::vector<CTRect<double>> TimelineViewTest::EventPlaces() {
@@ -99,6 +123,13 @@ ItemState TimelineViewTest::Update(UINT id) {
   item.m_nID = id;
   item.DoUpdate(m_view, TRUE);
   return item;
+}
+
+void TimelineSampleTest::SetUp() {
+  TimelineViewTest::SetUp();
+  if (IsSkipped()) return;
+  OpenSample();
+  RestartJournal();
 }
 
 void TimelineViewTest::TearDown() {

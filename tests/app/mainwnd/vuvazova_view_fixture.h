@@ -10,6 +10,7 @@
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/time_line_chart.h"
+#include "platform/gdi/image_target.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/win_app.h"
@@ -54,6 +55,9 @@ class TimelineViewTest : public ::testing::Test {
   CGVuvaZova* Chart() { return m_doc->GetBarChart(); }
   // The sample case opened into the document and its bar chart laid out by the view.
   void OpenSample();
+  // Four events in the new document, two early in 2001 and two in the second half of 2004, so the time
+  // axis has a gap inside it that a break can cover; the bar chart laid out by the view.
+  void AddGapEvents();
   // A fresh, empty undo journal, so that what a test journals is all there is to undo.
   void RestartJournal();
   // The node of every event of the chart's order, in that order.
@@ -64,6 +68,8 @@ class TimelineViewTest : public ::testing::Test {
   ItemState Update(UINT id);
   // Posted messages delivered, paints done.
   static void Settle();
+  // The view's client area drawn into a picture of its own.
+  std::shared_ptr<gdi::ImageTarget> Paint();
 
   testing_support::UserFolders m_home;
   testing_support::ScratchFolder m_folder;
@@ -75,6 +81,12 @@ class TimelineViewTest : public ::testing::Test {
   // Undo and redo over the view, the document's events and its bar chart.
   journal_test::JournalWalker m_walker;
   int m_nJournal = 0;
+};
+
+// The sample case open, with a fresh journal.
+class TimelineSampleTest : public TimelineViewTest {
+ protected:
+  void SetUp() override;
 };
 
 }  // namespace timeline_view

@@ -2,12 +2,8 @@
 // events and their marks, compared with a small reference picture.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <wx/window.h>
 
-#include "platform/gdi/dc.h"
-#include "platform/gdi/image_target.h"
 #include "tests/app/mainwnd/vuvazova_view_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/support/reference.h"
@@ -31,13 +27,7 @@ TEST_F(TimelineViewTest, TheSampleCaseWithTwoSelectedEvents) {
   Settle();
   mfctest::Screenshot("mainwnd-timeline-view-selection.png");
 
-  CRect client;
-  m_view->GetClientRect(&client);
-  auto picture = std::make_shared<gdi::ImageTarget>(client.Width(), client.Height());
-  CDC dc;
-  dc.CreateOnTarget(picture);
-  m_view->OnDraw(&dc);
-  EXPECT_LT(testing_support::DifferenceFromReference(*picture, "timeline_view_selection.png", "mainwnd"), 0.01);
+  EXPECT_LT(testing_support::DifferenceFromReference(*Paint(), "timeline_view_selection.png", "mainwnd"), 0.01);
 }
 
 }  // namespace

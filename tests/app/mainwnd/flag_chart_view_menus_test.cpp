@@ -1,0 +1,71 @@
+// The flag chart view's context menus and break highlight on the sample case's events.
+#include <gtest/gtest.h>
+
+#include "core/axis/device_axis.h"
+#include "platform/mfc/menu.h"
+#include "platform/ui/clipboard.h"
+#include "tests/app/mainwnd/flag_chart_view_fixture.h"
+
+namespace flag_view {
+namespace {
+
+class FlagMenus : public FlagChartViewTest {
+ protected:
+  void SetUp() override {
+    FlagChartViewTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    OpenSampleFlagChart();
+  }
+  ui::ScriptedClipboard m_flagClipboard;
+};
+
+TEST_F(FlagMenus, TheEventsAndTheBackgroundHaveTheirOwnMenus) {
+  CMenu timeScale;
+  m_flag->m_Selection.SelectFlagEvent(&Flag(0), false);
+  CMenu* menu = m_flag->ChooseContextMenu(timeScale);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetMenuItemID(0), 12977u) << "Format Event...";
+  EXPECT_EQ(menu->GetMenuItemID(4), 12820u) << "Hide";
+
+  m_flag->m_Selection.Clear();
+  menu = m_flag->ChooseContextMenu(timeScale);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetMenuItemID(5), 13189u) << "Connectors...";
+  CMenu* categories = menu->GetSubMenu(15);
+  ASSERT_NE(categories, nullptr) << "Select Category is item 15";
+  EXPECT_EQ(categories->GetMenuItemID(categories->GetMenuItemCount() - 1), 13207u) << "Unassigned";
+  EXPECT_EQ(menu->GetMenuState(12831, MF_BYCOMMAND), static_cast<UINT>(-1)) << "no grid lines here";
+}
+
+// A flag chart of events that leave a gap on the time axis.
+class FlagHighlight : public FlagChartViewTest {
+ protected:
+  void SetUp() override {
+    FlagChartViewTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    AddGapEvents();
+    m_flag->OnChartChanged();
+  }
+};
+
+TEST_F(FlagHighlight, OnlyTheFirstAxisIsHighlighted) {
+  CDeviceAxis& axis = Flags()->GetAxis();
+  m_flag->m_Selection.SelectAxis(&axis, false);
+  CRect band = m_flag->ChartRectToClient(axis);
+  band.NormalizeRect();
+  CTRect<double> first, second;
+  for (int x = band.left + 1; x < band.right && first.Width() == 0; x += 2) {
+    m_flag->OnChartMouseMove(0, CPoint(x, band.CenterPoint().y));
+    m_flag->GetBreakHighlightRects(first, second);
+  }
+  ASSERT_GT(first.Width(), 0);
+  EXPECT_EQ(first.top, axis.top);
+  EXPECT_EQ(first.bottom, axis.bottom);
+  // Off the axis the highlight goes.
+  m_flag->OnChartMouseMove(0, CPoint(band.CenterPoint().x, band.top - 30));
+  m_flag->GetBreakHighlightRects(first, second);
+  EXPECT_EQ(first.Width(), 0);
+}
+
+}  // namespace
+}  // namespace flag_view
