@@ -27,9 +27,7 @@ CBaseChartView::CBaseChartView(uint16_t journalType) : cKCXobject(journalType, t
 }
 
 CBaseChartView::~CBaseChartView() {
-  // The popup's window goes before the popup.
-  if (m_pEventPopup) m_pEventPopup->DestroyPopupWindow();
-  m_pEventPopup.reset();
+  ReleaseHover();
   DeleteBackBuffer();
 }
 

@@ -358,6 +358,9 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // Whether the slide whose popup columns are used (the chart list's selected one) shows event popups.
   bool SlideShowsEventPopups() const;
   CEventInfoPopup* GetEventPopup() const { return m_pEventPopup.get(); }
+  // The popup (its window first) and the copy of the hovered event go with the window, while the
+  // document they came from is still there.
+  void ReleaseHover();
 
   // The size handling the chart views share, their WM_SIZE after the framework's: without a document, a
   // chart or a window nothing more. Fitting keeps the chart fitted; the printable page becomes the
@@ -408,6 +411,10 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // The memory context the back buffer stays selected into, and the bitmap it held before.
   CDC m_BackBufferDC;
   CBitmap* m_pBufferDCBitmap = nullptr;
+  CPoint m_ptDocOnScreen{0, 0};
+
+ public:
+  // The hover's state: never journaled.
   int m_nHoverIndex = -1;
   CGBaseEvent* m_pHoverEvent = nullptr;
   std::shared_ptr<cEVENT> m_spHoverEvent;
@@ -421,13 +428,11 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   CFont m_PopupFont;
   CBitmap m_bmHoverIcon;
   std::vector<int32_t> m_PopupColumns;
-  CPoint m_ptDocOnScreen{0, 0};
   int m_nHoverDocType = kNoDocType;
   CGBaseEvent* m_pHoverDocEvent = nullptr;
   bool m_bHoverMenu = false;
   CMenu m_IconMenu;
 
- public:
   CSelectionCollection m_Selection;
   CSelectionHandler m_SelectionHandler;
   CPoint m_ptDown;

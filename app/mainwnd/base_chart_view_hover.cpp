@@ -119,6 +119,14 @@ void CBaseChartView::CancelEventHover() {
   if (m_pEventPopup && !m_pEventPopup->IsPinned()) m_pEventPopup->Hide();
 }
 
+void CBaseChartView::ReleaseHover() {
+  if (m_pEventPopup) m_pEventPopup->DestroyPopupWindow();
+  m_pEventPopup.reset();
+  m_spHoverEvent.reset();
+  m_pHoverEvent = m_pPopupEvent = m_pHoverDocEvent = nullptr;
+  m_nHoverIndex = m_nPopupIndex = m_nPinnedIndex = -1;
+}
+
 void CBaseChartView::HideEventPopup() {
   if (!m_pEventPopup) return;
   m_pEventPopup->ClearPinnedState();
@@ -165,6 +173,11 @@ bool CBaseChartView::ShowEventPopup(bool pinned) {
   const bool showsHovered =
       m_pEventPopup && m_pEventPopup->IsShown() && m_pEventPopup->m_nShownObjectId == m_nHoverIndex;
   if (!pinned && (m_nHoverIndex < 0 || m_nHoverIndex != m_nPopupIndex || showsHovered)) return false;
+  // Every click is offered here first: one away from the icon makes no popup.
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  CYarnlogDoc* doc = GetDocument();
+  if (!m_rcHoverIcon.PtInRect(cursor) || !doc) return false;
   CloseHoverMenu();
   if (!m_PopupFont.GetSafeHandle()) {
     LOGFONTW font{};
@@ -180,10 +193,6 @@ bool CBaseChartView::ShowEventPopup(bool pinned) {
     if (!m_pEventPopup->Create()) return false;
     m_pEventPopup->SetFont(static_cast<HFONT>(m_PopupFont.GetSafeHandle()));
   }
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  CYarnlogDoc* doc = GetDocument();
-  if (!m_rcHoverIcon.PtInRect(cursor) || !doc) return false;
   m_pEventPopup->m_pDocument = doc;
   m_pEventPopup->m_pColumns = &doc->m_columns;
   BuildPopupColumns();
@@ -211,15 +220,22 @@ void CBaseChartView::DrawHoverIcons(CDC* dc, CBitmap* backBuffer, const CRect&) 
     ScreenToClient(reinterpret_cast<LPPOINT>(&icon.left));
     ScreenToClient(reinterpret_cast<LPPOINT>(&icon.right));
     icon.OffsetRect(-viewport.x, -viewport.y);
-    ::GdiFlush();
     BmpPainter::BlendIndirect(backBuffer, &m_bmHoverIcon, icon.left, icon.top, kHoverIconIntensity, kHoverIconKey);
     icon.OffsetRect(viewport.x, viewport.y);
     ClientToScreen(reinterpret_cast<LPPOINT>(&icon.left));
     ClientToScreen(reinterpret_cast<LPPOINT>(&icon.right));
     return icon;
   };
-  if (m_nPinnedIndex >= 0 && m_nPinnedIndex != m_nHoverIndex) m_rcPinned = paint(m_nPinnedIndex);
-  if (m_pPopupEvent && IsWindowVisible()) m_rcHoverIcon = paint(m_nPopupIndex);
+  const bool pinnedIcon = m_nPinnedIndex >= 0 && m_nPinnedIndex != m_nHoverIndex;
+  const bool hoverIcon = m_pPopupEvent && IsWindowVisible();
+  if (!pinnedIcon && !hoverIcon) return;
+  // The buffer's bytes take its drawing while it is out of its context, and the context draws from
+  // the blended bytes once it holds the buffer again.
+  const bool held = backBuffer == &m_BackBuffer && m_BackBufferDC.GetSafeHdc() && m_pBufferDCBitmap;
+  if (held) m_BackBufferDC.SelectObject(m_pBufferDCBitmap);
+  if (pinnedIcon) m_rcPinned = paint(m_nPinnedIndex);
+  if (hoverIcon) m_rcHoverIcon = paint(m_nPopupIndex);
+  if (held) m_BackBufferDC.SelectObject(&m_BackBuffer);
 }
 
 bool CBaseChartView::TrackDocIconHover(UINT, CPoint point, CReportEngine* chart, int first, int last) {

@@ -77,6 +77,8 @@ class HTMLView : public CView {
   bool MatchMenuCommand(UINT command, KcxTypes::EVENT_PROPERTY& column) const;
   bool MatchShownColumnCommand(UINT command) const;
   void NavigateToReport();
+  // The web view made on first need; false when the program has no browser engine.
+  bool EnsureBrowser();
 
   int OnCreate(LPCREATESTRUCT cs);
   void OnDestroy();

@@ -98,16 +98,23 @@ HTMLView::~HTMLView() = default;
 
 int HTMLView::OnCreate(LPCREATESTRUCT cs) {
   if (CView::OnCreate(cs) == -1) return -1;
-  if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) return -1;
+  BuildContextMenu();
+  return 0;
+}
+
+// The browser engine starts with the first report: a session that never shows the chronology never
+// starts it.
+bool HTMLView::EnsureBrowser() {
+  if (m_pBrowser) return true;
+  if (!GetWx() || !wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) return false;
   m_pBrowser = wxWebView::New(GetWx(), wxID_ANY, wxWebViewDefaultURLStr, wxDefaultPosition, GetWx()->GetClientSize());
-  if (!m_pBrowser) return -1;
+  if (!m_pBrowser) return false;
   m_pBrowser->EnableContextMenu(false);
   m_pBrowser->AddScriptMessageHandler(kRightButtonHandler);
   m_pBrowser->AddUserScript(kRightButtonScript);
   m_pBrowser->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &HTMLView::OnScriptMessage, this);
   m_pBrowser->Bind(wxEVT_WEBVIEW_NAVIGATING, &HTMLView::OnNavigating, this);
-  BuildContextMenu();
-  return 0;
+  return true;
 }
 
 void HTMLView::OnDestroy() {
@@ -132,7 +139,7 @@ void HTMLView::OnNavigating(wxWebViewEvent& event) {
 }
 
 void HTMLView::NavigateToReport() {
-  if (m_pBrowser) m_pBrowser->LoadURL(AddressOfPath(m_ReportPath));
+  if (EnsureBrowser()) m_pBrowser->LoadURL(AddressOfPath(m_ReportPath));
 }
 
 bool HTMLView::OnBeforeNavigate2(const CString& address) {
