@@ -87,6 +87,8 @@ TEST_F(ChartViewHover, RestingOnTheIconShowsThePopupUnpinnedAndAClickPinsIt) {
   EXPECT_TRUE(popup->IsShown());
   EXPECT_FALSE(popup->IsPinned());
   EXPECT_EQ(popup->m_nShownObjectId, first);
+  // Shown within the focus timer's period: on a virtual display no window holds the focus.
+  mfctest::Pump(60);
   mfctest::Screenshot("chart_view_hover_popup.png");
 
   m_view->m_Selection.Clear();
@@ -96,7 +98,7 @@ TEST_F(ChartViewHover, RestingOnTheIconShowsThePopupUnpinnedAndAClickPinsIt) {
   EXPECT_EQ(m_view->m_Selection.GetCount(), 0) << "the click goes no further";
   EXPECT_EQ(CWnd::GetCapture(), nullptr);
   m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(icon.x, icon.y));
-  mfctest::Pump(200);
+  mfctest::Pump(60);
   mfctest::Screenshot("chart_view_pinned_popup.png");
 
   popup->OnLButtonDown(popup->GetCloseBoxRect().CenterPoint());
