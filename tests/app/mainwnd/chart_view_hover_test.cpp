@@ -3,6 +3,7 @@
 // pinned, a pinned popup follows the scrolled document, and the icon is blended into the back buffer.
 #include <gtest/gtest.h>
 
+#include <wx/bitmap.h>
 #include <wx/uiaction.h>
 
 #include "app/mainwnd/event_info_popup.h"
@@ -15,6 +16,13 @@
 
 namespace frametest {
 namespace {
+
+// The screen within the popup's focus period: on a virtual display no window holds the focus, so the
+// focus timer closes the popup at its first tick.
+void ScreenshotWithinFocusPeriod(const std::string& name) {
+  mfctest::Pump(40);
+  wxBitmap(mfctest::ScreenImage()).SaveFile(mfctest::OutputPath(name), wxBITMAP_TYPE_PNG);
+}
 
 class ChartViewHover : public MainFrameTest {
  protected:
@@ -87,9 +95,7 @@ TEST_F(ChartViewHover, RestingOnTheIconShowsThePopupUnpinnedAndAClickPinsIt) {
   EXPECT_TRUE(popup->IsShown());
   EXPECT_FALSE(popup->IsPinned());
   EXPECT_EQ(popup->m_nShownObjectId, first);
-  // Shown within the focus timer's period: on a virtual display no window holds the focus.
-  mfctest::Pump(60);
-  mfctest::Screenshot("chart_view_hover_popup.png");
+  ScreenshotWithinFocusPeriod("chart_view_hover_popup.png");
 
   m_view->m_Selection.Clear();
   m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(icon.x, icon.y));
@@ -98,8 +104,7 @@ TEST_F(ChartViewHover, RestingOnTheIconShowsThePopupUnpinnedAndAClickPinsIt) {
   EXPECT_EQ(m_view->m_Selection.GetCount(), 0) << "the click goes no further";
   EXPECT_EQ(CWnd::GetCapture(), nullptr);
   m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(icon.x, icon.y));
-  mfctest::Pump(60);
-  mfctest::Screenshot("chart_view_pinned_popup.png");
+  ScreenshotWithinFocusPeriod("chart_view_pinned_popup.png");
 
   popup->OnLButtonDown(popup->GetCloseBoxRect().CenterPoint());
   EXPECT_FALSE(popup->IsShown());
