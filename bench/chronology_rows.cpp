@@ -25,6 +25,7 @@ struct SeriesDocument {
   SeriesDocument() {
     events.m_ChartStack->Add(KcxTypes::KCX_TIMELINE, -1);
     const int32_t stride = kEvents / kSeries;
+    events.Resize(kEvents);  // one block: growing a slot at a time would copy the slot list per event
     for (int32_t i = 0; i < kEvents; ++i) {
       cEVENT event;
       event.Set(KcxTypes::EP_NAME, L"Event " + std::to_wstring(i));
@@ -64,6 +65,7 @@ void OnePassOverTheEvents(benchmark::State& state) {
   auto document = std::make_unique<SeriesDocument>();
   for (auto _ : state) {
     ARRAY<cEVENT*> out;
+    out.Resize(document->events.Length());  // as the gathering does, room made in one block
     for (int32_t i = 0; i < document->events.Length(); ++i) {
       cEVENT& event = document->events[i];
       if (event.IsUseable(0) && event.Intersects(document->start, document->end, false)) out.Insert(&event);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "app/grid/columns_collection.h"
 #include "app/grid/event_row_source.h"
@@ -32,18 +33,23 @@ SeriesMembers CollectSeries(EVENT_ARRAY& events) {
 void GatherReportEvents(const EventRowSource& rows, EVENT_ARRAY& events, const CFuzzyDateTime& start,
                         const CFuzzyDateTime& end, ARRAY<cEVENT*>& out) {
   std::optional<SeriesMembers> series;
+  std::vector<cEVENT*> gathered;
   const long count = rows.GetNumberRows();
   for (long row = 0; row < count; ++row) {
     cEVENT* event = rows.GetEventAtRow(row);
     if (!event || !event->IsUseable(0) || !event->Intersects(start, end, false)) continue;
     const int32_t id = event->Extras().m_nSeries;
     if (id < 1) {
-      out.Insert(event);
+      gathered.push_back(event);
       continue;
     }
     if (!series) series = CollectSeries(events);
-    for (cEVENT* member : (*series)[id]) out.Insert(member);
+    const std::vector<cEVENT*>& members = (*series)[id];
+    gathered.insert(gathered.end(), members.begin(), members.end());
   }
+  // The list grows a slot at a time: its room is made in one block, not once per event.
+  if (!gathered.empty()) out.Resize(static_cast<int32_t>(gathered.size()));
+  for (cEVENT* event : gathered) out.Insert(event);
 }
 
 std::vector<std::shared_ptr<ColumnMap>> ReportColumns(const ColumnsCollection& columns,
