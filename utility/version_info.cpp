@@ -69,11 +69,35 @@ int GetProductVersion(const wchar_t* path, DWORD* major, DWORD* minor, DWORD* bu
   return 1;
 }
 
+namespace {
+
+struct BrowserEngineVersion {
+  bool known = false;
+  DWORD major = 0, minor = 0, build = 0;
+};
+
+BrowserEngineVersion& BrowserEngine() {
+  static BrowserEngineVersion version;
+  return version;
+}
+
+}  // namespace
+
+void SetBrowserEngineVersion(DWORD major, DWORD minor, DWORD build) {
+  BrowserEngine() = {true, major, minor, build};
+}
+
 int GetDllVersion(const wchar_t* name, DWORD* major, DWORD* minor, DWORD* build) {
   if (!name) return 0;
-  // The chronology page has no browser engine built in yet: its version is unknown, and the page says
-  // that it needs a browser.
-  if (text::EqualsNoCase(name, L"shdocvw.dll")) return 0;
+  // The browser engine is no file of its own here: the program that carries one says which.
+  if (text::EqualsNoCase(name, L"shdocvw.dll")) {
+    const BrowserEngineVersion& engine = BrowserEngine();
+    if (!engine.known) return 0;
+    if (major) *major = engine.major;
+    if (minor) *minor = engine.minor;
+    if (build) *build = engine.build;
+    return 1;
+  }
   DWORD revision = 0;
   return GetProductVersion(name, major, minor, build, &revision);
 }

@@ -13,6 +13,9 @@ int GetProductVersion(const wchar_t* path, DWORD* major, DWORD* minor, DWORD* bu
 // page, any other name the version resource of that file. 1 when known.
 int GetDllVersion(const wchar_t* name, DWORD* major, DWORD* minor, DWORD* build);
 bool GetShdocvwVersion(DWORD* major, DWORD* minor, DWORD* build);
+// A program built with a browser engine names its version here before it asks; without one the
+// engine's version stays unknown.
+void SetBrowserEngineVersion(DWORD major, DWORD minor, DWORD build);
 // The running program's "ProductVersion" (the fourth number is read and dropped).
 bool GetModuleVersion(DWORD* major, DWORD* minor, DWORD* build);
 // The file's "LegalCopyright" copied into buffer (size bytes, cleared first, the text cut to fit).

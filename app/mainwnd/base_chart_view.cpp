@@ -1,6 +1,7 @@
 // CBaseChartView's construction, its undo record and the base behaviour of its virtual operations.
 #include "app/mainwnd/base_chart_view.h"
 
+#include "app/mainwnd/event_info_popup.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/report_engine.h"
 #include "core/foundations/journal_archive.h"
@@ -25,7 +26,10 @@ CBaseChartView::CBaseChartView(uint16_t journalType) : cKCXobject(journalType, t
   SetScrollSizes(MM_TEXT, kFirstScrollSize);
 }
 
-CBaseChartView::~CBaseChartView() { DeleteBackBuffer(); }
+CBaseChartView::~CBaseChartView() {
+  ReleaseHover();
+  DeleteBackBuffer();
+}
 
 bool CBaseChartView::jwrite(JOURNAL_OPERATIONS) {
   if (!isOpen()) return true;
@@ -63,7 +67,10 @@ void CBaseChartView::EndChartChange() {
   if (CYarnlogDoc* doc = GetDocument()) doc->EndChartChange();
 }
 
-BOOL CBaseChartView::OnScrollBy(CSize sizeScroll, BOOL doScroll) { return CScrollView::OnScrollBy(sizeScroll, doScroll); }
+BOOL CBaseChartView::OnScrollBy(CSize sizeScroll, BOOL doScroll) {
+  if (m_pEventPopup && !m_pEventPopup->IsPinned()) m_pEventPopup->Hide();
+  return CScrollView::OnScrollBy(sizeScroll, doScroll);
+}
 
 void CBaseChartView::OnInitialUpdate() {
   CScrollView::OnInitialUpdate();

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/controls/icon_menu.h"
 #include "app/mainwnd/selection_collection.h"
 #include "app/mainwnd/selection_handler.h"
 #include "app/mainwnd/selection_view.h"
@@ -40,7 +42,11 @@ class CGLegend;
 class CPreferencesBundle;
 class CReportEngine;
 class CTilePrintPreview;
+class CAttachment;
+class CChartSlide;
 class CBaseChartView;
+class CEventInfoPopup;
+class CGBaseEvent;
 class CYarnlogDoc;
 class cEVENT;
 
@@ -485,6 +491,54 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
 
   bool IsFitToWindow() const { return m_bFitToWindow; }
 
+  // Hover popups and document-icon menus. Indexes count in the chart's object order, -1 for none; icon
+  // rectangles are in screen pixels.
+  static constexpr UINT_PTR kDocIconTimer = 1026, kHoverMenuTimer = 1027, kPopupDelayTimer = 1028,
+                            kHoverMoveTimer = 1029;
+  static constexpr UINT kDocIconDelay = 500, kHoverMenuPeriod = 250, kPopupDelay = 300, kHoverMoveDelay = 300;
+  static constexpr int kHoverIconGap = 4, kHoverIconIntensity = 150, kHoverMenuSlack = 10;
+  static constexpr int kNoDocType = 7;
+  // The hovered event follows the point; true when the cursor rests on the icon of the event it shows.
+  // Nothing during a rubber band or a drag.
+  bool TrackEventHover(UINT flags, CPoint point, CReportEngine* chart, int first, int last);
+  // The last visible object whose rectangle holds the point (left and top inclusive); -1 for none.
+  int HitTestEvent(CPoint point, CReportEngine* chart);
+  // The document-icon type under the point; true when a new type came under it (its menu opens after
+  // a rest).
+  bool TrackDocIconHover(UINT flags, CPoint point, CReportEngine* chart, int first, int last);
+  // The popup of the hovered event beside its icon; unpinned only while the popup shows another event.
+  // True when it was shown.
+  bool ShowEventPopup(bool pinned);
+  CRect GetHoverIconRect(int index);
+  // The pinned and the hovered event's icons, painted into the back buffer over the chart.
+  // dc's viewport origin places client pixels in the back buffer.
+  void DrawHoverIcons(CDC* dc, CBitmap* backBuffer, const CRect& drawing);
+  void BeginEventHighlight();
+  void CancelEventHover();
+  // Empties and hides the popup.
+  void HideEventPopup();
+  void PinEventPopup(bool pin);
+  void SetPopupTimer(bool on);
+  // The menu of the event's attachments of the document type at the screen point.
+  void ShowAttachmentMenu(CPoint screen, CGBaseEvent* event, int docType);
+  // A right-button release on a document icon opens that icon's menu; false when no icon is there.
+  bool OnDocIconRightClick(UINT flags, CPoint point, CReportEngine* chart);
+  bool IsHoverMenuOpen();
+  void CloseHoverMenu();
+  // The screen rectangle around the menu's first and last items.
+  static CRect GetMenuBoundingRect(CMenu& menu);
+  // Which hover timer fired: true when it was one of them.
+  bool OnHoverTimer(UINT_PTR id);
+  // The columns the popup lists: name and dates, then the slide's shown columns; none for a slide
+  // that shows no popups.
+  void BuildPopupColumns();
+  // Whether the slide whose popup columns are used (the chart list's selected one) shows event popups.
+  bool SlideShowsEventPopups() const;
+  CEventInfoPopup* GetEventPopup() const { return m_pEventPopup.get(); }
+  // The popup (its window first) and the copy of the hovered event go with the window, while the
+  // document they came from is still there.
+  void ReleaseHover();
+
   // The size handling the chart views share, their WM_SIZE after the framework's: without a document, a
   // chart or a window nothing more. Fitting keeps the chart fitted; the printable page becomes the
   // chart's page size; the pages the chart spans give the scroll sizes; the main window refreshes its
@@ -510,6 +564,7 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   bool ReadViewRecord(JOURNAL_OPERATIONS& op);
 
  protected:
+  const CChartSlide* GetPopupSlide() const;
   // The page the chart is laid out for, given to it as its page size; the base's chart takes none.
   virtual void SetChartPageSize(const CTSize<double>& page) {}
   // A chart with layout options (time line, flag chart) takes the page size as a change of its options.
@@ -544,6 +599,25 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   CPoint m_ptDocOnScreen{0, 0};
 
  public:
+  // The hover's state: never journaled.
+  int m_nHoverIndex = -1;
+  CGBaseEvent* m_pHoverEvent = nullptr;
+  std::shared_ptr<cEVENT> m_spHoverEvent;
+  int m_nPopupIndex = -1;
+  CGBaseEvent* m_pPopupEvent = nullptr;
+  CRect m_rcHoverIcon{-1, -1, -1, -1};
+  int m_nPinnedIndex = -1;
+  CRect m_rcPinned{-1, -1, -1, -1};
+  UINT_PTR m_nPopupTimer = 0;
+  std::unique_ptr<CEventInfoPopup> m_pEventPopup;
+  CFont m_PopupFont;
+  CBitmap m_bmHoverIcon;
+  std::vector<int32_t> m_PopupColumns;
+  int m_nHoverDocType = kNoDocType;
+  CGBaseEvent* m_pHoverDocEvent = nullptr;
+  bool m_bHoverMenu = false;
+  CIconMenu m_IconMenu;
+
   CSelectionCollection m_Selection;
   CSelectionHandler m_SelectionHandler;
   CPoint m_ptDown;

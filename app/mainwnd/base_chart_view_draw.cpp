@@ -83,6 +83,8 @@ void CBaseChartView::OnDraw(CDC* dc) {
   dc->SetViewportOrg(0, 0);
   // The back buffer's pixels go over one for one, whatever the chart's mapping.
   memory.RestoreDC(unprepared);
+  // The hover icons lie above the chart, its marks and the page grid.
+  if (m_hWnd) DrawHoverIcons(dc, m_BackBufferDC.GetSafeHdc() ? &m_BackBuffer : nullptr, client);
   if (!clip.IsRectEmpty()) {
     const CRect area = CopiedArea(clip, m_dZoom);
     dc->BitBlt(area.left, area.top, area.Width(), area.Height(), &memory, area.left, area.top, SRCCOPY);

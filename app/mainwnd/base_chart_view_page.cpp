@@ -41,4 +41,5 @@ BOOL CBaseChartView::ScrollShownChart(CSize offset, BOOL doScroll) {
 void CBaseChartView::OnChartDestroy() {
   CView::OnDestroy();
   DeleteBackBuffer();
+  ReleaseHover();
 }

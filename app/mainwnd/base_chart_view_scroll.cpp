@@ -112,6 +112,9 @@ BOOL CBaseChartView::ScrollChart(const CTRect<double>& chart, CSize offset, BOOL
   if (moved) {
     m_ptScroll = next;
     UpdateBars();
+    // The hovered event moved away from the cursor; a pinned popup follows the document at the repaint.
+    CancelEventHover();
+    CloseHoverMenu();
   }
   SetOrigin(origin);
   return TRUE;

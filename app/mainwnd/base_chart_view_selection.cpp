@@ -1,6 +1,7 @@
 // CBaseChartView's selection with the mouse: clicks and rubber bands select, handles resize, the
 // selection moves, the view scrolls near its edges, and a release applies the drag as one chart change.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -24,6 +25,8 @@ bool ControlInFlags(UINT flags) { return (flags & MK_CONTROL) != 0; }
 }  // namespace
 
 void CBaseChartView::OnChartLButtonDown(UINT flags, CPoint point) {
+  // A click on the hover icon pins the event's popup and goes no further.
+  if (ShowEventPopup(true)) return;
   SetCapture();
   if (HitTestSelectionHandles(point)) {
     ReloadSelectionHandles();
@@ -44,6 +47,10 @@ void CBaseChartView::OnChartLButtonDown(UINT flags, CPoint point) {
 }
 
 void CBaseChartView::OnChartMouseMove(UINT flags, CPoint point) {
+  if (CReportEngine* chart = GetChart()) {
+    TrackDocIconHover(flags, point, chart, 0, INT_MAX);
+    if (SlideShowsEventPopups()) TrackEventHover(flags, point, chart, 0, INT_MAX);
+  }
   if (GetCapture() != this || !(flags & MK_LBUTTON)) {
     if (m_Selection.m_Axes.Length() == 0) ClearBreakHighlight();
     else TrackBreakHighlight(flags, point);
@@ -74,7 +81,7 @@ void CBaseChartView::OnChartMouseMove(UINT flags, CPoint point) {
 }
 
 void CBaseChartView::OnChartTimer(UINT_PTR id) {
-  if (id != kAutoScrollTimer) return;
+  if (OnHoverTimer(id) || id != kAutoScrollTimer) return;
   CPoint point;
   GetCursorPos(&point);
   ScreenToClient(&point);
@@ -231,6 +238,7 @@ void CBaseChartView::MarkSelectionDirty() {
 
 void CBaseChartView::ClearSelection() {
   if (!m_hWnd) return;
+  CloseHoverMenu();
   m_SelectionHandler.ClearGroups();
   m_Selection.Clear();
 }

@@ -146,6 +146,7 @@ void CBaseChartView::OnUpdateZoomCommand(CCmdUI*) {
 }
 
 void CBaseChartView::ResetZoomAndScroll() {
+  HideEventPopup();
   SetZoom(1.0);
   m_ptScroll = CPoint(0, 0);
   UpdateBars();

@@ -50,7 +50,10 @@ CMenu* CFlagChartView::ChooseContextMenu(CMenu& timeScale) {
   return ChooseObjectMenu(m_Menus, timeScale, kFlagCategoryPosition);
 }
 
-void CFlagChartView::OnRButtonUp(UINT, CPoint point) {
+void CFlagChartView::OnRButtonUp(UINT flags, CPoint point) {
+  // A pinned popup or a document icon takes the click before the view's own menu.
+  if (ShowEventPopup(true)) return;
+  if (OnDocIconRightClick(flags, point, GetChart())) return;
   if (!GetDocument() || !GetFlagChart()) return;
   SelectForContextMenu(point);
   NoteContextPoint();
@@ -59,6 +62,7 @@ void CFlagChartView::OnRButtonUp(UINT, CPoint point) {
 }
 
 void CFlagChartView::OnLButtonDblClk(UINT, CPoint point) {
+  if (ShowEventPopup(true)) return;
   if (!GetDocument() || !GetFlagChart()) return;
   SelectForDoubleClick(point);
   const CSelectionCollection& selected = m_Selection;

@@ -98,7 +98,9 @@ void CMainFrame::SwitchPage(int page, bool journal) {
   cKCXtoggleView record;
   CYarnlogDoc* doc = GetYarnlogDoc();
   if (page == m_nCurrentPage) return;
-  // The views' event information popups hide here once the views have them.
+  for (CBaseChartView* chartView : {static_cast<CBaseChartView*>(m_pVuvaZovaView), static_cast<CBaseChartView*>(m_pFlagChartView)}) {
+    if (chartView) chartView->HideEventPopup();
+  }
   ClearChartSelections();
   const bool journaled = journal && !m_bNoPageJournal;
   if (journaled) {
@@ -214,7 +216,7 @@ void CMainFrame::ShowChronologyPage() {
     return;
   }
   if (CYarnlogDoc* doc = GetYarnlogDoc()) doc->RelayoutChart(doc->GetCurrentChartIndex());
-  m_pChronologyView->UpdateReport();
+  m_pChronologyView->UpdateReport(m_pChronologyView->DocumentRows());
   SendMessage(WM_SWITCH_PAGE, 1, kChronologyPage);
 }
 

@@ -64,7 +64,10 @@ CMenu* CVuvaZovaView::ChooseContextMenu(CMenu& timeScale) {
   return menu;
 }
 
-void CVuvaZovaView::OnRButtonUp(UINT, CPoint point) {
+void CVuvaZovaView::OnRButtonUp(UINT flags, CPoint point) {
+  // A pinned popup or a document icon takes the click before the view's own menu.
+  if (ShowEventPopup(true)) return;
+  if (OnDocIconRightClick(flags, point, GetChart())) return;
   if (m_bRubberBand || m_bTracking || !GetBarChart()) return;
   m_ptDown = point;
   SelectForContextMenu(point);
@@ -74,6 +77,7 @@ void CVuvaZovaView::OnRButtonUp(UINT, CPoint point) {
 }
 
 void CVuvaZovaView::OnLButtonDblClk(UINT, CPoint point) {
+  if (ShowEventPopup(true)) return;
   CGVuvaZova* chart = GetBarChart();
   if (!GetDocument() || !chart) return;
   SelectForDoubleClick(point);

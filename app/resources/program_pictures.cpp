@@ -1,6 +1,9 @@
 // The toolbar pictures and the lock mark, drawn in 16 x 16 cells (11 x 11 for the lock) on magenta, the
-// transparent colour; the disabled strips are the normal ones in light grey.
+// transparent colour; the disabled strips are the normal ones in light grey. The chart views' hover icon
+// is a 24 x 24 PNG on magenta.
 #include "app/resources/program_pictures.h"
+
+#include <cairo.h>
 
 #include <functional>
 #include <vector>
@@ -183,6 +186,41 @@ PixelCanvas Lock() {
   return c;
 }
 
+// An information mark: a white "i" on a blue disc.
+PixelCanvas HoverIcon() {
+  PixelCanvas c(24, 24, kMagenta);
+  c.Disc(11, 11, 10, kBlue);
+  c.Fill(10, 5, 13, 8, kPaper);
+  c.Fill(10, 10, 13, 18, kPaper);
+  return c;
+}
+
+std::vector<uint8_t> EncodePng(const PixelCanvas& canvas) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas.Width(), canvas.Height());
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < canvas.Height(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const COLORREF colour = canvas.Pixel(x, y);
+      row[x] = 0xFF000000u | (uint32_t{GetRValue(colour)} << 16) | (uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  std::vector<uint8_t> png;
+  cairo_surface_write_to_png_stream(
+      surface,
+      [](void* out, const unsigned char* bytes, unsigned int length) {
+        static_cast<std::vector<uint8_t>*>(out)->insert(static_cast<std::vector<uint8_t>*>(out)->end(), bytes,
+                                                        bytes + length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
+  cairo_surface_destroy(surface);
+  return png;
+}
+
 const res::ResourceTable& ProgramPictureTable() {
   static const res::ResourceTable table = [] {
     res::ResourceTable t;
@@ -194,6 +232,7 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_HOT}, status.PackDib());
     t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_DISABLED}, Greyed(status).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_DATE_LOCK}, Lock().PackDib());
+    t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, EncodePng(HoverIcon()));
     return t;
   }();
   return table;

@@ -73,6 +73,7 @@ inline constexpr UINT IDB_STATUS_TOOLBAR = 13350;  // five pictures
 inline constexpr UINT IDB_STATUS_TOOLBAR_HOT = 13351;
 inline constexpr UINT IDB_STATUS_TOOLBAR_DISABLED = 13354;
 inline constexpr UINT IDB_DATE_LOCK = 13378;  // 11 x 11
+inline constexpr UINT IDR_HOVER_ICON = 13383;  // RCDATA: a 24 x 24 PNG on magenta
 // The theme list pane's dialog and its controls.
 inline constexpr UINT IDD_THEME_LIST = 308;
 inline constexpr UINT IDC_THEME_APPLY = 1254;

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "app/mainwnd/chronology_view.h"
 #include "app/resources/program_resources.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/data_files.h"
@@ -31,6 +32,7 @@ CYarnlogApp::CYarnlogApp() {
   // The framework's constructor looked for the title before the program's string table was there.
   yarnlog::RegisterProgramResources();
   m_pszAppName = LoadStringResource(AFX_IDS_APP_TITLE);
+  HTMLView::RegisterBrowserEngine();
   GetShdocvwVersion(&m_dwShdocvwVersion[0], &m_dwShdocvwVersion[1], &m_dwShdocvwVersion[2]);
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "app/mainwnd/chronology_view.h"
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/app_options.h"
@@ -40,6 +41,8 @@ VZ_IMPLEMENT_DYNCREATE(CYarnlogDoc, CDocument)
 namespace {
 
 constexpr UINT ID_DOC_NOTHING = 13033;
+// The chronology page's column commands.
+constexpr UINT kFirstReportColumnCommand = 10072, kLastReportColumnCommand = 11030;
 
 // The documents alive in this process: "TODAY" reads through its context only when it is one of them.
 std::set<const void*>& LiveDocuments() {
@@ -78,8 +81,17 @@ const CMessageMap* CYarnlogDoc::GetThisMessageMap() {
                                    msgmap::Command(ID_FILE_EXPORT, &CYarnlogDoc::OnFileExport),
                                    msgmap::Command(ID_FILE_PACKAGE_FOR_SHARING, &CYarnlogDoc::OnPackageForSharing),
                                    msgmap::Command(ID_FILE_NEW, &CYarnlogDoc::OnFileNew),
+                                   msgmap::CommandExRange(kFirstReportColumnCommand, kLastReportColumnCommand,
+                                                          &CYarnlogDoc::OnToggleReportColumn),
                                }};
   return &map;
+}
+
+BOOL CYarnlogDoc::OnToggleReportColumn(UINT id) {
+  if (CMainFrame* frame = MainFrame()) {
+    if (HTMLView* page = frame->GetChronologyView()) page->ToggleColumn(id);
+  }
+  return TRUE;
 }
 
 bool CYarnlogDoc::IsLiveDocument(const void* candidate) { return LiveDocuments().count(candidate) != 0; }

@@ -211,6 +211,8 @@ class CYarnlogDoc : public CDocument {
 
  protected:
   void OnNothing() {}
+  // A column command of the chronology page's menus, handed to the page; always handled.
+  BOOL OnToggleReportColumn(UINT id);
   // The Format dialog on the "MERL Test" text box kind with that kind's pages; no menu names the
   // command and its result changes nothing.
   void OnFormatTextBoxTest();

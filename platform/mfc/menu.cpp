@@ -5,6 +5,7 @@
 #include <wx/window.h>
 
 #include "platform/mfc/cmd_ui.h"
+#include "platform/mfc/menu_private.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
 #include "platform/mfc/wnd.h"
@@ -196,7 +197,9 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* window, LPCRECT) {
   if (!(flags & TPM_NONOTIFY)) UpdateMenuItems(*this, *window);
   CPoint client(x, y);
   window->ScreenToClient(&client);
+  mfc_detail::SetShownPopupMenu(m_menu);
   const int chosen = window->GetWx()->GetPopupMenuSelectionFromUser(*m_menu, wxPoint(client.x, client.y));
+  mfc_detail::SetShownPopupMenu(nullptr);
   const UINT command = chosen == wxID_NONE ? 0 : static_cast<UINT>(chosen);
   if (flags & TPM_RETURNCMD) return static_cast<BOOL>(command);
   if (command) window->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);

@@ -50,6 +50,12 @@ class CMenu {
   // (0 when the menu was closed without a choice); else it is sent to the window as WM_COMMAND.
   BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* window, LPCRECT = nullptr);
 
+  // While the menu is shown as a popup: the screen rectangle of the item at the position (the whole
+  // menu's width). FALSE while it is not shown or for a position outside it.
+  BOOL GetMenuItemRect(int position, CRect& rect) const;
+  // Ends the wait of the popup menu being shown, as Escape does; nothing when none is shown.
+  static void EndMenu();
+
   wxMenu* GetWx() const { return m_menu; }
   // Takes a menu over (not owned) such as one of a frame's menu bar.
   void Attach(wxMenu* menu, bool owned);

@@ -76,7 +76,7 @@ TEST(VersionInfoTest, TheProgramCarriesItsOwnVersionResource) {
   EXPECT_EQ(VersionString(L"/proc/self/exe", L"ProductName"), L"Utility tests");
 }
 
-TEST(VersionInfoTest, DllVersionsComeFromTheFileAndTheBrowserEngineIsNotBuiltIn) {
+TEST(VersionInfoTest, DllVersionsComeFromTheFileAndTheBrowserEngineIsUnknownUntilNamed) {
   ScratchFolder folder;
   const std::wstring path = WithVersion(folder, "Showdeck.so", {{"ProductVersion", "3, 1, 4, 1"}});
   DWORD major = 0, minor = 0, build = 0;
@@ -84,6 +84,10 @@ TEST(VersionInfoTest, DllVersionsComeFromTheFileAndTheBrowserEngineIsNotBuiltIn)
   EXPECT_EQ(std::vector<DWORD>({major, minor, build}), std::vector<DWORD>({3, 1, 4}));
   EXPECT_FALSE(GetShdocvwVersion(&major, &minor, &build));
   EXPECT_EQ(GetDllVersion(L"SHDOCVW.DLL", &major, &minor, &build), 0);
+  SetBrowserEngineVersion(4, 2, 7);
+  ASSERT_TRUE(GetShdocvwVersion(&major, &minor, &build));
+  EXPECT_EQ(std::vector<DWORD>({major, minor, build}), std::vector<DWORD>({4, 2, 7}));
+  EXPECT_EQ(GetDllVersion(L"SHDOCVW.DLL", &major, &minor, &build), 1);
 }
 
 }  // namespace
