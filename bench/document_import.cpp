@@ -80,7 +80,7 @@ void ImportIntoDocument(benchmark::State& state) {
 }
 
 void RegisterImportCases(bool million) {
-  auto* cases = benchmark::RegisterBenchmark("ImportIntoDocument", ImportIntoDocument)->Arg(100000);
+  auto* cases = benchmark::RegisterBenchmark("ImportIntoDocument", ImportIntoDocument)->Arg(10000)->Arg(100000);
   if (million) cases->Arg(1000000);
   cases->Unit(benchmark::kMillisecond)->Iterations(1);
 }

@@ -15,6 +15,7 @@
 #include "core/import/event_importer_factory.h"
 #include "core/styles/pools.h"
 #include "platform/mfc/cursor.h"
+#include "platform/mfc/posted_object.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/case_fold.h"
 
@@ -90,7 +91,7 @@ int CYarnlogDoc::ImportFile(const wchar_t* path, const wchar_t* options) {
     }
   }
   // The frame takes the copy and deletes it; without a frame nobody offers the log.
-  if (ran && !kxm && main) main->PostMessage(WM_IMPORT_RESULTS, reinterpret_cast<WPARAM>(new CString(logPath)), 0);
+  if (ran && !kxm && main) PostMessageWithObject(*main, WM_IMPORT_RESULTS, std::make_unique<CString>(logPath));
   return ran;
 }
 
