@@ -56,6 +56,15 @@ bool MapsSources(const std::vector<ImportColumnRecord>& mapping) {
                      [](const ImportColumnRecord& entry) { return entry.m_nPropertyId == KcxTypes::EP_SOURCES; });
 }
 
+// The events from the index on went in unjournaled: one insertion record now holds them all, so that an
+// import's journal costs one pass over the list, not one per imported event.
+void JournalImportedEvents(EVENT_ARRAY& events, int32_t first) {
+  if (first >= events.Length()) return;
+  for (int32_t i = first; i < events.Length(); ++i) events[i].SetDirty(true);
+  events.jwrite(JOURNAL_INSERT);
+  for (int32_t i = first; i < events.Length(); ++i) events[i].SetDirty(false);
+}
+
 std::wstring ImportedText(const cEVENT& event, EVENT_PROPERTY property) {
   std::wstring text;
   event.Get(property, text);
@@ -128,10 +137,13 @@ int CYarnlogDoc::RunImport(const wchar_t* path, const wchar_t* logPath, const wc
   ReportProgress(0.25f);
   LinkRelocationMap moved;
   int32_t spans = 0;
+  const int32_t firstNew = m_events.Length();
   for (int32_t i = 0; i < n; ++i) {
+    imported[i].SuppressJournaling(true);
     MergeImportedEvent(*importer, kind, imported[i], i, n, mapping, addOnly, moved, spans);
     if (i % 5 == 0) ReportProgress(0.25f + 0.7f * static_cast<float>(i) / static_cast<float>(n));
   }
+  JournalImportedEvents(m_events, firstNew);
   m_columnChanges = mapping;
   m_bImportRunning = false;
   importer->writeStatsToLogFile(logPath ? logPath : L"", m_strImportFilePath.GetString(), true);
@@ -149,6 +161,7 @@ void CYarnlogDoc::MergeImportedEvent(import::EventImporter& importer, int kind, 
     const bool refresh = i % (n / 10 + 5) == 0;
     if (MapsSources(mapping)) {
       cEVENT linked(imported);
+      linked.SuppressJournaling(true);  // a copy journals again; the import's one record has it
       RelocateSendFolderLinks(linked, moved, nullptr);
       InsertEvent(linked, refresh, -1);
     } else {
@@ -192,6 +205,7 @@ void CYarnlogDoc::AddDateSpanEvents(const cEVENT& imported, const std::vector<Im
     const std::wstring end = ImportedText(imported, KcxTypes::EP_END_DATE);
     if (custom.empty() || (start.empty() && end.empty())) continue;
     cEVENT span;
+    span.SuppressJournaling(true);
     span.Properties() = imported.Properties();
     span.m_szCategory = imported.m_szCategory;
     span.Set(KcxTypes::EP_SPARE_TEXT_17, ImportedText(imported, KcxTypes::EP_SPARE_TEXT_17));
