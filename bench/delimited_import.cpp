@@ -13,51 +13,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/scratch_files.h"
+#include "bench/delimited_events_file.h"
 #include "core/events/event_array.h"
 #include "core/import/delimited_text_importer.h"
 #include "platform/text/encoding.h"
 
 namespace {
 
-using namespace KcxTypes;
-
-constexpr EVENT_PROPERTY kColumns[] = {EP_NAME,     EP_START_DATE, EP_START_TIME, EP_END_DATE, EP_END_TIME,
-                                       EP_CATEGORY, EP_PLACE,      EP_NOTES,      EP_SOURCES};
-
-// One file per size, written once: dates as full dates, month and year, years alone and ranges; some
-// lines with times, some quoted notes.
-const std::string& File(int64_t lines) {
-  static std::map<int64_t, std::string> files;
-  std::string& path = files[lines];
-  if (!path.empty()) return path;
-  path = bench_support::ScratchFile("import-" + std::to_string(lines) + ".txt").string();
-  std::mt19937 random(5);
-  const char* months[] = {"January", "February", "March", "April", "May", "June", "July",
-                          "August", "September", "October", "November", "December"};
-  FILE* file = std::fopen(path.c_str(), "wb");
-  std::string line;
-  for (int64_t i = 0; i < lines; ++i) {
-    const unsigned year = 1800 + random() % 300, month = random() % 12, day = random() % 28 + 1;
-    std::string start, end, time;
-    switch (i % 4) {
-      case 0: start = std::to_string(day) + " " + months[month] + " " + std::to_string(year); break;
-      case 1: start = std::to_string(month + 1) + "/" + std::to_string(day) + "/" + std::to_string(year); break;
-      case 2: start = std::string(months[month]) + " " + std::to_string(year); break;
-      default:
-        start = std::to_string(year);
-        end = std::to_string(year + 1 + random() % 5);
-    }
-    if (i % 3 == 0) time = std::to_string(random() % 24) + ":" + std::to_string(10 + random() % 50);
-    line = "Event " + std::to_string(i) + "\t" + start + "\t" + time + "\t" + end + "\t\tCategory " +
-           std::to_string(random() % 10) + "\tPlace " + std::to_string(random() % 100) + "\t" +
-           (i % 5 == 0 ? "\"Notes, \"\"quoted\"\"\tand tabbed\"" : "Plain notes of the event") + "\tSource " +
-           std::to_string(i % 7) + ";Other\r\n";
-    std::fwrite(line.data(), 1, line.size(), file);
-  }
-  std::fclose(file);
-  return path;
-}
+using bench_support::DelimitedEventsFile;
+using bench_support::kColumns;
 
 // The least a reader must do: read the bytes and find every field of every line. The bytes go into one
 // block kept from call to call, so that after the first call no run pays for touching fresh memory:
@@ -91,7 +55,7 @@ int64_t SplitFields(const std::string& path) {
 }
 
 void SplitBaseline(benchmark::State& state) {
-  const std::string& path = File(state.range(0));
+  const std::string& path = DelimitedEventsFile(state.range(0));
   benchmark::DoNotOptimize(SplitFields(path));  // warm, as the import's divisor is
   for (auto _ : state) benchmark::DoNotOptimize(SplitFields(path));
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -108,7 +72,7 @@ double HeapBytes() {
 // warm: each has run once untimed, so that neither is timed growing the process's heap for the first
 // time. The bytes counter is the heap the imported events hold, per event.
 void ImportDelimited(benchmark::State& state) {
-  const std::string& path = File(state.range(0));
+  const std::string& path = DelimitedEventsFile(state.range(0));
   const std::wstring source = text::FromUtf8(path);
   benchmark::DoNotOptimize(SplitFields(path));
   {

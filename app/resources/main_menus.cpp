@@ -21,6 +21,7 @@ MenuTemplate MainMenu() {
         {L"&Save\tCtrl+S", ID_FILE_SAVE},
         {L"Save &As...", ID_FILE_SAVE_AS},
         separator,
+        {L"&Import...", ID_FILE_IMPORT},
         {L"&Export...", ID_FILE_EXPORT},
         {L"Pu&blish",
          {{L"PDF Document", 13200},

@@ -30,6 +30,7 @@ inline constexpr UINT IDS_THEME_NOT_FOUND = 235;
 inline constexpr UINT IDS_NOT_A_DOCUMENT = 244;      // the path
 inline constexpr UINT IDS_NEWER_DOCUMENT = 245;      // file, its product and version, ours and our version
 inline constexpr UINT IDS_EXPORT_TITLE = 13376;
+inline constexpr UINT ID_FILE_IMPORT = 12790;
 inline constexpr UINT ID_FILE_EXPORT = 13377;
 inline constexpr UINT ID_FILE_PACKAGE_FOR_SHARING = 13379;
 inline constexpr UINT IDS_PACKAGE_DONE = 13390;      // each with the package's path

@@ -12,6 +12,7 @@ enum DocumentHint : LPARAM {
   HINT_NEW_DOCUMENT = 4,
   HINT_OPENED = 5,
   HINT_SAVED = 6,
+  HINT_IMPORTED = 7,           // none: an import ended
   HINT_EVENT_INSERTED = 8,     // EventInsertedHint
   HINT_EVENT_REPLACED = 9,     // EventIndexHint: the event's index
   HINT_EVENT_REMOVED = 10,     // EventIndexHint: the grid row it had; no record when it had none

@@ -38,8 +38,8 @@ class CYarnlogApp : public CWinApp {
   // Boxes without an icon of the OK, OK/Cancel, Yes/No/Cancel and Yes/No kinds show the exclamation
   // icon; a help id opens help topic 0x30000 + id.
   int DoMessageBox(const wchar_t* text, UINT type, UINT helpId) override;
-  // A command line that publishes a file ("publish" with a value, and a file) runs as a job without a
-  // window, unattended.
+  // A command line that publishes a file ("publish" with a value, and a file to open or import) runs as
+  // a job without a window, unattended.
   BOOL RunsWithoutWindow() override;
 
   // The publish job's exit codes.
@@ -171,9 +171,10 @@ class CYarnlogApp : public CWinApp {
   bool HandToRunningInstance(const CString& file);
   // The journal file chosen, its folders made and the journal opened; a failure is shown.
   bool StartJournal();
-  // The publish job: the document made without a frame, the file opened, its chart chosen and
-  // published; the exit code says how it went. Answers FALSE: the program ends after it.
-  BOOL RunPublishJob(const KcxCommandLine& commands, const CString& file);
+  // The publish job: the document made without a frame, the file opened (or the import file imported
+  // into it, new), its chart chosen and published; the exit code says how it went. Answers FALSE: the
+  // program ends after it.
+  BOOL RunPublishJob(const KcxCommandLine& commands, const CString& file, const CString& import);
 
   // Re-reads the recent-file list so that entries other instances wrote survive, this instance's own
   // staying first.

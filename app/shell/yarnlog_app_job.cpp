@@ -1,24 +1,36 @@
-// The publish job: a command line that opens a document and publishes its chart runs without a
-// window, unattended, and its exit code says whether the picture was written.
+// The publish job: a command line that opens or imports a document and publishes its chart runs without
+// a window, unattended, and its exit code says whether the picture was written.
 #include "app/shell/kcx_command_line.h"
 #include "app/shell/yarnlog_app.h"
 #include "app/shell/yarnlog_doc.h"
 #include "platform/mfc/doc_manager.h"
 #include "platform/mfc/doc_template.h"
 
+namespace {
+
+// A new document with the file's events, as the start-up's import makes it; false when the importer
+// could not read the whole file, since nobody reads the statistics log of a job.
+bool ImportIntoJobDocument(CYarnlogDoc& doc, const CString& import) {
+  if (!doc.OnNewDocument()) return false;
+  return doc.ImportFile(import, nullptr) != 0 && doc.m_bImportComplete;
+}
+
+}  // namespace
+
 BOOL CYarnlogApp::RunsWithoutWindow() {
   KcxCommandLine commands;
   ParseCommandLine(commands);
-  CString publish, file;
+  CString publish, file, import;
   commands.GetOption(L"publish", publish);
   commands.GetOption(L"file", file);
-  m_bPublishJob = !publish.IsEmpty() && !file.IsEmpty();
+  commands.GetOption(L"import", import);
+  m_bPublishJob = !publish.IsEmpty() && (!file.IsEmpty() || !import.IsEmpty());
   // Nobody is there to answer: every box takes its default and is logged.
   if (m_bPublishJob) EnableUnattended();
   return m_bPublishJob;
 }
 
-BOOL CYarnlogApp::RunPublishJob(const KcxCommandLine& commands, const CString& file) {
+BOOL CYarnlogApp::RunPublishJob(const KcxCommandLine& commands, const CString& file, const CString& import) {
   CString publish;
   commands.GetOption(L"publish", publish);
   CDocTemplate* docTemplate = m_pDocManager && !m_pDocManager->Templates().empty() ? m_pDocManager->Templates().front() : nullptr;
@@ -26,7 +38,8 @@ BOOL CYarnlogApp::RunPublishJob(const KcxCommandLine& commands, const CString& f
   bool opened = false;
   if (doc) {
     BusyGuard opening(this);
-    opened = doc->OnOpenDocument(file);
+    // As at start-up, an import file names the document's content and the file is ignored.
+    opened = import.IsEmpty() ? doc->OnOpenDocument(file) != FALSE : ImportIntoJobDocument(*doc, import);
   }
   int code = kJobNotOpened;
   if (opened && StartJournal()) {

@@ -85,7 +85,7 @@ BOOL CYarnlogApp::InitInstance() {
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CYarnlogDoc), RUNTIME_CLASS(CMainFrame), nullptr));
   const CString program = GetProgramExePath();
   if (!program.IsEmpty()) m_pszExeName = program;
-  if (m_bPublishJob) return RunPublishJob(commands, file);
+  if (m_bPublishJob) return RunPublishJob(commands, file, import);
 
   // The record's and the bus's failures leave this instance unseen by the others; it still runs.
   m_InstanceRecord.OpenShared(L"CONTROL_FILE", L"KCX_SHARED_FILE");

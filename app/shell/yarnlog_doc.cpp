@@ -78,6 +78,7 @@ const CMessageMap* CYarnlogDoc::GetThisMessageMap() {
                                {
                                    msgmap::Command(ID_DOC_NOTHING, &CYarnlogDoc::OnNothing),
                                    msgmap::Command(ID_FORMAT_TEXT_BOX_TEST, &CYarnlogDoc::OnFormatTextBoxTest),
+                                   msgmap::Command(ID_FILE_IMPORT, &CYarnlogDoc::OnFileImport),
                                    msgmap::Command(ID_FILE_EXPORT, &CYarnlogDoc::OnFileExport),
                                    msgmap::Command(ID_FILE_PACKAGE_FOR_SHARING, &CYarnlogDoc::OnPackageForSharing),
                                    msgmap::Command(ID_FILE_NEW, &CYarnlogDoc::OnFileNew),

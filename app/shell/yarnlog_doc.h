@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/grid/columns_collection.h"
@@ -24,6 +25,13 @@ class CReportEngine;
 class CGVuvaZova;
 class CChronology;
 class CGFlagChart;
+namespace import {
+class EventImporter;
+}
+
+// A moved linked file's former full path and the relative path its links take now; one map serves one
+// import or one save, so a file that several events link to moves once.
+using LinkRelocationMap = std::map<std::wstring, std::wstring>;
 
 // The document's own numbering of its tab pages.
 enum class DocTab : int32_t { BarChart = 0, Chronology = 1, FlagChart = 2, EventEntry = 4 };
@@ -65,9 +73,21 @@ class CYarnlogDoc : public CDocument {
   // Command 57600: the untitled document of another instance to the front, else a new instance
   // started without a file; this document stays.
   void OnFileNew();
-  // Imports the file with the import's options text into this document; the number of events it
-  // brought in.
+  // Command 12790: the event entry page, then an import of a file the user picks.
+  void OnFileImport();
+  // Imports the file (null: the user picks one) with the options text another instance handed over (or
+  // null) into this document, as one undo step. Non-zero when the import ran here; whether the importer
+  // read the whole file is m_bImportComplete.
   int ImportFile(const wchar_t* path, const wchar_t* options);
+  // The import itself, its statistics written to the log path: 1 when it ran to its end here (also after
+  // the importer failed half-way, whose events read so far are inserted), 0 when it was cancelled.
+  int RunImport(const wchar_t* path, const wchar_t* logPath, const wchar_t* errorPath, const wchar_t* options);
+  // The older wizard's file and field choice: the path to import, or "cancel".
+  CString RunTextImportWizard();
+  // Moves the event's send-folder linked files into the folder beside the document (the target path, or
+  // the document's own when null; nothing for a never-saved document without a target) and points the
+  // links there. What cannot be moved keeps its link.
+  void RelocateSendFolderLinks(cEVENT& event, LinkRelocationMap& moved, const wchar_t* target);
 
   // Files. A document file or a package (its main document) is opened; a refused file leaves the
   // document empty and the disk as it was.
@@ -207,6 +227,9 @@ class CYarnlogDoc : public CDocument {
   int32_t m_nDocumentKind = 2;
   int32_t m_nPackageUnpackMode = 1;
   bool m_bImportRunning = false;  // the import driver's
+  // Whether the last import's importer read its file without an error; a run without a user ends
+  // non-zero when it did not.
+  bool m_bImportComplete = false;
   bool m_bImportMadeChart = false;
 
  protected:
@@ -219,6 +242,15 @@ class CYarnlogDoc : public CDocument {
 
  private:
   void RegisterTodayFunction();
+  // The import's steps: one imported event inserted or merged into the event from the same record, and
+  // the events that span its mapped custom dates.
+  void MergeImportedEvent(import::EventImporter& importer, int kind, const cEVENT& imported, int32_t i, int32_t n,
+                          const std::vector<ImportColumnRecord>& mapping, bool addOnly, LinkRelocationMap& moved,
+                          int32_t& spans);
+  void UpdateImportedEvent(long index, const cEVENT& imported, const std::vector<ImportColumnRecord>& mapping,
+                           bool addOnly, LinkRelocationMap& moved);
+  void AddDateSpanEvents(const cEVENT& imported, const std::vector<ImportColumnRecord>& mapping, bool addOnly,
+                         int32_t& spans);
 };
 
 // The engine's chart published to the path with a wait cursor; a failure is shown in an error box.

@@ -56,6 +56,11 @@ BOOL CYarnlogDoc::OnOpenDocument(const wchar_t* path) {
   if (requested.GetLength() >= 3 && text::EqualsNoCase(requested.Right(3).str(), L"zrw")) {
     return frame ? OpenSisterProductExport(*frame, requested) : FALSE;
   }
+  // A people-search download is no document: its events and charts are imported.
+  if (requested.GetLength() >= 3 && text::EqualsNoCase(requested.Right(3).str(), L"kxm")) {
+    ImportFile(requested, nullptr);
+    return TRUE;
+  }
   // A file refused as no document or as one of a newer version changes nothing: the check comes before
   // the document and its window let go of what they hold, since a failed open keeps the old name, and
   // saving an emptied document under it would overwrite the old file with nothing.

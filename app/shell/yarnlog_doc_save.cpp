@@ -148,9 +148,14 @@ BOOL CYarnlogDoc::OnSaveDocument(const wchar_t* path) {
   return TRUE;
 }
 
-void CYarnlogDoc::RelocateLinksForSave(const wchar_t*) {
-  // A new document's send-folder links move with its first save once the send folder is built; until
-  // then there is nothing to move.
+void CYarnlogDoc::RelocateLinksForSave(const wchar_t* target) {
+  // Only a new document's links can still point into a send folder: a saved one moved them already.
+  if (!m_bUntitled) return;
+  LinkRelocationMap moved;
+  for (int32_t i = 0; i < m_events.Length(); ++i) {
+    const cEVENT& event = m_events[i];
+    if (event.Properties().HaveProperty(KcxTypes::EP_SOURCES)) RelocateSendFolderLinks(m_events[i], moved, target);
+  }
 }
 
 bool CYarnlogDoc::SaveDocumentAs(const wchar_t* path, int kind) {

@@ -1,5 +1,5 @@
-// Which command lines run as the windowless publish job: "publish" with a value and a file; a
-// "publish" without either starts as any windowed start.
+// Which command lines run as the windowless publish job: "publish" with a value and a file to open or
+// import; a "publish" without either starts as any windowed start.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,8 @@ TEST(PublishJobSwitch, OnlyAPublishPathWithAFileRunsWithoutAWindowUnattended) {
       {{L"/PUBLISH", L"out.png", L"/chart", L"2", L"case.kcxp"}, true},  // switch names in any case, any order
       {{L"/publish", L"out.png"}, false},                                // no file: ignored
       {{L"case.kcxp", L"/publish"}, true},  // a switch alone holds "TRUE", a file of no format: the job fails
+      {{L"/import", L"events.csv", L"/publish", L"out.png"}, true},
+      {{L"/import", L"events.csv"}, false},
       {{L"case.kcxp"}, false},
       {{}, false},
   };

@@ -1,20 +1,35 @@
-// CWnd basics: synchronous and posted messages, timers by id, mouse capture, notifications fanned out
-// by OnNotify, registered messages, children by id and a view in a window made elsewhere.
+// CWnd basics: synchronous and posted messages (one handing an object over), timers by id, mouse
+// capture, notifications fanned out by OnNotify, registered messages, children by id and a view in a
+// window made elsewhere.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 
 #include "platform/mfc/message_map.h"
+#include "platform/mfc/posted_object.h"
 #include "platform/mfc/registered_message.h"
 #include "platform/mfc/view.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
-inline constexpr UINT WM_ASK = WM_USER + 1, WM_NOTE = WM_USER + 2;
+inline constexpr UINT WM_ASK = WM_USER + 1, WM_NOTE = WM_USER + 2, WM_TAKE = WM_USER + 3;
 inline constexpr UINT kChildId = 1201, kOtherChildId = 1202;
 inline constexpr UINT kCodeA = 1001, kCodeB = 1002;
 UINT g_named = 0;
+
+// An object a posted message hands over; counts its own end.
+struct HandedObject {
+  explicit HandedObject(int& counter) : freed(counter) {}
+  HandedObject(const HandedObject&) = delete;
+  HandedObject& operator=(const HandedObject&) = delete;
+  ~HandedObject() { ++freed; }
+  int& freed;
+};
 
 class CProbeWnd : public CWnd {
   VZ_DECLARE_MESSAGE_MAP()
@@ -23,6 +38,11 @@ class CProbeWnd : public CWnd {
   std::vector<std::string> m_seen;
 
   LRESULT OnAsk(WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam + lParam); }
+  LRESULT OnTake(WPARAM object, LPARAM) {
+    const std::unique_ptr<HandedObject> taken(reinterpret_cast<HandedObject*>(object));
+    m_seen.push_back("taken");
+    return 0;
+  }
   LRESULT OnNote(WPARAM wParam, LPARAM) {
     m_seen.push_back("note" + std::to_string(wParam));
     return 0;
@@ -52,6 +72,7 @@ const CMessageMap* CProbeWnd::GetThisMessageMap() {
                                {
                                    msgmap::Message(WM_ASK, &CProbeWnd::OnAsk),
                                    msgmap::Message(WM_NOTE, &CProbeWnd::OnNote),
+                                   msgmap::Message(WM_TAKE, &CProbeWnd::OnTake),
                                    msgmap::Registered(g_named, &CProbeWnd::OnNamed),
                                    msgmap::Timer(&CProbeWnd::OnTimer),
                                    msgmap::CaptureChanged(&CProbeWnd::OnCaptureChanged),
@@ -95,6 +116,23 @@ TEST_F(Window, APostedMessageToADestroyedWindowIsDropped) {
   mfctest::Pump(20);
   EXPECT_EQ(m_wnd.m_seen, (std::vector<std::string>{"destroy"}));
   EXPECT_FALSE(m_wnd.IsWindow());
+}
+
+TEST_F(Window, AnObjectPostedWithAMessageReachesTheHandlerOrIsFreedWhenTheWindowWentFirst) {
+  int freed = 0;
+  EXPECT_TRUE(PostMessageWithObject(m_wnd, WM_TAKE, std::make_unique<HandedObject>(freed)));
+  EXPECT_EQ(freed, 0);
+  mfctest::Pump(20);
+  EXPECT_EQ(m_wnd.m_seen, (std::vector<std::string>{"taken"}));
+  EXPECT_EQ(freed, 1);
+
+  PostMessageWithObject(m_wnd, WM_TAKE, std::make_unique<HandedObject>(freed));
+  m_wnd.DestroyWindow();
+  mfctest::Pump(20);
+  EXPECT_EQ(m_wnd.m_seen, (std::vector<std::string>{"taken", "destroy"}));
+  EXPECT_EQ(freed, 2);
+  EXPECT_FALSE(PostMessageWithObject(m_wnd, WM_TAKE, std::make_unique<HandedObject>(freed)));
+  EXPECT_EQ(freed, 3);
 }
 
 TEST_F(Window, TimersFireByTheirId) {

@@ -1,6 +1,7 @@
-// The publish job: the program opens the sample case, lays its chart out and writes it in the format the
-// extension names, without a display and without a window; a refused extension, a missing, foreign or
-// truncated document each log their message, write nothing and end the run non-zero.
+// The publish job: the program opens the sample case (or imports the sample events into a new document),
+// lays its chart out and writes it in the format the extension names, without a display and without a
+// window; a refused extension, a missing, foreign or truncated document and a missing import file each
+// log their message, write nothing and end the run non-zero.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "core/devices/free_image.h"
+#include "platform/gdi/image_target.h"
+#include "tests/support/reference.h"
 #include "tests/support/user_folders.h"
 
 // After GoogleTest: the X headers define words such as None and Bool as macros.
@@ -26,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kSample = std::string(VZ_SAMPLES_DIR) + "/Dorrin Vale Employment History Sample.kcxp";
+const std::string kSampleEvents = std::string(VZ_SAMPLES_DIR) + "/events.csv";
 constexpr int kPublished = 0, kNotOpened = 3, kNotPublished = 4;
 
 struct Outcome {
@@ -97,7 +101,14 @@ class PublishJob : public testing::Test {
     }
     return names;
   }
-  void SetUp() override { fs::create_directories(Folder()); }
+  // The temporary folder the runs take; the work folder, with the import logs, lies inside it.
+  fs::path Temporary() const { return m_home.Scratch().Native("tmp"); }
+  fs::path WorkFolder() const { return Temporary() / "Brackwell" / "Vuruzudo"; }
+  void SetUp() override {
+    fs::create_directories(Folder());
+    fs::create_directories(Temporary());
+    m_home.Environment().Set("TEMP", Temporary().string());
+  }
 
   testing_support::UserFolders m_home;
   bool m_bWindowSeen = false;
@@ -208,6 +219,36 @@ TEST_F(PublishJob, RefusedExtensionsAndUnreadableDocumentsWriteNothingAndSaySo) 
     EXPECT_NE(run.log.find(c.said), std::string::npos) << c.document << " " << c.output << run.log;
     EXPECT_EQ(Written(), before) << c.document << " " << c.output;
   }
+}
+
+// The second road: the sample events imported into a new document, its first chart published. The
+// program starts no viewer for the import log: nobody is there to look at it.
+TEST_F(PublishJob, ImportedEventsArePublishedAndAnImportFileThatCannotBeReadEndsTheRunWithCode3) {
+  const Outcome run = Start({"/import", kSampleEvents, "/chart", "1", "/publish", "out.png"});
+  ASSERT_EQ(run.code, kPublished) << run.log;
+  EXPECT_EQ(Read(Output("out.png")).format, FIF_PNG);
+  cairo_surface_t* written = cairo_image_surface_create_from_png(Output("out.png").c_str());
+  ASSERT_EQ(cairo_surface_status(written), CAIRO_STATUS_SUCCESS);
+  gdi::ImageTarget chart(cairo_image_surface_get_width(written), cairo_image_surface_get_height(written));
+  cairo_set_source_surface(chart.Context(), written, 0, 0);
+  cairo_paint(chart.Context());
+  cairo_surface_destroy(written);
+  EXPECT_LT(testing_support::DifferenceFromReference(chart, "import_job_chart.png", "shell"), 0.01);
+  const std::string log = Bytes(WorkFolder() / "import_log.txt");
+  EXPECT_NE(log.find("20"), std::string::npos) << log;
+
+  const std::vector<std::string> before = Written();
+  const Outcome missing = Start({"/import", (Folder() / "missing.csv").string(), "/publish", "none.png"});
+  EXPECT_EQ(missing.code, kNotOpened) << missing.log;
+  EXPECT_EQ(Written(), before);
+
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) GTEST_SKIP() << "no display";
+  XCloseDisplay(display);
+  const Outcome shown = Start({"/import", kSampleEvents, "/chart", "1", "/publish", "shown.png"}, true);
+  ASSERT_EQ(shown.code, kPublished) << shown.log;
+  EXPECT_FALSE(m_bWindowSeen);
+  EXPECT_EQ(Bytes(Output("shown.png")), Bytes(Output("out.png")));
 }
 
 }  // namespace
