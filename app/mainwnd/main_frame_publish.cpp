@@ -1,10 +1,12 @@
-// CMainFrame's publishing and mail commands: the shown chart written as a picture or a web page to a
-// file the user names, or to a temporary file handed to the mail sender.
+// CMainFrame's publishing and mail commands: the shown chart (or the chronology, as a web page) written
+// to a file the user names, or to a temporary file handed to the mail sender.
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
 
+#include "app/mainwnd/chronology_view.h"
 #include "app/mainwnd/main_frame.h"
+#include "app/mainwnd/main_frame_ids.h"
 #include "app/shell/app_options.h"
 #include "app/shell/mail_sending.h"
 #include "app/shell/temp_files.h"
@@ -30,7 +32,12 @@ constexpr PublishedKind kPictureKinds[] = {
 };
 constexpr PublishedKind kWebPage = {12917, L"Web Page", L"html"};
 
-bool IsChartPage(int page) { return page == 1 || page == 3; }
+using main_frame_ids::kBarChartPage;
+using main_frame_ids::kChronologyPage;
+using main_frame_ids::kEntryPage;
+using main_frame_ids::kFlagChartPage;
+
+bool IsChartPage(int page) { return page == kBarChartPage || page == kFlagChartPage; }
 
 }  // namespace
 
@@ -63,18 +70,29 @@ void CMainFrame::OnPublishPicture(UINT command) {
 void CMainFrame::OnPublishHtml() {
   wchar_t path[kPublishPathLength];
   if (!PromptPublishPath(kWebPage.description, kWebPage.extension, path)) return;
-  if (IsChartPage(GetCurrentPage())) GetYarnlogDoc()->PublishChart(path);
+  const int page = GetCurrentPage();
+  if (IsChartPage(page)) {
+    GetYarnlogDoc()->PublishChart(path);
+  } else if (page == kChronologyPage && GetChronologyView()) {
+    GetChronologyView()->ExportReport(path);
+  }
 }
 
-void CMainFrame::OnUpdatePublishHtml(CCmdUI* cmdUI) { cmdUI->Enable(IsChartPage(GetCurrentPage())); }
+void CMainFrame::OnUpdatePublishHtml(CCmdUI* cmdUI) { cmdUI->Enable(GetCurrentPage() != kEntryPage); }
 
 void CMainFrame::OnMailRecipient() {
   CYarnlogDoc* doc = GetYarnlogDoc();
-  if (!doc || !IsChartPage(GetCurrentPage())) return;
+  const int page = GetCurrentPage();
+  const bool chronology = page == kChronologyPage && GetChronologyView();
+  if (!doc || !(IsChartPage(page) || chronology)) return;
   // Registered, so the file goes with the document's other temporary files.
-  const CString path = GetUniqueTempFileName(L"jpg", true);
+  const CString path = GetUniqueTempFileName(chronology ? L"html" : L"jpg", true);
   if (path.IsEmpty()) return;
-  doc->PublishChart(path);
+  if (chronology) {
+    GetChronologyView()->ExportReport(path);
+  } else {
+    doc->PublishChart(path);
+  }
   FILE* written = _wfopen(path, L"rb");
   if (!written) {
     CString message;
@@ -87,5 +105,6 @@ void CMainFrame::OnMailRecipient() {
 }
 
 void CMainFrame::OnUpdateMailRecipient(CCmdUI* cmdUI) {
-  cmdUI->Enable(IsChartPage(GetCurrentPage()) && IsSimpleMapiAvailable());
+  const int page = GetCurrentPage();
+  cmdUI->Enable((IsChartPage(page) || page == kChronologyPage) && IsSimpleMapiAvailable());
 }

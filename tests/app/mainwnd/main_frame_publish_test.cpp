@@ -2,7 +2,7 @@
 // format on the chart pages and nothing elsewhere, HTML writes the chart's page and its picture, the
 // publishing folder gets its separator, Cancel writes nothing; Mail Recipient hands one temporary JPEG
 // to the desktop's mail composer (a stub the test puts on the search path), says so when that fails, and
-// is greyed without it and on the event entry page.
+// is greyed without it and on the event entry page; on the chronology page both take the report.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resources/resource_ids.h"
 #include "app/shell/data_files.h"
 #include "app/shell/temp_files.h"
 #include "core/devices/image_layer.h"
@@ -85,6 +86,13 @@ class MainFramePublish : public MainFrameTest {
     fs::permissions(stub, fs::perms::owner_all);
     m_home.Environment().Set("PATH", bin.string() + ":/usr/bin:/bin");
     return stub;
+  }
+  // What the stub composer was last given, one argument an item.
+  std::vector<std::string> MailArguments() {
+    std::istringstream log(FileBytes(Out("mail.log")));
+    std::vector<std::string> arguments;
+    for (std::string line; std::getline(log, line);) arguments.push_back(line);
+    return arguments;
   }
 
   ui::ScriptedFileDialog m_files;
@@ -190,9 +198,7 @@ TEST_F(MainFramePublish, MailHandsOneTemporaryJpegToTheMailComposerAndNoSocketIs
   const int sockets = SocketCount();
   Command(13202);
   EXPECT_EQ(SocketCount(), sockets);
-  std::istringstream log(FileBytes(Out("mail.log")));
-  std::vector<std::string> arguments;
-  for (std::string line; std::getline(log, line);) arguments.push_back(line);
+  const std::vector<std::string> arguments = MailArguments();
   ASSERT_EQ(arguments.size(), 2u);
   EXPECT_EQ(arguments[0], "--attach");
   const fs::path attached = arguments[1];
@@ -215,6 +221,31 @@ TEST_F(MainFramePublish, MailHandsOneTemporaryJpegToTheMailComposerAndNoSocketIs
   EXPECT_FALSE(Enabled(13202));
   Command(13202);
   EXPECT_FALSE(fs::exists(Out("mail.log")));
+}
+
+TEST_F(MainFramePublish, OnTheChronologyPageTheReportIsPublishedAndMailedAsAWebPage) {
+  StartOnSample();
+  Frame().SendMessage(WM_COMMAND, ID_VIEW_CHRONOLOGY);
+  ASSERT_EQ(Frame().GetCurrentPage(), 2);
+  mfctest::Pump(200);
+  const std::string report = FileBytes(fs::path(text::ToUtf8(GetTempWorkFolder().str())) / "report.htm");
+  ASSERT_NE(report.find("<TABLE"), std::string::npos);
+
+  EXPECT_TRUE(Enabled(12917));
+  const fs::path page = Out("chronology.html");
+  m_files.Choose(text::FromUtf8(page.string()));
+  Command(12917);
+  EXPECT_EQ(FileBytes(page), report);
+
+  PutMailStub(0);
+  EXPECT_TRUE(Enabled(13202));
+  Command(13202);
+  const std::vector<std::string> arguments = MailArguments();
+  ASSERT_EQ(arguments.size(), 2u);
+  const fs::path attached = arguments[1];
+  EXPECT_EQ(attached.extension(), ".html");
+  EXPECT_EQ(FileBytes(attached), report);
+  EXPECT_TRUE(m_boxes.Shown().empty());
 }
 
 }  // namespace
