@@ -11,6 +11,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/mfc/message_map.h"
 #include "platform/text/encoding.h"
+#include "tests/app/mainwnd/paint_client_area.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace timeline_view {
@@ -102,15 +103,7 @@ void TimelineViewTest::RestartJournal() {
   ASSERT_TRUE(cKCXobject::jopen(m_folder.Wide("undo" + std::to_string(++m_nJournal) + ".jnl").c_str()));
 }
 
-std::shared_ptr<gdi::ImageTarget> TimelineViewTest::Paint() {
-  CRect client;
-  m_view->GetClientRect(&client);
-  auto picture = std::make_shared<gdi::ImageTarget>(client.Width(), client.Height());
-  CDC dc;
-  dc.CreateOnTarget(picture);
-  m_view->OnDraw(&dc);
-  return picture;
-}
+std::shared_ptr<gdi::ImageTarget> TimelineViewTest::Paint() { return frametest::PaintClientArea(*m_view); }
 
 std::vector<CTRect<double>> TimelineViewTest::EventPlaces() {
   std::vector<CTRect<double>> places;

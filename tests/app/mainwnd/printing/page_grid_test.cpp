@@ -1,7 +1,7 @@
 // The page grid on screen: a chart smaller than one page shows the dotted boundary of page 1 on the
 // right and at the bottom, and the workspace colour beyond it.
 #include "core/engine/report_engine.h"
-#include "platform/gdi/dc.h"
+#include "tests/app/mainwnd/paint_client_area.h"
 #include "tests/app/mainwnd/printing/chart_print_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/support/test_output.h"
@@ -26,13 +26,7 @@ TEST_F(ChartPrintTest, AChartSmallerThanAPageShowsPageOnesBoundaryAndTheWorkspac
   ASSERT_LE(chart.Width(), 11.5);
   ASSERT_LE(chart.Height(), 21.5);
 
-  CRect client;
-  m_view->GetClientRect(&client);
-  auto picture = std::make_shared<gdi::ImageTarget>(client.Width(), client.Height());
-  CDC dc;
-  dc.CreateOnTarget(picture);
-  m_view->OnDraw(&dc);
-  dc.DeleteDC();
+  const std::shared_ptr<gdi::ImageTarget> picture = frametest::PaintClientArea(*m_view);
   picture->WritePng(testing_support::OutputPath("mainwnd-page_grid.png"));
 
   constexpr int kRight = 276, kBottom = 516;
