@@ -44,6 +44,8 @@ TEST_F(TimelineInsertions, APictureFromAFileIsPlacedAtThePointAtItsOwnSizeAsOneJ
   EXPECT_TRUE(m_doc->IsModified());
   // The insertion is one transaction holding the chart's picture list.
   {
+    // Reading back moves the journal's one position: it goes back to the end for the undo below.
+    const int64_t end = cKCXobject::journal()->rawTell();
     cKCXobject reader;
     uint32_t number = 0, first = 0;
     uint16_t type = 0;
@@ -54,7 +56,15 @@ TEST_F(TimelineInsertions, APictureFromAFileIsPlacedAtThePointAtItsOwnSizeAsOneJ
       EXPECT_EQ(type, KcxTypes::KCX_ImageList);
     }
     EXPECT_EQ(records, 1);
+    cKCXobject::journal()->rawSeek(end, SEEK_SET);
   }
+
+  m_walker.On(KcxTypes::KCX_ImageList, [this](const cKCXobject&) -> cKCXobject* { return &Chart()->GetImages(); });
+  ASSERT_TRUE(m_walker.Undo());
+  EXPECT_EQ(Chart()->GetImages().Length(), before) << "one undo removes the picture";
+  ASSERT_TRUE(m_walker.Redo());
+  ASSERT_EQ(Chart()->GetImages().Length(), before + 1) << "redo brings it back";
+  EXPECT_NEAR(Chart()->GetImages()[before].Width(), 100 / 96.0, 1e-6);
 
   EXPECT_EQ(m_view->InsertPictureFromFile(m_folder.Wide("missing.bmp").c_str(), &point), nullptr);
   EXPECT_EQ(Chart()->GetImages().Length(), before + 1) << "a missing file adds nothing";
