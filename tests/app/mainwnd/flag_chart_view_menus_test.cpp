@@ -1,7 +1,12 @@
 // The flag chart view's context menus and break highlight on the sample case's events.
 #include <gtest/gtest.h>
 
+#include <wx/dnd.h>
+#include <wx/window.h>
+
 #include "core/axis/device_axis.h"
+#include "core/devices/image_layer.h"
+#include "core/engine/flag_chart.h"
 #include "platform/mfc/menu.h"
 #include "platform/ui/clipboard.h"
 #include "tests/app/mainwnd/flag_chart_view_fixture.h"
@@ -35,6 +40,21 @@ TEST_F(FlagMenus, TheEventsAndTheBackgroundHaveTheirOwnMenus) {
   ASSERT_NE(categories, nullptr) << "Select Category is item 15";
   EXPECT_EQ(categories->GetMenuItemID(categories->GetMenuItemCount() - 1), 13207u) << "Unassigned";
   EXPECT_EQ(menu->GetMenuState(12831, MF_BYCOMMAND), static_cast<UINT>(-1)) << "no grid lines here";
+}
+
+TEST_F(FlagMenus, AFileDroppedOnTheViewBecomesAPictureOfTheFlagChart) {
+  _BITMAPHANDLE bitmap{};
+  ASSERT_EQ(L_CreateBitmap(&bitmap, sizeof(bitmap), 0, 40, 30, 24, 0), 1);
+  const std::wstring path = m_folder.Wide("flag.bmp");
+  ASSERT_EQ(L_SaveFile(path.c_str(), &bitmap, kImageBmp, 24, 0), 1);
+  L_FreeBitmap(&bitmap);
+  auto* target = dynamic_cast<wxFileDropTarget*>(m_flag->GetWx()->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  const int32_t before = Flags()->GetImages().Length();
+  wxArrayString names;
+  names.Add(wxString(path));
+  EXPECT_TRUE(target->OnDropFiles(100, 80, names));
+  EXPECT_EQ(Flags()->GetImages().Length(), before + 1);
 }
 
 // A flag chart of events that leave a gap on the time axis.
