@@ -87,5 +87,26 @@ TEST_F(FlagHighlight, OnlyTheFirstAxisIsHighlighted) {
   EXPECT_EQ(first.Width(), 0);
 }
 
+// The flag chart lays its flags out again around a break: inserting one at the menu's point is still one
+// step that undo takes back and redo makes again.
+TEST_F(FlagHighlight, AnInsertedBreakIsOneUndoStep) {
+  RestartJournal();
+  CRect band = m_flag->ChartRectToClient(Flags()->GetAxis());
+  band.NormalizeRect();
+  bool found = false;
+  for (int x = band.left + 1; x < band.right && !found; x += 2) {
+    m_flag->m_ptContext = CPoint(x, band.CenterPoint().y);
+    found = m_flag->InsertBreakAt(m_flag->m_ptContext, true);
+  }
+  ASSERT_TRUE(found);
+  m_flag->SendMessage(WM_COMMAND, 13289, 0);
+  ASSERT_EQ(Flags()->GetAxis().GetBreaks().Length(), 1);
+  ASSERT_TRUE(m_walker.Undo());
+  EXPECT_EQ(Flags()->GetAxis().GetBreaks().Length(), 0);
+  EXPECT_FALSE(m_walker.Undo()) << "one step";
+  ASSERT_TRUE(m_walker.Redo());
+  EXPECT_EQ(Flags()->GetAxis().GetBreaks().Length(), 1);
+}
+
 }  // namespace
 }  // namespace flag_view
