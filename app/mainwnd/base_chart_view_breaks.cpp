@@ -162,12 +162,9 @@ bool CBaseChartView::DeleteBreakAt(CPoint point, bool testOnly) {
   const double tic = IsVerticalChart(*chart) ? axis.GetTicFromYPos(at.y) : axis.GetTicFromXPos(at.x);
   const bool possible = chart->DeleteBreak(tic, true);
   if (testOnly || !possible) return possible;
-  // The axis carries its breaks: journaled dirty, the removal is one undo step.
-  chart->SetAxisDirty(true);
-  chart->GetAxis().SetDirty(true);
-  BeginChartChange();
+  // The chart journals its own axis change as one transaction: a chart change around it would open a
+  // second one, and undo would then take two steps.
   const bool deleted = chart->DeleteBreak(tic, false);
-  EndChartChange();
   if (deleted) doc->SetModifiedFlag();
   return deleted;
 }
@@ -181,11 +178,8 @@ bool CBaseChartView::InsertBreakAt(CPoint point, bool testOnly) {
   const tagBIGDATETIME date = IsVerticalChart(*chart) ? axis.GetDateFromYPos(at.y) : axis.GetDateFromXPos(at.x);
   const bool possible = chart->InsertBreak(date, true);
   if (testOnly || !possible) return possible;
-  chart->SetAxisDirty(true);
-  chart->GetAxis().SetDirty(true);
-  BeginChartChange();
+  // One transaction, the chart's own, as for a deletion.
   const bool inserted = chart->InsertBreak(date, false);
-  EndChartChange();
   if (inserted) doc->SetModifiedFlag();
   return inserted;
 }

@@ -3,6 +3,7 @@
 #include "app/mainwnd/flag_chart_view.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/flag_chart.h"
+#include "platform/mfc/file_drop.h"
 
 namespace {
 // The category popup's place in the chart menu, separators counted.
@@ -32,6 +33,7 @@ void CFlagChartView::BuildMenus() {
 int CFlagChartView::OnCreate(LPCREATESTRUCT cs) {
   if (CView::OnCreate(cs) == -1) return -1;
   BuildMenus();
+  AcceptDroppedFiles(*this, [this](const std::vector<std::wstring>& files, CPoint point) { InsertReadyFiles(files, &point); });
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "app/shell/yarnlog_doc.h"
 #include "core/devices/convert_pix.h"
 #include "core/engine/time_line_chart.h"
+#include "platform/mfc/file_drop.h"
 #include "platform/mfc/message_map.h"
 
 VZ_IMPLEMENT_DYNCREATE(CVuvaZovaView, CBaseChartView)
@@ -78,6 +79,7 @@ int CVuvaZovaView::OnCreate(LPCREATESTRUCT cs) {
   if (CView::OnCreate(cs) == -1) return -1;
   BuildMenus();
   SetOrigin(CTPoint<double>(0, 0));
+  AcceptDroppedFiles(*this, [this](const std::vector<std::wstring>& files, CPoint point) { InsertReadyFiles(files, &point); });
   return 0;
 }
 

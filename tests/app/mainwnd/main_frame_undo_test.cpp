@@ -10,6 +10,7 @@
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/printer_device.h"
+#include "core/devices/image_layer.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/placed_image.h"
 #include "core/engine/report_engine.h"
@@ -286,6 +287,35 @@ TEST_F(MainFrameUndo, ADraggedPictureComesBackWithUndoAndIsSelectedAgainByItsInd
   EXPECT_GE(CSelectionCollection::Find(view.m_Selection.m_Pictures, &restored.GetImages()[last], 0, -1), 0);
   Redo();
   EXPECT_NE(CTRect<double>(Doc()->GetBarChart()->GetImages()[last]), placed);
+}
+
+// A picture inserted from a file in the time-line view is one step: Undo removes it, Redo brings it
+// back with its picture and size.
+TEST_F(MainFrameUndo, AnInsertedPictureGoesWithUndoAndComesBackWithRedo) {
+  Start({SampleCopy()});
+  Frame().ShowBarChartPage();
+  CVuvaZovaView& view = *Frame().GetVuvaZovaView();
+  const std::wstring path = m_home.Scratch().Wide("small.bmp");
+  {
+    _BITMAPHANDLE bitmap{};
+    ASSERT_EQ(L_CreateBitmap(&bitmap, sizeof(bitmap), 0, 100, 50, 24, 0), 1);
+    ASSERT_EQ(L_SaveFile(path.c_str(), &bitmap, kImageBmp, 24, 0), 1);
+    L_FreeBitmap(&bitmap);
+  }
+  const int32_t before = Doc()->GetBarChart()->GetImages().Length();
+  const CPoint point(120, 90);
+  CGImage* inserted = view.InsertPictureFromFile(path.c_str(), &point);
+  ASSERT_NE(inserted, nullptr);
+  const CTRect<double> placed = *inserted;
+  ASSERT_EQ(Doc()->GetBarChart()->GetImages().Length(), before + 1);
+
+  Undo();
+  EXPECT_EQ(Doc()->GetBarChart()->GetImages().Length(), before) << "one undo removes the picture";
+  Redo();
+  JARRAY<CGImage>& images = Doc()->GetBarChart()->GetImages();
+  ASSERT_EQ(images.Length(), before + 1) << "redo brings it back";
+  EXPECT_EQ(CTRect<double>(images[before]), placed);
+  EXPECT_NE(images[before].GetNode().GetBgImage().GetBitmap(), nullptr) << "with its picture";
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <iterator>
 #include <thread>
+
+#include <wx/dnd.h>
+#include <wx/window.h>
 
 #include "core/axis/device_axis.h"
 #include "core/devices/image_layer.h"
@@ -44,6 +48,8 @@ TEST_F(TimelineInsertions, APictureFromAFileIsPlacedAtThePointAtItsOwnSizeAsOneJ
   EXPECT_TRUE(m_doc->IsModified());
   // The insertion is one transaction holding the chart's picture list.
   {
+    // Reading back moves the journal's one position: it goes back to the end for the undo below.
+    const int64_t end = cKCXobject::journal()->rawTell();
     cKCXobject reader;
     uint32_t number = 0, first = 0;
     uint16_t type = 0;
@@ -54,7 +60,15 @@ TEST_F(TimelineInsertions, APictureFromAFileIsPlacedAtThePointAtItsOwnSizeAsOneJ
       EXPECT_EQ(type, KcxTypes::KCX_ImageList);
     }
     EXPECT_EQ(records, 1);
+    cKCXobject::journal()->rawSeek(end, SEEK_SET);
   }
+
+  m_walker.On(KcxTypes::KCX_ImageList, [this](const cKCXobject&) -> cKCXobject* { return &Chart()->GetImages(); });
+  ASSERT_TRUE(m_walker.Undo());
+  EXPECT_EQ(Chart()->GetImages().Length(), before) << "one undo removes the picture";
+  ASSERT_TRUE(m_walker.Redo());
+  ASSERT_EQ(Chart()->GetImages().Length(), before + 1) << "redo brings it back";
+  EXPECT_NEAR(Chart()->GetImages()[before].Width(), 100 / 96.0, 1e-6);
 
   EXPECT_EQ(m_view->InsertPictureFromFile(m_folder.Wide("missing.bmp").c_str(), &point), nullptr);
   EXPECT_EQ(Chart()->GetImages().Length(), before + 1) << "a missing file adds nothing";
@@ -78,6 +92,52 @@ TEST(ChartViewFileReady, AFileIsReadyOnlyOnceItsWriterStops) {
   EXPECT_TRUE(done) << "the wait outlasts the writer";
   writer.join();
   EXPECT_FALSE(CBaseChartView::WaitForFileReady(folder.Wide("never.bin").c_str()));
+}
+
+// A picture dropped on the view while another program still writes it: the drop waits for the writer
+// and then inserts the whole picture at the drop point.
+TEST_F(TimelineInsertions, ADroppedFileIsInsertedAtTheDropPointOnceItsWriterEnds) {
+  std::string bytes;
+  {
+    const std::wstring whole = WritePicture("whole.bmp", 100, 50);
+    std::ifstream file(m_folder.Native("whole.bmp"), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  ASSERT_GT(bytes.size(), 1000u);
+  auto* target = dynamic_cast<wxFileDropTarget*>(m_view->GetWx()->GetDropTarget());
+  ASSERT_NE(target, nullptr) << "the view takes dropped files";
+
+  const std::string path = m_folder.Native("dropped.bmp").string();
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    std::ofstream file(path, std::ios::binary);
+    constexpr int kPieces = 8;
+    const size_t piece = bytes.size() / kPieces + 1;
+    for (size_t at = 0; at < bytes.size(); at += piece) {
+      file.write(bytes.data() + at, static_cast<std::streamsize>(std::min(piece, bytes.size() - at))) << std::flush;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    file.close();
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const int before = Chart()->GetImages().Length();
+  wxArrayString names;
+  names.Add(wxString(m_folder.Wide("dropped.bmp")));
+  EXPECT_TRUE(target->OnDropFiles(150, 120, names));
+  EXPECT_TRUE(done) << "the drop waited for the writer";
+  writer.join();
+  ASSERT_EQ(Chart()->GetImages().Length(), before + 1);
+  const CGImage& picture = Chart()->GetImages()[before];
+  EXPECT_NEAR(picture.Width(), 100 / 96.0, 1e-6) << "the whole picture was read";
+  const CPoint corner = m_view->ChartRectToClient(picture).TopLeft();
+  EXPECT_NEAR(corner.x, 150, 2);
+  EXPECT_NEAR(corner.y, 120, 2);
+
+  names.Clear();
+  names.Add(wxString(m_folder.Wide("never.bmp")));
+  target->OnDropFiles(150, 120, names);
+  EXPECT_EQ(Chart()->GetImages().Length(), before + 1) << "a file that never appears inserts nothing";
 }
 
 class TimelineHighlight : public TimelineInsertions {

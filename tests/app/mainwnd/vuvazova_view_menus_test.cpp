@@ -128,6 +128,23 @@ TEST_F(TimelineBreaks, TheTimeScaleMenuOffersTheBreakAtItsPointAndADeletionIsOne
   EXPECT_EQ(Chart()->GetAxis().GetBreaks().Length(), 0);
   ASSERT_TRUE(m_walker.Undo());
   EXPECT_EQ(Chart()->GetAxis().GetBreaks().Length(), 1) << "one undo brings the break back";
+  ASSERT_TRUE(m_walker.Undo());
+  EXPECT_EQ(Chart()->GetAxis().GetBreaks().Length(), 0) << "the next undo takes back the insertion";
+  EXPECT_FALSE(m_walker.Undo()) << "two commands, two steps";
+}
+
+TEST_F(TimelineBreaks, AnInsertedBreakIsOneUndoStep) {
+  const std::optional<CPoint> free = BreakPoint(false);
+  ASSERT_TRUE(free);
+  m_view->m_ptContext = *free;
+  Command(13289);
+  ASSERT_EQ(Chart()->GetAxis().GetBreaks().Length(), 1);
+  ASSERT_TRUE(m_walker.Undo());
+  EXPECT_EQ(Chart()->GetAxis().GetBreaks().Length(), 0) << "one undo removes the break";
+  EXPECT_FALSE(m_walker.Undo()) << "the insertion was the only step";
+  ASSERT_TRUE(m_walker.Redo());
+  EXPECT_EQ(Chart()->GetAxis().GetBreaks().Length(), 1) << "redo brings it back";
+  EXPECT_FALSE(m_walker.Redo());
 }
 
 TEST_F(TimelineMenus, ADoubleClickOnTheLegendFormatsTheLegend) {
