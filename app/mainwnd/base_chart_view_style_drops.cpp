@@ -1,5 +1,7 @@
 // CBaseChartView's side of the style gallery: a style dragged over the chart picks its target, a drop
 // restyles the selection in one chart change, a replaced style is replaced wherever the chart uses it.
+#include <memory>
+
 #include "app/mainwnd/base_chart_view.h"
 #include "app/mainwnd/style_drop_notify.h"
 #include "app/shell/yarnlog_doc.h"
@@ -16,6 +18,18 @@ namespace {
 const CChartObject* g_pDropTarget = nullptr;
 
 constexpr uint32_t kBackgroundStyle = 8, kConnectorStyle = 9, kAxisStyle = 4;
+
+// Whether an object looks as a style would make it.
+bool UsesStyle(const CChartObject& object, const CGBaseObjectStyle& style) {
+  const std::unique_ptr<CGBaseObjectStyle> own(object.GetStyle());
+  return own && own->Compare(style) == 0;
+}
+
+// Whether an object takes styles of a style's kind.
+bool TakesStyleOf(const CChartObject& object, const CGBaseObjectStyle* style) {
+  const std::unique_ptr<CGBaseObjectStyle> own(object.GetStyle());
+  return own && style && own->Type() == style->Type();
+}
 
 // The first selected object, of any kind.
 CChartObject* FirstSelected(const CSelectionCollection& selection) {
@@ -42,7 +56,7 @@ void CBaseChartView::TrackStyleDrag(const StyleDropNotify& record) {
     ReloadSelectionHandles();
     CChartObject* first = FirstSelected(m_Selection);
     // A style of one kind never lands on an object of another.
-    if (first && (!first->GetStyle() || !record.pStyle || first->GetStyle()->Type() != record.pStyle->Type())) {
+    if (first && !TakesStyleOf(*first, record.pStyle)) {
       ClearSelection();
       first = nullptr;
     }
@@ -62,7 +76,11 @@ void CBaseChartView::ApplyDroppedStyle(const CGBaseObjectStyle& style, bool jour
   const uint32_t type = style.Type();
   if (journal) {
     if (type == kConnectorStyle) chart->SetConnectorsDirty(true);
-    if (type == kBackgroundStyle) chart->SetDirty(true);
+    // The chart journals its background only when the background itself is marked.
+    if (type == kBackgroundStyle) {
+      chart->SetDirty(true);
+      chart->GetBackground().SetDirty(true);
+    }
     if (type == kAxisStyle) {
       chart->SetAxisDirty(true);
       chart->GetAxis().SetDirty(true);
@@ -95,18 +113,14 @@ void CBaseChartView::ReplaceStyle(const CGBaseObjectStyle& replaced, const CGBas
   ARRAY<CChartObject*> objects;
   chart->GetChartObjects(objects);
   bool used = false;
-  for (int32_t i = 0; i < objects.Length() && !used; ++i) {
-    const CGBaseObjectStyle* own = objects[i]->GetStyle();
-    used = own && own->Compare(replaced) == 0;
-  }
+  for (int32_t i = 0; i < objects.Length() && !used; ++i) used = UsesStyle(*objects[i], replaced);
   // A style nobody uses changes nothing, and nothing goes to the journal.
   if (!used) return;
   chart->setJournal(chart->GetTheme().getJournal());
   chart->DirtyAllChartObjects(true);
   chart->jwrite(JOURNAL_BEFORE);
   for (int32_t i = 0; i < objects.Length(); ++i) {
-    const CGBaseObjectStyle* own = objects[i]->GetStyle();
-    if (own && own->Compare(replaced) == 0) objects[i]->SetStyle(&replacement);
+    if (UsesStyle(*objects[i], replaced)) objects[i]->SetStyle(&replacement);
   }
   chart->jwrite(JOURNAL_AFTER);
   chart->ClearDirty();

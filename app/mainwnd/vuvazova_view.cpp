@@ -48,13 +48,14 @@ const CMessageMap* CVuvaZovaView::GetThisMessageMap() {
         msgmap::Command(13260, &CBaseChartView::OnDeleteAnnotation),
         msgmap::Command(13185, &CBaseChartView::OnLinkedFiles),
         msgmap::Update(13185, &CBaseChartView::OnUpdateLinkedFiles),
+        msgmap::Update(12820, &CVuvaZovaView::OnUpdateBarEventsSelected),
         // Formatting: the menu's second names of the title, footer and time-scale commands, the events
         // and a new text box.
         msgmap::Command(12983, &CBaseChartView::OnFormatTitle),
         msgmap::Command(12984, &CBaseChartView::OnFormatFooter),
         msgmap::Command(12986, &CBaseChartView::OnFormatTimeScale),
         msgmap::Command(12977, &CVuvaZovaView::OnFormatEvents),
-        msgmap::Update(12977, &CVuvaZovaView::OnUpdateFormatEvents),
+        msgmap::Update(12977, &CVuvaZovaView::OnUpdateBarEventsSelected),
         msgmap::Command(1212, &CBaseChartView::OnInsertTextBox),
         // The item keeps its state while this view is active.
         msgmap::Update(12926, &CVuvaZovaView::OnUpdateUnchanged),

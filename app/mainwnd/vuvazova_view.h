@@ -97,9 +97,10 @@ class CVuvaZovaView : public CBaseChartView {
   void OnTextPositionCommand(UINT id);
   void OnUpdateTextPosition(CCmdUI* cmdUI);
   void OnUpdateUnchanged(CCmdUI*) {}
+  // Formatting (12977) and hiding (12820) the selected events need one selected.
+  void OnUpdateBarEventsSelected(CCmdUI* cmdUI);
   // The selected events formatted and, when confirmed, fitted to the time range again.
   void OnFormatEvents();
-  void OnUpdateFormatEvents(CCmdUI* cmdUI);
   // Expand (12943) or compress the time scale; the events are sized again, and after an expansion
   // arranged when the options ask for it.
   void OnStretchTimeScale(UINT id);

@@ -81,4 +81,4 @@ void CVuvaZovaView::OnFormatEvents() {
   OnChartChanged();
 }
 
-void CVuvaZovaView::OnUpdateFormatEvents(CCmdUI* cmdUI) { cmdUI->Enable(m_Selection.m_BarEvents.Length() > 0); }
+void CVuvaZovaView::OnUpdateBarEventsSelected(CCmdUI* cmdUI) { cmdUI->Enable(m_Selection.m_BarEvents.Length() > 0); }

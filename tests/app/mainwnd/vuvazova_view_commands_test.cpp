@@ -178,6 +178,15 @@ TEST_F(TimelineCommands, LinkedFilesAreOfferedForEachSelectedEvent) {
   EXPECT_TRUE(m_doc->IsModified()) << "the second dialog changed its event's files";
 }
 
+TEST_F(TimelineCommands, HideIsOfferedOnlyWithASelectedEvent) {
+  constexpr UINT kHideEvent = 12820;
+  EXPECT_FALSE(Update(kHideEvent).enabled) << "nothing selected";
+  m_view->m_Selection.SelectAnnotation(&Chart()->GetTitle(), false);
+  EXPECT_FALSE(Update(kHideEvent).enabled) << "the title alone";
+  m_view->m_Selection.SelectBarEvent(&Event(1), false);
+  EXPECT_TRUE(Update(kHideEvent).enabled);
+}
+
 TEST_F(TimelineCommands, AZoomThatMovesTheChartByUnderTwoPercentOfTheWindowIsRefused) {
   CRect client;
   m_view->GetClientRect(&client);

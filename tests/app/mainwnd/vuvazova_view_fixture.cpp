@@ -35,6 +35,17 @@ int RecordingFrame::Count(UINT message) const {
   return count;
 }
 
+int RecordingFrame::CountNotified(UINT code) const {
+  int count = 0;
+  for (const Heard& heard : m_heard) count += heard.message == WM_NOTIFY && heard.wParam == code ? 1 : 0;
+  return count;
+}
+
+BOOL RecordingFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (const auto* header = reinterpret_cast<const NMHDR*>(lParam)) m_heard.push_back({WM_NOTIFY, header->code});
+  return CFrameWnd::OnNotify(wParam, lParam, result);
+}
+
 LRESULT RecordingFrame::OnStatusTexts(WPARAM wParam, LPARAM) {
   m_heard.push_back({WM_REFRESH_STATUS_TEXTS, wParam});
   return 0;

@@ -21,7 +21,8 @@
 
 namespace timeline_view {
 
-// The frame keeps each private message it hears, with its wParam.
+// The frame keeps each private message it hears, with its wParam, and each notification, with its code
+// in wParam.
 class RecordingFrame : public CFrameWnd {
   VZ_DECLARE_MESSAGE_MAP()
 
@@ -32,6 +33,8 @@ class RecordingFrame : public CFrameWnd {
   };
   std::vector<Heard> m_heard;
   int Count(UINT message) const;
+  int CountNotified(UINT code) const;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
   LRESULT OnStatusTexts(WPARAM wParam, LPARAM);
