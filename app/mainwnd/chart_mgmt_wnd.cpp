@@ -50,8 +50,6 @@ namespace {
 constexpr DWORD kListStyle = 0x5000C404;  // visible child, single selection, owner-drawn, no headers
 constexpr UINT kAutoExpandFirstMs = 500, kAutoExpandAgainMs = 250, kRefreshMs = 1000;
 constexpr UINT kDeleteCommand = 13266, kShowChartPageCommand = 13282;
-using main_frame_ids::kBarChartPage;
-using main_frame_ids::kFlagChartPage;
 
 // Held while a timer refresh paints, so that nothing it runs starts another.
 bool g_bRefreshing = false;
@@ -251,7 +249,7 @@ void CChartMgmtWnd::RefreshSelectedTile() {
   if (!focus || focus->GetTopLevelParent() != frame->GetTopLevelParent()) return;
   if (frame->IsReplaying()) return;
   const int page = frame->GetCurrentPage();
-  if (page != kBarChartPage && page != kFlagChartPage) return;
+  if (!main_frame_ids::IsChartPage(page)) return;
   const int item = m_list.GetLastSelectedItem();
   if (item < 0) return;
   g_bRefreshing = true;

@@ -7,6 +7,8 @@ namespace main_frame_ids {
 constexpr int kBarChartKind = 0, kFlagChartKind = 2;
 // The pages of the main window's form.
 constexpr int kEntryPage = 0, kBarChartPage = 1, kChronologyPage = 2, kFlagChartPage = 3;
+// The two pages that show a chart view.
+constexpr bool IsChartPage(int page) { return page == kBarChartPage || page == kFlagChartPage; }
 // The tabs above the pages, left to right.
 constexpr int kEntryTab = 0, kChartTab = 1, kChronologyTab = 2;
 

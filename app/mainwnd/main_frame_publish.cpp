@@ -32,12 +32,9 @@ constexpr PublishedKind kPictureKinds[] = {
 };
 constexpr PublishedKind kWebPage = {12917, L"Web Page", L"html"};
 
-using main_frame_ids::kBarChartPage;
+using main_frame_ids::IsChartPage;
 using main_frame_ids::kChronologyPage;
 using main_frame_ids::kEntryPage;
-using main_frame_ids::kFlagChartPage;
-
-bool IsChartPage(int page) { return page == kBarChartPage || page == kFlagChartPage; }
 
 }  // namespace
 
