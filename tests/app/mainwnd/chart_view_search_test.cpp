@@ -1,5 +1,6 @@
 // The chart views' Search command: the chart's events handed to the search, and what it finds replacing
-// or joining the selection, as bar events on a time line and as flag events on a flag chart.
+// or joining the selection, as bar events on a time line and as flag events on a flag chart, also when
+// the main window routes the command.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/search_dlg.h"
+#include "app/resources/resource_ids.h"
 #include "tests/app/mainwnd/flag_chart_view_fixture.h"
+#include "tests/app/mainwnd/main_frame_fixture.h"
+#include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
@@ -104,6 +108,39 @@ TEST_F(FlagSearch, OnAFlagChartTheFoundEventsAreSelectedAsFlags) {
   EXPECT_EQ(search.m_nEvents, 4);
   EXPECT_EQ(SelectedNames(m_flag->m_Selection.m_FlagEvents), (std::vector<std::wstring>{L"1/10/2001", L"2/20/2001"}));
   EXPECT_EQ(m_flag->m_Selection.m_BarEvents.Length(), 0);
+}
+
+using MainWindowSearch = frametest::MainFrameTest;
+
+// The main window hands the command to the chart page's view; a category search selects the category's
+// events shown on the chart.
+TEST_F(MainWindowSearch, TheBarChartPageSelectsTheEventsOfTheSearchedCategory) {
+  Start({SampleCopy()});
+  Frame().SwitchPage(1, false);
+  CVuvaZovaView* view = Frame().GetVuvaZovaView();
+  CReportEngine* chart = Doc()->GetActiveChart();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(chart, nullptr);
+  std::vector<std::wstring> expected;
+  for (long i = 0; i < chart->BrosLength(); ++i) {
+    const cEVENT* event = chart->GetBros(i)->GetEvent();
+    if (Doc()->m_events.m_Categories[event->GetCategoryID()].m_szDescription != L"Complaints") continue;
+    std::wstring name;
+    event->Get(KcxTypes::EP_NAME, name);
+    expected.push_back(name);
+  }
+  std::sort(expected.begin(), expected.end());
+  ASSERT_FALSE(expected.empty());
+  SetStandInAnswer([](UINT, CStandInDialog& dialog) -> INT_PTR {
+    auto& search = dynamic_cast<CSearchDlg&>(dialog);
+    search.m_SimpleCriterion.m_szCategoryText = L"Complaints";
+    return IDOK;
+  });
+  Frame().SendMessage(WM_COMMAND, ID_SEARCH_EVENTS, 0);
+  SetStandInAnswer(nullptr);
+  EXPECT_EQ(SelectedNames(view->m_Selection.m_BarEvents), expected);
+  mfctest::Pump(50);
+  mfctest::Screenshot("bar_chart_search_selection.png");
 }
 
 }  // namespace
