@@ -21,6 +21,8 @@
 #include "core/engine/flag_chart.h"
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_chart.h"
+#include "core/docio/date_entry.h"
+#include "core/foundations/date_settings.h"
 #include "platform/text/encoding.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 
@@ -58,13 +60,13 @@ class MainFrameSettings : public MainFrameTest {
     }
     return charts;
   }
-  // The Options dialog answered OK after the change to the INI file, as the dialog saves its pages.
-  void AnswerOptions(std::function<void(const CString& ini)> change) {
-    SetStandInAnswer([change](UINT id, CStandInDialog& dialog) -> INT_PTR {
+  // The Options dialog answered after the change to the INI file, as the dialog saves its pages.
+  void AnswerOptions(std::function<void(const CString& ini)> change, INT_PTR answer = IDOK) {
+    SetStandInAnswer([change, answer](UINT id, CStandInDialog& dialog) -> INT_PTR {
       EXPECT_EQ(id, CAppOptionsDlg::IDD);
       EXPECT_EQ(dynamic_cast<CAppOptionsDlg&>(dialog).m_nPageFlags, 0x1Fu);
       change(Ini());
-      return IDOK;
+      return answer;
     });
   }
   std::vector<std::wstring> CategoryNames() {
@@ -86,6 +88,8 @@ TEST_F(MainFrameSettings, OptionsThatLeaveTheIncrementAloneWriteNoJournalRecord)
   std::vector<bool> manual;
   for (CReportEngine* chart : AllCharts()) manual.push_back(chart->IsManualTimeIncrements());
   const int createChartWith = ReadCreateChartWith(Ini());
+  const CString format = GetDLLDateFormat();
+  const bool bce = GetUseBCE();
   const struct {
     bool changeChartKind;
     bool asksAgain;  // SHOW_CREATE_CHART_WITH afterwards
@@ -94,17 +98,25 @@ TEST_F(MainFrameSettings, OptionsThatLeaveTheIncrementAloneWriteNoJournalRecord)
     SCOPED_TRACE(c.changeChartKind);
     WriteShowCreateChartWith(Ini(), false);
     AnswerOptions([&](const CString& ini) {
-      WriteDateFormat(ini, L"dd/MM/yyyy");
+      WriteDateFormat(ini, L"dd( )mmm( )yyyy( )b");
+      WriteUseBce(ini, !bce);
       if (c.changeChartKind) WriteCreateChartWith(ini, 1 - createChartWith);
     });
     const int64_t journal = JournalEnd();
     Command(kOptionsCommand);
     EXPECT_EQ(JournalEnd(), journal);
+    // As the options read it back: the date library takes the options' own value.
+    EXPECT_EQ(std::wstring(GetDLLDateFormat().GetString()), std::wstring(ReadDateFormat(Ini()).GetString()));
+    EXPECT_EQ(std::wstring(GetDLLDateFormat().GetString()).rfind(L"dd( )mmm", 0), 0u);
+    EXPECT_EQ(GetUseBCE(), !bce);
     std::vector<bool> after;
     for (CReportEngine* chart : AllCharts()) after.push_back(chart->IsManualTimeIncrements());
     EXPECT_EQ(after, manual);
     EXPECT_EQ(ReadShowCreateChartWith(Ini()), c.asksAgain);
   }
+  // The date library is the process's: the tests after this one read dates as before.
+  SetDLLDateFormat(format.GetString());
+  SetDLLUseBCE(bce ? 1 : 0);
 }
 
 // The increments by the options' choice n: 0 automatic, else the menu's choice n - 1 (0 month, 3 month
@@ -141,6 +153,12 @@ TEST_F(MainFrameSettings, TheOptionsIncrementReachesEveryChartOfTheStackAndTheCu
     EXPECT_EQ(Doc()->GetCurrentChartIndex(), 2);
     EXPECT_EQ(std::wstring(Doc()->GetCurrentChartView()->GetName()), current);
   }
+  // Cancelled, the dialog's saved choice reaches no chart.
+  AnswerOptions([](const CString& ini) { WriteTimeIncrementsDisplay(ini, 0); }, IDCANCEL);
+  const int64_t journal = JournalEnd();
+  Command(kOptionsCommand);
+  EXPECT_EQ(JournalEnd(), journal);
+  for (CReportEngine* chart : AllCharts()) EXPECT_TRUE(chart->IsManualTimeIncrements());
 }
 
 // A new document: the working copy and its one chart, each a time line and a chronology.
