@@ -24,6 +24,7 @@
 #include "core/docio/date_entry.h"
 #include "core/foundations/date_settings.h"
 #include "platform/text/encoding.h"
+#include "platform/ui/file_dialog.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 
 namespace frametest {
@@ -376,6 +377,21 @@ TEST_F(MainFrameStartScreen, TheSampleOpensAndAMissingOneLeavesANewEmptyDocument
     if (c.missing) EXPECT_NE(Doc()->GetPathName(), CString(L"***"));
     Stop();
   }
+}
+
+// "Open an Existing Vuruzudo" names no file: the open dialog asks for one.
+TEST_F(MainFrameStartScreen, OpenAnExistingAsksForTheFileAndOpensIt) {
+  Start({L"/nosplash"});
+  ui::ScriptedFileDialog files;
+  files.Choose(SampleCopy());
+  AnswerStartScreen([](COpenFileWizard& wizard) {
+    wizard.m_bCreateNew = FALSE;
+    return IDOK;
+  });
+  Command(ID_START_SCREEN);
+  EXPECT_EQ(files.Requests().size(), 1u);
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_GT(Doc()->m_events.Length(), 0);
 }
 
 }  // namespace
