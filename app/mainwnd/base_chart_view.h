@@ -377,6 +377,14 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   void OnUpdateDeleteSelection(CCmdUI* cmdUI);
   // The chart's events of the category selected.
   void OnSelectCategory(UINT id);
+  // The document's search over the chart's events; what it finds replaces the selection or joins it.
+  void OnSearchEvents();
+  // The chart's event as the selection of the chart's type holds it: a flag event on a flag chart, a
+  // bar event on a time line.
+  void SelectChartEvent(CGBaseEvent& event);
+  // After a change of the selected events: marks only, the handles rebuilt and the view repainted.
+  void ShowSelectedEvents();
+  static constexpr UINT kSearchCommand = 13205;
   // The main window switches to event entry and adds an event there.
   void OnAddEvent();
   void OnEditSelectedEvents();

@@ -1,5 +1,6 @@
 // CBaseChartView's keyboard and wheel, and the view commands on the chart's events and time scale:
-// selecting by category, adding and editing events, stretching the time scale by page steps.
+// selecting by category or by a search, adding and editing events, stretching the time scale by page
+// steps.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -38,6 +39,7 @@ std::vector<MessageMapEntry> CBaseChartView::ViewCommandEntries() {
       msgmap::KeyUp(&CBaseChartView::OnKeyUp),
       msgmap::MouseWheel(&CBaseChartView::OnMouseWheel),
       msgmap::CommandRange(kFirstCategoryCommand, kLastCategoryCommand, &CBaseChartView::OnSelectCategory),
+      msgmap::Command(kSearchCommand, &CBaseChartView::OnSearchEvents),
       msgmap::Command(kAddEventCommand, &CBaseChartView::OnAddEvent),
       msgmap::Command(kEditEventsCommand, &CBaseChartView::OnEditSelectedEvents),
       msgmap::Command(226, &CBaseChartView::HideSelectedEvents),
@@ -170,6 +172,45 @@ void CBaseChartView::OnSelectCategory(UINT id) {
     for (int32_t i = 0; i < events.Length(); ++i)
       if (events[i]->GetCategoryID().MatchItem(category)) m_Selection.SelectBarEvent(events[i], false);
   }
+  ShowSelectedEvents();
+}
+
+void CBaseChartView::OnSearchEvents() {
+  CYarnlogDoc* doc = GetDocument();
+  CReportEngine* chart = GetChart();
+  if (!doc || !chart) return;
+  // The chart's events in chart order, beside the graphic events that show them.
+  std::vector<CGBaseEvent*> shown;
+  ARRAY<const cEVENT*> events;
+  for (long i = 0; i < chart->BrosLength(); ++i) {
+    CGBaseEvent* graphic = chart->GetBros(i);
+    if (!graphic || !graphic->GetEvent()) continue;
+    shown.push_back(graphic);
+    events.Insert(graphic->GetEvent());
+  }
+  const int selected = m_Selection.m_FlagEvents.Length() + m_Selection.m_BarEvents.Length();
+  ARRAY<int> found;
+  bool replace = false;
+  if (!doc->SearchEvents(events, selected, found, replace)) return;
+  if (replace) {
+    m_Selection.Clear();
+    ReloadSelectionHandles();
+  }
+  for (int32_t i = 0; i < found.Length(); ++i) {
+    if (found[i] >= 0 && static_cast<size_t>(found[i]) < shown.size()) SelectChartEvent(*shown[found[i]]);
+  }
+  ShowSelectedEvents();
+}
+
+void CBaseChartView::SelectChartEvent(CGBaseEvent& event) {
+  if (GetChartType() == KcxTypes::KCX_FLAGCHART) {
+    if (auto* flag = dynamic_cast<CGFlagEvent*>(&event)) m_Selection.SelectFlagEvent(flag, false);
+  } else if (auto* bar = dynamic_cast<CGEVENT*>(&event)) {
+    m_Selection.SelectBarEvent(bar, false);
+  }
+}
+
+void CBaseChartView::ShowSelectedEvents() {
   BeginTrackAt(CPoint(0, 0), CSelectionHandler::kMarksOnly);
   ReloadSelectionHandles();
   if (m_hWnd) Invalidate();

@@ -158,6 +158,11 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Update(ID_EDIT_CATEGORIES, &CMainFrame::OnUpdateKeepEnabled),
           msgmap::Update(ID_EDIT_COLUMNS, &CMainFrame::OnUpdateKeepEnabled),
           msgmap::UpdateRange(ID_STATUS_DATE_RANGE, ID_STATUS_PAGE_COUNT, &CMainFrame::OnUpdateKeepEnabled),
+          // Settings, categories and the start screen.
+          msgmap::Command(12928, &CMainFrame::OnOptions),
+          msgmap::Command(13346, &CMainFrame::OnDateRange),
+          msgmap::Command(ID_EDIT_CATEGORIES, &CMainFrame::OnCategoryNames),
+          msgmap::Command(ID_START_SCREEN, &CMainFrame::OnStartScreen),
           // Hand-over between instances.
           msgmap::Registered(g_nFileOpenMessage, &CMainFrame::OnFileOpenMessage),
           msgmap::Timer(&CMainFrame::OnHandoverTimer),

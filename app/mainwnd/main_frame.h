@@ -16,6 +16,7 @@
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/menu.h"
 
+class CAppOptions;
 class CChartStack;
 class CCmdUI;
 class CFlagChartView;
@@ -210,6 +211,17 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   // and the entry view told its size again.
   void RelayoutAfterReplay();
   void ResizeEntryViewAfterReplay();
+
+  // Settings, categories and the start screen (main_frame_settings.cpp).
+  void OnOptions();
+  // Every chart of the stack (and the working copy) takes the options' time increment, each of its
+  // charts in an undoable step of its own; the current chart stays current.
+  void ApplyTimeIncrementToCharts(const CAppOptions& options);
+  // The entry grid repainted, a chart view laid out again, the chronology rebuilt on its page.
+  void RefreshActiveView();
+  void OnDateRange();
+  void OnCategoryNames();
+  void OnStartScreen();
 
   // The receiving side of a hand-over: the texts copied out at once (1 taken, 0 not), the import run
   // by the retry timer once the program is idle and its queue empty.

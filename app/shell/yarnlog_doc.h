@@ -179,6 +179,12 @@ class CYarnlogDoc : public CDocument {
   // Enables, checks (menu) or presses (toolbar) one of the three view-switch commands.
   void UpdateViewSwitchCommand(CCmdUI* cmdUI, UINT activeId);
 
+  // Search. Runs the Search dialog over the events until a search finds something (true) or the user
+  // cancels (false). found gets the positions in events of the matches; replaceSelection says whether
+  // they replace the caller's selection rather than join it. selectedCount is what the dialog shows as
+  // the number of selected events.
+  bool SearchEvents(const ARRAY<const cEVENT*>& events, int selectedCount, ARRAY<int>& found, bool& replaceSelection);
+
   // Page settings. The document's block (landscape unless a document file says otherwise) is kept
   // for the document file and offered to the print preview; the printer DC behind the printable area
   // is the application's printer's, made when first needed.

@@ -1,0 +1,398 @@
+// The main window's settings commands on the running program: the options applied to the charts, the
+// date range as one undo step, the category names' renames, additions and deletions, and the start
+// screen's choices.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/dialogs/app_options_dlg.h"
+#include "app/dialogs/edit_categories.h"
+#include "app/dialogs/open_file_wizard.h"
+#include "app/format/preferences_dlg.h"
+#include "app/resources/resource_ids.h"
+#include "app/shell/app_options_readers.h"
+#include "app/shell/data_files.h"
+#include "core/engine/chart_stack.h"
+#include "core/engine/chart_view.h"
+#include "core/engine/chronology.h"
+#include "core/engine/flag_chart.h"
+#include "core/engine/report_engine.h"
+#include "core/engine/time_line_chart.h"
+#include "core/docio/date_entry.h"
+#include "core/foundations/date_settings.h"
+#include "platform/text/encoding.h"
+#include "platform/ui/file_dialog.h"
+#include "tests/app/mainwnd/main_frame_fixture.h"
+
+namespace frametest {
+namespace {
+
+constexpr UINT kOptionsCommand = 12928, kDateRangeCommand = 13346;
+
+class MainFrameSettings : public MainFrameTest {
+ protected:
+  void TearDown() override {
+    SetStandInAnswer(nullptr);
+    MainFrameTest::TearDown();
+  }
+  void Command(UINT id) { Frame().SendMessage(WM_COMMAND, id, 0); }
+  void Undo() { Frame().SendMessage(WM_COMMAND, ID_UNDO, 0); }
+  static CString Ini() { return GetAppIniFilePath(); }
+  static int64_t JournalEnd() { return cKCXobject::journal()->rawTell(); }
+  // Undo steps until none is left.
+  int UndoAll() {
+    int steps = 0;
+    for (; steps < 50 && cKCXobject::canUndo(); ++steps) Undo();
+    return steps;
+  }
+  // Every chart of every position of the stack, the working copy's included.
+  std::vector<CReportEngine*> AllCharts() {
+    std::vector<CReportEngine*> charts;
+    CChartStack& stack = *Doc()->m_events.m_ChartStack;
+    for (int i = 0; i < stack.Length(); ++i) {
+      for (CReportEngine* chart : {static_cast<CReportEngine*>(stack[i].GetBarChart()),
+                                   static_cast<CReportEngine*>(stack[i].GetFlagChart()),
+                                   static_cast<CReportEngine*>(stack[i].GetChron())}) {
+        if (chart) charts.push_back(chart);
+      }
+    }
+    return charts;
+  }
+  // The Options dialog answered after the change to the INI file, as the dialog saves its pages.
+  void AnswerOptions(std::function<void(const CString& ini)> change, INT_PTR answer = IDOK) {
+    SetStandInAnswer([change, answer](UINT id, CStandInDialog& dialog) -> INT_PTR {
+      EXPECT_EQ(id, CAppOptionsDlg::IDD);
+      EXPECT_EQ(dynamic_cast<CAppOptionsDlg&>(dialog).m_nPageFlags, 0x1Fu);
+      change(Ini());
+      return answer;
+    });
+  }
+  std::vector<std::wstring> CategoryNames() {
+    std::vector<std::wstring> names;
+    const CCategoryList& pool = Doc()->m_events.m_Categories;
+    for (int32_t i = 0; i < pool.Length(); ++i) names.push_back(pool[i].m_szDescription);
+    return names;
+  }
+  std::vector<std::wstring> EventCategories() {
+    std::vector<std::wstring> names;
+    for (int32_t i = 0; i < Doc()->m_events.Length(); ++i)
+      names.push_back(Doc()->m_events.m_Categories[Doc()->m_events[i].GetCategoryID()].m_szDescription);
+    return names;
+  }
+};
+
+TEST_F(MainFrameSettings, OptionsThatLeaveTheIncrementAloneWriteNoJournalRecord) {
+  Start({SampleCopy()});
+  std::vector<bool> manual;
+  for (CReportEngine* chart : AllCharts()) manual.push_back(chart->IsManualTimeIncrements());
+  const int createChartWith = ReadCreateChartWith(Ini());
+  const CString format = GetDLLDateFormat();
+  const bool bce = GetUseBCE();
+  const struct {
+    bool changeChartKind;
+    bool asksAgain;  // SHOW_CREATE_CHART_WITH afterwards
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.changeChartKind);
+    WriteShowCreateChartWith(Ini(), false);
+    AnswerOptions([&](const CString& ini) {
+      WriteDateFormat(ini, L"dd( )mmm( )yyyy( )b");
+      WriteUseBce(ini, !bce);
+      if (c.changeChartKind) WriteCreateChartWith(ini, 1 - createChartWith);
+    });
+    const int64_t journal = JournalEnd();
+    Command(kOptionsCommand);
+    EXPECT_EQ(JournalEnd(), journal);
+    // As the options read it back: the date library takes the options' own value.
+    EXPECT_EQ(std::wstring(GetDLLDateFormat().GetString()), std::wstring(ReadDateFormat(Ini()).GetString()));
+    EXPECT_EQ(std::wstring(GetDLLDateFormat().GetString()).rfind(L"dd( )mmm", 0), 0u);
+    EXPECT_EQ(GetUseBCE(), !bce);
+    std::vector<bool> after;
+    for (CReportEngine* chart : AllCharts()) after.push_back(chart->IsManualTimeIncrements());
+    EXPECT_EQ(after, manual);
+    EXPECT_EQ(ReadShowCreateChartWith(Ini()), c.asksAgain);
+  }
+  // The date library is the process's: the tests after this one read dates as before.
+  SetDLLDateFormat(format.GetString());
+  SetDLLUseBCE(bce ? 1 : 0);
+}
+
+// The increments by the options' choice n: 0 automatic, else the menu's choice n - 1 (0 month, 3 month
+// to day, other choices year to second), the finest unit taken as the largest precision.
+TEST_F(MainFrameSettings, TheOptionsIncrementReachesEveryChartOfTheStackAndTheCurrentChartStays) {
+  Start({SampleCopy()});
+  CChartStack& stack = *Doc()->m_events.m_ChartStack;
+  ASSERT_GT(stack.Length(), 2);
+  Frame().SetCurrentChart(2);
+  ASSERT_EQ(Doc()->GetCurrentChartIndex(), 2);
+  const std::wstring current = stack[2].GetName();
+  const struct {
+    int display;
+    bool manual;
+    unsigned long finest, coarsest;
+  } cases[] = {
+      {1, true, DTU_MONTH, DTU_MONTH},
+      {0, false, 0, 0},
+      {4, true, DTU_DAY, DTU_MONTH},
+      {7, true, DTU_SECOND, DTU_YEAR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.display);
+    AnswerOptions([&](const CString& ini) { WriteTimeIncrementsDisplay(ini, c.display); });
+    Command(kOptionsCommand);
+    const std::vector<CReportEngine*> charts = AllCharts();
+    ASSERT_GE(charts.size(), static_cast<size_t>(2 * stack.Length()));
+    for (CReportEngine* chart : charts) {
+      EXPECT_EQ(chart->IsManualTimeIncrements(), c.manual);
+      if (!c.manual) continue;
+      EXPECT_EQ(chart->GetReqMaxPrecision(), c.finest);
+      EXPECT_EQ(chart->GetReqMinPrecision(), c.coarsest);
+    }
+    EXPECT_EQ(Doc()->GetCurrentChartIndex(), 2);
+    EXPECT_EQ(std::wstring(Doc()->GetCurrentChartView()->GetName()), current);
+  }
+  // Cancelled, the dialog's saved choice reaches no chart.
+  AnswerOptions([](const CString& ini) { WriteTimeIncrementsDisplay(ini, 0); }, IDCANCEL);
+  const int64_t journal = JournalEnd();
+  Command(kOptionsCommand);
+  EXPECT_EQ(JournalEnd(), journal);
+  for (CReportEngine* chart : AllCharts()) EXPECT_TRUE(chart->IsManualTimeIncrements());
+}
+
+// A new document: the working copy and its one chart, each a time line and a chronology.
+TEST_F(MainFrameSettings, EachChartsIncrementChangeIsAnUndoStepOfItsOwn) {
+  WriteIni("[APP]\r\nTIME_INCREMENTS_DISPLAY=0\r\n");
+  Start({L"/nosplash"});
+  ASSERT_EQ(Doc()->m_events.m_ChartStack->Length(), 2);
+  cKCXobject::ResetStack();
+  AnswerOptions([](const CString& ini) { WriteTimeIncrementsDisplay(ini, 3); });
+  Command(kOptionsCommand);
+  EXPECT_EQ(UndoAll(), 4);
+}
+
+class MainFrameDateRange : public MainFrameSettings {
+ protected:
+  // The range confirmed as it came, or with its dates the user's.
+  void AnswerRange(bool change) {
+    SetStandInAnswer([change](UINT, CStandInDialog& dialog) -> INT_PTR {
+      auto& range = dynamic_cast<cPreferencesDlg&>(dialog);
+      if (change) range.m_Bundle.m_bAutoDateRange = 0;
+      return IDOK;
+    });
+  }
+};
+
+TEST_F(MainFrameDateRange, AnUnchangedRangeWritesNothing) {
+  Start({SampleCopy()});
+  Frame().SwitchPage(1, false);
+  CReportEngine* chart = Doc()->GetActiveChart();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_FALSE(chart->IsUserStartDate());
+  AnswerRange(false);
+  const int64_t journal = JournalEnd();
+  Doc()->SetModifiedFlag(FALSE);
+  Command(kDateRangeCommand);
+  EXPECT_EQ(JournalEnd(), journal);
+  EXPECT_FALSE(chart->IsUserStartDate());
+  EXPECT_FALSE(Doc()->IsModified());
+}
+
+// With the option, the bar chart view arranges its events afterwards: a step of its own.
+TEST_F(MainFrameDateRange, AChangedRangeIsOneUndoStepAndTheOptionArrangesTheBarChartAfterIt) {
+  const struct {
+    bool autoArrange;
+    int steps;
+  } cases[] = {{false, 1}, {true, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.autoArrange);
+    Start({SampleCopy()});
+    WriteAutoArrangeAfterIncrementChange(Ini(), c.autoArrange);
+    Frame().SwitchPage(1, false);
+    cKCXobject::ResetStack();
+    AnswerRange(true);
+    Command(kDateRangeCommand);
+    CReportEngine* chart = Doc()->GetActiveChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->IsUserStartDate());
+    EXPECT_EQ(UndoAll(), c.steps);
+    chart = Doc()->GetActiveChart();
+    EXPECT_FALSE(chart->IsUserStartDate());
+    Stop();
+  }
+}
+
+TEST_F(MainFrameSettings, RenamingOneCategoryAndDeletingAnotherIsUndoneByOneUndo) {
+  Start({SampleCopy()});
+  const std::vector<std::wstring> names = CategoryNames(), used = EventCategories();
+  ASSERT_GE(names.size(), 3u);
+  const std::wstring deleted = names[2];
+  ASSERT_NE(std::find(used.begin(), used.end(), deleted), used.end()) << "an event uses the deleted category";
+  cKCXobject::ResetStack();
+  SetStandInAnswer([&](UINT id, CStandInDialog& dialog) -> INT_PTR {
+    EXPECT_EQ(id, CEditCategories::IDD);
+    auto& editor = dynamic_cast<CEditCategories&>(dialog);
+    EXPECT_EQ(editor.m_strCaption, CString(L"Edit Category Names"));
+    EXPECT_EQ(editor.m_Entries.Length(), static_cast<int32_t>(names.size()));
+    for (int32_t i = 0; i < editor.m_Entries.Length(); ++i) {
+      EXPECT_EQ(editor.m_Entries[i].name, names[i]);
+      EXPECT_EQ(Doc()->m_events.m_Categories.GetIndexFromID(editor.m_Entries[i].category), i);
+      EXPECT_FALSE(editor.m_Entries[i].deleted || editor.m_Entries[i].nameChanged);
+    }
+    editor.m_Entries[1].name = L"Renamed";
+    editor.m_Entries[1].nameChanged = true;
+    editor.m_Entries[2].deleted = true;
+    return IDOK;
+  });
+  Doc()->SetModifiedFlag(FALSE);
+  Command(ID_EDIT_CATEGORIES);
+  std::vector<std::wstring> expected = names;
+  expected[1] = L"Renamed";
+  expected.erase(expected.begin() + 2);
+  EXPECT_EQ(CategoryNames(), expected);
+  const std::vector<std::wstring> after = EventCategories();
+  EXPECT_EQ(std::find(after.begin(), after.end(), deleted), after.end());
+  EXPECT_TRUE(Doc()->IsModified());
+
+  EXPECT_EQ(UndoAll(), 1);
+  EXPECT_EQ(CategoryNames(), names);
+  EXPECT_EQ(EventCategories(), used);
+}
+
+// An identifier of no live category of the document (one of another list) counts as none: the entry is
+// added, unless it is marked deleted.
+TEST_F(MainFrameSettings, EntriesWithoutALiveCategoryAreAddedUnlessDeleted) {
+  Start({SampleCopy()});
+  const std::vector<std::wstring> names = CategoryNames();
+  CCategoryList elsewhere;
+  elsewhere.Init();
+  SetStandInAnswer([&](UINT, CStandInDialog& dialog) -> INT_PTR {
+    auto& editor = dynamic_cast<CEditCategories&>(dialog);
+    const struct {
+      const wchar_t* name;
+      bool foreign;
+      bool deleted;
+    } entries[] = {
+        {L"From elsewhere", true, false},
+        {L"Fresh", false, false},
+        {L"Dropped", false, true},
+        {L"Dropped elsewhere", true, true},
+    };
+    for (const auto& e : entries) {
+      CategoryEditEntry entry;
+      entry.name = e.name;
+      entry.deleted = e.deleted;
+      if (e.foreign) entry.category = elsewhere.Add(CCategory(e.name));
+      editor.m_Entries.Insert(entry);
+    }
+    return IDOK;
+  });
+  Command(ID_EDIT_CATEGORIES);
+  std::vector<std::wstring> expected = names;
+  expected.push_back(L"From elsewhere");
+  expected.push_back(L"Fresh");
+  EXPECT_EQ(CategoryNames(), expected);
+}
+
+TEST_F(MainFrameSettings, CancelledCategoryNamesChangeNothing) {
+  Start({SampleCopy()});
+  const std::vector<std::wstring> names = CategoryNames();
+  const int64_t journal = JournalEnd();
+  Doc()->SetModifiedFlag(FALSE);
+  Command(ID_EDIT_CATEGORIES);
+  EXPECT_EQ(CategoryNames(), names);
+  EXPECT_EQ(JournalEnd(), journal);
+  EXPECT_FALSE(Doc()->IsModified());
+}
+
+class MainFrameStartScreen : public MainFrameSettings {
+ protected:
+  // The start screen answered by the script; each run counted.
+  void AnswerStartScreen(std::function<INT_PTR(COpenFileWizard&)> answer) {
+    SetStandInAnswer([this, answer](UINT id, CStandInDialog& dialog) -> INT_PTR {
+      EXPECT_EQ(id, COpenFileWizard::IDD);
+      ++m_nShown;
+      return answer(dynamic_cast<COpenFileWizard&>(dialog));
+    });
+  }
+  int m_nShown = 0;
+};
+
+TEST_F(MainFrameStartScreen, ClearingShowThisEveryTimeKeepsItFromTheNextStart) {
+  WriteIni("[APP]\r\nSHOW_WIZARD=1\r\n");
+  bool given = false;
+  AnswerStartScreen([&](COpenFileWizard& wizard) {
+    given = wizard.m_bShowEveryTime != FALSE;
+    wizard.m_bShowEveryTime = FALSE;
+    return IDOK;
+  });
+  Start();
+  EXPECT_EQ(m_nShown, 1);
+  EXPECT_TRUE(given);
+  EXPECT_FALSE(ReadShowWizard(Ini()));
+  Stop();
+  Start();
+  EXPECT_EQ(m_nShown, 1);
+}
+
+TEST_F(MainFrameStartScreen, OnlyOKStoresTheBox) {
+  const struct {
+    INT_PTR answer;
+    BOOL box;
+    bool stored;
+  } cases[] = {{IDOK, FALSE, false}, {IDCANCEL, FALSE, true}, {IDOK, TRUE, true}};
+  Start({L"/nosplash"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.answer << " " << c.box);
+    WriteShowWizard(Ini(), true);
+    AnswerStartScreen([&](COpenFileWizard& wizard) {
+      wizard.m_bShowEveryTime = c.box;
+      return c.answer;
+    });
+    Command(ID_START_SCREEN);
+    EXPECT_EQ(ReadShowWizard(Ini()), c.stored);
+  }
+}
+
+// A sample that cannot be opened leaves a new empty document, not the one the failed open gave up.
+TEST_F(MainFrameStartScreen, TheSampleOpensAndAMissingOneLeavesANewEmptyDocument) {
+  const struct {
+    bool missing;
+    bool hasEvents;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.missing);
+    Start({L"/nosplash"});
+    const std::wstring sample = c.missing ? text::FromUtf8(m_home.Scratch().Native("missing.kcxp").string()) : SampleCopy();
+    AnswerStartScreen([&](COpenFileWizard& wizard) {
+      wizard.m_bCreateNew = FALSE;
+      wizard.m_strFileToOpen = sample.c_str();
+      return IDOK;
+    });
+    Command(ID_START_SCREEN);
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->m_events.Length() > 0, c.hasEvents);
+    if (c.missing) EXPECT_NE(Doc()->GetPathName(), CString(L"***"));
+    Stop();
+  }
+}
+
+// "Open an Existing Vuruzudo" names no file: the open dialog asks for one.
+TEST_F(MainFrameStartScreen, OpenAnExistingAsksForTheFileAndOpensIt) {
+  Start({L"/nosplash"});
+  ui::ScriptedFileDialog files;
+  files.Choose(SampleCopy());
+  AnswerStartScreen([](COpenFileWizard& wizard) {
+    wizard.m_bCreateNew = FALSE;
+    return IDOK;
+  });
+  Command(ID_START_SCREEN);
+  EXPECT_EQ(files.Requests().size(), 1u);
+  ASSERT_NE(Doc(), nullptr);
+  EXPECT_GT(Doc()->m_events.Length(), 0);
+}
+
+}  // namespace
+}  // namespace frametest

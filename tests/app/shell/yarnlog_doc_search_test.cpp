@@ -1,0 +1,173 @@
+// The document's search loop: the criterion the dialog's answer picks, the selection flag by scope, and
+// "No matches found" with the dialog shown again.
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/dialogs/search_dlg.h"
+#include "tests/app/shell/document_fixture.h"
+
+namespace {
+
+using doc_test::DocumentTest;
+
+// Each run of the dialog answered in turn by the next step; a run past the last step is a cancel.
+class DocumentSearch : public DocumentTest {
+ protected:
+  using Step = std::function<INT_PTR(CSearchDlg&)>;
+
+  void SetUp() override {
+    DocumentTest::SetUp();
+    AddEvent(L"Alpha hearing", L"1/2/2001", L"1/3/2001");
+    AddEvent(L"Beta deposition", L"2/2/2001", L"2/3/2001");
+    AddEvent(L"Gamma ruling", L"3/2/2001", L"3/3/2001");
+    for (int32_t i = 0; i < m_doc->m_events.Length(); ++i) m_list.Insert(&m_doc->m_events[i]);
+    m_doc->SetModifiedFlag(FALSE);
+  }
+  void TearDown() override {
+    SetStandInAnswer(nullptr);
+    DocumentTest::TearDown();
+  }
+
+  bool Search(std::vector<Step> steps, int selected = 0) {
+    m_runs = 0;
+    m_dialogs.clear();
+    SetStandInAnswer([this, steps](UINT id, CStandInDialog& dialog) -> INT_PTR {
+      EXPECT_EQ(id, CSearchDlg::IDD);
+      auto& search = dynamic_cast<CSearchDlg&>(dialog);
+      m_dialogs.push_back(&search);
+      const size_t run = m_runs++;
+      return run < steps.size() ? steps[run](search) : IDCANCEL;
+    });
+    m_found.Insert(99);  // what the caller's list held before is gone
+    m_replace = true;
+    return m_doc->SearchEvents(m_list, selected, m_found, m_replace);
+  }
+
+  std::vector<int> Found() const {
+    std::vector<int> found;
+    for (int32_t i = 0; i < m_found.Length(); ++i) found.push_back(m_found[i]);
+    return found;
+  }
+
+  ARRAY<const cEVENT*> m_list;
+  ARRAY<int> m_found;
+  bool m_replace = true;
+  size_t m_runs = 0;
+  std::vector<CSearchDlg*> m_dialogs;
+};
+
+// A simple search of the words, all events, confirmed.
+INT_PTR SimpleSearch(CSearchDlg& dialog, const wchar_t* words, int32_t scope = 0) {
+  dialog.m_nMode = 0;
+  dialog.m_bUseSimple = 1;
+  dialog.m_SimpleCriterion.m_szAnyText = words;
+  dialog.m_SimpleCriterion.m_nScope = scope;
+  return IDOK;
+}
+
+TEST_F(DocumentSearch, AnEmptyCriterionFindsNothingAndTheSameDialogComesBackUntilCancel) {
+  EXPECT_FALSE(Search({[](CSearchDlg& dialog) { return SimpleSearch(dialog, L""); },
+                       [](CSearchDlg& dialog) {
+                         // What the user typed on the first try is still there.
+                         EXPECT_EQ(dialog.m_SimpleCriterion.m_nScope, 0);
+                         dialog.m_SimpleCriterion.m_szAnyText = L"typed";
+                         return IDCANCEL;
+                       }}));
+  EXPECT_EQ(m_runs, 2u);
+  ASSERT_EQ(m_dialogs.size(), 2u);
+  EXPECT_EQ(m_dialogs[0], m_dialogs[1]);
+  ASSERT_EQ(m_boxes.Shown().size(), 1u);
+  EXPECT_EQ(m_boxes.Shown()[0].text, L"No matches found");
+  EXPECT_TRUE(Found().empty());
+  EXPECT_FALSE(m_replace);
+}
+
+TEST_F(DocumentSearch, TheDialogIsGivenTheStoredCriterionTheCountsAndTheDocument) {
+  CSearchDlg* seen = nullptr;
+  int32_t events = -1, selected = -1;
+  CCriterion* criterion = nullptr;
+  CYarnlogDoc* document = nullptr;
+  EXPECT_FALSE(Search({[&](CSearchDlg& dialog) {
+                         seen = &dialog;
+                         events = dialog.m_nEventCount;
+                         selected = dialog.m_nSelectedCount;
+                         criterion = dialog.m_pCriterion;
+                         document = dialog.m_pDocument;
+                         return IDCANCEL;
+                       }},
+                      2));
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(events, 3);
+  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(criterion, &m_doc->m_searchCriterion);
+  EXPECT_EQ(document, m_doc.get());
+  EXPECT_TRUE(m_boxes.Shown().empty());
+  EXPECT_FALSE(m_doc->IsModified());
+}
+
+// The simple criterion looks for Alpha, the stored one for Beta, the date criterion for Gamma; the mode
+// and the use-simple flag pick one. The stored criterion may have been edited, so mode 0 marks the
+// document modified.
+TEST_F(DocumentSearch, TheModeAndTheUseSimpleFlagPickTheCriterion) {
+  const struct {
+    int32_t mode;
+    int32_t useSimple;
+    int found;
+    bool modified;
+  } cases[] = {
+      {0, 1, 0, true},
+      {0, 0, 1, true},
+      {1, 1, 2, false},
+      {1, 0, 2, false},
+      {5, 0, 1, true},  // an unknown mode counts as mode 0
+      {-1, 1, 0, true},
+  };
+  m_doc->m_searchCriterion.m_szAnyText = L"Beta";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " use simple " << c.useSimple);
+    m_doc->SetModifiedFlag(FALSE);
+    EXPECT_TRUE(Search({[&](CSearchDlg& dialog) {
+      dialog.m_SimpleCriterion.m_szAnyText = L"Alpha";
+      dialog.m_DateCriterion.m_szAnyText = L"Gamma";
+      dialog.m_nMode = c.mode;
+      dialog.m_bUseSimple = c.useSimple;
+      return IDOK;
+    }}));
+    EXPECT_EQ(Found(), std::vector<int>{c.found});
+    EXPECT_EQ(m_doc->IsModified() != FALSE, c.modified);
+  }
+}
+
+TEST_F(DocumentSearch, OnlyTheScopeAddToSelectedLeavesTheSelectionInPlace) {
+  const struct {
+    int32_t scope;
+    bool replace;
+  } cases[] = {{0, true}, {1, true}, {2, false}};
+  // Scope 1 searches the selected events alone.
+  m_doc->m_events.SetAllSelected(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scope);
+    EXPECT_TRUE(Search({[&](CSearchDlg& dialog) { return SimpleSearch(dialog, L"Alpha Beta Gamma ruling", c.scope); },
+                        [](CSearchDlg& dialog) { return SimpleSearch(dialog, L"ruling", 0); }}));
+    // No event holds every word of the first try: the second try decides.
+    EXPECT_EQ(m_runs, 2u);
+    EXPECT_EQ(Found(), std::vector<int>{2});
+    EXPECT_TRUE(m_replace);
+    EXPECT_TRUE(Search({[&](CSearchDlg& dialog) { return SimpleSearch(dialog, L"hearing", c.scope); }}));
+    EXPECT_EQ(Found(), std::vector<int>{0});
+    EXPECT_EQ(m_replace, c.replace);
+  }
+}
+
+// A failed try's scope says nothing about the next one's.
+TEST_F(DocumentSearch, AFailedTryDoesNotLeaveItsScopeToTheNextTry) {
+  EXPECT_TRUE(Search({[](CSearchDlg& dialog) { return SimpleSearch(dialog, L"nowhere", 0); },
+                      [](CSearchDlg& dialog) { return SimpleSearch(dialog, L"deposition", 2); }}));
+  EXPECT_EQ(Found(), std::vector<int>{1});
+  EXPECT_FALSE(m_replace);
+  EXPECT_EQ(m_boxes.Shown().size(), 1u);
+}
+
+}  // namespace
