@@ -126,6 +126,7 @@ int CYarnlogDoc::RunImport(const wchar_t* path, const wchar_t* logPath, const wc
     bool& flag;
     ~ImportRunning() { flag = false; }
   } running{m_bImportRunning};
+  // The sister-product wizard's choices; for every other kind no mapping, and the importer's result.
   QuillaryImport wizard;
   std::vector<ImportColumnRecord>& mapping = wizard.mapping;
   const bool& addOnly = wizard.addOnly;

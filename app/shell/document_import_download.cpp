@@ -36,7 +36,8 @@ constexpr const wchar_t* kDefaultThemeKey = L"DEFAULT_THEME";
 // way out before that.
 class DownloadThemeAsDefault {
  public:
-  DownloadThemeAsDefault() : m_ini(GetAppIniFilePath()), m_kept(io::ReadProfileValue(m_ini.str(), kDefaultThemeSection, kDefaultThemeKey)) {
+  DownloadThemeAsDefault()
+      : m_ini(GetAppIniFilePath()), m_kept(io::ReadProfileValue(m_ini.str(), kDefaultThemeSection, kDefaultThemeKey)) {
     CAppOptions options;
     options.SetDefaults();
     options.Load(m_ini);

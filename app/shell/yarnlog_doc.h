@@ -278,8 +278,8 @@ class CYarnlogDoc : public CDocument {
   void HandOverQuillaryImport(const CString& path, int target, const CString& options, const CString& existingPath);
   // The charts a people-search download defines (document_import_download.cpp).
   void MakeDownloadCharts(import::VuvazovaImporter& importer);
-  void ApplyDownloadChart(CReportEngine& chart, CChartView& view, const ARRAY<KcxChartTypes::CHART_PROPERTY>& properties,
-                          const ARRAY<std::wstring>& values);
+  void ApplyDownloadChart(CReportEngine& chart, CChartView& view,
+                          const ARRAY<KcxChartTypes::CHART_PROPERTY>& properties, const ARRAY<std::wstring>& values);
 };
 
 // The engine's chart published to the path with a wait cursor; a failure is shown in an error box.

@@ -2,6 +2,7 @@
 // under the download's theme while they are made, the user's DEFAULT_THEME back however the step ends,
 // and names from the file kept inside the folders they are looked up in.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -71,7 +72,8 @@ class DownloadCharts : public DocumentImport {
   CReportEngine& ChartAt(int n) { return *Stack()[n].GetActiveChart(); }
   bool Usable(int chart, const wchar_t* name) {
     for (int32_t i = 0; i < m_doc->m_events.Length(); ++i) {
-      if (m_doc->m_events[i].Extractor(KcxTypes::EP_NAME) == name) return ChartAt(chart).GetUseable(m_doc->m_events[i]) != 0;
+      const cEVENT& event = m_doc->m_events[i];
+      if (event.Extractor(KcxTypes::EP_NAME) == name) return ChartAt(chart).GetUseable(event) != 0;
     }
     ADD_FAILURE() << text::ToUtf8(name);
     return false;
@@ -85,7 +87,9 @@ class DownloadCharts : public DocumentImport {
       icons[events[i]->GetEvent()->Extractor(KcxTypes::EP_NAME)] = events[i]->GetIconFileName().GetString();
     return icons;
   }
-  std::optional<std::wstring> DefaultTheme() { return io::ReadProfileValue(GetAppIniFilePath().str(), L"APP", L"DEFAULT_THEME"); }
+  std::optional<std::wstring> DefaultTheme() {
+    return io::ReadProfileValue(GetAppIniFilePath().str(), L"APP", L"DEFAULT_THEME");
+  }
   size_t ThemeNotFoundBoxes() {
     size_t n = 0;
     for (const auto& box : m_boxes.Shown()) n += box.text == LoadStringResource(IDS_THEME_NOT_FOUND).str();

@@ -150,20 +150,29 @@ TEST_F(HandoverTest, WithNoOtherInstanceNothingIsPassedAndWithOneTheOtherGetsThe
   EXPECT_TRUE(RetryTimerRuns());
 }
 
-// The wizard finished on its first step with "Create new Vuruzudo".
-class NewTimelineChosen {
+// The wizard finished on its first step with a new timeline (1) or this document's file (2) as where
+// the events go; each showing notes whether it came preset from another instance.
+class TimelineChosen {
  public:
-  NewTimelineChosen() {
-    SetStandInAnswer([](UINT id, CStandInDialog& dialog) -> INT_PTR {
+  explicit TimelineChosen(int target) {
+    SetStandInAnswer([this, target](UINT id, CStandInDialog& dialog) -> INT_PTR {
       auto* wizard = dynamic_cast<import::EventImportWizard*>(&dialog);
       if (id != import::EventImportWizard::IDD || !wizard) return IDCANCEL;
-      wizard->m_nTarget = import::EventImportWizard::kNewTimeline;
+      m_presets.push_back(wizard->m_bPreset);
+      if (!wizard->m_bPreset) {
+        wizard->m_nTarget = target;
+        wizard->m_strExistingPath = wizard->m_pDocument->GetPathName();
+      }
+      m_targets.push_back(wizard->m_nTarget);
       return import::EventImportWizard::kFinish;
     });
   }
-  ~NewTimelineChosen() { SetStandInAnswer({}); }
-  NewTimelineChosen(const NewTimelineChosen&) = delete;
-  NewTimelineChosen& operator=(const NewTimelineChosen&) = delete;
+  ~TimelineChosen() { SetStandInAnswer({}); }
+  TimelineChosen(const TimelineChosen&) = delete;
+  TimelineChosen& operator=(const TimelineChosen&) = delete;
+
+  std::vector<bool> m_presets;
+  std::vector<int> m_targets;
 };
 
 // The instance other than this one whose window title holds the part, within 90 s.
@@ -186,7 +195,7 @@ TEST_F(HandoverTest, ASisterProductImportForANewTimelineGoesToTheInstanceStarted
   running.WhileWaiting([] { mfctest::Pump(1); });
   ASSERT_TRUE(running.WaitForWindow(L"[Untitled2.kcxp]"));
   m_app->m_pszExeName = text::FromUtf8(VZ_PROGRAM_DIR "/Vuruzudo").c_str();
-  const NewTimelineChosen wizard;
+  const TimelineChosen wizard(import::EventImportWizard::kNewTimeline);
   EXPECT_EQ(Doc()->ImportFile(SendFile().c_str(), nullptr), 0) << "handed over, not imported here";
   EXPECT_EQ(Doc()->m_events.Length(), 0);
   EXPECT_EQ(BoxesShown(), 0u) << "sent without a failure";
@@ -206,7 +215,7 @@ TEST_F(HandoverTest, WithoutANewWindowWithinTenSecondsTheImportGoesToAnotherRunn
   instances_test::RunningProgram other({"/NOSPLASH"}, m_home.Scratch().Native("other.log"));
   other.WhileWaiting([] { mfctest::Pump(1); });
   ASSERT_TRUE(other.WaitForWindow(L"[Untitled2.kcxp]"));
-  const NewTimelineChosen wizard;
+  const TimelineChosen wizard(import::EventImportWizard::kNewTimeline);
   {
     const proc::RecordedPrograms launches;  // the new instance never comes
     const ManualTicks ticks([] { mfctest::Pump(1); });
@@ -220,6 +229,16 @@ TEST_F(HandoverTest, WithoutANewWindowWithinTenSecondsTheImportGoesToAnotherRunn
   EXPECT_EQ(BoxesShown(), 0u);
   // The other instance took it: its empty document was reset for the import.
   EXPECT_TRUE(other.WaitForWindow(UntitledAfterOwn(1)));
+}
+
+TEST_F(HandoverTest, ASisterProductImportForAnOpenTimelineGoesToItsInstanceWithTheChoicesPreset) {
+  TimelineChosen wizard(import::EventImportWizard::kExistingTimeline);
+  EXPECT_EQ(Doc()->ImportFile(SendFile().c_str(), nullptr), 0);
+  EXPECT_TRUE(RetryTimerRuns()) << "this instance shows the file: it takes the import once idle";
+  FireRetryTimer();
+  EXPECT_EQ(wizard.m_presets, (std::vector<bool>{false, true}));
+  EXPECT_EQ(wizard.m_targets, (std::vector<int>{2, 2})) << "the choices came with the file";
+  EXPECT_EQ(BoxesShown(), 0u);
 }
 
 }  // namespace
