@@ -24,6 +24,9 @@ class CYarnlogView : public CView {
   virtual CWnd* GetCellEditor() const { return nullptr; }
   // The grid row of an event; -1 while the view shows no rows.
   virtual int32_t EventIndexToRow(int32_t eventIndex) const { return -1; }
+  // The event grid's number of columns, the grid then laid out again for its size; without a grid
+  // there is nothing to set.
+  virtual void SetGridColumnCount(int count) {}
   // The rows the page selects when it is shown.
   void SetSelectedRows(const ARRAY<int32_t>& rows) { m_selectedRows = rows; }
   const ARRAY<int32_t>& GetSelectedRows() const { return m_selectedRows; }

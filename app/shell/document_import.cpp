@@ -13,6 +13,7 @@
 #include "app/shell/yarnlog_doc.h"
 #include "core/events/event.h"
 #include "core/import/event_importer_factory.h"
+#include "core/import/vuvazova_importer.h"
 #include "core/styles/pools.h"
 #include "platform/mfc/cursor.h"
 #include "platform/mfc/posted_object.h"
@@ -125,13 +126,18 @@ int CYarnlogDoc::RunImport(const wchar_t* path, const wchar_t* logPath, const wc
     bool& flag;
     ~ImportRunning() { flag = false; }
   } running{m_bImportRunning};
-  std::vector<ImportColumnRecord> mapping;
-  bool addOnly = false;
-  bool read = false;
-  // The sister product's export is read only through its wizard's mapping, which is not built yet.
-  if (kind == import::IFT_QUILLARY_SEND) return 0;
-  read = importer->import(columns.data(), static_cast<int>(columns.size()), &imported);
+  // The sister-product wizard's choices; for every other kind no mapping, and the importer's result.
+  QuillaryImport wizard;
+  std::vector<ImportColumnRecord>& mapping = wizard.mapping;
+  const bool& addOnly = wizard.addOnly;
+  bool& read = wizard.read;
+  if (kind == import::IFT_QUILLARY_SEND) {
+    if (!RunQuillaryWizard(*importer, file, columns, imported, options, wizard)) return 0;
+  } else {
+    read = importer->import(columns.data(), static_cast<int>(columns.size()), &imported);
+  }
   if (read && kind != import::IFT_KINSWEEP) importer->filterDuplicates(m_events, imported);
+  if (kind == import::IFT_QUILLARY_SEND) FinishQuillaryImport(imported, wizard);
 
   const int32_t n = imported.Length();
   ReportProgress(0.25f);
@@ -145,6 +151,7 @@ int CYarnlogDoc::RunImport(const wchar_t* path, const wchar_t* logPath, const wc
   }
   JournalImportedEvents(m_events, firstNew);
   m_columnChanges = mapping;
+  if (kind == import::IFT_KINSWEEP) MakeDownloadCharts(static_cast<import::VuvazovaImporter&>(*importer));
   m_bImportRunning = false;
   importer->writeStatsToLogFile(logPath ? logPath : L"", m_strImportFilePath.GetString(), true);
   m_bImportComplete = read;

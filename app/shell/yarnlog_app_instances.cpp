@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cwchar>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/shell/frame_messages.h"
@@ -21,13 +20,14 @@
 #include "platform/proc/start_program.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
+#include "platform/win/tick_count.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds kWaitStep{500};
 // How long a started instance may take to answer on the bus when the caller waits for it.
-constexpr std::chrono::milliseconds kInputIdleTimeout{10000};
-constexpr std::chrono::milliseconds kInputIdleStep{50};
+constexpr DWORD kInputIdleTimeoutMs = 10000;
+constexpr DWORD kInputIdleStepMs = 50;
 constexpr DWORD kCloseTimeoutMs = 600000;
 
 int CompareInstancePaths(const InstanceWindowInfo* const* a, const InstanceWindowInfo* const* b) {
@@ -162,14 +162,14 @@ void CYarnlogApp::LaunchNewInstance(const wchar_t* path, bool waitForInputIdle) 
     for (const proc::BusWindow& window : proc::EnumerateBusWindows()) before.push_back(window.peer.pid);
   }
   if (proc::StartProgram(argv) != 0 || !waitForInputIdle) return;
-  const auto deadline = std::chrono::steady_clock::now() + kInputIdleTimeout;
-  while (std::chrono::steady_clock::now() < deadline) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < kInputIdleTimeoutMs) {
     for (const proc::BusWindow& window : proc::EnumerateBusWindows()) {
       if (std::find(before.begin(), before.end(), window.peer.pid) == before.end()) return;
     }
     // The new instance asks this one for its untitled name meanwhile: keep answering.
     AfxPumpWaitingMessages();
-    std::this_thread::sleep_for(kInputIdleStep);
+    Sleep(kInputIdleStepMs);
   }
 }
 

@@ -5,11 +5,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/grid/columns_collection.h"
 #include "app/shell/frame_messages.h"
 #include "core/docio/import_column_record.h"
+#include "core/engine/chart_property_names.h"
 #include "core/engine/kcx_options.h"
 #include "core/events/event_array.h"
 #include "core/events/event_search.h"
@@ -20,13 +22,14 @@
 
 class CCmdUI;
 class CMainFrame;
-class CChartView;
 class CReportEngine;
 class CGVuvaZova;
 class CChronology;
 class CGFlagChart;
+class CChartView;
 namespace import {
 class EventImporter;
+class VuvazovaImporter;
 }
 
 // A moved linked file's former full path and the relative path its links take now; one map serves one
@@ -257,6 +260,32 @@ class CYarnlogDoc : public CDocument {
                            bool addOnly, LinkRelocationMap& moved);
   void AddDateSpanEvents(const cEVENT& imported, const std::vector<ImportColumnRecord>& mapping, bool addOnly,
                          int32_t& spans);
+
+  // The sister product's export through its wizard (document_import_quillary.cpp): false when the wizard
+  // was cancelled or sent the import to another instance; else the events read are in imported.
+  struct QuillaryImport {
+    std::vector<ImportColumnRecord> mapping;  // this import's
+    bool addOnly = false;                     // "Add new events and data only"
+    bool read = false;                        // the importer read every row
+    // The events earlier imports derived from a record's custom dates, by the record's two keys; kept
+    // only when they are to be made anew.
+    std::map<std::pair<std::wstring, std::wstring>, std::vector<int32_t>> derived;
+  };
+  bool RunQuillaryWizard(import::EventImporter& importer, const CString& path,
+                         const std::vector<KcxTypes::EVENT_PROPERTY>& columns, EVENT_ARRAY& imported,
+                         const wchar_t* options, QuillaryImport& result);
+  // Once the duplicates are gone: the derived events of the records that go in again are removed, to
+  // be made anew with them, and the event grid takes the columns.
+  void FinishQuillaryImport(const EVENT_ARRAY& imported, QuillaryImport& wizard);
+  // Tells the event entry page how many columns its grid shows.
+  void SetEventGridColumnCount(int count);
+  // The import goes to the timeline of the target the wizard chose (1 a new one, 2 the existing file)
+  // in another instance, with the wizard's options text (document_import_handover.cpp).
+  void HandOverQuillaryImport(const CString& path, int target, const CString& options, const CString& existingPath);
+  // The charts a people-search download defines (document_import_download.cpp).
+  void MakeDownloadCharts(import::VuvazovaImporter& importer);
+  void ApplyDownloadChart(CReportEngine& chart, CChartView& view,
+                          const ARRAY<KcxChartTypes::CHART_PROPERTY>& properties, const ARRAY<std::wstring>& values);
 };
 
 // The engine's chart published to the path with a wait cursor; a failure is shown in an error box.

@@ -15,12 +15,12 @@
 #include "core/events/event.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/file_dialog.h"
-#include "tests/app/shell/document_fixture.h"
+#include "tests/app/shell/document_import_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using doc_test::DocumentTest;
+using doc_test::DocumentImport;
 
 const std::wstring kSampleEvents = text::FromUtf8(VZ_SAMPLES_DIR "/events.csv");
 constexpr int32_t kSampleEventCount = 20;
@@ -29,27 +29,6 @@ std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-class DocumentImport : public DocumentTest {
- protected:
-  void SetUp() override {
-    fs::create_directories(m_home.Scratch().Native("tmp"));
-    m_home.Environment().Set("TEMP", m_home.Scratch().Native("tmp").string());
-    DocumentTest::SetUp();
-    m_view.m_hints.clear();
-  }
-  int CountHints(LPARAM hint) const {
-    const auto& hints = m_view.m_hints;
-    return static_cast<int>(std::count_if(hints.begin(), hints.end(), [&](const auto& seen) { return seen.hint == hint; }));
-  }
-  bool Hinted(LPARAM hint) const { return CountHints(hint) > 0; }
-  std::wstring Text(int32_t index, KcxTypes::EVENT_PROPERTY property) const {
-    std::wstring text;
-    m_doc->m_events[index].Get(property, text);
-    return text;
-  }
-  fs::path WorkFile(const char* name) const { return fs::path(text::ToUtf8(GetTempWorkFolder().GetString())) / name; }
-};
 
 TEST_F(DocumentImport, AnEmptyDocumentIsResetAndTakesEveryEventOnceHowEverOftenTheFileIsImported) {
   ASSERT_NE(m_doc->ImportFile(kSampleEvents.c_str(), nullptr), 0);

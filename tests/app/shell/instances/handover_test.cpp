@@ -1,14 +1,24 @@
 // The hand-over between instances through the main frame: what the receiver takes and when it imports,
-// what it refuses, and where a file goes with none or one other instance running.
+// what it refuses, where a file goes with none or one other instance running, and where a sister-product
+// import goes that the wizard sends to a new timeline.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/dialogs/event_import_wizard.h"
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
+#include "platform/proc/start_program.h"
+#include "platform/text/encoding.h"
+#include "platform/win/tick_count.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 #include "tests/app/shell/instances/running_program.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -27,9 +37,18 @@ class HandoverTest : public frametest::MainFrameTest {
     m_home.Environment().Set("XDG_RUNTIME_DIR", m_home.Scratch().Native("run").string());
     m_home.Environment().Set("ASAN_OPTIONS", "detect_odr_violation=0:detect_leaks=0");
     m_home.Scratch().Put("export.zrw", "\"Event\"\n");
+    std::filesystem::copy_file(std::filesystem::path(VZ_FIXTURES_DIR) / "import/quillary_send.xml",
+                               m_home.Scratch().Native("send.xml"));
     Start({L"/NOSPLASH"});
   }
   std::wstring ExportFile() const { return m_home.Scratch().Wide("export.zrw"); }
+  std::wstring SendFile() const { return m_home.Scratch().Wide("send.xml"); }
+  // "[Untitled<n>.kcxp]" for the number after this instance's own untitled document's.
+  std::wstring UntitledAfterOwn(int step) {
+    const std::wstring own = Doc()->GetPathName().str();
+    const int n = std::stoi(own.substr(own.find_first_of(L"0123456789")));
+    return L"[Untitled" + std::to_wstring(n + step) + L".kcxp]";
+  }
   // Hands the texts to this instance's own frame, as the document's open does.
   bool HandToSelf(const wchar_t* file, const wchar_t* extra = nullptr, bool popupIsMainWindow = true) {
     return Frame().SendImportToWindow(proc::OwnBusPeer(), popupIsMainWindow, file, extra);
@@ -129,6 +148,97 @@ TEST_F(HandoverTest, WithNoOtherInstanceNothingIsPassedAndWithOneTheOtherGetsThe
   CYarnlogApp::BusyGuard busy(m_app.get());  // keeps the received import waiting, to be seen
   EXPECT_EQ(third.WaitForExit(90s), 0);
   EXPECT_TRUE(RetryTimerRuns());
+}
+
+// The wizard finished on its first step with a new timeline (1) or this document's file (2) as where
+// the events go; each showing notes whether it came preset from another instance.
+class TimelineChosen {
+ public:
+  explicit TimelineChosen(int target) {
+    SetStandInAnswer([this, target](UINT id, CStandInDialog& dialog) -> INT_PTR {
+      auto* wizard = dynamic_cast<import::EventImportWizard*>(&dialog);
+      if (id != import::EventImportWizard::IDD || !wizard) return IDCANCEL;
+      m_presets.push_back(wizard->m_bPreset);
+      if (!wizard->m_bPreset) {
+        wizard->m_nTarget = target;
+        wizard->m_strExistingPath = wizard->m_pDocument->GetPathName();
+      }
+      m_targets.push_back(wizard->m_nTarget);
+      return import::EventImportWizard::kFinish;
+    });
+  }
+  ~TimelineChosen() { SetStandInAnswer({}); }
+  TimelineChosen(const TimelineChosen&) = delete;
+  TimelineChosen& operator=(const TimelineChosen&) = delete;
+
+  std::vector<bool> m_presets;
+  std::vector<int> m_targets;
+};
+
+// The instance other than this one whose window title holds the part, within 90 s.
+std::optional<proc::BusPeer> WaitForOtherWindow(const std::wstring& titlePart) {
+  const auto deadline = std::chrono::steady_clock::now() + 90s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const proc::BusWindow& window : proc::EnumerateBusWindows()) {
+      if (window.peer != proc::OwnBusPeer() && window.state.title.find(titlePart) != std::wstring::npos)
+        return window.peer;
+    }
+    mfctest::Pump(1);
+    std::this_thread::sleep_for(50ms);
+  }
+  return std::nullopt;
+}
+
+TEST_F(HandoverTest, ASisterProductImportForANewTimelineGoesToTheInstanceStartedForIt) {
+  // An instance that runs already is not the one started for the import.
+  instances_test::RunningProgram running({"/NOSPLASH"}, m_home.Scratch().Native("running.log"));
+  running.WhileWaiting([] { mfctest::Pump(1); });
+  ASSERT_TRUE(running.WaitForWindow(L"[Untitled2.kcxp]"));
+  m_app->m_pszExeName = text::FromUtf8(VZ_PROGRAM_DIR "/Vuruzudo").c_str();
+  const TimelineChosen wizard(import::EventImportWizard::kNewTimeline);
+  EXPECT_EQ(Doc()->ImportFile(SendFile().c_str(), nullptr), 0) << "handed over, not imported here";
+  EXPECT_EQ(Doc()->m_events.Length(), 0);
+  EXPECT_EQ(BoxesShown(), 0u) << "sent without a failure";
+  // The started instance shows the next untitled document, and the import it takes resets its empty
+  // document to the one after.
+  const std::optional<proc::BusPeer> started = WaitForOtherWindow(UntitledAfterOwn(2));
+  ASSERT_TRUE(started);
+  EXPECT_NE(started->pid, running.Peer().pid);
+  const auto untouched = proc::DescribeBusWindow(running.Peer());
+  ASSERT_TRUE(untouched);
+  EXPECT_NE(untouched->title.find(L"[Untitled2.kcxp]"), std::wstring::npos);
+  ::kill(started->pid, SIGKILL);
+  ::waitpid(started->pid, nullptr, 0);
+}
+
+TEST_F(HandoverTest, WithoutANewWindowWithinTenSecondsTheImportGoesToAnotherRunningInstance) {
+  instances_test::RunningProgram other({"/NOSPLASH"}, m_home.Scratch().Native("other.log"));
+  other.WhileWaiting([] { mfctest::Pump(1); });
+  ASSERT_TRUE(other.WaitForWindow(L"[Untitled2.kcxp]"));
+  const TimelineChosen wizard(import::EventImportWizard::kNewTimeline);
+  {
+    const proc::RecordedPrograms launches;  // the new instance never comes
+    const ManualTicks ticks([] { mfctest::Pump(1); });
+    EXPECT_EQ(Doc()->ImportFile(SendFile().c_str(), nullptr), 0);
+    ASSERT_EQ(launches.Started().size(), 1u);
+    EXPECT_EQ(launches.Started()[0], (std::vector<std::string>{text::ToUtf8(m_app->m_pszExeName.str()), "/NOSPLASH"}));
+    // The wait for the start, then the poll for its window: each to its end.
+    EXPECT_GE(ticks.Slept(), 20000u);
+    EXPECT_LT(ticks.Slept(), 20300u);
+  }
+  EXPECT_EQ(BoxesShown(), 0u);
+  // The other instance took it: its empty document was reset for the import.
+  EXPECT_TRUE(other.WaitForWindow(UntitledAfterOwn(1)));
+}
+
+TEST_F(HandoverTest, ASisterProductImportForAnOpenTimelineGoesToItsInstanceWithTheChoicesPreset) {
+  TimelineChosen wizard(import::EventImportWizard::kExistingTimeline);
+  EXPECT_EQ(Doc()->ImportFile(SendFile().c_str(), nullptr), 0);
+  EXPECT_TRUE(RetryTimerRuns()) << "this instance shows the file: it takes the import once idle";
+  FireRetryTimer();
+  EXPECT_EQ(wizard.m_presets, (std::vector<bool>{false, true}));
+  EXPECT_EQ(wizard.m_targets, (std::vector<int>{2, 2})) << "the choices came with the file";
+  EXPECT_EQ(BoxesShown(), 0u);
 }
 
 }  // namespace
