@@ -25,6 +25,7 @@
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_chart.h"
 #include "platform/mfc/cursor.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
