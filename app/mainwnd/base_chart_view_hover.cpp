@@ -298,9 +298,9 @@ bool CBaseChartView::IsHoverMenuOpen() {
 void CBaseChartView::CloseHoverMenu() {
   if (IsHoverMenuOpen()) {
     m_bHoverMenu = false;
-    // Ends the menu's modal wait as Escape would.
+    // Ends the menu's modal wait as Escape would; the menu itself goes once that wait has returned,
+    // since the toolkit still reads it on the way out.
     CMenu::EndMenu();
-    m_IconMenu.DestroyMenu();
   }
   KillTimer(kDocIconTimer);
   KillTimer(kHoverMenuTimer);

@@ -57,12 +57,17 @@ bool MapsSources(const std::vector<ImportColumnRecord>& mapping) {
                      [](const ImportColumnRecord& entry) { return entry.m_nPropertyId == KcxTypes::EP_SOURCES; });
 }
 
-// The events from the index on went in unjournaled: one insertion record now holds them all, so that an
-// import's journal costs one pass over the list, not one per imported event.
+// The events from the index on went in unjournaled: one insertion record now holds them all, written
+// from their positions, so that an import's journal reads none of the events that were there before.
 void JournalImportedEvents(EVENT_ARRAY& events, int32_t first) {
   if (first >= events.Length()) return;
-  for (int32_t i = first; i < events.Length(); ++i) events[i].SetDirty(true);
-  events.jwrite(JOURNAL_INSERT);
+  std::vector<int32_t> added;
+  added.reserve(static_cast<size_t>(events.Length() - first));
+  for (int32_t i = first; i < events.Length(); ++i) {
+    events[i].SetDirty(true);
+    added.push_back(i);
+  }
+  events.jwrite(JOURNAL_INSERT, added);
   for (int32_t i = first; i < events.Length(); ++i) events[i].SetDirty(false);
 }
 

@@ -51,7 +51,10 @@ void EVENT_ARRAY::Clear() {
 EVENT_ARRAY& EVENT_ARRAY::copy(const EVENT_ARRAY& other) {
   if (this == &other) return *this;
   Clear();
-  for (int32_t i = 0; i < other.Length(); ++i) ARRAY<cEVENT>::Insert(other[i]);
+  for (int32_t i = 0; i < other.Length(); ++i) {
+    MakeRoom();
+    ARRAY<cEVENT>::Insert(other[i]);
+  }
   ForgetDateRange();
   cKCXobject::operator=(other);
   m_Categories.Copy(other.m_Categories);
@@ -64,12 +67,20 @@ EVENT_ARRAY& EVENT_ARRAY::copy(const EVENT_ARRAY& other) {
   return *this;
 }
 
+void EVENT_ARRAY::MakeRoom() {
+  constexpr int32_t kProportionalFrom = 256;
+  if (Length() < MemAllocated() || Length() < kProportionalFrom) return;
+  Resize(Length() / 4);  // on failure the array's own step is tried next
+}
+
 long EVENT_ARRAY::Insert(const cEVENT& event, long position) {
+  MakeRoom();
   const bool rangeKnown = DateRangeKnown();
   return Inserted(ARRAY<cEVENT>::Insert(event, static_cast<int32_t>(position)), rangeKnown);
 }
 
 long EVENT_ARRAY::InsertInPlace(const cEVENT& event) {
+  MakeRoom();
   const bool rangeKnown = DateRangeKnown();
   return Inserted(ARRAY<cEVENT>::InsertInPlace(event), rangeKnown);
 }
@@ -88,6 +99,7 @@ long EVENT_ARRAY::Inserted(int32_t index, bool rangeKnown) {
 
 int32_t EVENT_ARRAY::InsertNULL(int32_t position) {
   ForgetDateRange();
+  MakeRoom();
   const int32_t index = ARRAY<cEVENT>::InsertNULL(position);
   if (index >= 0) Adopt((*this)[index]);
   return index;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/events/event.h"
 #include "core/foundations/array.h"
@@ -85,6 +86,10 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   // Record (type 7): u32 C; the C positions of the events that report a change, ascending; their C
   // records; the category list's record. Nested records take the list's journal number.
   bool jwrite(JOURNAL_OPERATIONS op) override;
+  // The same record for the events at the positions (ascending, each in the list) whatever they report:
+  // for a caller that knows which events changed, such as an insertion at the end, so that the record
+  // costs nothing per event of the rest of the list.
+  bool jwrite(JOURNAL_OPERATIONS op, const std::vector<int32_t>& positions);
   // Replays by the operation; categories are linked again by position once the category list is read.
   // A record that cannot be read whole leaves the list as it was before it.
   bool jread(JOURNAL_OPERATIONS& op) override;
@@ -119,6 +124,10 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   void TakeIntoDateRange(int32_t index) const;
   void KeepDateRange() const;
   long Inserted(int32_t index, bool rangeKnown);
+  // Before an insertion into a full list: past a few hundred events the list grows by a quarter of its
+  // length, so that the slot table is copied a bounded number of times per event however long the
+  // list gets, while at most a fifth of the slots stand spare.
+  void MakeRoom();
   void Adopt(const cEVENT& event) const { event.m_pListChanges = &m_nChanges; }
 
   static void* CopyEvent(void* destination, const void* source);

@@ -22,15 +22,19 @@ uint32_t TakeWord() {
 }  // namespace
 
 bool EVENT_ARRAY::jwrite(JOURNAL_OPERATIONS op) {
+  std::vector<int32_t> changed;
+  for (int32_t i = 0; i < Length(); ++i) {
+    if ((*this)[i].IsAnyDirty()) changed.push_back(i);
+  }
+  return jwrite(op, changed);
+}
+
+bool EVENT_ARRAY::jwrite(JOURNAL_OPERATIONS op, const std::vector<int32_t>& positions) {
   if (!startWrite(op, 0xFFFF)) return false;
   const bool written = JournalGuarded(*this, [&] {
-    std::vector<int32_t> changed;
-    for (int32_t i = 0; i < Length(); ++i) {
-      if ((*this)[i].IsAnyDirty()) changed.push_back(i);
-    }
-    PutWord(static_cast<uint32_t>(changed.size()));
-    for (int32_t i : changed) PutWord(static_cast<uint32_t>(i));
-    for (int32_t i : changed) {
+    PutWord(static_cast<uint32_t>(positions.size()));
+    for (int32_t i : positions) PutWord(static_cast<uint32_t>(i));
+    for (int32_t i : positions) {
       (*this)[i].setJournal(getJournal());
       if (!(*this)[i].jwrite(op)) return false;
     }

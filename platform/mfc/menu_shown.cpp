@@ -1,7 +1,6 @@
 // Where a shown popup menu stands on screen, and ending its wait. The toolkit keeps a shown menu in a
 // window of its own that it does not hand out, so the few drawing-kit calls needed are declared here.
 #include <wx/menu.h>
-#include <wx/uiaction.h>
 
 #include "platform/mfc/menu.h"
 #include "platform/mfc/menu_private.h"
@@ -12,6 +11,8 @@ _GdkWindow* gtk_widget_get_window(GtkWidget* widget);
 int gdk_window_get_origin(_GdkWindow* window, int* x, int* y);
 int gdk_window_get_width(_GdkWindow* window);
 int gdk_window_get_height(_GdkWindow* window);
+struct _GtkMenuShell;
+void gtk_menu_shell_cancel(_GtkMenuShell* shell);
 }
 
 namespace {
@@ -43,6 +44,7 @@ BOOL CMenu::GetMenuItemRect(int position, CRect& rect) const {
 }
 
 void CMenu::EndMenu() {
-  if (!g_shownPopup) return;
-  wxUIActionSimulator().Char(WXK_ESCAPE);
+  // Told to the menu itself, not typed: a key would go to whichever window holds the keyboard.
+  if (!g_shownPopup || !g_shownPopup->m_menu) return;
+  gtk_menu_shell_cancel(reinterpret_cast<_GtkMenuShell*>(g_shownPopup->m_menu));
 }

@@ -1,15 +1,28 @@
 // The time-line view's hover over the sample chart, its timers fired by the test: the icon follows the
 // hovered event only when the move timer fires, the popup opens from the icon unpinned or, by a click,
-// pinned, a pinned popup follows the scrolled document, and the icon is blended into the back buffer.
+// pinned, a pinned popup follows the scrolled document, and the icon is blended into the back buffer;
+// resting on a document icon opens the menu of its files, which closes once the pointer leaves it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <wx/bitmap.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "app/mainwnd/event_info_popup.h"
 #include "app/mainwnd/vuvazova_view.h"
+#include "core/engine/doc_list.h"
 #include "core/engine/graphic_event.h"
 #include "core/engine/report_engine.h"
+#include "core/events/attachment.h"
 #include "platform/mfc/cursor.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -23,6 +36,89 @@ void ScreenshotWithinFocusPeriod(const std::string& name) {
   mfctest::Pump(40);
   wxBitmap(mfctest::ScreenImage()).SaveFile(mfctest::OutputPath(name), wxBITMAP_TYPE_PNG);
 }
+
+// Ends the test program when a tracked menu's wait has not returned in time, so that a fault fails the
+// run instead of hanging it.
+class TrackedMenuDeadline {
+ public:
+  TrackedMenuDeadline()
+      : m_thread([this] {
+          std::unique_lock<std::mutex> lock(m_mutex);
+          if (m_done.wait_for(lock, std::chrono::seconds(30), [this] { return m_returned; })) return;
+          std::fputs("a tracked menu never returned\n", stderr);
+          std::_Exit(EXIT_FAILURE);
+        }) {}
+  ~TrackedMenuDeadline() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_returned = true;
+    }
+    m_done.notify_one();
+    m_thread.join();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_done;
+  bool m_returned = false;
+  std::thread m_thread;
+};
+
+// Watches the document-icon menus from inside their waits. While armed it notes what the menu shows,
+// then puts the pointer just within the slack around its items and later well beyond it, for the view's
+// own timer to close the menu (or, when told so, ends it at once); whatever popup is still open after a
+// few seconds is ended here all the same. A menu
+// the real pointer's hover opened while not armed is ended at once.
+class DocIconMenuWatch : public wxTimer {
+ public:
+  explicit DocIconMenuWatch(CBaseChartView& view) : m_view(view) { Start(kTick); }
+
+  void Notify() override {
+    const bool open = m_view.m_IconMenu.GetWx() && m_view.IsHoverMenuOpen();
+    if (!m_armed) {
+      if (open) CMenu::EndMenu();
+      return;
+    }
+    ++m_ticks;
+    if (!m_shown && open) {
+      m_shown = true;
+      m_shownAt = m_ticks;
+      m_bounds = m_view.GetMenuBoundingRect(m_view.m_IconMenu);
+      for (int i = 0; i < m_view.m_IconMenu.GetMenuItemCount(); ++i)
+        m_labels.push_back(m_view.m_IconMenu.GetMenuString(m_view.m_IconMenu.GetMenuItemID(i)).str());
+      m_closeTimer = m_view.GetTimerInterval(CBaseChartView::kHoverMenuTimer);
+      if (m_endOnceNoted) {
+        CMenu::EndMenu();
+        return;
+      }
+      mfctest::Screenshot("chart_view_doc_icon_menu.png");
+      Move(CBaseChartView::kHoverMenuSlack - 4);
+    } else if (m_shown && m_ticks == m_shownAt + kWithinSlackTicks) {
+      m_openWithinSlack = open;
+      Move(CBaseChartView::kHoverMenuSlack + 30);
+    }
+    // Whatever popup is shown by then, the view's own menu too, is ended.
+    if (m_ticks >= kGiveUpTicks) {
+      m_forced = m_forced || open;
+      CMenu::EndMenu();
+    }
+  }
+
+  static constexpr int kTick = 50, kWithinSlackTicks = 14, kGiveUpTicks = 100;
+  CBaseChartView& m_view;
+  bool m_armed = false, m_endOnceNoted = false;
+  int m_ticks = 0, m_shownAt = 0;
+  bool m_shown = false, m_openWithinSlack = false, m_forced = false;
+  CRect m_bounds;
+  std::vector<std::wstring> m_labels;
+  UINT m_closeTimer = 0;
+
+ private:
+  // The pointer beside the items' right edge, by the distance.
+  void Move(int beyond) {
+    wxUIActionSimulator().MouseMove(m_bounds.right + beyond, m_bounds.CenterPoint().y);
+  }
+};
 
 class ChartViewHover : public MainFrameTest {
  protected:
@@ -63,6 +159,50 @@ class ChartViewHover : public MainFrameTest {
     CPoint client = icon.CenterPoint();
     m_view->ScreenToClient(&client);
     return client;
+  }
+
+  // The first visible event given two linked documents and no other files, the chart laid out and
+  // painted again; its document icon's client middle.
+  CPoint DocumentIconOfLinkedEvent(int index, cEVENT*& linked) {
+    const cEVENT* event = Chart().Bros(index).GetEvent();
+    const int32_t at = event ? Doc()->m_events.Offset(event) : -1;
+    if (at < 0) return CPoint(-1, -1);
+    linked = &Doc()->m_events[at];
+    linked->Attachments().Clear();
+    for (const wchar_t* path : {L"/cases/first.pdf", L"/cases/second.pdf"}) {
+      CAttachment attachment;
+      attachment.m_szPath = path;
+      attachment.m_DocType = CAttachment::kDocument;
+      linked->Attachments().Insert(attachment);
+    }
+    for (int n = 0; n < Doc()->m_events.m_ChartStack->Length(); ++n) Doc()->RelayoutChart(n);
+    m_view->Invalidate();
+    m_view->UpdateWindow();
+    mfctest::Pump(100);
+    for (int i = 0; i < Chart().BrosLength(); ++i) {
+      CGBaseEvent& shown = Chart().Bros(i);
+      if (shown.GetEvent() != linked) continue;
+      const CTRect<double>& icon = shown.GetDocList().IconRect(CGDocList::DOC_TYPE(CAttachment::kDocument));
+      return m_view->ChartRectToClient(icon).CenterPoint();
+    }
+    return CPoint(-1, -1);
+  }
+
+  // The pointer on the document icon of the first visible event, given its files as above; the icon's
+  // client middle, (-1, -1) when there is none.
+  CPoint PointerOnDocumentIcon(cEVENT*& linked) {
+    const CPoint icon = DocumentIconOfLinkedEvent(VisibleEvent(-1), linked);
+    if (icon == CPoint(-1, -1)) return icon;
+    CPoint screen = icon;
+    m_view->ClientToScreen(&screen);
+    PointerTo(screen);
+    return icon;
+  }
+  // Off the view, so that no hover of the real pointer opens a menu of its own later.
+  void PointerOffTheView() {
+    CPoint away(-5, -5);
+    m_view->ClientToScreen(&away);
+    PointerTo(away);
   }
 
   CVuvaZovaView* m_view = nullptr;
@@ -148,6 +288,65 @@ TEST_F(ChartViewHover, TheIconIsBlendedIntoTheBackBufferLeavingItsMagentaOut) {
   const COLORREF middle = mfctest::ScreenPixel(*m_view, CPoint(icon.left + 4, icon.top + 11));
   EXPECT_LT(GetRValue(middle), 200);
   EXPECT_GT(GetBValue(middle), GetRValue(middle));
+}
+
+// Resting on a document icon opens, at timer 1026, the menu of that type's files; with the pointer
+// within ten pixels of the items it stays, beyond them timer 1027 closes it. An icon whose files are gone
+// opens none.
+TEST_F(ChartViewHover, ADocumentIconOpensTheMenuOfItsFilesUntilThePointerLeavesIt) {
+  const struct {
+    const char* name;
+    bool filesKept;
+    std::vector<std::wstring> items;
+  } cases[] = {{"two documents", true, {L"/cases/first.pdf", L"/cases/second.pdf"}},
+               {"files gone since the icon was drawn", false, {}}};
+  TrackedMenuDeadline deadline;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocIconMenuWatch watch(*m_view);
+    cEVENT* linked = nullptr;
+    const CPoint icon = PointerOnDocumentIcon(linked);
+    ASSERT_NE(icon, CPoint(-1, -1));
+    if (!c.filesKept) linked->Attachments().Clear();
+    m_view->m_nHoverDocType = CBaseChartView::kNoDocType;
+    ASSERT_TRUE(m_view->TrackDocIconHover(0, icon, &Chart(), 0, INT_MAX));
+    EXPECT_EQ(m_view->GetTimerInterval(CBaseChartView::kDocIconTimer), 500u);
+
+    watch.m_armed = true;
+    m_view->OnChartTimer(CBaseChartView::kDocIconTimer);
+    watch.m_armed = false;
+    EXPECT_EQ(m_view->GetTimerInterval(CBaseChartView::kDocIconTimer), 0u);
+    EXPECT_EQ(watch.m_shown, !c.items.empty());
+    EXPECT_EQ(watch.m_labels, c.items);
+    EXPECT_FALSE(watch.m_forced) << "the view's own timer closes the menu";
+    if (watch.m_shown) {
+      EXPECT_EQ(watch.m_closeTimer, 250u);
+      EXPECT_TRUE(watch.m_openWithinSlack);
+    }
+    EXPECT_FALSE(m_view->IsHoverMenuOpen());
+    EXPECT_EQ(m_view->m_IconMenu.GetWx(), nullptr);
+    PointerOffTheView();
+    m_view->CloseHoverMenu();
+  }
+}
+
+// A right click on a document icon opens that icon's menu instead of the view's own.
+TEST_F(ChartViewHover, ARightClickOnADocumentIconOpensTheMenuOfItsFiles) {
+  TrackedMenuDeadline deadline;
+  DocIconMenuWatch watch(*m_view);
+  cEVENT* linked = nullptr;
+  const CPoint icon = PointerOnDocumentIcon(linked);
+  ASSERT_NE(icon, CPoint(-1, -1));
+  m_view->CloseHoverMenu();
+
+  watch.m_endOnceNoted = true;
+  watch.m_armed = true;
+  m_view->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(icon.x, icon.y));
+  watch.m_armed = false;
+  EXPECT_EQ(watch.m_labels, (std::vector<std::wstring>{L"/cases/first.pdf", L"/cases/second.pdf"}));
+  EXPECT_FALSE(watch.m_forced);
+  EXPECT_EQ(m_view->m_IconMenu.GetWx(), nullptr);
+  PointerOffTheView();
 }
 
 }  // namespace

@@ -211,3 +211,28 @@ TEST_F(EventList, CopyRelinksCategoriesAndGivesEachEventOneSetPerCopiedView) {
 }
 
 }  // namespace
+
+// However the events go in, a long list grows by steps that follow its length: few growths, each copying
+// the slot table once, and never more than a quarter of the list standing spare.
+TEST_F(EventList, ALongListGrowsByStepsThatFollowItsLength) {
+  const struct {
+    const char* way;
+    void (*insert)(EVENT_ARRAY&);
+  } ways[] = {{"Insert", [](EVENT_ARRAY& list) { list.Insert(cEVENT()); }},
+              {"InsertInPlace", [](EVENT_ARRAY& list) { list.InsertInPlace(cEVENT()); }},
+              {"InsertNULL", [](EVENT_ARRAY& list) { list.InsertNULL(); }}};
+  constexpr int32_t kEvents = 5000;
+  for (const auto& [way, insert] : ways) {
+    EVENT_ARRAY list;
+    int growths = 0;
+    for (int32_t i = 0; i < kEvents; ++i) {
+      const int32_t before = list.MemAllocated();
+      insert(list);
+      if (list.MemAllocated() != before) ++growths;
+    }
+    ASSERT_EQ(list.Length(), kEvents) << way;
+    // A fixed step of 16 would grow 313 times.
+    EXPECT_LT(growths, 50) << way;
+    EXPECT_LE(list.MemAllocated() - list.Length(), list.Length() / 4) << way;
+  }
+}

@@ -153,6 +153,27 @@ TEST_F(EventJournal, ADirtyAttachmentIsJournaledOncePerChange) {
   EXPECT_EQ(occurrences("/cases/b3.pdf"), 1);
 }
 
+// An insertion recorded from its positions holds those events alone, even beside an event that reports
+// a change of its own: undo takes them out, redo puts them back where they were.
+TEST_F(EventJournal, AnInsertionRecordedByPositionHoldsThoseEventsAlone) {
+  list.jstartTransaction();
+  for (const wchar_t* name : {L"Added d", L"Added e"}) {
+    cEVENT e;
+    e.Set(EP_NAME, name);
+    list.Insert(e);
+  }
+  list[0].SetDirty(true);
+  ASSERT_TRUE(list.jwrite(JOURNAL_INSERT, {3, 4}));
+  list.ClearDirty();
+  const std::vector<std::wstring> added = Names();
+
+  ASSERT_TRUE(walker.Undo());
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Event a", L"Event b", L"Event c"}));
+  ASSERT_TRUE(walker.Redo());
+  EXPECT_EQ(Names(), added);
+  EXPECT_EQ(list[4].GetGraphicEventSetCount(), 1);
+}
+
 TEST_F(EventJournal, RenameUndoneRestoresTheName) {
   list.jstartTransaction();
   list[2].SetDirty(true);
