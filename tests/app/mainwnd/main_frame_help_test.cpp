@@ -74,7 +74,10 @@ TEST_F(MainFrameHelp, OnceItsStateIsUpdatedTheHelpMenuNoLongerOffersThePrunedCom
   EXPECT_EQ(started.Started().size(), 1u);
 }
 
-TEST_F(MainFrameHelp, TheHelpCommandsAreEnabledOnlyWithTheHelpFileBesideTheProgram) {
+// The help file beside the program belongs to this one test: tests of the suite run side by side. With
+// the file the help commands are enabled and each of them, and the help message, opens the file itself
+// with the desktop's program; without it they are greyed.
+TEST_F(MainFrameHelp, TheHelpCommandsAreEnabledOnlyWithTheHelpFileAndOpenIt) {
   Start({SamplePath()});
   fs::remove(BesideTestProgram("VKEP.chm"));
   for (bool present : {false, true, false}) {
@@ -88,18 +91,13 @@ TEST_F(MainFrameHelp, TheHelpCommandsAreEnabledOnlyWithTheHelpFileBesideTheProgr
     UpdateMenuItems(menu, Frame());
     EXPECT_EQ(menu.GetMenuState(ID_HELP_CONTENTS, MF_BYCOMMAND) & MF_GRAYED, present ? 0u : MF_GRAYED);
     EXPECT_EQ(menu.GetMenuState(ID_HELP_QUICK_START, MF_BYCOMMAND) & MF_GRAYED, present ? 0u : MF_GRAYED);
+    if (!present) continue;
+    proc::RecordedPrograms started(0);
+    for (UINT command : {ID_HELP_CONTENTS, ID_HELP_QUICK_START, ID_HELP_POWERPOINT}) Frame().SendMessage(WM_COMMAND, command);
+    EXPECT_EQ(Frame().SendMessage(WM_HELP), TRUE);
+    const std::vector<std::string> open{"xdg-open", help->path().string()};
+    EXPECT_EQ(started.Started(), std::vector<std::vector<std::string>>(4, open));
   }
-}
-
-// Every help command and the help message open the help file itself with the desktop's program.
-TEST_F(MainFrameHelp, EachHelpCommandOpensTheHelpFile) {
-  Start({SamplePath()});
-  FileBesideProgram help("VKEP.chm", "ITSF", false);
-  proc::RecordedPrograms started(0);
-  for (UINT command : {ID_HELP_CONTENTS, ID_HELP_QUICK_START, ID_HELP_POWERPOINT}) Frame().SendMessage(WM_COMMAND, command);
-  EXPECT_EQ(Frame().SendMessage(WM_HELP), TRUE);
-  const std::vector<std::string> open{"xdg-open", help.path().string()};
-  EXPECT_EQ(started.Started(), std::vector<std::vector<std::string>>(4, open));
 }
 
 TEST_F(MainFrameHelp, TheWebCommandsOpenTheirAddresses) {
