@@ -359,8 +359,8 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   void OnDeleteBreak();
   static constexpr UINT kInsertBreakCommand = 13289, kDeleteBreakCommand = 13290;
   // The document's categories from the second on as commands 13207 + index, a separator when there are
-  // several, then "Unassigned" (13207); empty without a document.
-  void FillCategoryMenu(CMenu& menu);
+  // several, then "Unassigned" (13207); empty without a document. The main window's Edit menu shares it.
+  static void FillCategoryMenu(CMenu& menu, const CYarnlogDoc* doc);
   static constexpr UINT kFirstCategoryCommand = 13207, kLastCategoryCommand = 13257;
 
   // Keyboard and view commands. Arrows and page keys move the selection (one chart change on release)

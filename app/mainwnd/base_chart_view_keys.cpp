@@ -138,9 +138,8 @@ BOOL CBaseChartView::OnMouseWheel(UINT flags, short delta, CPoint) {
   return TRUE;
 }
 
-void CBaseChartView::FillCategoryMenu(CMenu& menu) {
+void CBaseChartView::FillCategoryMenu(CMenu& menu, const CYarnlogDoc* doc) {
   while (menu.GetMenuItemCount() > 0) menu.DeleteMenu(0, MF_BYPOSITION);
-  CYarnlogDoc* doc = GetDocument();
   if (!doc) return;
   const CCategoryList& categories = doc->m_events.m_Categories;
   const int32_t count = categories.Length();

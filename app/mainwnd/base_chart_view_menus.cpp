@@ -87,7 +87,7 @@ void CBaseChartView::BuildChartMenu(CMenu& chart, CMenu& insertPicture, CMenu& c
   chart.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&insertPicture), L"Insert Picture");
   AppendContextItems(chart, {{0, nullptr}, {12814, L"Select All"}});
   category.CreatePopupMenu();
-  FillCategoryMenu(category);
+  FillCategoryMenu(category, GetDocument());
   chart.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&category), L"Select Category");
   AppendContextItems(chart, {{13205, L"Search/Select"}, {0, nullptr}});
   if (gridlines) AppendContextItems(chart, {{12831, L"Gridlines"}});
@@ -99,7 +99,7 @@ void CBaseChartView::PrepareChartMenu(CMenu& chart, int categoryPosition) {
   const bool* border = engine ? engine->GetBorder() : nullptr;
   chart.CheckMenuItem(12997, border && *border ? MF_CHECKED : MF_UNCHECKED);
   chart.EnableMenuItem(kPasteCommand, L_ClipboardReady() ? MF_ENABLED : MF_GRAYED);
-  if (CMenu* category = chart.GetSubMenu(categoryPosition)) FillCategoryMenu(*category);
+  if (CMenu* category = chart.GetSubMenu(categoryPosition)) FillCategoryMenu(*category, GetDocument());
 }
 
 CMenu* CBaseChartView::ChooseObjectMenu(ContextMenus& menus, CMenu& timeScale, int categoryPosition) {

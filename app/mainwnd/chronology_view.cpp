@@ -5,6 +5,8 @@
 
 #include "app/grid/document_event_rows.h"
 #include "app/mainwnd/chronology_rows.h"
+#include "app/mainwnd/main_frame.h"
+#include "app/mainwnd/main_frame_ids.h"
 #include "app/shell/app_options.h"
 #include "app/shell/data_files.h"
 #include "app/shell/temp_files.h"
@@ -110,6 +112,8 @@ void HTMLView::ToggleColumn(UINT command) {
   doc->SetModifiedFlag(TRUE);
   chronology->jwrite(JOURNAL_AFTER);
   UpdateReport(m_pGrid);
+  // The View menu's copy of the column menu shows the new marks.
+  if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame())) frame->UpdateChronologyMenu(main_frame_ids::kChronologyPage);
 }
 
 void HTMLView::BuildContextMenu() {

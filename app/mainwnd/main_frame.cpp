@@ -135,6 +135,18 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Update(12917, &CMainFrame::OnUpdatePublishHtml),
           msgmap::Command(13202, &CMainFrame::OnMailRecipient),
           msgmap::Update(13202, &CMainFrame::OnUpdateMailRecipient),
+          // Menu maintenance, help and the update check.
+          msgmap::InitMenuPopup(&CMainFrame::OnInitMenuPopup),
+          msgmap::Message(WM_HELP, &CMainFrame::OnHelpMessage),
+          msgmap::Command(ID_HELP_CONTENTS, &CMainFrame::OnHelpContents),
+          msgmap::Command(ID_HELP_QUICK_START, &CMainFrame::OnHelpQuickStart),
+          msgmap::Command(ID_HELP_POWERPOINT, &CMainFrame::OnHelpPowerPoint),
+          msgmap::Update(ID_HELP_CONTENTS, &CMainFrame::OnUpdateHelpContents),
+          msgmap::Update(ID_HELP_QUICK_START, &CMainFrame::OnUpdateHelpFile),
+          msgmap::Command(ID_HELP_FAQ, &CMainFrame::OnHelpFaq),
+          msgmap::Command(ID_HELP_WEB_PAGE, &CMainFrame::OnHelpWebSite),
+          msgmap::Command(ID_HELP_TOUR, &CMainFrame::OnHelpTour),
+          msgmap::Command(ID_CHECK_FOR_UPDATES, &CMainFrame::OnCheckForUpdates),
           // Undo and redo.
           msgmap::Command(ID_UNDO, &CMainFrame::OnEditUndo),
           msgmap::Command(ID_REDO, &CMainFrame::OnEditRedo),
@@ -263,6 +275,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (ReadWindowNumber(L"WND_TOOL_BAR", L"1") == 0) ShowControlBar(&m_toolBar, FALSE, TRUE);
   if (ReadWindowNumber(L"STATUS_BAR", L"1") == 0) ShowControlBar(&m_statusBar, FALSE, TRUE);
   m_bShowWarning = ReadWindowNumber(L"SHOW_WARNING", L"1") != 0;
+  UpdateMenusForPage(0);
   m_bNoPageJournal = false;
   return 0;
 }

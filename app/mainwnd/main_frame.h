@@ -3,6 +3,8 @@
 // pages (event entry, bar chart, chronology, flag chart), and journals the visibility of its toolbars.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 
 #include "app/controls/custom_tab_ctrl.h"
@@ -116,7 +118,37 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   // instance windows listed (this one among them).
   bool PassFileToOtherInstance(const wchar_t* file, const wchar_t* extra);
 
+  // The menu bar kept in step with the page (main_frame_menus.cpp): whole submenus enabled or greyed,
+  // the Format menu's first item and the View menu's chronology item turned into submenus and back,
+  // the row-heights item added on the event entry page only. Nothing without a menu bar.
+  void UpdateMenusForPage(int page);
+  void UpdateChronologyMenu(int page);
+
  private:
+  // Menu maintenance: before a popup opens, the Window, category and Chart menus are refilled.
+  void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+  void BuildWindowMenu();
+  void FillCategoryMenu(CMenu* popup);
+  void UpdateChartMenu(CMenu* popup);
+  // Both chart views' event information popups hidden.
+  void HideEventPopups();
+
+  // Help and the update check (main_frame_help.cpp).
+  void OnHelpContents();
+  void OnHelpQuickStart();
+  void OnHelpPowerPoint();
+  LRESULT OnHelpMessage(WPARAM, LPARAM);
+  void OnUpdateHelpContents(CCmdUI* cmdUI);
+  void OnUpdateHelpFile(CCmdUI* cmdUI);
+  void OnHelpFaq();
+  void OnHelpWebSite();
+  void OnHelpTour();
+  void OnCheckForUpdates();
+  // Drops the Help menu's items of the commands this program does not offer, once.
+  void PruneHelpMenu();
+  // Waits for the update program while the frame takes no input; true when it ended with exit code 0.
+  bool WaitForUpdateProgram(pid_t process);
+
   // Creation, layout and ending.
   int OnCreate(LPCREATESTRUCT cs);
   void OnClose();

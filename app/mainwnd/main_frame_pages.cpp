@@ -98,9 +98,7 @@ void CMainFrame::SwitchPage(int page, bool journal) {
   cKCXtoggleView record;
   CYarnlogDoc* doc = GetYarnlogDoc();
   if (page == m_nCurrentPage) return;
-  for (CBaseChartView* chartView : {static_cast<CBaseChartView*>(m_pVuvaZovaView), static_cast<CBaseChartView*>(m_pFlagChartView)}) {
-    if (chartView) chartView->HideEventPopup();
-  }
+  HideEventPopups();
   ClearChartSelections();
   const bool journaled = journal && !m_bNoPageJournal;
   if (journaled) {
@@ -130,6 +128,7 @@ void CMainFrame::SwitchPage(int page, bool journal) {
   }
   if (!view->GetDocument() && doc) doc->AddView(view);
   m_formWnd.SetActivePage(m_nPageForm[entry.page]);
+  UpdateMenusForPage(entry.page);
   SetActiveView(view, TRUE);
   RecalcLayout(TRUE);
   m_tabCtrl.SetCurSel(entry.tabIndex);
@@ -246,7 +245,7 @@ void CMainFrame::SetCurrentChart(int n) {
   if (doc->GetCurrentChartIndex() != n) doc->SelectChartByNumber(n);
   // Position 0 is the working copy, no chart of its own: the entry page shows instead, unjournaled.
   if (n == 0) SendMessage(WM_SWITCH_PAGE, 0, kEntryPage);
-  // The chronology menu is set up again here once the menus follow the pages.
+  if (m_nCurrentPage == kChronologyPage) UpdateChronologyMenu(kChronologyPage);
   if (!m_bNoPageJournal) {
     record.m_nPage = m_nCurrentPage;
     record.m_nChart = CurrentChartIndexOr(n);

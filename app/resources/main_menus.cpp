@@ -1,5 +1,6 @@
-// The main window's menu bar (menu 128) and the chart views' arrange menu (menu 253). The menu bar has
-// its ten popups; each holds the items whose commands the program has so far.
+// The main window's menu bar (menu 128), the chart views' arrange menu (menu 253) and the arrange
+// choices alone (menu 367). The menu bar has its ten popups; each holds the items whose commands the
+// program has so far, and the items its upkeep finds by position.
 #include "app/resources/main_menus.h"
 
 #include "app/resources/resource_ids.h"
@@ -18,29 +19,45 @@ MenuTemplate MainMenu() {
         {L"&Open...\tCtrl+O", ID_FILE_OPEN},
         {L"&Close", ID_CLOSE_FILE},
         {L"Close Al&l", ID_CLOSE_ALL_FILES},
+        separator,
         {L"&Save\tCtrl+S", ID_FILE_SAVE},
         {L"Save &As...", ID_FILE_SAVE_AS},
         separator,
-        {L"&Import...", ID_FILE_IMPORT},
-        {L"&Export...", ID_FILE_EXPORT},
         {L"Pu&blish",
          {{L"PDF Document", 13200},
           {L"&HTML Document", 12917},
           {L"&Graphic Document",
            {{L"&JPG", 12918}, {L"G&IF", 13193}, {L"&TIF", 13356}, {L"&BMP", 12920}, {L"&PNG", 12919}}}}},
         {L"Send To", {{L"Mail Recipient", 13202}, {L"PDF Viewer", 13203}}},
+        separator,
+        {L"&Import...", ID_FILE_IMPORT},
+        {L"&Export...", ID_FILE_EXPORT},
         {L"Pac&kage for Sharing...", ID_FILE_PACKAGE_FOR_SHARING},
         separator,
         {L"Recent File", ID_FILE_MRU_FILE1},
         separator,
         {L"E&xit", ID_APP_EXIT}}},
-      {L"&Edit", {{L"&Undo\tCtrl+Z", ID_UNDO}, {L"&Redo\tCtrl+Y", ID_REDO}}},
+      {L"&Edit",
+       {{L"&Undo\tCtrl+Z", ID_UNDO},
+        {L"&Redo\tCtrl+Y", ID_REDO},
+        separator,
+        {L"Select &All\tCtrl+A", ID_SELECT_ALL},
+        separator,
+        {L"&Add Event...\tCtrl+Shift+N", ID_ADD_EVENT},
+        {L"&Delete Event\tCtrl+D", ID_DELETE_EVENT},
+        separator,
+        {L"&Search...\tCtrl+F", ID_SEARCH_EVENTS},
+        {L"Select by Category", {{L"Unassigned", 13207}}}}},
       {L"&View",
        {{L"&Event Entry", ID_VIEW_EVENT_ENTRY},
         {L"&Chronology", ID_VIEW_CHRONOLOGY},
         {L"C&hart", ID_VIEW_CHART},
         separator,
         {L"&Toolbars", {{L"Standard", ID_VIEW_TOOLBAR}, {L"&Status Bar", ID_VIEW_STATUS_BAR}}},
+        separator,
+        {L"Chart &List", 13394},
+        {L"Style S&elector", 13180},
+        {L"Th&eme List", 13179},
         separator,
         {L"&Zoom",
          {{L"&Fit to window", 12935},
@@ -59,8 +76,27 @@ MenuTemplate MainMenu() {
           separator,
           {L"Zoom &In", 12870},
           {L"Zoom &Out", 12871}}}}},
-      {L"&Insert", {}},
-      {L"For&mat", {}},
+      {L"&Insert",
+       {{L"&Annotation...", 1212}, {L"Picture", {{L"Clip Art...", 12974}, {L"From File...", 12952}}}}},
+      {L"For&mat",
+       {{L"Auto-Arrange Events", ID_AUTO_ARRANGE_EVENTS},
+        separator,
+        {L"&Title...", 12826},
+        {L"&Footer...", 12951},
+        {L"Time &Scale...", 12942},
+        {L"&Background...", 13188},
+        {L"&Legend...", 13190},
+        {L"&Connectors...", 13189},
+        separator,
+        {L"&Event Style...", 12977},
+        {L"Text &Box...", 13187},
+        {L"&Picture...", 13186},
+        separator,
+        {L"&Gridlines", 12831},
+        {L"B&order", 12997},
+        separator,
+        {L"Event Text Positioning",
+         {{L"Automatic", 13357}, {L"Inside Event", 13358}, {L"Right of Event", 13360}, {L"Left of Event", 13359}}}}},
       {L"Time &Scale", {}},
       {L"&Chart",
        {{L"New Flag Chart", 13270},
@@ -84,8 +120,19 @@ MenuTemplate MainMenu() {
         separator,
         {L"Presentation\tF5", 13095}}},
       {L"&Tools", {}},
-      {L"&Window", {{L"&Next", ID_NEXT_INSTANCE}, {L"&Previous", ID_PREVIOUS_INSTANCE}}},
-      {L"&Help", {}},
+      {L"&Window",
+       {{L"&Next", ID_NEXT_INSTANCE}, {L"&Previous", ID_PREVIOUS_INSTANCE}, separator, {L"&Windows...", ID_WINDOW_LIST}}},
+      {L"&Help",
+       {{L"&Contents...\tF1", ID_HELP_CONTENTS},
+        {L"Quick Start &Guide", ID_HELP_QUICK_START},
+        {L"PowerPoint\u00AE How to", ID_HELP_POWERPOINT},
+        {L"Take the Tour", ID_HELP_TOUR},
+        separator,
+        {L"Frequently Asked &Questions", ID_HELP_FAQ},
+        {L"&Kestrane Online", ID_HELP_WEB_PAGE},
+        {L"Check for &Updates...", ID_CHECK_FOR_UPDATES},
+        separator,
+        {L"&About Kestrane...", ID_APP_ABOUT}}},
   };
 }
 
@@ -96,11 +143,15 @@ MenuTemplate ArrangeMenu() {
             {L"Compact", {{L"All Events", ID_ARRANGE_COMPACT_ALL}, {L"By Category", ID_ARRANGE_COMPACT_BY_CATEGORY}}}}}};
 }
 
+// The arrange choices themselves, without the "Arrange" popup around them.
+MenuTemplate ArrangeChoices() { return ArrangeMenu().front().popup; }
+
 }  // namespace
 
 void RegisterMainMenus() {
   RegisterMenuResource(IDR_MAINFRAME, MainMenu());
   RegisterMenuResource(IDR_ARRANGE_MENU, ArrangeMenu());
+  RegisterMenuResource(IDR_ARRANGE_CHOICES, ArrangeChoices());
 }
 
 }  // namespace yarnlog

@@ -59,6 +59,14 @@ void RegisterProgramResources() {
        L"pending operation, select another instance of Vuruzudo or launch a new one. Then send your key facts again."},
       {IDS_UNTITLED_DOCUMENT, L"Untitled.kcxp"},
   });
+  // The Help menu's web pages and the update check's "what's new" page. These are the maker's pages;
+  // a build of ours names no real site, so the addresses lie under the reserved ".invalid" domain.
+  RegisterStringTable({
+      {IDS_FAQ_ADDRESS, L"https://www.kestrane.invalid/faq"},
+      {IDS_WEB_SITE_ADDRESS, L"https://www.kestrane.invalid/"},
+      {IDS_TOUR_ADDRESS, L"https://www.kestrane.invalid/tour"},
+      {IDS_WHATS_NEW_ADDRESS, L"https://www.kestrane.invalid/whatsnew"},
+  });
   // The chart commands.
   RegisterStringTable({
       {IDS_AT_LEAST_ONE_CHART, L"You should have at least one chart in the list. The chart will not be deleted."},

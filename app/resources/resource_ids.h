@@ -45,6 +45,13 @@ inline constexpr UINT ID_PRESENT_CURRENT_CHART = 13269, ID_PRESENTATION = 13095,
 inline constexpr UINT ID_ARRANGE_COMPACT_ALL = 13004, ID_ARRANGE_COMPACT_BY_CATEGORY = 13005,
                       ID_ARRANGE_STAIRCASE_ALL = 13006, ID_ARRANGE_STAIRCASE_BY_CATEGORY = 13007;
 inline constexpr UINT IDC_PAGE_TABS = 1253;
+// The menu bar's upkeep: the arrange choices the Format menu's first item opens on the bar chart page.
+inline constexpr UINT IDR_ARRANGE_CHOICES = 367;
+// The Help menu: the help file's commands, the web pages and the update check, with the addresses.
+inline constexpr UINT ID_HELP_QUICK_START = 13292, ID_HELP_POWERPOINT = 13297, ID_HELP_FAQ = 13014,
+                      ID_HELP_TOUR = 13602, ID_CHECK_FOR_UPDATES = 13016;
+inline constexpr UINT IDS_FAQ_ADDRESS = 13362, IDS_WEB_SITE_ADDRESS = 13363, IDS_TOUR_ADDRESS = 13601,
+                      IDS_WHATS_NEW_ADDRESS = 13374;
 inline constexpr UINT IDS_IMPORT_RESULTS_QUESTION = 164;
 inline constexpr UINT IDS_EVENTS_IN_FILE = 223;  // usable events, all events
 inline constexpr UINT IDS_NEEDS_BROWSER = 12946;

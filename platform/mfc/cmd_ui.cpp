@@ -1,6 +1,8 @@
 // CCmdUI for menu items, and the update pass over a whole menu.
 #include "platform/mfc/cmd_ui.h"
 
+#include <vector>
+
 #include <wx/menu.h>
 
 #include "platform/mfc/menu.h"
@@ -32,22 +34,27 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {
 
 namespace {
 
-void UpdateItems(CMenu& top, wxMenu* menu, CWnd& target) {
+void CollectCommands(wxMenu* menu, std::vector<UINT>& commands) {
   for (wxMenuItem* item : menu->GetMenuItems()) {
     if (item->IsSubMenu()) {
-      UpdateItems(top, item->GetSubMenu(), target);
-      continue;
+      CollectCommands(item->GetSubMenu(), commands);
+    } else if (!item->IsSeparator()) {
+      commands.push_back(IdOfWx(item->GetId()));
     }
-    if (item->IsSeparator()) continue;
-    CCmdUI state;
-    state.m_pMenu = &top;
-    state.m_nID = IdOfWx(item->GetId());
-    state.DoUpdate(&target, TRUE);
   }
 }
 
 }  // namespace
 
+// The commands are taken first: an update handler may add or remove items of the menu it updates.
 void UpdateMenuItems(CMenu& menu, CWnd& target) {
-  if (menu.GetWx()) UpdateItems(menu, menu.GetWx(), target);
+  if (!menu.GetWx()) return;
+  std::vector<UINT> commands;
+  CollectCommands(menu.GetWx(), commands);
+  for (UINT command : commands) {
+    CCmdUI state;
+    state.m_pMenu = &menu;
+    state.m_nID = command;
+    state.DoUpdate(&target, TRUE);
+  }
 }

@@ -26,6 +26,7 @@ const CMessageMap* CFrameWnd::GetThisMessageMap() {
                                    msgmap::Destroy(&CFrameWnd::OnDestroy),
                                    msgmap::Size(&CFrameWnd::OnSize),
                                    msgmap::Message(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUIMessage),
+                                   msgmap::InitMenuPopup(&CFrameWnd::OnInitMenuPopup),
                                }};
   return &map;
 }
@@ -60,17 +61,18 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
   }
   m_pAccelerators = FindAcceleratorResource(resourceId);
   m_pCreateContext = context;
+  m_nMenuResource = resourceId;
   const BOOL created = Create(nullptr, m_strTitle, style & ~WS_VISIBLE, CRect(), parent, 0, context);
   m_pCreateContext = nullptr;
   if (!created) return FALSE;
-  BuildMenuBar(resourceId);
   BindKeys();
   return TRUE;
 }
 
+// The menu bar is there when the frame's creation message arrives, so its handlers may shape it.
 void CFrameWnd::BuildMenuBar(UINT resourceId) {
   const MenuTemplate* table = FindMenuResource(resourceId);
-  if (!table) return;
+  if (!table || m_pMenuBar) return;
   m_pMenuBar = new wxMenuBar;
   for (const MenuItemTemplate& top : *table) {
     auto* menu = new wxMenu;
@@ -80,15 +82,38 @@ void CFrameWnd::BuildMenuBar(UINT resourceId) {
   auto* frame = static_cast<wxFrame*>(GetWx());
   frame->SetMenuBar(m_pMenuBar);
   HWND self = m_hWnd;
+  m_menuBar.AttachBar(m_pMenuBar);
   frame->Bind(wxEVT_MENU_OPEN, [self](wxMenuEvent& e) {
     auto* owner = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(self));
     if (owner && e.GetMenu()) {
       CMenu menu;
       menu.Attach(e.GetMenu(), false);
-      UpdateMenuItems(menu, *owner);
+      owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), MAKELPARAM(owner->PopupIndex(e.GetMenu()), 0));
     }
     e.Skip();
   });
+}
+
+// A bar popup's position in the bar, a submenu's in its parent menu.
+int CFrameWnd::PopupIndex(wxMenu* popup) const {
+  if (const wxMenu* parent = popup->GetParent()) {
+    int position = 0;
+    for (const wxMenuItem* item : parent->GetMenuItems()) {
+      if (item->GetSubMenu() == popup) return position;
+      ++position;
+    }
+    return 0;
+  }
+  for (size_t i = 0; m_pMenuBar && i < m_pMenuBar->GetMenuCount(); ++i) {
+    if (m_pMenuBar->GetMenu(i) == popup) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+CMenu* CFrameWnd::GetMenu() { return m_pMenuBar ? &m_menuBar : nullptr; }
+
+void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu) {
+  if (popup && !sysMenu) UpdateMenuItems(*popup, *this);
 }
 
 void CFrameWnd::UpdateMenus() {
@@ -163,6 +188,7 @@ BOOL CFrameWnd::TranslateAccelerator(MSG* msg) {
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
+  if (m_nMenuResource) BuildMenuBar(m_nMenuResource);
   auto* context = static_cast<CCreateContext*>(cs->lpCreateParams);
   return OnCreateClient(cs, context) ? 0 : -1;
 }

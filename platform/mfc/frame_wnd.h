@@ -55,6 +55,8 @@ class CFrameWnd : public CWnd {
   // Updates every item of the menu bar through the routing, as opening each menu does.
   void UpdateMenus();
   wxMenuBar* GetMenuBar() const { return m_pMenuBar; }
+  // The menu bar as a menu whose items are its popups; null for a frame without one.
+  CMenu* GetMenu();
   // The state of a menu bar item as the last update pass left it (MF_GRAYED, MF_CHECKED); -1 when absent.
   UINT GetMenuItemState(UINT id) const;
 
@@ -78,17 +80,22 @@ class CFrameWnd : public CWnd {
   void OnDestroy();
   void OnSize(UINT type, int cx, int cy);
   LRESULT OnIdleUpdateCmdUIMessage(WPARAM, LPARAM);
+  // Before a popup of the menu bar opens: its items' states through the command routing.
+  void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
   // Fires the command of the frame's accelerator table for a key-down message; TRUE when there was one.
   BOOL TranslateAccelerator(MSG* msg);
 
  private:
   void BuildMenuBar(UINT resourceId);
+  int PopupIndex(wxMenu* popup) const;
   void BindKeys();
   // The accelerator of a key, 0 when the table has none.
   UINT FindAccelerator(UINT key, bool control, bool shift, bool alt) const;
 
   CView* m_pViewActive = nullptr;
   wxMenuBar* m_pMenuBar = nullptr;
+  CMenu m_menuBar;
+  UINT m_nMenuResource = 0;  // the menu LoadFrame gives the frame as it is created
   std::vector<CControlBar*> m_listControlBars;
   std::vector<CControlBar*> m_hiddenForPreview;
   BOOL m_bPreviewMode = FALSE;

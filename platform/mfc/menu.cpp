@@ -1,6 +1,8 @@
 // CMenu over wxMenu; every command item can carry a check mark, as the system's menus expect.
 #include "platform/mfc/menu.h"
 
+#include <algorithm>
+
 #include <wx/menu.h>
 #include <wx/window.h>
 
@@ -51,6 +53,11 @@ void CMenu::Attach(wxMenu* menu, bool owned) {
   m_bOwned = owned;
 }
 
+void CMenu::AttachBar(wxMenuBar* bar) {
+  DestroyMenu();
+  m_bar = bar;
+}
+
 BOOL CMenu::LoadMenu(UINT id) {
   const MenuTemplate* table = FindMenuResource(id);
   if (!table) return FALSE;
@@ -69,6 +76,7 @@ BOOL CMenu::DestroyMenu() {
   m_subMenus.clear();
   if (m_bOwned) delete m_menu;
   m_menu = nullptr;
+  m_bar = nullptr;
   m_bOwned = false;
   return TRUE;
 }
@@ -163,7 +171,10 @@ CString CMenu::GetMenuString(UINT id) const {
   return CString(text::FromUtf8(item->GetItemLabel().utf8_string()));
 }
 
-int CMenu::GetMenuItemCount() const { return m_menu ? static_cast<int>(m_menu->GetMenuItemCount()) : -1; }
+int CMenu::GetMenuItemCount() const {
+  if (m_bar) return static_cast<int>(m_bar->GetMenuCount());
+  return m_menu ? static_cast<int>(m_menu->GetMenuItemCount()) : -1;
+}
 
 UINT CMenu::GetMenuItemID(int position) const {
   if (!m_menu || position < 0 || static_cast<size_t>(position) >= m_menu->GetMenuItemCount()) return 0;
@@ -180,15 +191,46 @@ int CMenu::GetMenuItemPosition(UINT id) const {
 }
 
 CMenu* CMenu::GetSubMenu(int position) {
-  if (!m_menu || position < 0 || static_cast<size_t>(position) >= m_menu->GetMenuItemCount()) return nullptr;
-  wxMenuItem* item = m_menu->FindItemByPosition(static_cast<size_t>(position));
-  if (!item->IsSubMenu()) return nullptr;
-  for (auto& sub : m_subMenus) {
-    if (sub->m_menu == item->GetSubMenu()) return sub.get();
+  if (position < 0 || position >= GetMenuItemCount()) return nullptr;
+  wxMenu* sub = nullptr;
+  if (m_bar) {
+    sub = m_bar->GetMenu(static_cast<size_t>(position));
+  } else {
+    wxMenuItem* item = m_menu->FindItemByPosition(static_cast<size_t>(position));
+    if (!item->IsSubMenu()) return nullptr;
+    sub = item->GetSubMenu();
+  }
+  for (auto& known : m_subMenus) {
+    if (known->m_menu == sub) return known.get();
   }
   m_subMenus.push_back(std::make_unique<CMenu>());
-  m_subMenus.back()->Attach(item->GetSubMenu(), false);
+  m_subMenus.back()->Attach(sub, false);
   return m_subMenus.back().get();
+}
+
+BOOL CMenu::SetItemPopup(UINT position, UINT id, CMenu* popup) {
+  if (!m_menu || position >= m_menu->GetMenuItemCount() || (popup && !popup->m_menu)) return FALSE;
+  wxMenuItem* old = m_menu->FindItemByPosition(position);
+  if (old->IsSeparator()) return FALSE;
+  const wxString label = old->GetItemLabel();
+  const bool enabled = old->IsEnabled(), checked = old->IsCheckable() && old->IsChecked();
+  // The wrappers handed out for the old submenu would name a destroyed menu.
+  if (old->IsSubMenu()) {
+    std::erase_if(m_subMenus, [&](const std::unique_ptr<CMenu>& sub) { return sub->m_menu == old->GetSubMenu(); });
+  }
+  m_menu->Destroy(old);
+  wxMenuItem* item = nullptr;
+  if (popup) {
+    item = m_menu->Insert(position, WxId(id), label, popup->m_menu);
+    popup->m_menu = nullptr;
+    popup->m_bOwned = false;
+    popup->m_subMenus.clear();
+  } else {
+    item = m_menu->Insert(position, WxId(id), label, wxString(), wxITEM_CHECK);
+    if (checked) item->Check(true);
+  }
+  item->Enable(enabled);
+  return TRUE;
 }
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* window, LPCRECT) {

@@ -10,6 +10,7 @@
 #include "platform/win/rect.h"
 
 class wxMenu;
+class wxMenuBar;
 class wxMenuItem;
 class CWnd;
 
@@ -45,6 +46,10 @@ class CMenu {
   CMenu* GetSubMenu(int position);
   // The position of the item with the command id in this menu itself; -1 when it has none.
   int GetMenuItemPosition(UINT id) const;
+  // Turns the item at the position into a submenu with the command id, holding the popup's menu (taken
+  // over from the popup), or, without a popup, into the plain command id; a submenu it held is destroyed.
+  // Its text, enabled state and check mark stay (a submenu shows no check mark on this toolkit).
+  BOOL SetItemPopup(UINT position, UINT id, CMenu* popup);
 
   // Shows the menu at the screen point over the window. With TPM_RETURNCMD the chosen command is answered
   // (0 when the menu was closed without a choice); else it is sent to the window as WM_COMMAND.
@@ -59,12 +64,15 @@ class CMenu {
   wxMenu* GetWx() const { return m_menu; }
   // Takes a menu over (not owned) such as one of a frame's menu bar.
   void Attach(wxMenu* menu, bool owned);
+  // Stands for a frame's menu bar (not owned): its popups are its items, by position.
+  void AttachBar(wxMenuBar* bar);
 
  private:
   // The item by command id (a submenu's too) or, with MF_BYPOSITION, at a position of this menu.
   wxMenuItem* ItemOf(UINT idOrPosition, UINT flags) const;
 
   wxMenu* m_menu = nullptr;
+  wxMenuBar* m_bar = nullptr;
   bool m_bOwned = false;
   std::vector<std::unique_ptr<CMenu>> m_subMenus;
 };

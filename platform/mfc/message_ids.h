@@ -40,6 +40,8 @@ inline constexpr UINT WM_NCHITTEST = 0x0084, WM_NCMOUSEMOVE = 0x00A0, WM_NCLBUTT
 inline constexpr LRESULT HTNOWHERE = 0, HTCLIENT = 1, HTBORDER = 18;
 // Activation: wParam WA_ACTIVE or WA_INACTIVE for a frame, TRUE or FALSE for the application.
 inline constexpr UINT WM_ACTIVATEAPP = 0x001C;
+// Help asked for the window (lParam the request's record, unused here); the answer is TRUE when handled.
+inline constexpr UINT WM_HELP = 0x0053;
 inline constexpr WPARAM WA_INACTIVE = 0, WA_ACTIVE = 1;
 // The framework's private messages.
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;

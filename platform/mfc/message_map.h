@@ -6,6 +6,8 @@
 #include "platform/mfc/wnd.h"
 #include "platform/win/rect.h"
 
+class CMenu;
+
 namespace msgmap {
 
 using Kind = MessageMapEntry::Kind;
@@ -163,6 +165,15 @@ template <class T>
 MessageMapEntry ContextMenu(void (T::*fn)(CWnd*, CPoint)) {
   return Decoded<T>(WM_CONTEXTMENU, [fn](T& t, MessageCall& c) {
     (t.*fn)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), PointOf(c.lParam));
+  });
+}
+// A popup about to open: the menu (wParam), its position in its parent (low word of lParam) and whether
+// it is the system menu (high word).
+template <class T>
+MessageMapEntry InitMenuPopup(void (T::*fn)(CMenu*, UINT, BOOL)) {
+  return Decoded<T>(WM_INITMENUPOPUP, [fn](T& t, MessageCall& c) {
+    (t.*fn)(reinterpret_cast<CMenu*>(c.wParam), LOWORD(static_cast<UINT_PTR>(c.lParam)),
+            HIWORD(static_cast<UINT_PTR>(c.lParam)) != 0);
   });
 }
 template <class T>

@@ -32,6 +32,12 @@ class KeyedEntryView : public CYarnlogView {
 
  public:
   BOOL OnCmdMsg(UINT id, int code, void* extra, bool probe) override {
+    // Help contents is enabled only with a help file beside the program; here it stays enabled, so its
+    // key can be seen.
+    if (code == CN_UPDATE_COMMAND_UI && id == ID_HELP_CONTENTS) {
+      static_cast<CCmdUI*>(extra)->Enable(TRUE);
+      return TRUE;
+    }
     if (code == CN_COMMAND && s_recorded.count(id)) {
       if (!probe) m_commands.push_back(id);
       return TRUE;

@@ -1,0 +1,94 @@
+// Menu items turned into submenus and back in place, an update pass whose handler removes items of the
+// menu it updates, and a frame's menu bar seen as a menu of its popups.
+#include <gtest/gtest.h>
+
+#include <wx/menu.h>
+
+#include "platform/mfc/cmd_ui.h"
+#include "platform/mfc/menu.h"
+#include "platform/mfc/message_ids.h"
+#include "tests/platform/mfc/toolkit.h"
+
+namespace {
+
+constexpr UINT kFirst = 100, kSecond = 101, kThird = 102, kPopupId = 32767;
+
+std::wstring LabelOf(CMenu& menu, int position) {
+  return menu.GetWx()->FindItemByPosition(static_cast<size_t>(position))->GetItemLabel().ToStdWstring();
+}
+
+class MenuItems : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+    m_menu.CreatePopupMenu();
+    m_menu.AppendMenu(MF_STRING, kFirst, L"&First");
+    m_menu.AppendMenu(MF_STRING, kSecond, L"&Second");
+    m_menu.AppendMenu(MF_STRING, kThird, L"&Third");
+  }
+  CMenu m_menu;
+};
+
+TEST_F(MenuItems, AnItemBecomesASubmenuAndAPlainCommandAgainInItsPlaceWithItsTextAndState) {
+  m_menu.EnableMenuItem(1, MF_BYPOSITION | MF_GRAYED);
+  for (int round = 0; round < 2; ++round) {
+    CMenu popup;
+    popup.CreatePopupMenu();
+    popup.AppendMenu(MF_STRING, 200 + static_cast<UINT>(round), L"Inside");
+    ASSERT_TRUE(m_menu.SetItemPopup(1, kPopupId, &popup));
+    EXPECT_EQ(popup.GetWx(), nullptr) << "the menu took the popup over";
+    CMenu* sub = m_menu.GetSubMenu(1);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->GetMenuItemID(0), 200u + static_cast<UINT>(round)) << "a submenu it held was replaced";
+    EXPECT_EQ(LabelOf(m_menu, 1), L"&Second");
+    EXPECT_TRUE(m_menu.GetMenuState(1, MF_BYPOSITION) & MF_GRAYED);
+  }
+  ASSERT_TRUE(m_menu.SetItemPopup(1, kSecond, nullptr));
+  EXPECT_EQ(m_menu.GetSubMenu(1), nullptr);
+  EXPECT_EQ(m_menu.GetMenuItemID(1), kSecond);
+  EXPECT_EQ(LabelOf(m_menu, 1), L"&Second");
+  EXPECT_TRUE(m_menu.GetMenuState(1, MF_BYPOSITION) & MF_GRAYED);
+  EXPECT_EQ(m_menu.GetMenuItemCount(), 3);
+  EXPECT_FALSE(m_menu.SetItemPopup(3, kPopupId, nullptr)) << "past the end";
+}
+
+// A target whose update handler of the first item removes the two after it, as a menu that prunes
+// itself while it is updated does.
+class PruningTarget : public CWnd {
+ public:
+  explicit PruningTarget(CMenu& menu) : m_menu(menu) {}
+  BOOL OnCmdMsg(UINT id, int code, void* extra, bool probe) override {
+    if (code != CN_UPDATE_COMMAND_UI) return FALSE;
+    ++m_updates;
+    if (id == kFirst) {
+      m_menu.DeleteMenu(kSecond, MF_BYCOMMAND);
+      m_menu.DeleteMenu(kThird, MF_BYCOMMAND);
+    }
+    static_cast<CCmdUI*>(extra)->Enable(TRUE);
+    return probe ? FALSE : TRUE;
+  }
+  CMenu& m_menu;
+  int m_updates = 0;
+};
+
+TEST_F(MenuItems, AnUpdateHandlerMayRemoveItemsOfTheMenuItUpdates) {
+  PruningTarget target(m_menu);
+  UpdateMenuItems(m_menu, target);
+  EXPECT_EQ(m_menu.GetMenuItemCount(), 1);
+  EXPECT_EQ(m_menu.GetMenuItemID(0), kFirst);
+  EXPECT_EQ(target.m_updates, 3) << "the removed items' updates find nothing to change";
+}
+
+TEST(FrameMenuBar, TheMenuBarIsAMenuOfItsPopups) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  mfctest::DemoRun run;
+  ASSERT_TRUE(run.Start());
+  CMenu* bar = run.Frame()->GetMenu();
+  ASSERT_NE(bar, nullptr);
+  wxMenuBar* wxBar = run.Frame()->GetMenuBar();
+  ASSERT_EQ(bar->GetMenuItemCount(), static_cast<int>(wxBar->GetMenuCount()));
+  for (int i = 0; i < bar->GetMenuItemCount(); ++i) EXPECT_EQ(bar->GetSubMenu(i)->GetWx(), wxBar->GetMenu(static_cast<size_t>(i)));
+  EXPECT_EQ(bar->GetSubMenu(bar->GetMenuItemCount()), nullptr);
+}
+
+}  // namespace
