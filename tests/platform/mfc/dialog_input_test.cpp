@@ -19,6 +19,12 @@ TEST(DialogInput, TypedEntriesTabAndEnterFillTheMembersAndCloseWithOk) {
   wxUIActionSimulator keys;
   const INT_PTR result = mfctest::RunModal(dlg, [&] {
     mfctest::Pump(100);
+    // Without a window manager the keyboard goes to the window under the pointer, wherever an earlier
+    // test left it.
+    CRect box;
+    dlg.GetWindowRect(&box);
+    keys.MouseMove(box.CenterPoint().x, box.CenterPoint().y);
+    mfctest::Pump(100);
     keys.Text("Brown");
     mfctest::Pump(50);
     keys.Char(WXK_TAB);
