@@ -117,7 +117,6 @@ void HTMLView::ToggleColumn(UINT command) {
 }
 
 void HTMLView::BuildContextMenu() {
-  m_ColumnEntries.clear();
   m_ContextMenu.DestroyMenu();
   m_ContextMenu.CreatePopupMenu();
   auto columns = std::make_unique<CMenu>();
@@ -133,6 +132,8 @@ void HTMLView::BuildColumnMenu(CMenu& menu, bool checks) {
   if (!doc || !chronology) return;
   menu.DestroyMenu();
   menu.CreatePopupMenu();
+  // The context menu and the View menu's copy number the same columns alike: one list serves both.
+  m_ColumnEntries.clear();
   auto& shown = chronology->ColumnsToShow();
   std::erase_if(shown, IsHiddenReportColumn);
   UINT command = kFirstColumnCommand;
