@@ -12,6 +12,7 @@
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/command_line.h"
 #include "platform/mfc/doc_manager.h"
+#include "platform/mfc/menu_marks.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/recent_file_list.h"
 #include "platform/mfc/resources.h"
@@ -254,6 +255,7 @@ class FrameworkApp : public wxApp {
       if (CWinApp* app = AfxGetApp(); app && app->OnIdle(0)) e.RequestMore();
       e.Skip();
     });
+    mfc_detail::HideUncheckedMenuMarks();
     return true;
   }
 };
