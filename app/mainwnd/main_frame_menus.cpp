@@ -2,7 +2,6 @@
 // items that turn into submenus and back, and the Window, category and Chart menus refilled as they open.
 #include <algorithm>
 #include <array>
-#include <cwchar>
 
 #include "app/mainwnd/chronology_view.h"
 #include "app/mainwnd/flag_chart_view.h"
@@ -10,10 +9,10 @@
 #include "app/mainwnd/main_frame_ids.h"
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/resources/resource_ids.h"
+#include "app/shell/path_names.h"
 #include "app/shell/yarnlog_app.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/chart_slide.h"
-#include "core/foundations/path_helpers.h"
 #include "platform/mfc/resources.h"
 #include "platform/text/case_fold.h"
 
@@ -76,15 +75,6 @@ void ApplyShown(CMenu& bar, const PageItem& item, Shown shown) {
 }
 
 bool IsDocumentPage(int page) { return page >= kEntryPage && page <= kFlagChartPage; }
-
-// The part of an instance's path after its last separator, the whole path without one.
-const wchar_t* FileNameOfPath(const wchar_t* path) {
-  const wchar_t* name = path;
-  for (const wchar_t* c = path; *c; ++c) {
-    if (IsPathSeparator(*c)) name = c + 1;
-  }
-  return name;
-}
 
 // The instance's entry is checked when it shows the active document, or the untitled one while the
 // active document is untitled.
@@ -184,7 +174,7 @@ void CMainFrame::BuildWindowMenu() {
   for (int i = 0; i < count; ++i) {
     const wchar_t* path = instances[i].m_szPath;
     CString label;
-    label.Format(L"&%ld %s", static_cast<long>(i + 1), FileNameOfPath(path));
+    label.Format(L"&%ld %s", static_cast<long>(i + 1), GetPathFileName(path).GetString());
     const UINT command = ID_INSTANCE_FIRST + static_cast<UINT>(i);
     window->InsertMenu(static_cast<UINT>(separator + 1 + i), MF_BYPOSITION | MF_STRING, command, label);
     window->CheckMenuItem(command, IsActiveInstance(path, activePath, untitled) ? MF_CHECKED : MF_UNCHECKED);

@@ -1,13 +1,12 @@
 // A sister-product import the wizard sends to another timeline: to the instance that shows the file, or
 // to a newly started instance once its window is there, else to any other running instance.
-#include <cwchar>
 
 #include "app/dialogs/event_import_wizard.h"
 #include "app/mainwnd/main_frame.h"
+#include "app/shell/path_names.h"
 #include "app/shell/yarnlog_app.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/foundations/array.h"
-#include "core/foundations/path_helpers.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/tick_count.h"
 
@@ -18,11 +17,7 @@ constexpr DWORD kNewInstanceTimeoutMs = 10000;
 constexpr DWORD kNewInstancePollMs = 100;
 
 // The file name part of a path begins with "Untitled": an instance with a new, empty document.
-bool ShowsUntitledDocument(const wchar_t* path) {
-  const wchar_t* name = path + std::wcslen(path);
-  while (name > path && !IsPathSeparator(name[-1])) --name;
-  return std::wcsncmp(name, L"Untitled", 8) == 0;
-}
+bool ShowsUntitledDocument(const wchar_t* path) { return GetPathFileName(path).Find(L"Untitled") == 0; }
 
 // The window of the instance started for the import, once it is listed; none before.
 InstanceWindow FindStartedInstance(CYarnlogApp& app, int countBefore, const CString& existing) {

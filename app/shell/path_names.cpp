@@ -89,6 +89,11 @@ CString GetPathFolder(const wchar_t* path) {
   return CString(whole.substr(0, NameStart(whole)));
 }
 
+CString GetPathFileName(const wchar_t* path) {
+  const std::wstring whole = path ? path : L"";
+  return CString(whole.substr(NameStart(whole)));
+}
+
 CString GetPathTitle(const wchar_t* path) {
   const std::wstring whole = path ? path : L"";
   const size_t name = NameStart(whole);

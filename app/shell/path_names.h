@@ -19,9 +19,10 @@ CString GetFileFolder(const wchar_t* path);
 // The file name and extension of the path.
 CString GetFileNameOnly(const wchar_t* path);
 // The parts of the path as written (not made absolute): its folder with the trailing separator (empty
-// without one), its file name without the extension, and its extension with the dot (empty without one;
+// without one), its file name with and without the extension, and its extension with the dot (empty without one;
 // a name's leading dot starts no extension).
 CString GetPathFolder(const wchar_t* path);
+CString GetPathFileName(const wchar_t* path);  // the name with its extension
 CString GetPathTitle(const wchar_t* path);
 CString GetPathExtension(const wchar_t* path);
 // The path with its extension replaced by the given one (with or without its dot; empty drops it).

@@ -25,7 +25,7 @@ TEST(PathNamesTest, JoiningAndSplitting) {
   EXPECT_EQ(GetEnvironmentString(L"VZ_NEVER_SET_VARIABLE"), CString());
 }
 
-TEST(PathNamesTest, FolderTitleAndExtensionAsWritten) {
+TEST(PathNamesTest, FolderNameTitleAndExtensionAsWritten) {
   const struct {
     const wchar_t* path;
     const wchar_t* folder;
@@ -43,6 +43,7 @@ TEST(PathNamesTest, FolderTitleAndExtensionAsWritten) {
     const std::string shown = text::ToUtf8(c.path);
     EXPECT_EQ(GetPathFolder(c.path), CString(c.folder)) << shown;
     EXPECT_EQ(GetPathTitle(c.path), CString(c.title)) << shown;
+    EXPECT_EQ(GetPathFileName(c.path), CString(c.title) + c.extension) << shown;
     EXPECT_EQ(GetPathExtension(c.path), CString(c.extension)) << shown;
     EXPECT_EQ(ReplacePathExtension(c.path, L"kcxp"), CString(c.asKcxp)) << shown;
   }
