@@ -49,15 +49,27 @@ TEST_F(Chronology, ColumnsAreListedOnceInTheOrderAdded) {
   EXPECT_EQ(copy.getId(), chronology.getId());
 }
 
-TEST_F(Chronology, ACleanRecordHoldsTwoCleanMarksAndTheColumns) {
+// Without a view the owner is -1; the increments follow it: manual, then month to day (3 and 5).
+TEST_F(Chronology, ACleanRecordHoldsItsOwnerTheIncrementsTwoCleanMarksAndTheColumns) {
   CChronology chronology;
   chronology.AddColumn(EP_NOTES);
   chronology.AddColumn(EP_START_DATE);
+  chronology.SetManualTimeIncrement(true);
+  chronology.SetReqTimeIncrement(3);
   const std::string record = Written(chronology);
   uint16_t type = 0;
   memcpy(&type, record.data() + 12, 2);
   EXPECT_EQ(type, KCX_CChronology);
-  EXPECT_EQ(BodyOf(record), std::string("\x01\x01", 2) + Int32(2) + Int32(EP_NOTES) + Int32(EP_START_DATE));
+  EXPECT_EQ(BodyOf(record), Int32(-1) + std::string("\x01", 1) + Int32(3) + Int32(5) + std::string("\x01\x01", 2) +
+                                Int32(2) + Int32(EP_NOTES) + Int32(EP_START_DATE));
+
+  // Read back over other increments, the record's come back.
+  chronology.SetManualTimeIncrement(false);
+  chronology.SetReqTimeIncrement(0);
+  ASSERT_TRUE(ReadLast(chronology));
+  EXPECT_TRUE(chronology.IsManualTimeIncrements());
+  EXPECT_EQ(chronology.GetReqMinPrecision(), 3u);
+  EXPECT_EQ(chronology.GetReqMaxPrecision(), 5u);
 }
 
 TEST_F(Chronology, AnUndoRestoresTheChangedTitleAndReplacesTheColumns) {
@@ -82,6 +94,7 @@ TEST_F(Chronology, ARecordWithACountItCannotHoldIsRefusedAndTheColumnsStay) {
   chronology.AddColumn(EP_NAME);
   Journaling::Journal* journal = cKCXobject::journal();
   ASSERT_TRUE(chronology.startWrite(JOURNAL_BEFORE, 0xFFFF));
+  journal->getOutputArchive()(int32_t{-1}, uint8_t{0}, uint32_t{1}, uint32_t{8});
   journal->getOutputArchive()(uint8_t{1});
   journal->getOutputArchive()(uint8_t{1});
   journal->getOutputArchive()(int32_t{1000000});
