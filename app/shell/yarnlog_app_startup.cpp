@@ -170,7 +170,7 @@ bool CYarnlogApp::StartJournal() {
   if (m_bJournalOpened) return true;
   CString message;
   message.Format(L"Unable to open temporary work file %s", m_strJournalPath.GetString());
-  AfxMessageBox(message, MB_OK | MB_ICONERROR);
+  AfxMessageBox(message, MB_OK);
   return false;
 }
 
