@@ -26,7 +26,8 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {
   m_bEnableChanged = FALSE;
   m_bContinueRouting = FALSE;
   const BOOL handled = target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this);
-  if (!handled && disableIfNoHandler && !m_bEnableChanged) {
+  // An update that only sets the mark leaves the item enabled exactly when a handler takes the command.
+  if (disableIfNoHandler && !m_bEnableChanged) {
     Enable(target->OnCmdMsg(m_nID, CN_COMMAND, nullptr, true));
   }
   return handled;
