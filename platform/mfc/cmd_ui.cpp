@@ -26,8 +26,7 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler) {
   m_bEnableChanged = FALSE;
   m_bContinueRouting = FALSE;
   const BOOL handled = target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this);
-  // An update that only sets the mark leaves the item enabled exactly when a handler takes the command.
-  if (disableIfNoHandler && !m_bEnableChanged) {
+  if (!handled && disableIfNoHandler && !m_bEnableChanged) {
     Enable(target->OnCmdMsg(m_nID, CN_COMMAND, nullptr, true));
   }
   return handled;
