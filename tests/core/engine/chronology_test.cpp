@@ -214,6 +214,20 @@ TEST_F(ChronologyReport, TheRowsOfTheChartsEventListTakeTheBodyLook) {
   EXPECT_EQ(static_cast<CGEVENT&>(chronology().Gev(0)).GetText().GetFont(), nullptr);
 }
 
+// The page's body rule carries the body look whether or not the chart's list holds rows yet.
+TEST_F(ChronologyReport, ThePagesBodyRuleCarriesTheBodyLook) {
+  const LOGFONTW times = testing_support::LogFont({.face = L"Times New Roman", .height = 10});
+  document->options.m_BodyFont = GetPools()->m_Fonts.Add(times);
+  document->options.m_BodyFontColor = GetPools()->m_Colors.Add(RGB(0, 128, 0));
+  const std::string rule = ".bodies { font: normal normal 10pt/12pt Times New Roman; color: rgb(0,128,0)}";
+  ASSERT_EQ(chronology().BrosLength(), 0);
+  EXPECT_NE(Page().find(rule), std::string::npos) << "no rows of its own";
+  chronology().RefreshVisibleEvents();
+  chronology().ResetBrosList();
+  ASSERT_GT(chronology().BrosLength(), 0);
+  EXPECT_NE(Page().find(rule), std::string::npos) << "from its first row";
+}
+
 // A copy takes the report's text and page name, but no open page.
 TEST_F(ChronologyReport, ACopyTakesTheReportTextAndFileName) {
   Page();
