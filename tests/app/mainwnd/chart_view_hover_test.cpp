@@ -198,6 +198,10 @@ class ChartViewHover : public MainFrameTest {
     PointerTo(screen);
     return icon;
   }
+  CPoint PointerOnDocumentIcon() {
+    cEVENT* linked = nullptr;
+    return PointerOnDocumentIcon(linked);
+  }
   // Off the view, so that no hover of the real pointer opens a menu of its own later.
   void PointerOffTheView() {
     CPoint away(-5, -5);
@@ -341,8 +345,7 @@ TEST_F(ChartViewHover, ARightClickOnADocumentIconOpensTheMenuOfItsFilesUnlessADr
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DocIconMenuWatch watch(*m_view);
-    cEVENT* linked = nullptr;
-    const CPoint icon = PointerOnDocumentIcon(linked);
+    const CPoint icon = PointerOnDocumentIcon();
     ASSERT_NE(icon, CPoint(-1, -1));
     m_view->CloseHoverMenu();
     m_view->m_ptDown = CPoint(-5, -5);
