@@ -10,6 +10,7 @@
 #include "app/shell/instance_bus_window.h"
 #include "app/shell/instance_window_info.h"
 #include "app/shell/shared_instance_record.h"
+#include "app/shell/spelling_settings.h"
 #include "platform/mfc/win_app.h"
 #include "platform/pdfprinter/pdf_printer.h"
 #include "platform/pdfprinter/pdf_printer_options.h"
@@ -88,6 +89,8 @@ class CYarnlogApp : public CWinApp {
   wchar_t m_szAttachmentsFolder[MAX_PATH] = {};
   CString m_strJournalPath;
   int m_nBusy = 0;
+  // Read by every control that checks spelling; the Options dialog copies it back whole.
+  SpellingSettings m_spellingSettings;
 
   // Running instances (yarnlog_app_instances.cpp). The record where every instance publishes the path
   // it shows; the lists are collected anew for every call.
