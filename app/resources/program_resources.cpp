@@ -2,6 +2,7 @@
 #include "app/resources/program_resources.h"
 
 #include "app/dialogs/which_events_dlg.h"
+#include "app/resources/custom_dictionary_template.h"
 #include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
 #include "app/resources/program_pictures.h"
@@ -114,6 +115,7 @@ void RegisterProgramResources() {
       {13346, L"Edit Time Scale Date Range\nEdit Time Scale Date Range"},
   });
   RegisterProgramPictures();
+  RegisterCustomDictionaryTemplate();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
   // The new chart's question.

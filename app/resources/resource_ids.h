@@ -95,6 +95,12 @@ inline constexpr UINT IDC_INCREMENTS_LABEL = 1475;
 inline constexpr UINT IDC_INCREMENTS_AUTOMATIC = 1476;
 inline constexpr UINT IDC_INCREMENTS_MANUAL = 1477;
 inline constexpr UINT IDC_INCREMENTS_LIST = 1479;
+// The Custom Dictionary dialog and its controls.
+inline constexpr UINT IDD_CUSTOM_DICTIONARY = 264;
+inline constexpr UINT IDC_DICTIONARY_WORD = 1025;
+inline constexpr UINT IDC_DICTIONARY_WORDS = 1167;
+inline constexpr UINT IDC_DICTIONARY_ADD = 1171;
+inline constexpr UINT IDC_DICTIONARY_REMOVE = 1172;
 // The document's hidden command that shows the Format dialog on a test text box.
 inline constexpr UINT ID_FORMAT_TEXT_BOX_TEST = 13094;
 // The PDF printer kit's object could not be made (posted to the main window).

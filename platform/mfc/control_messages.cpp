@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
@@ -98,6 +99,39 @@ std::optional<LRESULT> ItemMessage(wxItemContainer& items, UINT message, WPARAM 
   }
 }
 
+// The selection of a list box of multiple selection.
+std::optional<LRESULT> SelectionMessage(wxListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int count = static_cast<int>(list.GetCount());
+  switch (message) {
+    case LB_GETSEL: {
+      const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
+      return index >= 0 && index < count ? static_cast<LRESULT>(list.IsSelected(index)) : LB_ERR;
+    }
+    case LB_SETSEL: {
+      const int index = static_cast<int>(lParam);
+      if (index < -1 || index >= count) return LB_ERR;
+      for (int i = index < 0 ? 0 : index; i < (index < 0 ? count : index + 1); ++i) {
+        if (wParam) list.SetSelection(i);
+        else list.Deselect(i);
+      }
+      return 0;
+    }
+    case LB_GETSELCOUNT: {
+      wxArrayInt selected;
+      return list.GetSelections(selected);
+    }
+    case LB_GETSELITEMS: {
+      wxArrayInt selected;
+      list.GetSelections(selected);
+      auto* out = reinterpret_cast<int*>(lParam);
+      const size_t n = std::min(selected.size(), static_cast<size_t>(wParam));
+      for (size_t i = 0; out && i < n; ++i) out[i] = selected[i];
+      return static_cast<LRESULT>(out ? n : 0);
+    }
+    default: return std::nullopt;
+  }
+}
+
 int CheckOf(wxWindow* window) {
   if (auto* box = dynamic_cast<wxCheckBox*>(window)) {
     const wxCheckBoxState state = box->Get3StateValue();
@@ -166,6 +200,9 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
     case BM_SETCHECK: SetCheckOf(window, static_cast<int>(wParam)); return 0;
     case BM_CLICK: Click(window); return 0;
     default: break;
+  }
+  if (auto* list = dynamic_cast<wxListBox*>(window)) {
+    if (auto answer = SelectionMessage(*list, message, wParam, lParam)) return answer;
   }
   if (auto* items = dynamic_cast<wxItemContainer*>(window)) {
     if (auto answer = ItemMessage(*items, message, wParam, lParam)) return answer;
