@@ -2,6 +2,8 @@
 // as the body of a themed tab control and lets its labels show it, else it is a plain property page.
 #pragma once
 
+#include <string>
+
 #include "app/controls/ux_theme.h"
 #include "platform/mfc/property_page.h"
 
@@ -16,6 +18,10 @@ class CPropertyPageUx : public CPropertyPage {
   CPropertyPageUx(const wchar_t* templateName, UINT captionId);
 
  protected:
+  // A page bound to the theme library of that folder rather than the system's (the tests' stand-ins).
+  CPropertyPageUx(UINT templateId, UINT captionId, const std::wstring& themeFolder)
+      : CPropertyPage(templateId, captionId), m_theme(themeFolder) {}
+
   CUxTheme m_theme;
 
  private:
