@@ -20,6 +20,13 @@ BOOL CCommonControl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id
   return TRUE;
 }
 
+BOOL CCommonControl::Create(const wchar_t*, const wchar_t* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                            UINT id, CCreateContext*) {
+  if (!Create(style, rect, parent, id)) return FALSE;
+  if (windowName && *windowName) SetWindowText(windowName);
+  return TRUE;
+}
+
 void CCommonControl::PostNcDestroy() {
   if (m_bAutoDelete) delete this;
 }

@@ -89,6 +89,11 @@ class CWnd : public CCmdTarget {
   // Makes the window: PreCreateWindow, the wxWidgets window, then WM_CREATE (-1 destroys it again).
   virtual BOOL Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
                       CWnd* parent, UINT id, CCreateContext* context = nullptr);
+  // The same with an extended style, which nothing here reads.
+  BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
+                CWnd* parent, UINT id) {
+    return Create(className, windowName, style, rect, parent, id);
+  }
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs) { return TRUE; }
   // Runs WM_DESTROY and WM_NCDESTROY for the window and its children before this returns.
   virtual BOOL DestroyWindow();
@@ -192,6 +197,9 @@ class CWnd : public CCmdTarget {
   void UpdateWindow();
 
   DWORD GetStyle() const { return m_dwStyle; }
+  // Takes the remove bits out of the style and puts the add bits in; TRUE when the style changed. The
+  // style is what the framework reads: the toolkit's window keeps its look.
+  BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
 
   // Makes the child windows that exist when tips are first enabled tools: when the pointer enters one,
   // this window is asked for its tip with TTN_NEEDTEXTW (the tool given by its window) and the child
@@ -204,6 +212,10 @@ class CWnd : public CCmdTarget {
   virtual void PresentBackBuffer() {}
 
  protected:
+  // The default answers of a control-colour request (no brush: the control draws its own way) and of a
+  // background erase (the window's background colour over the client area, TRUE).
+  HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+  BOOL OnEraseBkgnd(CDC* dc);
   // The wxWidgets window this class stands on; the base makes a plain window that this object paints.
   virtual wxWindow* CreateWx(wxWindow* parent, const CREATESTRUCT& cs);
   // Told when the window's content was declared out of date.
