@@ -8,10 +8,6 @@
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/win_app.h"
 
-namespace {
-constexpr int kLongestWord = 80;
-}  // namespace
-
 const CMessageMap* CCustomDictionaryDlg::GetThisMessageMap() {
   static const CMessageMap map{CDialog::GetThisMessageMap(),
                                {

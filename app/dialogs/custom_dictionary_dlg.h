@@ -14,6 +14,9 @@ class CCustomDictionaryDlg : public CDialog {
  public:
   explicit CCustomDictionaryDlg(CWnd* parent = nullptr);
 
+  // The longest word a dictionary takes.
+  static constexpr int kLongestWord = 80;
+
   // The lexicon's entries as the caller read them: NUL-ended, each word before its first TAB; the walk
   // stops at an empty entry or at the end.
   const wchar_t* m_pLexiconStart = nullptr;

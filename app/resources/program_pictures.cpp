@@ -1,4 +1,4 @@
-// The toolbar pictures and the lock mark, drawn in 16 x 16 cells (11 x 11 for the lock) on magenta, the
+// The toolbar pictures, the lock mark and the dictionary marks, drawn in 16 x 16 cells (11 x 11 for the lock) on magenta, the
 // transparent colour; the disabled strips are the normal ones in light grey. The chart views' hover icon
 // is a 24 x 24 PNG on magenta.
 #include "app/resources/program_pictures.h"
@@ -186,6 +186,20 @@ PixelCanvas Lock() {
   return c;
 }
 
+// A dictionary of the Spelling page's list: a book, ticked in green while in use.
+PixelCanvas Dictionary(bool inUse) {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Fill(3, 2, 12, 14, inUse ? kBlue : kGrey);
+  c.Frame(3, 2, 12, 14, kInk);
+  c.Fill(5, 4, 10, 6, kPaper);
+  if (!inUse) return c;
+  c.Line(7, 10, 9, 12, kGreen);
+  c.Line(7, 11, 9, 13, kGreen);
+  c.Line(9, 12, 14, 7, kGreen);
+  c.Line(9, 13, 14, 8, kGreen);
+  return c;
+}
+
 // An information mark: a white "i" on a blue disc.
 PixelCanvas HoverIcon() {
   PixelCanvas c(24, 24, kMagenta);
@@ -232,6 +246,8 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_HOT}, status.PackDib());
     t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_DISABLED}, Greyed(status).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_DATE_LOCK}, Lock().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_IN_USE}, Dictionary(true).PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_NOT_IN_USE}, Dictionary(false).PackDib());
     t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, EncodePng(HoverIcon()));
     return t;
   }();

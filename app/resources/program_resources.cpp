@@ -5,6 +5,7 @@
 #include "app/resources/custom_dictionary_template.h"
 #include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
+#include "app/resources/preferences_spelling_template.h"
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
 #include "app/resources/theme_list_template.h"
@@ -116,6 +117,7 @@ void RegisterProgramResources() {
   });
   RegisterProgramPictures();
   RegisterCustomDictionaryTemplate();
+  RegisterPreferencesSpellingTemplate();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
   // The new chart's question.

@@ -95,6 +95,21 @@ inline constexpr UINT IDC_INCREMENTS_LABEL = 1475;
 inline constexpr UINT IDC_INCREMENTS_AUTOMATIC = 1476;
 inline constexpr UINT IDC_INCREMENTS_MANUAL = 1477;
 inline constexpr UINT IDC_INCREMENTS_LIST = 1479;
+// The Options dialog's Spelling page, its controls and the list's pictures of a dictionary in use and not.
+inline constexpr UINT IDD_PREFERENCES_SPELLING = 1548;
+inline constexpr UINT IDC_SPELL_AS_YOU_TYPE = 1072;
+inline constexpr UINT IDC_SPELL_CAPITALISED = 1073;
+inline constexpr UINT IDC_SPELL_ALL_CAPS = 1074;
+inline constexpr UINT IDC_SPELL_NUMBERS = 1075;
+inline constexpr UINT IDC_SPELL_MIXED_CASE = 1076;
+inline constexpr UINT IDC_SPELL_ADDRESSES = 1077;
+inline constexpr UINT IDC_SPELL_DOUBLED = 1078;
+inline constexpr UINT IDC_SPELL_DICTIONARIES = 1167;
+inline constexpr UINT IDC_SPELL_CUSTOM_DICTIONARY = 1168;
+inline constexpr UINT IDC_SPELL_OPTIONS_GROUP = 1169;
+inline constexpr UINT IDC_SPELL_RESET = 1365;
+inline constexpr UINT IDB_DICTIONARY_IN_USE = 262;  // 16 x 16
+inline constexpr UINT IDB_DICTIONARY_NOT_IN_USE = 263;
 // The Custom Dictionary dialog and its controls.
 inline constexpr UINT IDD_CUSTOM_DICTIONARY = 264;
 inline constexpr UINT IDC_DICTIONARY_WORD = 1025;

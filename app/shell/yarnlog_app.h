@@ -202,6 +202,9 @@ const wchar_t* FindLastChar(const wchar_t* text, wchar_t c, int skipAtEnd);
 bool WaitForInstanceExit(InstanceWindow window, DWORD timeoutMs);
 
 CYarnlogApp* GetYarnlogApp();
+// The spelling settings in force: the program's application object's, or one record of the process
+// where no such object runs (the tests, other programs).
+SpellingSettings& GetAppSpellingSettings();
 // The command line's chart switch: "u" or "U" then a name selects that chart by its name, anything else
 // the chart of that number.
 void SelectCommandLineChart(CYarnlogDoc& doc, const KcxCommandLine& commands);
