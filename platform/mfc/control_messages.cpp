@@ -8,6 +8,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
 #include <wx/tglbtn.h>
@@ -180,6 +181,16 @@ std::optional<LRESULT> EditMessage(wxTextEntry& edit, UINT message, WPARAM wPara
       if (static_cast<INT_PTR>(wParam) == 0 && lParam == -1) edit.SelectAll();
       else edit.SetSelection(static_cast<long>(wParam), static_cast<long>(lParam));
       return 0;
+    case EM_UNDO: edit.Undo(); return 1;
+    case WM_CUT: edit.Cut(); return 0;
+    case WM_COPY: edit.Copy(); return 0;
+    case WM_PASTE: edit.Paste(); return 0;
+    case WM_CLEAR: {
+      long from = 0, to = 0;
+      edit.GetSelection(&from, &to);
+      if (from != to) edit.Remove(from, to);
+      return 0;
+    }
     case EM_GETSEL: {
       long from = 0, to = 0;
       edit.GetSelection(&from, &to);
@@ -206,6 +217,16 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
   }
   if (auto* items = dynamic_cast<wxItemContainer*>(window)) {
     if (auto answer = ItemMessage(*items, message, wParam, lParam)) return answer;
+  }
+  if (message == EM_SETBKGNDCOLOR) {
+    if (auto* field = dynamic_cast<wxTextCtrl*>(window)) {
+      const wxColour before = field->GetBackgroundColour();
+      const auto colour = static_cast<COLORREF>(lParam);
+      field->SetBackgroundColour(wParam ? wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)
+                                        : wxColour(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+      field->Refresh();
+      return static_cast<LRESULT>(RGB(before.Red(), before.Green(), before.Blue()));
+    }
   }
   // A drop-down list's text is its selected item's, never limited or edited.
   if (auto* combo = dynamic_cast<wxComboBox*>(window); combo && combo->HasFlag(wxCB_READONLY)) return std::nullopt;
