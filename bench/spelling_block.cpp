@@ -3,47 +3,19 @@
 #include <benchmark/benchmark.h>
 #include <hunspell/hunspell.hxx>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "bench/scratch_files.h"
+#include "bench/spelling_text.h"
 #include "platform/spelling/ssce.h"
 
 namespace {
 
+using bench_support::Joined;
+using bench_support::OpenUsSession;
+using bench_support::TextWords;
+
 constexpr const char* kDictionaries = "/usr/share/hunspell";
-
-// Words of an everyday text, one word in twenty misspelt.
-std::vector<std::string> TextWords(int count) {
-  static const char* kWords[] = {"the",   "employee", "was",    "dismissed", "after",  "a",       "meeting",
-                                 "with",  "her",      "manager", "on",       "Monday", "and",     "filed",
-                                 "claim", "against",  "company", "for",      "unfair", "treatment"};
-  static const char* kMisspelt[] = {"teh", "employe", "meting", "agianst", "compnay"};
-  std::mt19937 random(7);
-  std::vector<std::string> words;
-  for (int i = 0; i < count; ++i)
-    words.push_back(i % 20 == 19 ? kMisspelt[random() % 5] : kWords[random() % std::size(kWords)]);
-  return words;
-}
-
-std::string Joined(const std::vector<std::string>& words) {
-  std::string text;
-  for (const std::string& w : words) text += w + ' ';
-  return text;
-}
-
-// A session over a lexicon folder that binds the US English dictionary alone.
-SSCE_S16 OpenUsSession() {
-  const std::filesystem::path lexicon = bench_support::ScratchFile("ssceam.tlx");
-  std::ofstream(lexicon) << "#hunspell en_US\n";
-  const SSCE_S16 sid = SSCE_OpenSession();
-  SSCE_SetMainLexPath(lexicon.parent_path().string().c_str());
-  SSCE_SetMainLexFiles(lexicon.filename().string().c_str());
-  return sid;
-}
 
 void BlockCheck(benchmark::State& state) {
   const SSCE_S16 sid = OpenUsSession();

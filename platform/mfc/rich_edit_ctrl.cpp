@@ -68,13 +68,14 @@ DWORD SameMembers(const CHARFORMAT2& a, const CHARFORMAT2& b) {
 wxWindow* CRichEditCtrl::CreateControl(wxWindow* parent, DWORD style, const CRect& rect, int wxId) {
   // The toolkit's one-line field shows a single format, so a one-line field is its multi-line field
   // without wrapping or scroll bars that never takes a line break.
-  m_bSingleLine = !(style & ES_MULTILINE);
+  const bool oneLine = !(style & ES_MULTILINE);
   long textStyle = wxTE_RICH2 | wxTE_NOHIDESEL | wxTE_MULTILINE;
-  if (m_bSingleLine) textStyle |= wxTE_DONTWRAP | wxTE_NO_VSCROLL;
+  if (oneLine) textStyle |= wxTE_DONTWRAP | wxTE_NO_VSCROLL;
   if (style & ES_READONLY) textStyle |= wxTE_READONLY;
+  if (DrawsOwnBorder()) textStyle |= wxBORDER_NONE;
   auto* field = new wxTextCtrl(parent, wxId, wxEmptyString, wxPoint(rect.left, rect.top),
                                wxSize(rect.Width(), rect.Height()), textStyle);
-  if (m_bSingleLine) gtk_scrolled_window_set_policy(field->GetHandle(), kScrollsWithoutBar, kScrollsWithoutBar);
+  if (oneLine) gtk_scrolled_window_set_policy(field->GetHandle(), kScrollsWithoutBar, kScrollsWithoutBar);
   return field;
 }
 
@@ -114,13 +115,17 @@ BOOL CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
   wxTextCtrl* field = Text(*this);
   long start = 0, end = 0;
   field->GetSelection(&start, &end);
-  if (start == end) {
-    // Nothing selected: what is typed at the caret takes the format.
-    wxTextAttr typing = field->GetDefaultStyle();
-    typing.Apply(AttrOf(format, *field));
-    return field->SetDefaultStyle(typing) ? TRUE : FALSE;
-  }
+  // Nothing selected: what is typed at the caret takes the format.
+  if (start == end) return SetTypingCharFormat(format);
   return ApplyFormat(start, end, format) ? TRUE : FALSE;
+}
+
+BOOL CRichEditCtrl::SetTypingCharFormat(const CHARFORMAT2& format) {
+  if (!m_hWnd) return FALSE;
+  wxTextCtrl* field = Text(*this);
+  wxTextAttr typing = field->GetDefaultStyle();
+  typing.Apply(AttrOf(format, *field));
+  return field->SetDefaultStyle(typing) ? TRUE : FALSE;
 }
 
 BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT2& format) {
@@ -162,14 +167,9 @@ int CRichEditCtrl::CharFromPos(CPoint point) const {
 }
 
 void CRichEditCtrl::SetRedraw(BOOL redraw) {
-  if (!m_hWnd) return;
-  wxWindow* field = GetWx();
-  if (!redraw) {
-    if (!field->IsFrozen()) field->Freeze();
-    return;
-  }
-  if (field->IsFrozen()) field->Thaw();
-  field->Refresh();
+  // The toolkit paints only once the running handler returns, so changes made with redrawing off never
+  // show one by one; its own freezing swaps the field's text away and is not wanted here.
+  if (m_hWnd && redraw) GetWx()->Refresh();
 }
 
 long CRichEditCtrl::GetFirstVisiblePosition() const {

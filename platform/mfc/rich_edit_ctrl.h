@@ -49,11 +49,13 @@ class CRichEditCtrl : public CCommonControl {
   // when nothing is selected (the default format: on the whole text and what is typed after).
   BOOL SetSelectionCharFormat(const CHARFORMAT2& format);
   BOOL SetDefaultCharFormat(const CHARFORMAT2& format);
+  // What is typed next takes the format; the text keeps its own.
+  BOOL SetTypingCharFormat(const CHARFORMAT2& format);
   // The same on a range, formatted in place: the selection and the view stay as they are.
   BOOL SetRangeCharFormat(long start, long end, const CHARFORMAT2& format);
   // The character under the point (client pixels): the nearest one, or the text's length past its end.
   int CharFromPos(CPoint point) const;
-  // Off, the field stops repainting; on again, it repaints whole.
+  // Off, the field shows no change one by one; on again, it repaints whole.
   void SetRedraw(BOOL redraw = TRUE);
   // The first character the view shows, and bringing it back to the view.
   long GetFirstVisiblePosition() const;
@@ -69,6 +71,8 @@ class CRichEditCtrl : public CCommonControl {
  protected:
   wxWindow* CreateControl(wxWindow* parent, DWORD style, const CRect& rect, int wxId) override;
   void BindNotifications() override;
+  // True for a field that draws its border in its own non-client frame: the toolkit draws none.
+  virtual bool DrawsOwnBorder() const { return false; }
   // For a handler of the key, character, click or focus in progress: the field's own handling of it
   // (the caret moved, the character inserted) runs once the handler returns, and then the work, which
   // thus sees its result.
@@ -82,7 +86,6 @@ class CRichEditCtrl : public CCommonControl {
   CHARFORMAT2 FormatAt(long position) const;
   bool ApplyFormat(long start, long end, const CHARFORMAT2& format);
 
-  bool m_bSingleLine = false;  // a one-line field: no line breaks, though the toolkit's field has lines
   bool m_bDefaultWanted = false;
   DWORD m_dwEventMask = 0;
 };

@@ -16,6 +16,13 @@ UINT ClickFlags(const wxMouseEvent& e) {
   return flags;
 }
 
+// The field's object now: a dialog's field may have been taken over by the program's class since the
+// events were bound.
+CRichEditCtrl* Owner(wxWindow* field) { return dynamic_cast<CRichEditCtrl*>(mfc_detail::Lookup(field)); }
+
+// A one-line field is the toolkit's multi-line field without wrapping or a vertical scroll bar.
+bool IsOneLine(const wxWindow* field) { return field->HasFlag(wxTE_DONTWRAP) && field->HasFlag(wxTE_NO_VSCROLL); }
+
 }  // namespace
 
 bool CRichEditCtrl::Deliver(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -32,43 +39,50 @@ void CRichEditCtrl::AfterDefault(std::function<void()> work) {
 
 void CRichEditCtrl::BindNotifications() {
   wxWindow* field = GetWx();
-  field->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+  // Each event goes to the object that holds the field when it comes; none left, the toolkit has it.
+  auto deliver = [field](UINT message, WPARAM wParam, LPARAM lParam) {
+    CRichEditCtrl* owner = Owner(field);
+    return !owner || owner->Deliver(message, wParam, lParam);
+  };
+  field->Bind(wxEVT_KEY_DOWN, [field, deliver](wxKeyEvent& e) {
     const UINT key = mfc_detail::VirtualKey(e.GetKeyCode());
-    const bool runDefault = !key || Deliver(WM_KEYDOWN, key, 0);
+    const bool runDefault = !key || deliver(WM_KEYDOWN, key, 0);
     // A one-line field never takes a line break.
-    if (runDefault && !(m_bSingleLine && key == VK_RETURN)) e.Skip();
+    if (runDefault && !(IsOneLine(field) && key == VK_RETURN)) e.Skip();
   });
-  field->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) {
+  field->Bind(wxEVT_KEY_UP, [deliver](wxKeyEvent& e) {
     const UINT key = mfc_detail::VirtualKey(e.GetKeyCode());
-    if (!key || Deliver(WM_KEYUP, key, 0)) e.Skip();
+    if (!key || deliver(WM_KEYUP, key, 0)) e.Skip();
   });
-  field->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
+  field->Bind(wxEVT_CHAR, [field, deliver](wxKeyEvent& e) {
     const wxChar typed = e.GetUnicodeKey();
-    if (typed == WXK_NONE || (m_bSingleLine && (typed == '\r' || typed == '\n'))) {
+    if (typed == WXK_NONE || (IsOneLine(field) && (typed == '\r' || typed == '\n'))) {
       e.Skip(typed == WXK_NONE);
       return;
     }
-    if (Deliver(WM_CHAR, static_cast<WPARAM>(typed), 0)) e.Skip();
+    if (deliver(WM_CHAR, static_cast<WPARAM>(typed), 0)) e.Skip();
   });
-  auto click = [this](UINT message) {
-    return [this, message](wxMouseEvent& e) {
-      if (Deliver(message, ClickFlags(e), MAKELPARAM(e.GetX(), e.GetY()))) e.Skip();
+  auto click = [deliver](UINT message) {
+    return [deliver, message](wxMouseEvent& e) {
+      if (deliver(message, ClickFlags(e), MAKELPARAM(e.GetX(), e.GetY()))) e.Skip();
     };
   };
   field->Bind(wxEVT_LEFT_DOWN, click(WM_LBUTTONDOWN));
   field->Bind(wxEVT_RIGHT_DOWN, click(WM_RBUTTONDOWN));
-  field->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+  field->Bind(wxEVT_SET_FOCUS, [deliver](wxFocusEvent& e) {
     e.Skip();  // the toolkit must always see the focus come
-    Deliver(WM_SETFOCUS, 0, 0);
+    deliver(WM_SETFOCUS, 0, 0);
   });
-  field->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+  field->Bind(wxEVT_KILL_FOCUS, [deliver](wxFocusEvent& e) {
     e.Skip();
-    Deliver(WM_KILLFOCUS, 0, 0);
+    deliver(WM_KILLFOCUS, 0, 0);
   });
-  field->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+  field->Bind(wxEVT_TEXT, [field](wxCommandEvent& e) {
     e.Skip();  // the parent hears it after the field itself
+    CRichEditCtrl* owner = Owner(field);
+    if (!owner) return;
     LRESULT result = 0;
-    OnWndMsg(OCM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), static_cast<WORD>(EN_CHANGE)),
-             reinterpret_cast<LPARAM>(m_hWnd), &result);
+    owner->OnWndMsg(OCM_COMMAND, MAKEWPARAM(static_cast<WORD>(owner->GetDlgCtrlID()), static_cast<WORD>(EN_CHANGE)),
+                    reinterpret_cast<LPARAM>(owner->m_hWnd), &result);
   });
 }

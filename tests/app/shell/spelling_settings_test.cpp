@@ -14,6 +14,7 @@
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/spelling_program.h"
 
 namespace {
 
@@ -79,17 +80,6 @@ TEST_F(SpellingIni, AWrittenRecordReadsBackTheSame) {
 // A program folder with a "spell" folder of lexicons and the help file beside it.
 class SpellingSessionStart : public testing::Test {
  protected:
-  SpellingSessionStart() {
-    fs::create_directories(m_program.Native("spell"));
-    for (const char* name : {"ssceam.tlx", "ssceam2.clx", "sscebr.tlx", "sscebr2.clx", "ssceca.tlx", "ssceca2.clx",
-                             "SSCELA.TLX", "sscela2.clx", "sscelb.tlx", "sscelb2.clx", "SSCEma.TLX", "sscema2.clx",
-                             "sscemb.tlx", "sscemb2.clx", "accent.tlx", "tech.tlx", "correct.tlx", "userdic.tlx"})
-      m_program.Put(std::string("spell/") + name, "");
-    m_program.Put("spell/ssceam.tlx", "#hunspell en_US\n");
-    m_program.Put("ssce.chm", "help");
-    m_settings = Defaults();
-    std::wcscpy(m_settings.m_programFolder, (m_program.Wide("") + L"").c_str());
-  }
   ~SpellingSessionStart() override { CloseSpellingSession(m_settings); }
 
   std::vector<std::wstring> Texts() const {
@@ -104,9 +94,10 @@ class SpellingSessionStart : public testing::Test {
       *use = 0;
   }
 
-  testing_support::ScratchFolder m_program;
   ui::ScriptedMessageBoxes m_boxes;
   SpellingSettings m_settings;
+  testing_support::SpellingProgram m_spelling{m_settings};
+  const testing_support::ScratchFolder& m_program = m_spelling.folder();
 };
 
 TEST_F(SpellingSessionStart, EveryFileInPlaceOpensWithoutAWord) {
