@@ -7,6 +7,7 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include "platform/gdi/gdi_object.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/control_factory.h"
 #include "platform/mfc/control_notify.h"
