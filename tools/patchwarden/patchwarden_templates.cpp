@@ -1,9 +1,6 @@
 // The update checker's dialogs: Check for Updates, the download confirmation and the progress.
 #include "tools/patchwarden/patchwarden_templates.h"
 
-#include <wx/gauge.h>
-
-#include "platform/mfc/control_factory.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/progress_ctrl.h"
 #include "platform/mfc/wnd.h"
@@ -73,17 +70,10 @@ DialogTemplate ProgressTemplate() {
   return dialog;
 }
 
-// The framework's templates know the standard classes only; the progress bar's class stands on the
-// toolkit's gauge, which CProgressCtrl takes over.
-wxWindow* MakeUpdateProgressBar(wxWindow* parent, const DialogItemTemplate&, const CRect& place) {
-  return new wxGauge(parent, wxID_ANY, 100, wxPoint(place.left, place.top), wxSize(place.Width(), place.Height()),
-                     wxGA_HORIZONTAL | wxGA_SMOOTH);
-}
-
 }  // namespace
 
 void RegisterPatchwardenTemplates() {
-  RegisterControlClass(CProgressCtrl::kClassName, &MakeUpdateProgressBar);
+  RegisterProgressBarClass();
   RegisterDialogResource(IDD_CHECK_UPDATES, CheckUpdatesTemplate());
   RegisterDialogResource(IDD_DOWNLOAD_GENERIC, DownloadGenericTemplate());
   RegisterDialogResource(IDD_PROGRESS, ProgressTemplate());

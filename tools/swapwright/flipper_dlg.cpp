@@ -1,23 +1,11 @@
 // The swap's progress window and its template.
 #include "tools/swapwright/flipper_dlg.h"
 
-#include <wx/gauge.h>
-
-#include "platform/mfc/control_factory.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
-
-namespace {
-
-wxWindow* MakeFlipperBar(wxWindow* parent, const DialogItemTemplate&, const CRect& place) {
-  return new wxGauge(parent, wxID_ANY, 100, wxPoint(place.left, place.top), wxSize(place.Width(), place.Height()),
-                     wxGA_HORIZONTAL | wxGA_SMOOTH);
-}
-
-}  // namespace
 
 CFlipperWDlg::CFlipperWDlg() : CDialog(IDD_FLIPPER) {}
 
@@ -36,7 +24,7 @@ void CFlipperWDlg::SetPosition(int position) {
 }
 
 void RegisterFlipperTemplate() {
-  RegisterControlClass(CProgressCtrl::kClassName, &MakeFlipperBar);
+  RegisterProgressBarClass();
   DialogTemplate dialog;
   dialog.style = WS_POPUP | WS_CAPTION | DS_SETFONT;
   dialog.cx = 240;
