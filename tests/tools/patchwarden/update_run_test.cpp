@@ -146,3 +146,17 @@ TEST(UpdateRunTest, ASwapperNameThatIsNoBareNameIsNotStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UpdateRunTest, AnAnswerInAnEncodingThatCannotBeDecodedIsNeverStored) {
+  PatchwardenBench bench;
+  bench.Publish(kRevisions);
+  bench.server.Put("/autoupdate/bin/app.so", {200, "new app", "Content-Encoding: x-unheard-of\r\n", false});
+  EXPECT_EQ(bench.Run(), kUpdateNothingDone);
+  ASSERT_EQ(bench.ui.messages.size(), 1u);
+  EXPECT_NE(bench.ui.messages[0].find("(12175)"), std::string::npos) << bench.ui.messages[0];
+  EXPECT_FALSE(std::filesystem::exists(bench.Temp() + "/app.so"));
+}
+
+}  // namespace
