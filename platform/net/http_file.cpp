@@ -69,6 +69,7 @@ struct CHttpFile::Transfer {
   std::string body;
   size_t bodyRead = 0;
   std::vector<std::string> answerHeaders;  // of the last answer's header block
+  long blockStatus = 0;                    // the status line's code of that block
   bool headersDone = false;
   bool done = false;
   CURLcode result = CURLE_OK;
@@ -91,8 +92,13 @@ struct CHttpFile::Transfer {
     if (line.starts_with("HTTP/")) {
       transfer->answerHeaders.clear();
       transfer->headersDone = false;
+      const size_t space = line.find(' ');
+      transfer->blockStatus = space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
     } else if (line.empty()) {
-      transfer->headersDone = true;
+      // An interim answer, or a redirect that libcurl follows, is not the answer yet.
+      const bool interim = transfer->blockStatus / 100 == 1;
+      const bool followed = transfer->blockStatus / 100 == 3 && transfer->AnswerHeader("Location");
+      transfer->headersDone = !interim && !followed;
     } else {
       transfer->answerHeaders.push_back(line);
     }
@@ -176,6 +182,10 @@ BOOL CHttpFile::SendRequest() {
   for (const std::string& header : m_requestHeaders) transfer.headers = curl_slist_append(transfer.headers, header.c_str());
   curl_easy_setopt(transfer.easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(transfer.easy, CURLOPT_PROTOCOLS_STR, "http");
+  // Redirects are followed as the system's HTTP layer follows them, to plain HTTP only.
+  curl_easy_setopt(transfer.easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(transfer.easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(transfer.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http");
   curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headers);
   curl_easy_setopt(transfer.easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
   curl_easy_setopt(transfer.easy, CURLOPT_WRITEDATA, &transfer);

@@ -160,3 +160,17 @@ TEST(UpdateRunTest, AnAnswerInAnEncodingThatCannotBeDecodedIsNeverStored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UpdateRunTest, ARedirectedRevisionsFileIsFollowed) {
+  PatchwardenBench bench;
+  bench.Publish(kRevisions);
+  bench.server.Put("/autoupdate/snoisrevPro.txt", {302, "", "Location: /moved/revs.txt\r\n", false});
+  bench.server.Put("/moved/revs.txt", {200, kRevisions, "", false});
+  bench.server.Put("/autoupdate/bin/app.so", {200, "new app", "", false});
+  EXPECT_EQ(bench.Run(), kUpdateStarted);
+  EXPECT_EQ(bench.server.Paths()[1], "/moved/revs.txt");
+}
+
+}  // namespace
