@@ -7,16 +7,11 @@
 
 #include "platform/text/encoding.h"
 #include "tools/patchwarden/http_status_texts.h"
+#include "tools/updatelists/update_text.h"
 
 namespace {
 
 constexpr UINT kReadBlock = 2047;
-
-std::string PrintedLine(const char* format, auto... values) {
-  char text[1024];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
 
 }  // namespace
 
@@ -43,7 +38,7 @@ void CKCXsession::Log(std::string_view line) {
 }
 
 void CKCXsession::LogFailure(const char* what, const CInternetException& exception) {
-  Log(what + text::ToUtf8(exception.Message()) + PrintedLine(" (%d)", static_cast<int>(exception.m_dwError)));
+  Log(what + text::ToUtf8(exception.Message()) + FormattedText(" (%d)", static_cast<int>(exception.m_dwError)));
 }
 
 bool CKCXsession::OpenConnection(const std::string& server) {
@@ -106,7 +101,7 @@ bool CKCXsession::OpenRequest(const std::string& objectPath) {
   Log("SendRequest succeeded");
   m_file->QueryInfoStatusCode(status);
   m_httpStatus = status;
-  Log(PrintedLine("QueryInfoStatusCode returns %s (%d)", HttpStatusText(status), static_cast<int>(status)));
+  Log(FormattedText("QueryInfoStatusCode returns %s (%d)", HttpStatusText(status), static_cast<int>(status)));
   if (status > 299) return false;
   Log("open_file succeeded");
   m_requestOpen = true;
@@ -180,5 +175,5 @@ void CKCXsession::OnStatusCallback(DWORD_PTR, DWORD status, void*, DWORD) {
   m_lastStatusCallback = status;
   if (!m_logStatus) return;
   const char* name = InternetStatusName(status);
-  Log(PrintedLine("%d %s ", static_cast<int>(status), name ? name : "Unknown status"));
+  Log(FormattedText("%d %s ", static_cast<int>(status), name ? name : "Unknown status"));
 }

@@ -6,7 +6,6 @@
 #include "platform/io/private_profile.h"
 #include "platform/proc/beside_program.h"
 #include "platform/text/encoding.h"
-#include "tools/patchwarden/patchwarden_command_line.h"
 #include "tools/patchwarden/patchwarden_dialogs.h"
 #include "tools/patchwarden/patchwarden_templates.h"
 #include "tools/patchwarden/update_mgr.h"
@@ -36,13 +35,11 @@ BOOL CPatchwardenApp::InitInstance() {
   myCommandLine commandLine;
   ParseCommandLine(commandLine);
   PatchwardenDialogs dialogs(Utf8(commandLine.m_product), Utf8(commandLine.m_whatsnew));
-  AfxPostQuitMessage(Start(dialogs));
+  AfxPostQuitMessage(Start(commandLine, dialogs));
   return FALSE;
 }
 
-int CPatchwardenApp::Start(PatchwardenUi& ui) {
-  myCommandLine commandLine;
-  ParseCommandLine(commandLine);
+int CPatchwardenApp::Start(const myCommandLine& commandLine, PatchwardenUi& ui) {
   if (commandLine.MissesRequired()) return kUpdateMissingSwitch;
   CUpdateMgr job;
   job.m_whatsNew = Utf8(commandLine.m_whatsnew);

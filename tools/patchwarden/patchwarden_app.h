@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/mfc/win_app.h"
+#include "tools/patchwarden/patchwarden_command_line.h"
 #include "tools/patchwarden/patchwarden_ui.h"
 
 class CPatchwardenApp : public CWinApp {
@@ -11,6 +12,7 @@ class CPatchwardenApp : public CWinApp {
   // Answers FALSE with the exit code set: the program has no main window.
   BOOL InitInstance() override;
 
-  // The command line, the installed version and the update run with these dialogs; the exit code.
-  int Start(PatchwardenUi& ui);
+  // The job from the parsed command line, the installed version and the update run with these dialogs;
+  // the exit code.
+  int Start(const myCommandLine& commandLine, PatchwardenUi& ui);
 };

@@ -11,18 +11,13 @@
 #include "tools/patchwarden/update_signature.h"
 #include "tools/updatelists/revisions_file.h"
 #include "tools/updatelists/update_paths.h"
+#include "tools/updatelists/update_text.h"
 
 namespace {
 
 constexpr const char* kConnectText =
     "You need to be connected to the Internet to complete the update process.\n\nPlease connect to the Internet "
     "and click OK.";
-
-std::string PrintedText(const char* format, auto... values) {
-  char text[2048];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
 
 void ShowNoUpdates(PatchwardenUi& ui, const std::string& product) {
   ui.Message("You have the newest version of " + product + ".\nThere are no updates available at this time.",
@@ -39,7 +34,7 @@ bool IsBareName(const std::string& name) {
 
 int CUpdateMgr::RunUpdate(PatchwardenUi& ui) {
   if (m_installed.IsZero()) return kUpdateNoVersion;
-  const std::string current = PrintedText("Your current version of %s is %d.%d.%d", m_product.c_str(), m_installed.major,
+  const std::string current = FormattedText("Your current version of %s is %d.%d.%d", m_product.c_str(), m_installed.major,
                                           m_installed.minor, m_installed.build);
   if (ui.CheckForUpdates(false, current,
                          "To see if a new update is available, make sure you are connected to the Internet, then click "
@@ -90,10 +85,10 @@ int CUpdateMgr::RunUpdate(PatchwardenUi& ui) {
     }
     return kUpdateNothingDone;
   }
-  const std::string available = PrintedText("An update for %s is available. Version: %d.%d.%d", m_product.c_str(),
+  const std::string available = FormattedText("An update for %s is available. Version: %d.%d.%d", m_product.c_str(),
                                             newVersion.major, newVersion.minor, newVersion.build);
   if (ui.CheckForUpdates(true, available, "Click Update Now button to begin the update.") != IDOK) return kUpdateCancelled;
-  if (ui.ConfirmDownload(PrintedText("The size of the download is %.2f MB", static_cast<double>(totalSize) / 1000000.0)) !=
+  if (ui.ConfirmDownload(FormattedText("The size of the download is %.2f MB", static_cast<double>(totalSize) / 1000000.0)) !=
       IDOK) {
     return kUpdateCancelled;
   }
@@ -103,11 +98,11 @@ int CUpdateMgr::RunUpdate(PatchwardenUi& ui) {
   }
 
   const std::string swapper = JoinPath(m_programFolder, m_flipper);
-  const std::string waitFor = PrintedText("/H%08X", m_processId != 0 ? m_processId : static_cast<uint32_t>(::getpid()));
+  const std::string waitFor = FormattedText("/H%08X", m_processId != 0 ? m_processId : static_cast<uint32_t>(::getpid()));
   session.Log("Launching " + swapper + " \"" + flipListPath + "\" " + waitFor);
   const int started = IsBareName(m_flipper) ? proc::StartProgram({swapper, flipListPath, waitFor}) : 2;
   if (started != 0) {
-    ui.Message(PrintedText("Error %d launching %s", started, swapper.c_str()), "", MB_OK);
+    ui.Message(FormattedText("Error %d launching %s", started, swapper.c_str()), "", MB_OK);
     return kUpdateSwapperNotStarted;
   }
   session.CloseConnection();

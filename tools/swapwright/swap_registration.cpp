@@ -8,6 +8,7 @@
 #include "platform/text/encoding.h"
 #include "tools/swapwright/swap_steps.h"
 #include "tools/updatelists/update_paths.h"
+#include "tools/updatelists/update_text.h"
 #include "utility/version_info.h"
 
 namespace {
@@ -49,15 +50,12 @@ bool IsInstaller(const std::string& path) {
 void SwapSteps::Register() {
   for (const std::string& path : m_copied) {
     if (!IsRegisteredComponent(path)) continue;
-    char line[4096];
     const unsigned unregistered = RunRegistrationTool(m_programFolder, {"/s", "/u"}, path);
-    if (unregistered == 0) std::snprintf(line, sizeof line, "Unregistered %s\n", path.c_str());
-    else std::snprintf(line, sizeof line, "Failed to Unregister %s  err = %u (%08X)\n", path.c_str(), unregistered, unregistered);
-    Log(line);
+    Log(unregistered == 0 ? "Unregistered " + path + "\n"
+                          : FormattedText("Failed to Unregister %s  err = %u (%08X)\n", path.c_str(), unregistered, unregistered));
     const unsigned registered = RunRegistrationTool(m_programFolder, {"/s"}, path);
-    if (registered == 0) std::snprintf(line, sizeof line, "Registered %s\n", path.c_str());
-    else std::snprintf(line, sizeof line, "Failed to Register %s  err = %u (%08X)\n", path.c_str(), registered, registered);
-    Log(line);
+    Log(registered == 0 ? "Registered " + path + "\n"
+                        : FormattedText("Failed to Register %s  err = %u (%08X)\n", path.c_str(), registered, registered));
   }
 }
 

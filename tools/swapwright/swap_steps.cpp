@@ -15,6 +15,7 @@
 #include "tools/updatelists/file_checksum.h"
 #include "tools/updatelists/flip_list.h"
 #include "tools/updatelists/update_paths.h"
+#include "tools/updatelists/update_text.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ constexpr std::chrono::milliseconds kPollPause(2000);
 constexpr int kMoveTries = 10;
 constexpr size_t kLongestRunList = 20;
 constexpr size_t kLongestCopiedList = 40;
-
-std::string Formatted(const char* format, auto... values) {
-  char text[4096];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
 
 bool Exists(const std::string& path) {
   struct stat status {};
@@ -60,10 +55,10 @@ int SwapSteps::Run(const std::string& programName) {
   int code = kSwapDone;
   std::vector<FileLine> lines;
   if (!WaitForCaller()) {
-    Log(Formatted("Process %08X failed to terminate\n", static_cast<unsigned>(m_caller)));
+    Log(FormattedText("Process %08X failed to terminate\n", static_cast<unsigned>(m_caller)));
     code = kSwapCallerRunning;
   } else {
-    Log(Formatted("Process %08X terminated\n", static_cast<unsigned>(m_caller)));
+    Log(FormattedText("Process %08X terminated\n", static_cast<unsigned>(m_caller)));
     Log("File list = " + m_flipListPath + "\n");
     Log("Starting backup step\n");
     if (!ReadList(lines) || !CheckReplacements(lines) || !BackupPass(lines)) {
@@ -84,7 +79,7 @@ int SwapSteps::Run(const std::string& programName) {
       }
     }
   }
-  Log(Formatted("%s terminated error code %d\n", programName.c_str(), code));
+  Log(FormattedText("%s terminated error code %d\n", programName.c_str(), code));
   return code;
 }
 
@@ -95,7 +90,7 @@ bool SwapSteps::WaitForCaller() {
       sleep(kPollPause);
       if (!proc::ProcessRuns(m_caller)) return true;
     }
-    if (!askToWaitMore(Formatted("Waiting for process %d. Try again?", static_cast<int>(m_caller)))) return false;
+    if (!askToWaitMore(FormattedText("Waiting for process %d. Try again?", static_cast<int>(m_caller)))) return false;
   }
 }
 
@@ -160,7 +155,7 @@ bool SwapSteps::BackupPass(const std::vector<FileLine>& lines) {
     ::unlink(line.backupPath.c_str());
     int error = 0;
     if (!MoveFile(line.finalPath, line.backupPath, error)) {
-      Log(Formatted("Failed to backup %s to %s error %d\n", line.finalPath.c_str(), line.backupPath.c_str(), error));
+      Log(FormattedText("Failed to backup %s to %s error %d\n", line.finalPath.c_str(), line.backupPath.c_str(), error));
       return false;
     }
     m_backups.push_back({line.finalPath, line.backupPath});
@@ -179,7 +174,7 @@ bool SwapSteps::CopyPass(const std::vector<FileLine>& lines) {
     m_progress.SetRange(0, 32767);
     int error = 0;
     if (!CopyFile(line, error)) {
-      Log(Formatted("Failed to rename %s to %s error %d\n", line.replacement.c_str(), line.finalPath.c_str(), error));
+      Log(FormattedText("Failed to rename %s to %s error %d\n", line.replacement.c_str(), line.finalPath.c_str(), error));
       return false;
     }
     Log("Successfully renamed " + line.replacement + " to " + line.finalPath + "\n");
@@ -248,7 +243,7 @@ bool SwapSteps::RollbackPass() {
     ::unlink(backup.finalPath.c_str());
     int error = 0;
     if (!MoveFile(backup.backupPath, backup.finalPath, error)) {
-      Log(Formatted("Failed to rollback %s to %s error %d\n", backup.backupPath.c_str(), backup.finalPath.c_str(), error));
+      Log(FormattedText("Failed to rollback %s to %s error %d\n", backup.backupPath.c_str(), backup.finalPath.c_str(), error));
       return false;
     }
     Log("Rolled back " + backup.backupPath + " to " + backup.finalPath + "\n");

@@ -16,14 +16,9 @@
 #include "tools/updatelists/update_messages.h"
 #include "tools/updatelists/update_paths.h"
 #include "utility/version_info.h"
+#include "tools/updatelists/update_text.h"
 
 namespace {
-
-std::string Printed(const char* format, auto... values) {
-  char text[1024];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
 
 std::optional<UpdateVersion> InstalledFileVersion(const std::string& path) {
   DWORD major = 0, minor = 0, build = 0, revision = 0;
@@ -41,13 +36,13 @@ int ModifiedDateNumber(const struct stat& status) {
 bool DecideOnEntry(const ListedEntry& entry, UpdateSession& session) {
   struct stat status {};
   if (::stat(entry.finalPath.c_str(), &status) != 0) {
-    session.Log(Printed("%s new file; selected for downloading.", entry.finalPath.c_str()));
+    session.Log(FormattedText("%s new file; selected for downloading.", entry.finalPath.c_str()));
     return true;
   }
   if (!entry.version.IsZero()) {
     if (const std::optional<UpdateVersion> installed = InstalledFileVersion(entry.finalPath)) {
       const bool newer = IsNewerVersion(entry.version, *installed);
-      session.Log(Printed(newer ? "%s ver. %X more recent than %s %X; selected for downloading."
+      session.Log(FormattedText(newer ? "%s ver. %X more recent than %s %X; selected for downloading."
                                 : "%s ver. %X NOT more recent than %s %X; will not download.",
                           entry.file.c_str(), PackUpdateVersion(entry.version), entry.finalPath.c_str(),
                           PackUpdateVersion(*installed)));
@@ -58,7 +53,7 @@ bool DecideOnEntry(const ListedEntry& entry, UpdateSession& session) {
   const int listed = std::atoi(entry.date.c_str());
   const int installed = ModifiedDateNumber(status);
   const bool newer = static_cast<uint32_t>(listed) > static_cast<uint32_t>(installed);
-  session.Log(Printed(newer ? "%s date %d more recent than %s %d; selected for downloading."
+  session.Log(FormattedText(newer ? "%s date %d more recent than %s %d; selected for downloading."
                             : "%s date %d NOT more recent than %s %d; will not download.",
                       entry.file.c_str(), listed, entry.finalPath.c_str(), installed));
   return newer;
@@ -71,18 +66,18 @@ void TakeAnswerHeaders(ListedEntry& entry, UpdateSession& session) {
     uint32_t length = 0;
     if (session.QueryContentLength(length, error)) {
       entry.size = length;
-      session.Log(Printed("Got file_size %u", length));
+      session.Log(FormattedText("Got file_size %u", length));
     } else {
-      session.Log(Printed("Error %d getting file_size", static_cast<int>(error)));
+      session.Log(FormattedText("Error %d getting file_size", static_cast<int>(error)));
     }
   }
   if (entry.version.IsZero() && entry.date.empty()) {
     SYSTEMTIME modified;
     if (session.QueryLastModified(modified, error)) {
-      entry.date = Printed("%04hd%02hd%02hd", modified.wYear, modified.wMonth, modified.wDay);
+      entry.date = FormattedText("%04hd%02hd%02hd", modified.wYear, modified.wMonth, modified.wDay);
       session.Log("Got file_date OK");
     } else {
-      session.Log(Printed("Error %d getting file_date", static_cast<int>(error)));
+      session.Log(FormattedText("Error %d getting file_date", static_cast<int>(error)));
     }
   }
 }

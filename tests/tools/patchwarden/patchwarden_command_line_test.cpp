@@ -23,9 +23,11 @@ std::vector<std::wstring> FullArguments(const std::wstring& app) {
 int StartWith(const std::vector<std::wstring>& words) {
   CPatchwardenApp app;
   app.SetArguments(words);
+  myCommandLine line;
+  app.ParseCommandLine(line);
   patchwarden_testing::ScriptedPatchwardenUi ui;
   ui.answers = {IDCANCEL};
-  return app.Start(ui);
+  return app.Start(line, ui);
 }
 
 TEST(PatchwardenCommandLineTest, SwitchesTakeTheirValues) {
