@@ -11,6 +11,11 @@ target_include_directories(cereal SYSTEM INTERFACE ${CEREAL_INCLUDE_DIR})
 
 find_package(pugixml REQUIRED)
 
+# SHA-256 and Ed25519 of the update files.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+# HTTP of the update checker.
+find_package(CURL REQUIRED)
+
 find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
 find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)
 add_library(freeimage INTERFACE)
