@@ -2,8 +2,6 @@
 // light outline pressed), the 600 x 25 bar they are drawn on, and the 32 x 32 grabbing hand.
 #include "app/resources/presentation_pictures.h"
 
-#include <functional>
-
 #include "app/resources/pixel_canvas.h"
 #include "app/resources/resource_ids.h"
 #include "platform/res/resources.h"
@@ -15,8 +13,9 @@ constexpr COLORREF kPresentKey = RGB(255, 0, 255), kPresentInk = RGB(0, 0, 0), k
                    kPresentOutline = RGB(210, 210, 210);
 constexpr int kButtonSide = 22, kBarWidth = 600, kBarHeight = 25;
 
-// Which pixels of the 22 x 22 cell a button's shape covers.
-using ButtonShape = std::function<bool(int x, int y)>;
+// Which pixels of the 22 x 22 cell a button's shape covers. Plain functions: the program registers its
+// pictures while its application object is built, before other objects of this file could be.
+using ButtonShape = bool (*)(int x, int y);
 
 bool InCircleRing(int x, int y) {
   // Distances from the cell's centre (10.5, 10.5), doubled to stay whole.
@@ -26,22 +25,22 @@ bool InCircleRing(int x, int y) {
 bool InMinusBar(int x, int y) { return y >= 10 && y <= 11 && x >= 6 && x <= 15; }
 bool InPlusBar(int x, int y) { return InMinusBar(x, y) || (x >= 10 && x <= 11 && y >= 6 && y <= 15); }
 
-const ButtonShape kDownTriangle = [](int x, int y) { return y >= 7 && y <= 12 && x >= 5 + (y - 7) && x <= 16 - (y - 7); };
-const ButtonShape kRightTriangle = [](int x, int y) { return x >= 8 && x <= 13 && y >= 5 + (x - 8) && y <= 16 - (x - 8); };
-const ButtonShape kLeftTriangle = [](int x, int y) { return kRightTriangle(21 - x, y); };
-const ButtonShape kPlusInCircle = [](int x, int y) { return InCircleRing(x, y) || InPlusBar(x, y); };
-const ButtonShape kMinusInCircle = [](int x, int y) { return InCircleRing(x, y) || InMinusBar(x, y); };
+bool InDownTriangle(int x, int y) { return y >= 7 && y <= 12 && x >= 5 + (y - 7) && x <= 16 - (y - 7); }
+bool InRightTriangle(int x, int y) { return x >= 8 && x <= 13 && y >= 5 + (x - 8) && y <= 16 - (x - 8); }
+bool InLeftTriangle(int x, int y) { return InRightTriangle(21 - x, y); }
+bool InPlusInCircle(int x, int y) { return InCircleRing(x, y) || InPlusBar(x, y); }
+bool InMinusInCircle(int x, int y) { return InCircleRing(x, y) || InMinusBar(x, y); }
 
 enum class ButtonLook { kNormal, kHot, kPressed };
 
-bool InShapeOutline(const ButtonShape& shape, int x, int y) {
+bool InShapeOutline(ButtonShape shape, int x, int y) {
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
       if (shape(x + dx, y + dy)) return true;
   return false;
 }
 
-PixelCanvas ButtonPicture(const ButtonShape& shape, ButtonLook look) {
+PixelCanvas ButtonPicture(ButtonShape shape, ButtonLook look) {
   PixelCanvas canvas(kButtonSide, kButtonSide, kPresentKey);
   for (int y = 0; y < kButtonSide; ++y)
     for (int x = 0; x < kButtonSide; ++x) {
@@ -84,15 +83,15 @@ PixelCanvas GrabbingHandPicture() {
 
 void AddPresentationPictures(res::ResourceTable& table) {
   struct ButtonPictures {
-    const ButtonShape& shape;
+    ButtonShape shape;
     UINT normal, hot, pressed;
   };
   const ButtonPictures buttons[] = {
-      {kDownTriangle, IDR_PRESENT_MENU, IDR_PRESENT_MENU_HOT, IDR_PRESENT_MENU_PRESSED},
-      {kPlusInCircle, IDR_PRESENT_ZOOM_IN, IDR_PRESENT_ZOOM_IN_HOT, IDR_PRESENT_ZOOM_IN_PRESSED},
-      {kMinusInCircle, IDR_PRESENT_ZOOM_OUT, IDR_PRESENT_ZOOM_OUT_HOT, IDR_PRESENT_ZOOM_OUT_PRESSED},
-      {kLeftTriangle, IDR_PRESENT_BACK, IDR_PRESENT_BACK_HOT, IDR_PRESENT_BACK_PRESSED},
-      {kRightTriangle, IDR_PRESENT_FORWARD, IDR_PRESENT_FORWARD_HOT, IDR_PRESENT_FORWARD_PRESSED},
+      {InDownTriangle, IDR_PRESENT_MENU, IDR_PRESENT_MENU_HOT, IDR_PRESENT_MENU_PRESSED},
+      {InPlusInCircle, IDR_PRESENT_ZOOM_IN, IDR_PRESENT_ZOOM_IN_HOT, IDR_PRESENT_ZOOM_IN_PRESSED},
+      {InMinusInCircle, IDR_PRESENT_ZOOM_OUT, IDR_PRESENT_ZOOM_OUT_HOT, IDR_PRESENT_ZOOM_OUT_PRESSED},
+      {InLeftTriangle, IDR_PRESENT_BACK, IDR_PRESENT_BACK_HOT, IDR_PRESENT_BACK_PRESSED},
+      {InRightTriangle, IDR_PRESENT_FORWARD, IDR_PRESENT_FORWARD_HOT, IDR_PRESENT_FORWARD_PRESSED},
   };
   for (const ButtonPictures& button : buttons) {
     table.Add(RT_RCDATA, button.normal, ButtonPicture(button.shape, ButtonLook::kNormal).PackPng());

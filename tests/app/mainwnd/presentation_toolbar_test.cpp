@@ -24,7 +24,7 @@ struct SentCommand {
   bool operator==(const SentCommand&) const = default;
 };
 
-// A window that notes every WM_COMMAND it is sent or posted.
+// A window that notes every WM_COMMAND it is sent or posted, and the button releases it is posted.
 template <class Base>
 class CommandNoting : public Base {
  public:
@@ -32,7 +32,12 @@ class CommandNoting : public Base {
     m_commands.push_back({LOWORD(wParam), lParam});
     return TRUE;
   }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_LBUTTONUP) ++m_releases;
+    return Base::WindowProc(message, wParam, lParam);
+  }
   std::vector<SentCommand> m_commands;
+  int m_releases = 0;
 };
 
 // The toolbar with its menu's command handling open to the test.
@@ -42,6 +47,7 @@ class ToolbarUnderTest : public CPresentationToolBar {
   LPARAM Source() const { return reinterpret_cast<LPARAM>(this); }
   CPoint Centre(int button) const { return m_buttons[static_cast<size_t>(button)]->rect.CenterPoint(); }
   int State(int button) const { return m_buttons[static_cast<size_t>(button)]->state; }
+  void Move(CPoint to) { SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(to.x, to.y)); }
   void Click(CPoint down, CPoint up) {
     SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
     SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
@@ -182,6 +188,27 @@ TEST_F(PresentationToolBarTest, ButtonsSendTheirCommandsToTheViewOnlyWhenRelease
   m_view->m_commands.clear();
   m_toolbar.Click(CPoint(300, 12), CPoint(300, 12));
   EXPECT_TRUE(m_view->m_commands.empty());
+}
+
+TEST_F(PresentationToolBarTest, TheButtonUnderThePointerIsHotAndTheFirstMoveAfterShowingEndsTheViewsPress) {
+  m_toolbar.SetShown(true);
+  m_view->SetTimer(CPresentationToolBar::kCursorHideTimer, 10000);
+  m_toolbar.Move(m_toolbar.Centre(1));
+  EXPECT_EQ(m_toolbar.State(1), 1);
+  EXPECT_EQ(m_view->GetTimerInterval(CPresentationToolBar::kCursorHideTimer), 0u) << "the cursor stays";
+  mfctest::Pump(30);
+  EXPECT_EQ(m_view->m_releases, 1);
+  // Only the first move after showing does so; the hot button follows the pointer.
+  m_toolbar.Move(m_toolbar.Centre(2));
+  mfctest::Pump(30);
+  EXPECT_EQ(m_view->m_releases, 1);
+  EXPECT_EQ(m_toolbar.State(1), 0);
+  EXPECT_EQ(m_toolbar.State(2), 1);
+  m_toolbar.Move(CPoint(300, 12));
+  EXPECT_EQ(m_toolbar.State(2), 0);
+  EXPECT_TRUE(m_toolbar.IsShown());
+  m_toolbar.SetShown(false);
+  EXPECT_FALSE(m_toolbar.IsShown());
 }
 
 // Ends the toolbar's menu once it is shown, noting its items and the screen.
