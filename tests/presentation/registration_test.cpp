@@ -85,6 +85,7 @@ TEST(ShowdeckRegistration, SequencesOfCallsLeaveTheirKeys) {
     SCOPED_TRACE(c.name);
     testing_support::UserFolders user;
     const std::string path = c.withoutTypeLibrary ? LibraryWithoutTypeLibrary(user) : std::string(VZ_SHOWDECK_LIBRARY);
+    ASSERT_FALSE(path.empty()) << "objcopy made no copy";
     const LoadedLibrary library(path);
     ASSERT_TRUE(library.Loaded());
     const com::ThreadScope scope;
