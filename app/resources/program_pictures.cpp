@@ -1,14 +1,14 @@
-// The toolbar pictures, the lock mark and the dictionary marks, drawn in 16 x 16 cells (11 x 11 for the lock) on magenta, the
-// transparent colour; the disabled strips are the normal ones in light grey. The chart views' hover icon
-// is a 24 x 24 PNG on magenta.
+// The toolbar pictures, the lock mark and the dictionary marks, drawn in 16 x 16 cells (11 x 11 for the
+// lock) on magenta, the transparent colour; the disabled strips are the normal ones in light grey. The
+// chart views' hover icon is a 24 x 24 PNG on magenta; the presentation toolbar's pictures come from
+// their own file.
 #include "app/resources/program_pictures.h"
-
-#include <cairo.h>
 
 #include <functional>
 #include <vector>
 
 #include "app/resources/pixel_canvas.h"
+#include "app/resources/presentation_pictures.h"
 #include "app/resources/resource_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/res/resources.h"
@@ -209,32 +209,6 @@ PixelCanvas HoverIcon() {
   return c;
 }
 
-std::vector<uint8_t> EncodePng(const PixelCanvas& canvas) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas.Width(), canvas.Height());
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < canvas.Height(); ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < canvas.Width(); ++x) {
-      const COLORREF colour = canvas.Pixel(x, y);
-      row[x] = 0xFF000000u | (uint32_t{GetRValue(colour)} << 16) | (uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
-    }
-  }
-  cairo_surface_mark_dirty(surface);
-  std::vector<uint8_t> png;
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* out, const unsigned char* bytes, unsigned int length) {
-        static_cast<std::vector<uint8_t>*>(out)->insert(static_cast<std::vector<uint8_t>*>(out)->end(), bytes,
-                                                        bytes + length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &png);
-  cairo_surface_destroy(surface);
-  return png;
-}
-
 const res::ResourceTable& ProgramPictureTable() {
   static const res::ResourceTable table = [] {
     res::ResourceTable t;
@@ -248,7 +222,8 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_DATE_LOCK}, Lock().PackDib());
     t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_IN_USE}, Dictionary(true).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_NOT_IN_USE}, Dictionary(false).PackDib());
-    t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, EncodePng(HoverIcon()));
+    t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, HoverIcon().PackPng());
+    AddPresentationPictures(t);
     return t;
   }();
   return table;

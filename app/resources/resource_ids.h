@@ -82,6 +82,15 @@ inline constexpr UINT IDB_STATUS_TOOLBAR_HOT = 13351;
 inline constexpr UINT IDB_STATUS_TOOLBAR_DISABLED = 13354;
 inline constexpr UINT IDB_DATE_LOCK = 13378;  // 11 x 11
 inline constexpr UINT IDR_HOVER_ICON = 13383;  // RCDATA: a 24 x 24 PNG on magenta
+// The presentation toolbar's pictures, RCDATA PNGs on magenta: the 600 x 25 bar and the 22 x 22 button
+// images, normal, hot and pressed for each button; and the presentation view's panning cursor.
+inline constexpr UINT IDR_PRESENT_BAR = 312;
+inline constexpr UINT IDR_PRESENT_MENU = 315, IDR_PRESENT_MENU_HOT = 313, IDR_PRESENT_MENU_PRESSED = 314;
+inline constexpr UINT IDR_PRESENT_ZOOM_IN = 309, IDR_PRESENT_ZOOM_IN_HOT = 310, IDR_PRESENT_ZOOM_IN_PRESSED = 311;
+inline constexpr UINT IDR_PRESENT_ZOOM_OUT = 334, IDR_PRESENT_ZOOM_OUT_HOT = 332, IDR_PRESENT_ZOOM_OUT_PRESSED = 333;
+inline constexpr UINT IDR_PRESENT_BACK = 336, IDR_PRESENT_BACK_HOT = 326, IDR_PRESENT_BACK_PRESSED = 337;
+inline constexpr UINT IDR_PRESENT_FORWARD = 331, IDR_PRESENT_FORWARD_HOT = 329, IDR_PRESENT_FORWARD_PRESSED = 338;
+inline constexpr UINT IDC_PRESENT_PAN = 357;
 // The theme list pane's dialog and its controls.
 inline constexpr UINT IDD_THEME_LIST = 308;
 inline constexpr UINT IDC_THEME_APPLY = 1254;
