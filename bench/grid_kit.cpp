@@ -1,5 +1,5 @@
 // The grid kit at full-HD size over a million rows: a paint beside a plain loop drawing the same cells,
-// scroll steps with their paint, and row operations.
+// scroll steps with their paint, row operations, moves of the current cell and the selection.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -207,6 +207,39 @@ void BM_InsertAndDeleteRow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InsertAndDeleteRow)->Arg(1000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// One move of the current cell down (then back up) from the middle, with the paint that shows it.
+void BM_MoveCurrentRowAndPaint(benchmark::State& state) {
+  if (!ToolkitStarted()) return state.SkipWithError("no display");
+  GridScene scene(state.range(0));
+  CUGCtrl& grid = scene.grid;
+  grid.SetCurrentCellMode(2);
+  grid.GotoCell(3, grid.GetTopRow() + 5);
+  bool down = false;
+  for (auto _ : state) {
+    grid.MoveCurrentRow((down = !down) ? UG_LINEDOWN : UG_LINEUP);
+    scene.Paint();
+  }
+}
+BENCHMARK(BM_MoveCurrentRowAndPaint)->Arg(1000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// IsSelected for every visible cell after each row was selected on its own, as the event grid hands
+// the document's selection back.
+void BM_IsSelectedOverVisibleCells(benchmark::State& state) {
+  if (!ToolkitStarted()) return state.SkipWithError("no display");
+  GridScene scene(state.range(0));
+  CUGCtrl& grid = scene.grid;
+  grid.SetMultiSelectMode(TRUE);
+  grid.EnableUpdate(FALSE);
+  for (long r = 0; r < state.range(0); ++r) grid.SelectRange(0, r, kColumns, r);
+  grid.EnableUpdate(TRUE);
+  long selected = 0;
+  for (auto _ : state)
+    for (long r = grid.GetTopRow(); r <= grid.GetBottomRow(); ++r)
+      for (int c = grid.GetLeftCol(); c <= grid.GetRightCol(); ++c) selected += grid.IsSelected(c, r);
+  benchmark::DoNotOptimize(selected);
+}
+BENCHMARK(BM_IsSelectedOverVisibleCells)->Arg(1000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

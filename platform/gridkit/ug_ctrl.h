@@ -12,6 +12,7 @@
 #include "platform/gridkit/ug_mem_data_source.h"
 #include "platform/gridkit/ug_parts.h"
 #include "platform/gridkit/ug_row_heights.h"
+#include "platform/gridkit/ug_selection.h"
 #include "platform/mfc/cursor.h"
 #include "platform/mfc/wnd.h"
 
@@ -19,6 +20,8 @@
 inline constexpr int UG_GRID = 1, UG_TOPHEADING = 2, UG_SIDEHEADING = 3, UG_CORNERBUTTON = 4;
 // Scroll modes: the cells follow the thumb when it is let go, or all the while it is dragged.
 inline constexpr int UG_SCROLLNORMAL = 0, UG_SCROLLTRACKING = 1;
+// MoveCurrentRow's directions.
+inline constexpr int UG_LINEUP = 0, UG_LINEDOWN = 1, UG_PAGEUP = 2, UG_PAGEDOWN = 3, UG_TOP = 4, UG_BOTTOM = 5;
 
 // Columns count from 0; the side heading's columns are -1, -2, ...; the top heading is row -1 and the
 // corner cell (-1, -1). Answers of int functions: 0 done, non-zero refused or out of range. Pixels are
@@ -137,13 +140,89 @@ class CUGCtrl : public CWnd {
   virtual void OnTopRowChange(long oldrow, long newrow) {}
   virtual void OnLeftColChange(int oldcol, int newcol) {}
 
+  // The current cell. Every move asks the default source's and then the grid's OnCanMove, then tells
+  // OnColChange, OnRowChange and OnCellChange (source first), the old cell's type OnKillFocus and the
+  // new one's OnSetFocus; the cell is scrolled into view. 0 when the cell is current afterwards.
+  int GotoCell(int col, long row);
+  int GotoRow(long row);
+  int GotoCol(int col);
+  int MoveCurrentRow(int direction);
+  int MoveCurrentCol(int direction);
+  int GetCurrentCol() const { return m_currentCol; }
+  long GetCurrentRow() const { return m_currentRow; }
+  int GetPrevCol() const { return m_prevCol; }
+  long GetPrevRow() const { return m_prevRow; }
+  // No current cell: current and previous column and row become -1, with no notification.
+  void ResetCurrentCell();
+  virtual int OnCanMove(int oldcol, long oldrow, int newcol, long newrow) { return 1; }
+  virtual void OnColChange(int oldcol, int newcol) {}
+  virtual void OnRowChange(long oldrow, long newrow) {}
+  virtual void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) {}
+  // A move up from the first row, or down from the last.
+  virtual void OnHitTop(long numrows, long rowspast) {}
+  virtual void OnHitBottom(long numrows, long rowspast, long rowsfound) {}
+
+  // Drawing of the current cell and the current row; the focus rectangle goes round the current cell.
+  int SetHighlightRow(BOOL on, BOOL extend = TRUE);
+  virtual void OnDrawFocusRect(CDC* dc, RECT* rect);
+
+  // Selection. With multiple selection off only the current cell counts.
+  int SetMultiSelectMode(BOOL on);
+  int SelectRange(int startCol, long startRow, int endCol, long endRow);
+  int ClearSelections();
+  BOOL IsSelected(int col, long row) const;
+  // 0 for each selected cell, 1 at the end; the current cell alone when nothing is selected.
+  int EnumFirstSelected(int* col, long* row);
+  int EnumNextSelected(int* col, long* row);
+  // The block the last click, drag, Shift move or SelectRange made, from where it began to where it
+  // ends; 1 when there is none.
+  int GetCurrentBlock(int* startCol, long* startRow, int* endCol, long* endRow) const;
+  const CUGSelection& GetSelection() const { return m_selection; }
+
+  // The mouse on a cell (updn 1 down, 0 up), rectangles in the part's pixels; processed says whether
+  // the cell's type took it. The top heading is row -1; the corner column -1, row -1.
+  virtual void OnLClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed) {}
+  virtual void OnRClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed) {}
+  virtual void OnDClicked(int col, long row, RECT* rect, POINT* point, BOOL processed) {}
+  virtual void OnMouseMove(int col, long row, POINT* point, UINT nFlags, BOOL processed) {}
+  virtual void OnTH_LClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed) {}
+  virtual void OnTH_RClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed) {}
+  // Keys while the cell area has the focus; a key set to 0 is consumed.
+  virtual void OnKeyDown(UINT* vcKey, BOOL processed) {}
+  virtual void OnCharDown(UINT* vcKey, BOOL processed) {}
+  // A cell type's report; the answer goes back to it.
+  virtual int OnCellTypeNotify(long ID, int col, long row, long msg, LONG_PTR param) { return 0; }
+
+  // Editing. StartEdit asks the default source's and then the grid's OnEditStart for the editor (any
+  // window); when both agree the editor takes the edit cell's text and font, stands over the cell (the
+  // cell's type may move it) with the focus, and a key above 0 comes to it as WM_CHAR. 0 when started.
+  virtual int StartEdit(int col, long row, int key);
+  int StartEdit(int key = 0) { return StartEdit(m_currentCol, m_currentRow, key); }
+  virtual int OnEditStart(int col, long row, CWnd** edit) { return 1; }
+  virtual int OnEditVerify(int col, long row, CWnd* edit, UINT* vcKey) { return 1; }
+  virtual int OnEditFinish(int col, long row, CWnd* edit, const wchar_t* string, BOOL cancelFlag) { return 1; }
+  virtual int OnEditContinue(int oldcol, long oldrow, int* newcol, long* newrow) { return 1; }
+  // The editor's end: the default source's and then the grid's OnEditFinish decide; refused (0), the
+  // editor stays with the focus; accepted, it is hidden and, to continue, OnEditContinue may change the
+  // next cell, which becomes current and is edited.
+  int EditCtrlFinished(const wchar_t* string, BOOL cancelFlag, BOOL continueFlag, int continueCol,
+                       long continueRow);
+  // Hides the editor and ends the edit without asking or telling anyone.
+  void EndEditNoNotify();
+  BOOL IsEditing() const { return m_editor != nullptr; }
+  int GetEditCol() const { return m_editCol; }
+  long GetEditRow() const { return m_editRow; }
+  // The kit's copy of the cell being edited, from which the editor takes its text.
+  CUGCell* GetEditCell() { return &m_editCell; }
+
   // The grid's cursors.
   HCURSOR GetArrowCursor() const { return m_arrowCursor; }
   HCURSOR GetRowSizingCursor() const { return m_rowSizingCursor; }
   HCURSOR GetColSizingCursor() const { return m_colSizingCursor; }
 
-  // A part's mouse, in the part's pixels.
+  // A part's mouse, in the part's pixels, and the cell area's keys.
   void OnPartMouse(UGPart part, UINT message, UINT flags, CPoint point);
+  void OnPartKey(UINT message, UINT key);
 
  protected:
   LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
@@ -169,6 +248,19 @@ class CUGCtrl : public CWnd {
   void DrawSideHeading(CDC& dc, const CRect& area);
   void DrawCorner(CDC& dc, const CRect& area);
   void DrawScrollBar(CDC& dc, const CRect& area, bool vertical);
+  // Whether a cell is drawn as selected: in a block, or in the highlighted current row.
+  bool IsDrawnSelected(int col, long row) const;
+
+  // The cell under a point of the cell area or a heading: false when there is none.
+  bool CellAt(UGPart part, CPoint point, int* col, long* row) const;
+  void CellAreaMouse(UINT message, UINT flags, CPoint point);
+  void HeadingMouse(UGPart part, UINT message, UINT flags, CPoint point);
+  // Moves the current cell and makes the selection follow as a click or key with these keys held does.
+  void MoveAndSelect(int col, long row, bool shift, bool control);
+  void RedrawBlock(const CUGSelection::Block& block);
+  void ScrollIntoView(int col, long row);
+  void KeyDown(UINT key);
+  void CharDown(UINT key);
 
   long MaxTopRow() const;
   int MaxLeftCol() const;
@@ -216,4 +308,16 @@ class CUGCtrl : public CWnd {
   std::vector<CUGCell> m_rowCells;  // one row's visible cells while the area is drawn
 
   HCURSOR m_arrowCursor, m_rowSizingCursor, m_colSizingCursor;
+
+  int m_currentCol = -1, m_prevCol = -1;
+  long m_currentRow = -1, m_prevRow = -1;
+  BOOL m_bHighlightRow = FALSE, m_bExtendHighlight = FALSE;
+  BOOL m_bMultiSelect = FALSE;
+  CUGSelection m_selection;
+  bool m_bDragSelecting = false;
+
+  CWnd* m_editor = nullptr;
+  int m_editCol = -1;
+  long m_editRow = -1;
+  CUGCell m_editCell;
 };

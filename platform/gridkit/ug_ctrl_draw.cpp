@@ -69,11 +69,18 @@ void CUGCtrl::DrawRowOfCells(CDC& dc, long row, const CRect& rowRect, int rightC
       inside.right -= 1;
       inside.bottom -= lineHeight;
     }
-    TypeOf(cell)->OnDraw(&dc, &inside, m_leftCol + i, static_cast<int>(row), &cell, 0, 0);
+    const int col = m_leftCol + i;
+    const bool current = col == m_currentCol && row == m_currentRow;
+    TypeOf(cell)->OnDraw(&dc, &inside, col, static_cast<int>(row), &cell, IsDrawnSelected(col, row), current);
+    if (current) OnDrawFocusRect(&dc, &inside);
     x = rect.right;
     i = next;
   }
-  if (x < rowRect.right) dc.FillSolidRect(x, rowRect.top, rowRect.right - x, rowRect.Height(), OnGetDefBackColor(UG_GRID));
+  if (x >= rowRect.right) return;
+  // The current row's highlight may run on to the right edge.
+  const bool extended = m_bHighlightRow && m_bExtendHighlight && row == m_currentRow;
+  const COLORREF beyond = extended ? GetSysColor(COLOR_HIGHLIGHT) : OnGetDefBackColor(UG_GRID);
+  dc.FillSolidRect(x, rowRect.top, rowRect.right - x, rowRect.Height(), beyond);
 }
 
 void CUGCtrl::DrawTopHeading(CDC& dc, const CRect& area) {

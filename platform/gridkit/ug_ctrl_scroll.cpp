@@ -193,4 +193,6 @@ void CUGCtrl::ScrollBarMouse(bool vertical, UINT message, CPoint point) {
 
 void CUGCtrl::OnPartMouse(UGPart part, UINT message, UINT flags, CPoint point) {
   if (part == UGPart::kVScroll || part == UGPart::kHScroll) ScrollBarMouse(part == UGPart::kVScroll, message, point);
+  else if (part == UGPart::kGrid) CellAreaMouse(message, flags, point);
+  else HeadingMouse(part, message, flags, point);
 }

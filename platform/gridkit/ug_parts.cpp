@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include <wx/event.h>
+#include <wx/window.h>
+
 #include "platform/gdi/image_target.h"
 #include "platform/gridkit/ug_ctrl.h"
 #include "platform/mfc/message_map.h"
@@ -19,12 +22,20 @@ const CMessageMap* CUGPartWnd::GetThisMessageMap() {
                                    msgmap::Message(WM_RBUTTONDOWN, &CUGPartWnd::OnRButtonDown),
                                    msgmap::Message(WM_RBUTTONUP, &CUGPartWnd::OnRButtonUp),
                                    msgmap::Message(WM_MOUSEWHEEL, &CUGPartWnd::OnMouseWheel),
+                                   msgmap::Message(WM_KEYDOWN, &CUGPartWnd::OnKeyDown),
+                                   msgmap::Message(WM_CHAR, &CUGPartWnd::OnChar),
                                }};
   return &map;
 }
 
 BOOL CUGPartWnd::CreatePart(CWnd* parent, UINT id) {
-  return Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), parent, id);
+  if (!Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), parent, id)) return FALSE;
+  // The framework hands a window its key presses but not the characters they type.
+  GetWx()->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
+    const wxChar typed = e.GetUnicodeKey();
+    if (typed == WXK_NONE || SendMessage(WM_CHAR, static_cast<WPARAM>(typed), 0) != 0) e.Skip();
+  });
+  return TRUE;
 }
 
 BOOL CUGPartWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -56,6 +67,16 @@ void CUGPartWnd::OnPaint() {
 
 LRESULT CUGPartWnd::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   m_ctrl.OnPartMouse(m_part, message, static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+  return 0;
+}
+
+LRESULT CUGPartWnd::OnKeyDown(WPARAM wParam, LPARAM) {
+  m_ctrl.OnPartKey(WM_KEYDOWN, static_cast<UINT>(wParam));
+  return 0;
+}
+
+LRESULT CUGPartWnd::OnChar(WPARAM wParam, LPARAM) {
+  m_ctrl.OnPartKey(WM_CHAR, static_cast<UINT>(wParam));
   return 0;
 }
 

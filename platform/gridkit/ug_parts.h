@@ -11,7 +11,8 @@ class CUGCtrl;
 enum class UGPart { kGrid, kTopHeading, kSideHeading, kCorner, kVScroll, kHScroll };
 
 // Paints itself through its grid (CUGCtrl::PaintPart), double buffered when the grid says so, and hands
-// its mouse to the grid. The wheel goes to the grid window, which scrolls.
+// its mouse and keys (WM_KEYDOWN and WM_CHAR) to the grid. The wheel goes to the grid window, which
+// scrolls.
 class CUGPartWnd : public CWnd {
   VZ_DECLARE_MESSAGE_MAP()
 
@@ -35,6 +36,8 @@ class CUGPartWnd : public CWnd {
   LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_RBUTTONDOWN, wParam, lParam); }
   LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_RBUTTONUP, wParam, lParam); }
   LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+  LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnChar(WPARAM wParam, LPARAM lParam);
 
   CUGCtrl& m_ctrl;
   UGPart m_part;

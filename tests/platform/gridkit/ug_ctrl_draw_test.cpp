@@ -180,4 +180,27 @@ TEST(GridDrawing, TheShowcaseGridLooksAsItsReference) {
   EXPECT_LT(testing_support::DifferenceFromReference(*ScreenPicture(grid), "showcase.png", "gridkit"), 0.01);
 }
 
+TEST(GridDrawing, TheShowcaseGridWithASelectionAndItsCurrentRowLooksAsItsReference) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  ShowcaseGrid grid;
+  gridtest::GridWindow window(grid, CSize(330, 200));
+  grid.SetMultiSelectMode(TRUE);
+  grid.SelectRange(1, 1, 2, 2);
+  grid.SetHighlightRow(TRUE, FALSE);
+  grid.GotoCell(3, 4);
+  mfctest::Pump(200);
+  const auto picture = ScreenPicture(grid);
+  EXPECT_LT(testing_support::DifferenceFromReference(*picture, "showcase_selected.png", "gridkit"), 0.01);
+  // The selected block and the current row are in the highlight colour; the row's cells beside it are not.
+  CRect selected, current, plain;
+  grid.GetCellRect(2, 2, &selected);
+  grid.GetCellRect(0, 4, &current);
+  grid.GetCellRect(0, 2, &plain);
+  const CPoint origin(grid.GetSH_Width(), grid.GetTH_Height());
+  auto at = [&](const CRect& r) { return picture->Pixel(origin.x + r.left + 3, origin.y + r.top + 3); };
+  EXPECT_EQ(at(selected), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(at(current), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(at(plain), GetSysColor(COLOR_WINDOW));
+}
+
 }  // namespace
