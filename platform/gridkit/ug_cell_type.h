@@ -55,6 +55,9 @@ class CUGCellType {
   virtual void OnDraw(CDC* dc, RECT* rect, int col, int row, CUGCell* cell, int selected, int current);
   virtual void OnSetFocus(int col, int row, CUGCell* cell) {}
   virtual void OnKillFocus(int col, int row, CUGCell* cell) {}
+  // A row of the cell being sized, and sized: the height may be changed.
+  virtual void OnChangingCellHeight(int col, long row, int* height) {}
+  virtual void OnChangedCellHeight(int col, long row, int* height) {}
   // The size the cell's text needs, margins included.
   virtual void GetBestSize(CDC* dc, CSize* size, CUGCell* cell);
 

@@ -41,15 +41,24 @@ CUGCtrl::~CUGCtrl() {
 }
 
 BOOL CUGCtrl::CreateGrid(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  if (!CreateParts(style, rect, parent, id)) return FALSE;
+  Setup();
+  return TRUE;
+}
+
+BOOL CUGCtrl::CreateParts(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   if (!Create(nullptr, nullptr, style | WS_CHILD, rect, parent, id)) return FALSE;
   UINT partId = 1;
   for (auto& part : m_parts)
     if (!part->CreatePart(this, partId++)) return FALSE;
+  return TRUE;
+}
+
+void CUGCtrl::Setup() {
   AdjustComponentSizes();
   OnSetup();
   AdjustComponentSizes();
   RedrawAll();
-  return TRUE;
 }
 
 void CUGCtrl::OnSize(UINT, int, int) { AdjustComponentSizes(); }

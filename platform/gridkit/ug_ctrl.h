@@ -215,6 +215,40 @@ class CUGCtrl : public CWnd {
   // The kit's copy of the cell being edited, from which the editor takes its text.
   CUGCell* GetEditCell() { return &m_editCell; }
 
+  // Sizing columns by their borders in the top heading: 0 off; 1 a sizing line follows the pointer and
+  // the width is set on release; 2 the column is redrawn at every move.
+  int SetUserSizingMode(int mode);
+  int GetUserSizingMode() const { return m_sizingMode; }
+  virtual int OnCanSizeCol(int col) { return TRUE; }
+  // The width in pixels, which the grid may change.
+  virtual void OnColSizing(int col, int* width) {}
+  virtual void OnColSized(int col, int* width) {}
+  // Told by whoever sizes rows; the kit sizes none itself.
+  virtual int OnCanSizeRow(long row) { return TRUE; }
+  virtual void OnRowSizing(long row, int* height) {}
+  virtual void OnRowSized(long row, int* height) {}
+  // The sizing line at a place of the cell area: a vertical line at x, or a horizontal one at y; -1
+  // takes it away.
+  void DrawSizingLine(int x, int y);
+
+  // Dragging columns by their headings to another place.
+  int EnableColSwapping(BOOL on);
+  virtual int OnColSwapStart(int col) { return TRUE; }
+  // to is where the column would stand once moved; 0 moves nothing.
+  virtual int OnCanColSwap(int fromCol, int toCol) { return TRUE; }
+  virtual void OnColSwapped(int fromCol, int toCol) {}
+  // Moves a column with its width and its data source to stand at toCol.
+  int MoveColumn(int fromCol, int toCol);
+
+  // Hints: with hints on, the pointer on a cell of the cell area asks OnHint; a non-zero answer shows
+  // the text in a tip by the cell until the pointer leaves it.
+  int UseHints(BOOL on);
+  virtual int OnHint(int col, long row, int section, CString* string) { return 0; }
+
+  // Takes the place, size and tab position of a dialog's control (a placeholder it replaces); then
+  // OnSetup runs.
+  BOOL AttachGrid(CWnd* dialog, UINT id);
+
   // The grid's cursors.
   HCURSOR GetArrowCursor() const { return m_arrowCursor; }
   HCURSOR GetRowSizingCursor() const { return m_rowSizingCursor; }
@@ -235,6 +269,8 @@ class CUGCtrl : public CWnd {
     int grab;
     int thumbStart;
   };
+  BOOL CreateParts(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  void Setup();
   void Invalidated(UGPart part);
   void SizesChanged(BOOL redraw);
   CUGCellType* TypeOf(const CUGCell& cell) const;
@@ -261,6 +297,13 @@ class CUGCtrl : public CWnd {
   void ScrollIntoView(int col, long row);
   void KeyDown(UINT key);
   void CharDown(UINT key);
+  // The column whose right border lies under x of the top heading; -1 when none.
+  int ColBorderAt(int x) const;
+  // Sizing and dragging in the top heading; true when the message was theirs.
+  bool SizingMouse(UINT message, CPoint point);
+  bool SwapMouse(UINT message, CPoint point);
+  void ShowHint(int col, long row);
+  void DrawMarks(CDC& dc, UGPart part);
 
   long MaxTopRow() const;
   int MaxLeftCol() const;
@@ -315,6 +358,29 @@ class CUGCtrl : public CWnd {
   BOOL m_bMultiSelect = FALSE;
   CUGSelection m_selection;
   bool m_bDragSelecting = false;
+
+  int m_sizingMode = 0;
+  struct ColSizing {
+    int col;
+    int startX;
+    int startWidth;
+    int width;
+  };
+  std::optional<ColSizing> m_colSizing;
+  int m_sizingLineX = -1, m_sizingLineY = -1;
+  BOOL m_bColSwapping = FALSE;
+  // A press on a column heading, and the drag it became: the column and the drop place (a column
+  // position, the column count for the end).
+  struct HeadingPress {
+    int col;
+    CPoint at;
+    bool dragging;
+    int drop;
+  };
+  std::optional<HeadingPress> m_press;
+  BOOL m_bHints = FALSE;
+  int m_hintCol = -1;
+  long m_hintRow = -1;
 
   CWnd* m_editor = nullptr;
   int m_editCol = -1;

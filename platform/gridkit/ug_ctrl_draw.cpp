@@ -21,13 +21,14 @@ void CUGCtrl::PaintPart(UGPart part, CDC& dc) {
   CRect area(0, 0, 0, 0);
   if (CUGPartWnd* wnd = GetPartWnd(part); wnd->m_hWnd) wnd->GetClientRect(&area);
   switch (part) {
-    case UGPart::kGrid: return DrawGridArea(dc, area);
-    case UGPart::kTopHeading: return DrawTopHeading(dc, area);
-    case UGPart::kSideHeading: return DrawSideHeading(dc, area);
-    case UGPart::kCorner: return DrawCorner(dc, area);
-    case UGPart::kVScroll: return DrawScrollBar(dc, area, true);
-    case UGPart::kHScroll: return DrawScrollBar(dc, area, false);
+    case UGPart::kGrid: DrawGridArea(dc, area); break;
+    case UGPart::kTopHeading: DrawTopHeading(dc, area); break;
+    case UGPart::kSideHeading: DrawSideHeading(dc, area); break;
+    case UGPart::kCorner: DrawCorner(dc, area); break;
+    case UGPart::kVScroll: DrawScrollBar(dc, area, true); break;
+    case UGPart::kHScroll: DrawScrollBar(dc, area, false); break;
   }
+  DrawMarks(dc, part);
 }
 
 void CUGCtrl::DrawGridArea(CDC& dc, const CRect& area) {

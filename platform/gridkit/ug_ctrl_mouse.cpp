@@ -74,6 +74,7 @@ void CUGCtrl::CellAreaMouse(UINT message, UINT flags, CPoint point) {
       return;
     }
     case WM_MOUSEMOVE: {
+      ShowHint(onCell ? col : -1, onCell ? row : -1);
       if (!onCell) return;
       if (m_bDragSelecting && (flags & MK_LBUTTON) && (col != m_currentCol || row != m_currentRow))
         MoveAndSelect(col, row, true, false);
@@ -86,9 +87,17 @@ void CUGCtrl::CellAreaMouse(UINT message, UINT flags, CPoint point) {
 }
 
 void CUGCtrl::HeadingMouse(UGPart part, UINT message, UINT flags, CPoint point) {
+  if (part == UGPart::kSideHeading) return;
+  if (part == UGPart::kTopHeading && (SizingMouse(message, point) || SwapMouse(message, point))) return;
   int col = -1;
   long row = -1;
-  if (part == UGPart::kSideHeading || !CellAt(part, point, &col, &row)) return;
+  const bool onCell = CellAt(part, point, &col, &row);
+  if (message == WM_LBUTTONUP && m_press) {
+    // A press that never became a drag is a heading click.
+    m_press.reset();
+    ReleaseCapture();
+  }
+  if (!onCell) return;
   CRect rect;
   GetCellRect(col, row, &rect);
   CUGCell cell;
@@ -96,6 +105,10 @@ void CUGCtrl::HeadingMouse(UGPart part, UINT message, UINT flags, CPoint point) 
   CUGCellType* type = TypeOf(cell);
   const int updn = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN ? 1 : 0;
   if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
+    if (message == WM_LBUTTONDOWN && part == UGPart::kTopHeading) {
+      m_press = HeadingPress{col, point, false, col};
+      GetPartWnd(part)->SetCapture();
+    }
     const BOOL processed = type->OnLClicked(col, static_cast<int>(row), updn, &rect, &point);
     OnTH_LClicked(col, row, updn, &rect, &point, processed);
   } else if (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP) {
