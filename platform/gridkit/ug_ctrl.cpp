@@ -19,6 +19,7 @@ const CMessageMap* CUGCtrl::GetThisMessageMap() {
                                {
                                    msgmap::Size(&CUGCtrl::OnSize),
                                    msgmap::Message(WM_MOUSEWHEEL, &CUGCtrl::OnMouseWheel),
+                                   msgmap::Timer(&CUGCtrl::OnTimer),
                                }};
   return &map;
 }

@@ -261,6 +261,10 @@ class CUGCtrl : public CWnd {
  protected:
   LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
   void OnSize(UINT type, int cx, int cy);
+  // The timer that scrolls the cells while a selection is dragged past an edge of the cell area.
+  void OnTimer(UINT_PTR id);
+  static constexpr UINT_PTR kDragScrollTimer = 0x5547;
+  static constexpr UINT kDragScrollPeriod = 50;
 
  private:
   // A thumb being dragged: which bar, where the pointer holds it, where its start is now.
@@ -303,6 +307,8 @@ class CUGCtrl : public CWnd {
   bool SizingMouse(UINT message, CPoint point);
   bool SwapMouse(UINT message, CPoint point);
   void ShowHint(int col, long row);
+  void DragScrollFor(CPoint point);
+  void StopDragScroll();
   void DrawMarks(CDC& dc, UGPart part);
 
   long MaxTopRow() const;
@@ -358,6 +364,7 @@ class CUGCtrl : public CWnd {
   BOOL m_bMultiSelect = FALSE;
   CUGSelection m_selection;
   bool m_bDragSelecting = false;
+  CSize m_dragScroll{0, 0};  // the way the cells scroll while the drag is past an edge
 
   int m_sizingMode = 0;
   struct ColSizing {

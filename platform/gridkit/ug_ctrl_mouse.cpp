@@ -1,5 +1,7 @@
 // CUGCtrl: the mouse on the cells and the headings: the cell's type first, then the grid's notices,
 // and the current cell and selection a click, Ctrl+click, Shift+click or drag makes.
+#include <algorithm>
+
 #include "platform/gridkit/ug_ctrl.h"
 
 bool CUGCtrl::CellAt(UGPart part, CPoint point, int* col, long* row) const {
@@ -53,6 +55,7 @@ void CUGCtrl::CellAreaMouse(UINT message, UINT flags, CPoint point) {
       if (m_bDragSelecting) {
         m_bDragSelecting = false;
         ReleaseCapture();
+        StopDragScroll();
       }
       if (!onCell) return;
       const BOOL processed = type->OnLClicked(col, r, 0, &rect, &point);
@@ -75,6 +78,7 @@ void CUGCtrl::CellAreaMouse(UINT message, UINT flags, CPoint point) {
     }
     case WM_MOUSEMOVE: {
       ShowHint(onCell ? col : -1, onCell ? row : -1);
+      if (m_bDragSelecting && (flags & MK_LBUTTON)) DragScrollFor(point);
       if (!onCell) return;
       if (m_bDragSelecting && (flags & MK_LBUTTON) && (col != m_currentCol || row != m_currentRow))
         MoveAndSelect(col, row, true, false);
@@ -115,4 +119,29 @@ void CUGCtrl::HeadingMouse(UGPart part, UINT message, UINT flags, CPoint point) 
     const BOOL processed = type->OnRClicked(col, static_cast<int>(row), updn, &rect, &point);
     OnTH_RClicked(col, row, updn, &rect, &point, processed);
   }
+}
+
+void CUGCtrl::DragScrollFor(CPoint point) {
+  const int dx = point.x < 0 ? -1 : (point.x >= m_gridSize.cx ? 1 : 0);
+  const int dy = point.y < 0 ? -1 : (point.y >= m_gridSize.cy ? 1 : 0);
+  m_dragScroll = CSize(dx, dy);
+  if (dx == 0 && dy == 0) StopDragScroll();
+  else if (!GetTimerInterval(kDragScrollTimer)) SetTimer(kDragScrollTimer, kDragScrollPeriod);
+}
+
+void CUGCtrl::StopDragScroll() {
+  m_dragScroll = CSize(0, 0);
+  KillTimer(kDragScrollTimer);
+}
+
+void CUGCtrl::OnTimer(UINT_PTR id) {
+  if (id != kDragScrollTimer) return;
+  if (!m_bDragSelecting) return StopDragScroll();
+  SetTopRow(m_topRow + m_dragScroll.cy);
+  SetLeftCol(m_leftCol + m_dragScroll.cx);
+  // The block follows to the last cell wholly shown at the edge the pointer passed.
+  const long lastShown = std::min(GetNumberRows() - 1, m_topRow + PageRows(m_topRow) - 1);
+  const long row = m_dragScroll.cy < 0 ? m_topRow : (m_dragScroll.cy > 0 ? lastShown : m_currentRow);
+  const int col = m_dragScroll.cx < 0 ? m_leftCol : (m_dragScroll.cx > 0 ? GetRightCol() : m_currentCol);
+  if (row >= 0 && col >= 0 && (row != m_currentRow || col != m_currentCol)) MoveAndSelect(col, row, true, false);
 }

@@ -154,6 +154,21 @@ TEST_F(GridInput, ClicksAndDragsMakeTheBlocksAUserExpects) {
   EXPECT_NE(m_grid.EnumNextSelected(&col, &row), 0);
 }
 
+TEST_F(GridInput, ADragPastTheBottomScrollsOnATimerWhileTheButtonIsHeld) {
+  Mouse(WM_LBUTTONDOWN, 1, 2, MK_LBUTTON);
+  const CSize area = m_grid.GetGridAreaSize();
+  m_grid.GetGridWnd()->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, area.cy + 10));
+  mfctest::Pump(400);
+  const long scrolled = m_grid.GetTopRow();
+  EXPECT_GT(scrolled, 2);
+  EXPECT_EQ(BlockRows().first, 2);
+  EXPECT_EQ(BlockRows().second, m_grid.GetCurrentRow());
+  EXPECT_GT(m_grid.GetCurrentRow(), scrolled);
+  m_grid.GetGridWnd()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, area.cy + 10));
+  mfctest::Pump(200);
+  EXPECT_EQ(m_grid.GetTopRow(), scrolled);
+}
+
 TEST_F(GridInput, TheCellsTypeIsOfferedTheClickFirstAndHeadingsReportTheirCell) {
   Click(1, 1);
   EXPECT_EQ(m_grid.m_log.back(), "OnLClicked up");
