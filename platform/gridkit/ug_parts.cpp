@@ -22,7 +22,6 @@ const CMessageMap* CUGPartWnd::GetThisMessageMap() {
                                    msgmap::Message(WM_RBUTTONDOWN, &CUGPartWnd::OnRButtonDown),
                                    msgmap::Message(WM_RBUTTONUP, &CUGPartWnd::OnRButtonUp),
                                    msgmap::Message(WM_MOUSEWHEEL, &CUGPartWnd::OnMouseWheel),
-                                   msgmap::Message(WM_KEYDOWN, &CUGPartWnd::OnKeyDown),
                                    msgmap::Message(WM_CHAR, &CUGPartWnd::OnChar),
                                }};
   return &map;
@@ -46,6 +45,11 @@ BOOL CUGPartWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
       return TRUE;
     }
   }
+  // A key press goes on to the toolkit's default handling too, which makes the character it types.
+  if (message == WM_KEYDOWN) {
+    m_ctrl.OnPartKey(WM_KEYDOWN, static_cast<UINT>(wParam));
+    return FALSE;
+  }
   return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
@@ -67,11 +71,6 @@ void CUGPartWnd::OnPaint() {
 
 LRESULT CUGPartWnd::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   m_ctrl.OnPartMouse(m_part, message, static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-  return 0;
-}
-
-LRESULT CUGPartWnd::OnKeyDown(WPARAM wParam, LPARAM) {
-  m_ctrl.OnPartKey(WM_KEYDOWN, static_cast<UINT>(wParam));
   return 0;
 }
 

@@ -36,7 +36,6 @@ class CUGPartWnd : public CWnd {
   LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_RBUTTONDOWN, wParam, lParam); }
   LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_RBUTTONUP, wParam, lParam); }
   LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
-  LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
   LRESULT OnChar(WPARAM wParam, LPARAM lParam);
 
   CUGCtrl& m_ctrl;

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <wx/uiaction.h>
+#include <wx/window.h>
+
 #include "platform/mfc/key_state.h"
 #include "tests/platform/gridkit/grid_fixtures.h"
 
@@ -34,6 +37,7 @@ class LoggingGrid : public CUGCtrl {
   void OnKeyDown(UINT* key, BOOL) override {
     if (*key == m_consumedKey) *key = 0;
   }
+  void OnCharDown(UINT* key, BOOL) override { m_log.push_back("OnCharDown " + std::string(1, char(*key))); }
   std::vector<std::string> m_log;
   int m_refusedCol = -1;
   UINT m_consumedKey = 0;
@@ -152,6 +156,23 @@ TEST_F(GridInput, ClicksAndDragsMakeTheBlocksAUserExpects) {
   ASSERT_EQ(m_grid.EnumFirstSelected(&col, &row), 0);
   EXPECT_EQ(std::make_pair(col, row), std::make_pair(2, 10L));
   EXPECT_NE(m_grid.EnumNextSelected(&col, &row), 0);
+}
+
+TEST_F(GridInput, ARealClickShiftArrowsAndATypedCharacterReachTheGrid) {
+  wxUIActionSimulator input;
+  const CPoint cell = Middle(2, 3);
+  input.MouseMove(m_grid.GetGridWnd()->GetWx()->ClientToScreen(wxPoint(cell.x, cell.y)));
+  mfctest::Pump(50);
+  input.MouseClick();
+  mfctest::Pump(100);
+  EXPECT_EQ(std::make_pair(m_grid.GetCurrentCol(), m_grid.GetCurrentRow()), std::make_pair(2, 3L));
+  input.Char(WXK_DOWN, wxMOD_SHIFT);
+  input.Char(WXK_DOWN, wxMOD_SHIFT);
+  input.Char('k');
+  mfctest::Pump(150);
+  EXPECT_EQ(m_grid.GetCurrentRow(), 5);
+  EXPECT_EQ(BlockRows(), std::make_pair(3L, 5L));
+  EXPECT_EQ(m_grid.m_log.back(), "OnCharDown k");
 }
 
 TEST_F(GridInput, ADragPastTheBottomScrollsOnATimerWhileTheButtonIsHeld) {
