@@ -84,7 +84,7 @@ int CUGCtrl::MoveCurrentCol(int direction) {
 }
 
 void CUGCtrl::ResetCurrentCell() {
-  RedrawCell(m_currentCol, m_currentRow);
+  if (m_currentCol >= 0 && m_currentRow >= 0) RedrawCell(m_currentCol, m_currentRow);
   m_currentCol = m_prevCol = -1;
   m_currentRow = m_prevRow = -1;
 }

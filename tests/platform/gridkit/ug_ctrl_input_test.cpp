@@ -96,6 +96,15 @@ TEST_F(GridInput, AMoveAsksThenTellsInOrderAndARefusedColumnNeverBecomesCurrent)
   EXPECT_NE(m_grid.GotoCell(2, 4), 0);
   EXPECT_EQ(m_grid.GetCurrentCol(), 1);
   EXPECT_EQ(m_grid.GetCurrentRow(), 2);
+  // No current cell any more, and no one is told.
+  m_grid.m_log.clear();
+  m_grid.ResetCurrentCell();
+  EXPECT_EQ(std::make_tuple(m_grid.GetCurrentCol(), m_grid.GetCurrentRow(), m_grid.GetPrevCol(), m_grid.GetPrevRow()),
+            std::make_tuple(-1, -1L, -1, -1L));
+  EXPECT_TRUE(m_grid.m_log.empty());
+  int col = 0;
+  long row = 0;
+  EXPECT_NE(m_grid.EnumFirstSelected(&col, &row), 0);
 }
 
 TEST_F(GridInput, KeysMoveTheCurrentCellAndShiftStretchesTheBlock) {
