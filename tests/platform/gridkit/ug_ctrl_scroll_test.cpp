@@ -40,10 +40,8 @@ class GridScrolling : public ::testing::Test {
 TEST_F(GridScrolling, TheTopRowStaysWhereTheLastRowEndsTheArea) {
   const CSize area = m_grid.GetGridAreaSize();
   m_grid.SetTopRow(2'000'000);
-  const long rowsShown = (area.cy + 19) / 20;
   EXPECT_EQ(m_grid.GetTopRow(), 1'000'000 - area.cy / 20);
   EXPECT_EQ(m_grid.GetBottomRow(), 999'999);
-  (void)rowsShown;
   m_grid.SetTopRow(-4);
   EXPECT_EQ(m_grid.GetTopRow(), 0);
   ASSERT_EQ(m_grid.m_changes.size(), 2u);
