@@ -86,9 +86,14 @@ int CKCXDataFile::ReadBarEvents(ARRAY<CGEVENT>& events, ULONG head) {
 }
 
 int CKCXDataFile::WriteBarEvents(const ARRAY<CGEVENT>& events, ULONG& head) {
+  return WriteBarEvents(record_chain::PointersTo(events), head);
+}
+
+int CKCXDataFile::WriteBarEvents(std::span<const CGEVENT* const> events, ULONG& head) {
   CPools& pools = *GetPools();
   record_chain::ChainWriter chain(*this, kTemplate);
-  const int result = chain.WriteEach(events, [&](record_chain::ChainWriter& record, const CGEVENT& event) {
+  const record_chain::Pointed<CGEVENT> bars(events);
+  const int result = chain.WriteEach(bars, [&](record_chain::ChainWriter& record, const CGEVENT& event) {
     const CDeviceNode& box = event.GetNode();
     const CDeviceText& caption = event.GetText();
     const auto position = [](LONG value) { return CNumberField<LONG>(value); };

@@ -116,6 +116,11 @@ int CKCXDataFile::ReadFlagCells(ARRAY<CGFlagCell>& cells, ULONG head) {
 }
 
 int CKCXDataFile::WriteFlagEvents(const ARRAY<CGFlagEvent>& flags, ULONG& head) {
+  return WriteFlagEvents(record_chain::PointersTo(flags), head);
+}
+
+int CKCXDataFile::WriteFlagEvents(std::span<const CGFlagEvent* const> pointers, ULONG& head) {
+  const record_chain::Pointed<CGFlagEvent> flags(pointers);
   CPools& pools = *GetPools();
   std::vector<ULONG> connectors(static_cast<size_t>(flags.Length()), 0), cells(connectors.size(), 0);
   for (int32_t k = 0; k < flags.Length(); ++k) {

@@ -29,9 +29,12 @@
 // What the engine throws (a record or field reaching past its bounds) goes through to the read driver.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/docio/pool_lookups.h"
 #include "core/schema/data_record.h"
@@ -161,6 +164,26 @@ class ChainWriter {
   uint32_t m_nHeadField = 0;
   uint32_t m_nHead = 0;
 };
+
+// Objects that live elsewhere, as a sequence for WriteEach: a writer stores them without a copy.
+template <class T>
+class Pointed {
+ public:
+  explicit Pointed(std::span<const T* const> items) : m_Items(items) {}
+  int32_t Length() const { return static_cast<int32_t>(m_Items.size()); }
+  const T& operator[](int32_t i) const { return *m_Items[static_cast<size_t>(i)]; }
+
+ private:
+  std::span<const T* const> m_Items;
+};
+
+template <class T>
+std::vector<const T*> PointersTo(const ARRAY<T>& items) {
+  std::vector<const T*> pointers;
+  pointers.reserve(static_cast<size_t>(items.Length()));
+  for (int32_t i = 0; i < items.Length(); ++i) pointers.push_back(&items[i]);
+  return pointers;
+}
 
 template <class Sequence, class Fill>
 int ChainWriter::WriteEach(const Sequence& items, Fill&& fill) {

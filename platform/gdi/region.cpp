@@ -21,8 +21,8 @@ struct Edge {
 // The spans of one row of pixels: the crossings of the row's centre line with the edges, read by the
 // fill mode. `vertical` answers whether every crossing edge is vertical, so that rows below it give the
 // same spans until an edge starts or ends.
-void RowSpans(const std::vector<Edge>& edges, double centre, int fillMode, std::vector<std::pair<double, int>>& crossings,
-              std::vector<std::pair<int, int>>& spans, bool& vertical) {
+void RowSpans(const std::vector<Edge>& edges, double centre, int fillMode,
+              std::vector<std::pair<double, int>>& crossings, std::vector<std::pair<int, int>>& spans, bool& vertical) {
   crossings.clear();
   spans.clear();
   vertical = true;
