@@ -185,6 +185,36 @@ std::vector<const T*> PointersTo(const ARRAY<T>& items) {
   return pointers;
 }
 
+// Where a reader of a list puts what it reads: straight into the list when that is empty, or aside
+// while the list keeps what it holds. A read that ends without Keep leaves the list as it was.
+template <class T>
+class ListReading {
+ public:
+  explicit ListReading(ARRAY<T>& list) : m_List(list), m_bInPlace(list.Length() == 0) {}
+  ListReading(const ListReading&) = delete;
+  ListReading& operator=(const ListReading&) = delete;
+  ~ListReading() {
+    if (m_bInPlace && !m_bKept) m_List.Clear();
+  }
+  ARRAY<T>& Target() { return m_bInPlace ? m_List : m_Aside; }
+  // The whole read succeeded: the list takes what was read; -1 when it cannot hold it.
+  int Keep() {
+    m_bKept = true;
+    if (m_bInPlace) return 0;
+    m_List.Clear();
+    for (int32_t i = 0; i < m_Aside.Length(); ++i) {
+      if (m_List.Insert(m_Aside[i]) < 0) return -1;
+    }
+    return 0;
+  }
+
+ private:
+  ARRAY<T>& m_List;
+  ARRAY<T> m_Aside;
+  bool m_bInPlace;
+  bool m_bKept = false;
+};
+
 template <class Sequence, class Fill>
 int ChainWriter::WriteEach(const Sequence& items, Fill&& fill) {
   for (int32_t i = 0; i < items.Length(); ++i) {
