@@ -4,6 +4,7 @@
 #include "platform/win/types.h"
 
 inline constexpr UINT IDR_MAINFRAME = 128;  // the main menu and the document template string
+inline constexpr UINT IDC_LINK_HAND = 257;  // the cursor over a link: the standard hand
 inline constexpr UINT IDS_PRODUCTION_LINE = 150;  // the footer text of a new chart
 inline constexpr UINT IDS_CHART_UNTITLED = 166;    // a new chart's title
 inline constexpr UINT IDS_PRODUCT_NAME = 167;
