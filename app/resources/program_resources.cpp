@@ -2,8 +2,10 @@
 #include "app/resources/program_resources.h"
 
 #include "app/dialogs/which_events_dlg.h"
+#include "app/resources/custom_dictionary_template.h"
 #include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
+#include "app/resources/preferences_spelling_template.h"
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
 #include "app/resources/theme_list_template.h"
@@ -116,6 +118,8 @@ void RegisterProgramResources() {
   });
   RegisterProgramPictures();
   RegisterCursorResource(IDC_LINK_HAND, IDC_HAND);
+  RegisterCustomDictionaryTemplate();
+  RegisterPreferencesSpellingTemplate();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
   // The new chart's question.

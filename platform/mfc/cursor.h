@@ -15,6 +15,8 @@ inline const wchar_t* const IDC_ARROW = reinterpret_cast<const wchar_t*>(uintptr
 inline const wchar_t* const IDC_WAIT = reinterpret_cast<const wchar_t*>(uintptr_t{32514});
 inline const wchar_t* const IDC_SIZENWSE = reinterpret_cast<const wchar_t*>(uintptr_t{32642});
 inline const wchar_t* const IDC_HAND = reinterpret_cast<const wchar_t*>(uintptr_t{32649});
+inline const wchar_t* const IDC_SIZEWE = reinterpret_cast<const wchar_t*>(uintptr_t{32644});
+inline const wchar_t* const IDC_SIZENS = reinterpret_cast<const wchar_t*>(uintptr_t{32645});
 
 // A standard cursor, or (module null, the program's) a cursor the program registered under that id;
 // null for any other module or id. Shared by the process: never freed.

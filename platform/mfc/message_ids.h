@@ -31,6 +31,8 @@ inline constexpr UINT WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003,
                       WM_LBUTTONDBLCLK = 0x0203, WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205,
                       WM_MOUSEWHEEL = 0x020A, WM_CAPTURECHANGED = 0x0215, WM_NOTIFY = 0x004E,
                       WM_CONTEXTMENU = 0x007B, WM_DRAWITEM = 0x002B, WM_USER = 0x0400;
+// A window's font: wParam the font's handle, lParam whether to redraw.
+inline constexpr UINT WM_SETFONT = 0x0030;
 // The non-client area: its size, painting, hit test and mouse (wParam the hit-test code, lParam screen
 // pixels), and the hit-test codes.
 // The keyboard messages' range.

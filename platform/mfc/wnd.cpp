@@ -8,6 +8,7 @@
 #include <wx/toplevel.h>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_object.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/control_factory.h"
 #include "platform/mfc/control_notify.h"

@@ -17,6 +17,7 @@ namespace gdi {
 class ImageTarget;
 }
 class CDC;
+class CFont;
 class CFrameWnd;
 struct CCreateContext;
 
@@ -190,6 +191,11 @@ class CWnd : public CCmdTarget {
   void GetWindowText(CString& text) const;
   CString GetWindowTextString() const;
   BOOL IsWindow() const { return m_hWnd != nullptr; }
+  // The font the window's text shows in: the toolkit window takes its face, height, weight, italic and
+  // underline. Not owned: it must outlive its use here. GetFont answers the font set, else one that
+  // describes the window's own (a dialog's is its template font), owned by the window.
+  virtual void SetFont(CFont* font, BOOL redraw = TRUE);
+  virtual CFont* GetFont() const;
 
   // Painting.
   void Invalidate(BOOL erase = TRUE);
@@ -235,6 +241,8 @@ class CWnd : public CCmdTarget {
   bool m_bTemporary = false;  // a wrapper of a window made elsewhere, deleted with the window
   bool m_bToolTips = false;
   bool m_bToolTipsBound = false;  // the children's enter handlers are in place
+  CFont* m_pSetFont = nullptr;
+  mutable std::unique_ptr<CFont> m_ownFont;  // what GetFont answers when no font was set
 };
 
 // WM_CREATE's creation context: what a frame makes its view from.
