@@ -1,6 +1,6 @@
 // The completing combo box, typed into with real keys: the first item that begins with the text fills
 // the edit with the rest selected, Backspace stops that until the next other key, and a text no item
-// begins with stays as typed.
+// begins with stays as typed; and the combo box's own list calls.
 #include "app/controls/combo_completion.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/dialog_template.h"
+#include "platform/text/encoding.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace {
@@ -89,6 +90,37 @@ TEST_F(ComboCompletion, ATextNoItemBeginsWithStaysAsTypedWithTheCaretAfterIt) {
   CString text;
   m_combo.GetLBText(2, text);
   EXPECT_EQ(text, CString(L"Weekly"));
+}
+
+TEST_F(ComboCompletion, TheListIsSearchedFromAfterTheStartAndKeepsItsData) {
+  const struct {
+    int start;
+    const wchar_t* text;
+    int prefix, exact;
+  } searches[] = {
+      {-1, L"da", 0, CB_ERR}, {0, L"Da", 1, CB_ERR}, {1, L"DAYS", 1, 1},
+      {-1, L"week", 2, CB_ERR}, {2, L"daily", 0, 0}, {-1, L"x", CB_ERR, CB_ERR},
+  };
+  for (const auto& s : searches) {
+    EXPECT_EQ(m_combo.FindString(s.start, s.text), s.prefix) << s.start << text::ToUtf8(s.text);
+    EXPECT_EQ(m_combo.FindStringExact(s.start, s.text), s.exact) << s.start << text::ToUtf8(s.text);
+  }
+  EXPECT_EQ(m_combo.InsertString(0, L"Annual"), 0);
+  EXPECT_EQ(m_combo.SetItemData(3, 42), 0);
+  EXPECT_EQ(m_combo.DeleteString(0), 3);
+  EXPECT_EQ(m_combo.GetItemData(2), 42u) << "the data moves with its item";
+
+  EXPECT_EQ(m_combo.SelectString(-1, L"We"), 2);
+  EXPECT_EQ(m_combo.GetCurSel(), 2);
+  EXPECT_EQ(m_combo.GetWindowTextString(), CString(L"Weekly"));
+  EXPECT_TRUE(m_combo.SetEditSel(1, 3));
+  EXPECT_EQ(Shown(), (ShownEdit{L"Weekly", {1, 3}})) << "selecting from code completes nothing";
+  EXPECT_EQ(m_combo.SetDroppedWidth(220), 220);
+  EXPECT_EQ(m_combo.GetDroppedWidth(), 220);
+  EXPECT_FALSE(m_combo.GetDroppedState());
+  m_combo.ResetContent();
+  EXPECT_EQ(m_combo.GetCount(), 0);
+  EXPECT_EQ(m_combo.GetCurSel(), CB_ERR);
 }
 
 }  // namespace
