@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,23 @@ TEST_F(PublishJob, RefusedExtensionsAndUnreadableDocumentsWriteNothingAndSaySo) 
     EXPECT_EQ(run.code, c.code) << c.document << " " << c.output << run.log;
     EXPECT_NE(run.log.find(c.said), std::string::npos) << c.document << " " << c.output << run.log;
     EXPECT_EQ(Written(), before) << c.document << " " << c.output;
+  }
+}
+
+// A package of the sample opens through the ZIP engine placed beside the program, its main entry under
+// the comment's name or in another case, and publishes the sample's chart.
+TEST_F(PublishJob, APackageOfTheSampleIsUnpackedOpenedAndPublished) {
+  const Outcome plain = Start({kSample, "/chart", "1", "/publish", "plain.png"});
+  ASSERT_EQ(plain.code, kPublished) << plain.log;
+  for (const char* name : {"document", "document_other_case"}) {
+    const fs::path package = m_home.Scratch().Native(std::string(name) + ".kcxz");
+    const std::string command = "python3 '" + std::string(VZ_FIXTURES_DIR) + "/parcelor/packages.py' make " + name +
+                                " '" + package.string() + "' '" + kSample + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string output = std::string(name) + ".png";
+    const Outcome run = Start({package.string(), "/chart", "1", "/publish", output});
+    ASSERT_EQ(run.code, kPublished) << name << run.log;
+    EXPECT_EQ(Bytes(Output(output)), Bytes(Output("plain.png"))) << name;
   }
 }
 
