@@ -113,7 +113,7 @@ TEST_F(PackageLists, GetFileAnswersMinusOneAtTheCountAndCutsToTheBuffer) {
 TEST_F(PackageLists, ACopyKeepsTheListsBindsItsOwnEngineAndStartsUnpackingAll) {
   const fs::path main = m_box.Write("doc.kcxp", "main");
   const fs::path package = m_box.Root() / "p.kcxz";
-  CPackage* first = new CPackage(L"/tmp");
+  CPackage* first = new CPackage(Wide(m_box.Root()).c_str());
   first->m_bUnpackAll = false;
   first->SetMainFile(Wide(main).c_str());
   first->AddFile(Wide(main).c_str());
