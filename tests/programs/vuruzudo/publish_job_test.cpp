@@ -239,6 +239,20 @@ TEST_F(PublishJob, APackageOfTheSampleIsUnpackedOpenedAndPublished) {
   }
 }
 
+// "/publish" alone publishes the file the start opens: the last used one, when the options ask for it.
+TEST_F(PublishJob, PublishAlonePublishesTheLastUsedFile) {
+  const Outcome opened = Start({kSample, "/chart", "1", "/publish", "opened.png"});
+  ASSERT_EQ(opened.code, kPublished) << opened.log;
+  fs::path ini;
+  for (const auto& entry : fs::recursive_directory_iterator(m_home.Scratch().path()))
+    if (entry.path().filename() == "Vuruzudo.INI") ini = entry.path();
+  ASSERT_FALSE(ini.empty());
+  std::ofstream(ini, std::ios::binary) << "[APP]\r\nOPEN_LAST_USED_FILE=1\r\nLAST_USED_FILE=" << kSample << "\r\n";
+  const Outcome run = Start({"/publish", "last.png"});
+  ASSERT_EQ(run.code, kPublished) << run.log;
+  EXPECT_EQ(Bytes(Output("last.png")), Bytes(Output("opened.png")));
+}
+
 // The second road: the sample events imported into a new document, its first chart published. The
 // program starts no viewer for the import log: nobody is there to look at it.
 TEST_F(PublishJob, ImportedEventsArePublishedAndAnImportFileThatCannotBeReadEndsTheRunWithCode3) {
