@@ -105,13 +105,19 @@ void PressWithControl(Display* display, KeySym key) {
   XFlush(display);
 }
 
+// The temporary folder the program's run takes, in the user folders' scratch folder.
+fs::path UseOwnTemporaryFolder(testing_support::UserFolders& home) {
+  const fs::path temp = home.Scratch().Native("temp");
+  fs::create_directories(temp);
+  home.Environment().Set("TEMP", temp.string());
+  return temp;
+}
+
 TEST(ProgramRun, APlainStartShowsTheEmptyMainFrameAndAClosedWindowExitsZero) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no display";
   testing_support::UserFolders home;
-  const fs::path temp = home.Scratch().Native("temp");
-  fs::create_directories(temp);
-  home.Environment().Set("TEMP", temp.string());
+  const fs::path temp = UseOwnTemporaryFolder(home);
   const fs::path journal = temp / "Brackwell/VKEP/undoredo_0000.tlj";
 
   const pid_t program = fork();
@@ -146,9 +152,7 @@ TEST(ProgramRun, SaveByItsKeyWorksRightAfterADocumentOpens) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no display";
   testing_support::UserFolders home;
-  const fs::path temp = home.Scratch().Native("temp");
-  fs::create_directories(temp);
-  home.Environment().Set("TEMP", temp.string());
+  UseOwnTemporaryFolder(home);
   const fs::path document = home.Scratch().Native("case.kcxp");
   fs::copy_file(std::string(VZ_SAMPLES_DIR) + "/Dorrin Vale Employment History Sample.kcxp", document);
   const auto before = fs::last_write_time(document) - std::chrono::hours(1);

@@ -43,6 +43,15 @@ class SaveRoadTest : public FileRoadTest {
   void AddEvents(int n) {
     for (int i = 0; i < n; ++i) AddEvent((L"event " + std::to_wstring(i)).c_str(), L"3/4/2001", L"5/6/2002");
   }
+  // A small document saved at the target, then grown by many events and marked modified; the bytes the
+  // file then holds.
+  std::string SavedAndGrown(const std::wstring& target) {
+    AddEvents(1);
+    EXPECT_TRUE(m_doc->OnSaveDocument(target.c_str()));
+    AddEvents(500);
+    m_doc->SetModifiedFlag(TRUE);
+    return FileBytes(text::ToUtf8(target));
+  }
 };
 
 TEST_F(SaveRoadTest, ASaveWritesAKcxpFileThatReadsBackAndLeavesNoBackup) {
@@ -127,12 +136,8 @@ TEST_F(SaveRoadTest, AFolderThatTakesNoFileAsksAndYesPostsSaveAs) {
 }
 
 TEST_F(SaveRoadTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
-  AddEvents(1);
   const std::wstring target = m_files.Wide("case.kcxp");
-  ASSERT_TRUE(m_doc->OnSaveDocument(target.c_str()));
-  const std::string old = FileBytes(m_files.Native("case.kcxp"));
-  AddEvents(500);
-  m_doc->SetModifiedFlag(TRUE);
+  const std::string old = SavedAndGrown(target);
   {
     // Room for a copy of the old file, not for the new one.
     testing_support::ScopedFileSizeLimit limit(old.size() + 4096);
@@ -150,12 +155,8 @@ TEST_F(SaveRoadTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
 // is: no restore is tried, one box says so, and the backup goes.
 TEST_F(SaveRoadTest, AFullDiskAfterTheBackupLeavesTheOriginalAndNoBackup) {
   if (!WatchProgress()) GTEST_SKIP() << "no display";
-  AddEvents(1);
   const std::wstring target = m_files.Wide("case.kcxp");
-  ASSERT_TRUE(m_doc->OnSaveDocument(target.c_str()));
-  const std::string old = FileBytes(m_files.Native("case.kcxp"));
-  AddEvents(500);
-  m_doc->SetModifiedFlag(TRUE);
+  const std::string old = SavedAndGrown(target);
   {
     std::optional<testing_support::ScopedFileSizeLimit> full;
     m_progress.m_onValue = [&](float) {
