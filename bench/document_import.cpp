@@ -1,7 +1,7 @@
 // Measures the document's import of a delimited file (the driver, the duplicate filter, the insertion
 // and its journal records) against the delimited importer alone reading the same file into a list of
 // its own, both timed in the same run: the ratio shows whether anything per event grows with the
-// document.
+// document. The process's peak memory is reported per row.
 #include <chrono>
 #include <string>
 
@@ -9,6 +9,7 @@
 
 #include "bench/delimited_events_file.h"
 #include "bench/document_bench.h"
+#include "bench/process_measures.h"
 #include "bench/scratch_files.h"
 #include "bench/started_library.h"
 #include "core/foundations/kcx_object.h"
@@ -49,6 +50,8 @@ void ImportIntoDocument(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["ratio"] = aloneSeconds > 0 ? importSeconds / aloneSeconds : 0;
+  // The process's peak so far: the cases run smallest first, so each case's own shows.
+  state.counters["peak_kib_per_row"] = bench_support::PeakMebibytes() * 1024 / static_cast<double>(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -11,8 +11,6 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/init.h>
 
 #include "app/mainwnd/base_chart_view.h"
 #include "app/shell/yarnlog_doc.h"
@@ -20,6 +18,7 @@
 #include "bench/process_measures.h"
 #include "bench/scratch_files.h"
 #include "bench/started_library.h"
+#include "bench/toolkit_started.h"
 #include "core/devices/bmp_painter.h"
 #include "core/devices/image_layer.h"
 #include "core/docio/document_io.h"
@@ -39,6 +38,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 using bench_support::Seconds;
+using bench_support::ToolkitStarted;
 
 const std::wstring kSample = text::FromUtf8(std::string(VZ_SAMPLES_DIR) + "/Dorrin Vale Employment History Sample.kcxp");
 
@@ -140,17 +140,6 @@ class BenchView : public CBaseChartView {
   CReportEngine* GetChart() override { return m_pChart; }
   CReportEngine* m_pChart = nullptr;
 };
-
-bool ToolkitStarted() {
-  static const bool started = [] {
-    static int argc = 1;
-    static char name[] = "bench_publish_job";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-  }();
-  return started;
-}
 
 // The paint of the laid-out chart into a full-HD client, against DrawAll alone into a picture.
 void PaintChart(benchmark::State& state) {

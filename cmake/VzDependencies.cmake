@@ -3,12 +3,18 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo cairo-pdf cairo-svg cairo-png)
 pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pango pangocairo pangoft2 fontconfig)
+pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
 
 find_path(CEREAL_INCLUDE_DIR cereal/cereal.hpp REQUIRED)
 add_library(cereal INTERFACE)
 target_include_directories(cereal SYSTEM INTERFACE ${CEREAL_INCLUDE_DIR})
 
 find_package(pugixml REQUIRED)
+
+# SHA-256 and Ed25519 of the update files.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+# HTTP of the update checker.
+find_package(CURL REQUIRED)
 
 find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
 find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)

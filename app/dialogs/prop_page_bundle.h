@@ -2,14 +2,14 @@
 // the dialog lends it.
 #pragma once
 
-#include "platform/mfc/property_page.h"
+#include "app/controls/property_page_ux.h"
 
 class CPreferencesBundle;
 
-class CPropPageBundle : public CPropertyPage {
+class CPropPageBundle : public CPropertyPageUx {
  public:
   CPropPageBundle() = default;
-  CPropPageBundle(UINT templateId, UINT captionId) : CPropertyPage(templateId, captionId) {}
+  CPropPageBundle(UINT templateId, UINT captionId) : CPropertyPageUx(templateId, captionId) {}
 
   // Not owned; set by the dialog before the page's window is made. A page without one edits nothing.
   CPreferencesBundle* m_pBundle = nullptr;

@@ -406,6 +406,12 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // The part of the back buffer a paint copies for its clip box: grown by the zoom's whole pixels on
   // every side above 100 %.
   static CRect CopiedArea(const CRect& clip, double zoom);
+  // Blends the source (a DIB section of 16, 24 or 32 bits) onto the destination's with its top-left corner at
+  // (x, y): every source pixel inside the destination that is not the key colour moves each channel by
+  // opacity (0 to 255) 256ths of the way from the destination's value to its own, the signed product
+  // shifted right by 8: a negative difference rounds down, so a source one below the destination lowers
+  // it by one at any opacity above 0.
+  static void BlendBitmap(CBitmap* destination, CBitmap* source, int x, int y, int opacity, COLORREF key);
 
   // Zoom. The steps and their commands, smallest first.
   struct ZoomStep {

@@ -1,5 +1,7 @@
-// The button-picture canvas: its shapes and its packed form.
+// The button-picture canvas: its shapes and its packed forms.
 #include "app/resources/pixel_canvas.h"
+
+#include <cairo.h>
 
 #include <cstdlib>
 
@@ -94,6 +96,29 @@ std::vector<uint8_t> PixelCanvas::PackDib() const {
   put32(0);
   for (uint32_t p : m_pixels) put32(p);
   return bytes;
+}
+
+std::vector<uint8_t> PixelCanvas::PackPng() const {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_width, m_height);
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < m_height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < m_width; ++x) row[x] = 0xFF000000u | m_pixels[static_cast<size_t>(y) * m_width + x];
+  }
+  cairo_surface_mark_dirty(surface);
+  std::vector<uint8_t> png;
+  cairo_surface_write_to_png_stream(
+      surface,
+      [](void* out, const unsigned char* bytes, unsigned int length) {
+        auto* sink = static_cast<std::vector<uint8_t>*>(out);
+        sink->insert(sink->end(), bytes, bytes + length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
+  cairo_surface_destroy(surface);
+  return png;
 }
 
 }  // namespace yarnlog

@@ -1,5 +1,5 @@
 // PixelCanvas: a small picture in 32-bit pixels that the program draws its own button pictures on, with
-// the few shapes they need, and packs as a bitmap resource (a top-down 32-bit packed DIB).
+// the few shapes they need, and packs as a bitmap resource (a top-down 32-bit packed DIB) or a PNG.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,8 @@ class PixelCanvas {
 
   // The packed DIB a bitmap resource holds.
   std::vector<uint8_t> PackDib() const;
+  // The picture as a PNG file's bytes, opaque, as a raw-data resource holds one.
+  std::vector<uint8_t> PackPng() const;
 
  private:
   static uint32_t ToPixel(COLORREF colour);

@@ -1,14 +1,14 @@
-// The toolbar pictures and the lock mark, drawn in 16 x 16 cells (11 x 11 for the lock) on magenta, the
-// transparent colour; the disabled strips are the normal ones in light grey. The chart views' hover icon
-// is a 24 x 24 PNG on magenta.
+// The toolbar pictures, the lock mark and the dictionary marks, drawn in 16 x 16 cells (11 x 11 for the
+// lock) on magenta, the transparent colour; the disabled strips are the normal ones in light grey. The
+// chart views' hover icon is a 24 x 24 PNG on magenta; the presentation toolbar's pictures come from
+// their own file.
 #include "app/resources/program_pictures.h"
-
-#include <cairo.h>
 
 #include <functional>
 #include <vector>
 
 #include "app/resources/pixel_canvas.h"
+#include "app/resources/presentation_pictures.h"
 #include "app/resources/resource_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/res/resources.h"
@@ -186,6 +186,20 @@ PixelCanvas Lock() {
   return c;
 }
 
+// A dictionary of the Spelling page's list: a book, ticked in green while in use.
+PixelCanvas Dictionary(bool inUse) {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Fill(3, 2, 12, 14, inUse ? kBlue : kGrey);
+  c.Frame(3, 2, 12, 14, kInk);
+  c.Fill(5, 4, 10, 6, kPaper);
+  if (!inUse) return c;
+  c.Line(7, 10, 9, 12, kGreen);
+  c.Line(7, 11, 9, 13, kGreen);
+  c.Line(9, 12, 14, 7, kGreen);
+  c.Line(9, 13, 14, 8, kGreen);
+  return c;
+}
+
 // An information mark: a white "i" on a blue disc.
 PixelCanvas HoverIcon() {
   PixelCanvas c(24, 24, kMagenta);
@@ -193,32 +207,6 @@ PixelCanvas HoverIcon() {
   c.Fill(10, 5, 13, 8, kPaper);
   c.Fill(10, 10, 13, 18, kPaper);
   return c;
-}
-
-std::vector<uint8_t> EncodePng(const PixelCanvas& canvas) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas.Width(), canvas.Height());
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < canvas.Height(); ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < canvas.Width(); ++x) {
-      const COLORREF colour = canvas.Pixel(x, y);
-      row[x] = 0xFF000000u | (uint32_t{GetRValue(colour)} << 16) | (uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
-    }
-  }
-  cairo_surface_mark_dirty(surface);
-  std::vector<uint8_t> png;
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* out, const unsigned char* bytes, unsigned int length) {
-        static_cast<std::vector<uint8_t>*>(out)->insert(static_cast<std::vector<uint8_t>*>(out)->end(), bytes,
-                                                        bytes + length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &png);
-  cairo_surface_destroy(surface);
-  return png;
 }
 
 const res::ResourceTable& ProgramPictureTable() {
@@ -232,7 +220,10 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_HOT}, status.PackDib());
     t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_DISABLED}, Greyed(status).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_DATE_LOCK}, Lock().PackDib());
-    t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, EncodePng(HoverIcon()));
+    t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_IN_USE}, Dictionary(true).PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_NOT_IN_USE}, Dictionary(false).PackDib());
+    t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, HoverIcon().PackPng());
+    AddPresentationPictures(t);
     return t;
   }();
   return table;

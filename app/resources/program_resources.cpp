@@ -2,8 +2,10 @@
 #include "app/resources/program_resources.h"
 
 #include "app/dialogs/which_events_dlg.h"
+#include "app/resources/custom_dictionary_template.h"
 #include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
+#include "app/resources/preferences_spelling_template.h"
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
 #include "app/resources/theme_list_template.h"
@@ -114,6 +116,8 @@ void RegisterProgramResources() {
       {13346, L"Edit Time Scale Date Range\nEdit Time Scale Date Range"},
   });
   RegisterProgramPictures();
+  RegisterCustomDictionaryTemplate();
+  RegisterPreferencesSpellingTemplate();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
   // The new chart's question.

@@ -82,6 +82,15 @@ inline constexpr UINT IDB_STATUS_TOOLBAR_HOT = 13351;
 inline constexpr UINT IDB_STATUS_TOOLBAR_DISABLED = 13354;
 inline constexpr UINT IDB_DATE_LOCK = 13378;  // 11 x 11
 inline constexpr UINT IDR_HOVER_ICON = 13383;  // RCDATA: a 24 x 24 PNG on magenta
+// The presentation toolbar's pictures, RCDATA PNGs on magenta: the 600 x 25 bar and the 22 x 22 button
+// images, normal, hot and pressed for each button; and the presentation view's panning cursor.
+inline constexpr UINT IDR_PRESENT_BAR = 312;
+inline constexpr UINT IDR_PRESENT_MENU = 315, IDR_PRESENT_MENU_HOT = 313, IDR_PRESENT_MENU_PRESSED = 314;
+inline constexpr UINT IDR_PRESENT_ZOOM_IN = 309, IDR_PRESENT_ZOOM_IN_HOT = 310, IDR_PRESENT_ZOOM_IN_PRESSED = 311;
+inline constexpr UINT IDR_PRESENT_ZOOM_OUT = 334, IDR_PRESENT_ZOOM_OUT_HOT = 332, IDR_PRESENT_ZOOM_OUT_PRESSED = 333;
+inline constexpr UINT IDR_PRESENT_BACK = 336, IDR_PRESENT_BACK_HOT = 326, IDR_PRESENT_BACK_PRESSED = 337;
+inline constexpr UINT IDR_PRESENT_FORWARD = 331, IDR_PRESENT_FORWARD_HOT = 329, IDR_PRESENT_FORWARD_PRESSED = 338;
+inline constexpr UINT IDC_PRESENT_PAN = 357;
 // The theme list pane's dialog and its controls.
 inline constexpr UINT IDD_THEME_LIST = 308;
 inline constexpr UINT IDC_THEME_APPLY = 1254;
@@ -95,6 +104,27 @@ inline constexpr UINT IDC_INCREMENTS_LABEL = 1475;
 inline constexpr UINT IDC_INCREMENTS_AUTOMATIC = 1476;
 inline constexpr UINT IDC_INCREMENTS_MANUAL = 1477;
 inline constexpr UINT IDC_INCREMENTS_LIST = 1479;
+// The Options dialog's Spelling page, its controls and the list's pictures of a dictionary in use and not.
+inline constexpr UINT IDD_PREFERENCES_SPELLING = 1548;
+inline constexpr UINT IDC_SPELL_AS_YOU_TYPE = 1072;
+inline constexpr UINT IDC_SPELL_CAPITALISED = 1073;
+inline constexpr UINT IDC_SPELL_ALL_CAPS = 1074;
+inline constexpr UINT IDC_SPELL_NUMBERS = 1075;
+inline constexpr UINT IDC_SPELL_MIXED_CASE = 1076;
+inline constexpr UINT IDC_SPELL_ADDRESSES = 1077;
+inline constexpr UINT IDC_SPELL_DOUBLED = 1078;
+inline constexpr UINT IDC_SPELL_DICTIONARIES = 1167;
+inline constexpr UINT IDC_SPELL_CUSTOM_DICTIONARY = 1168;
+inline constexpr UINT IDC_SPELL_OPTIONS_GROUP = 1169;
+inline constexpr UINT IDC_SPELL_RESET = 1365;
+inline constexpr UINT IDB_DICTIONARY_IN_USE = 262;  // 16 x 16
+inline constexpr UINT IDB_DICTIONARY_NOT_IN_USE = 263;
+// The Custom Dictionary dialog and its controls.
+inline constexpr UINT IDD_CUSTOM_DICTIONARY = 264;
+inline constexpr UINT IDC_DICTIONARY_WORD = 1025;
+inline constexpr UINT IDC_DICTIONARY_WORDS = 1167;
+inline constexpr UINT IDC_DICTIONARY_ADD = 1171;
+inline constexpr UINT IDC_DICTIONARY_REMOVE = 1172;
 // The document's hidden command that shows the Format dialog on a test text box.
 inline constexpr UINT ID_FORMAT_TEXT_BOX_TEST = 13094;
 // The PDF printer kit's object could not be made (posted to the main window).

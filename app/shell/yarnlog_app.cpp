@@ -40,6 +40,12 @@ CYarnlogApp::~CYarnlogApp() = default;
 
 CYarnlogApp* GetYarnlogApp() { return dynamic_cast<CYarnlogApp*>(AfxGetApp()); }
 
+SpellingSettings& GetAppSpellingSettings() {
+  if (CYarnlogApp* app = GetYarnlogApp()) return app->m_spellingSettings;
+  static SpellingSettings withoutProgram;
+  return withoutProgram;
+}
+
 int CYarnlogApp::DoMessageBox(const wchar_t* text, UINT type, UINT helpId) {
   // The box service shows boxes modal to the whole interface, so no window needs disabling here.
   const UINT buttons = type & MB_TYPEMASK;

@@ -10,6 +10,7 @@
 #include "app/shell/instance_bus_window.h"
 #include "app/shell/instance_window_info.h"
 #include "app/shell/shared_instance_record.h"
+#include "app/shell/spelling_settings.h"
 #include "platform/mfc/win_app.h"
 #include "platform/pdfprinter/pdf_printer.h"
 #include "platform/pdfprinter/pdf_printer_options.h"
@@ -88,6 +89,8 @@ class CYarnlogApp : public CWinApp {
   wchar_t m_szAttachmentsFolder[MAX_PATH] = {};
   CString m_strJournalPath;
   int m_nBusy = 0;
+  // Read by every control that checks spelling; the Options dialog copies it back whole.
+  SpellingSettings m_spellingSettings;
 
   // Running instances (yarnlog_app_instances.cpp). The record where every instance publishes the path
   // it shows; the lists are collected anew for every call.
@@ -202,6 +205,9 @@ const wchar_t* FindLastChar(const wchar_t* text, wchar_t c, int skipAtEnd);
 bool WaitForInstanceExit(InstanceWindow window, DWORD timeoutMs);
 
 CYarnlogApp* GetYarnlogApp();
+// The spelling settings in force: the program's application object's, or one record of the process
+// where no such object runs (the tests, other programs).
+SpellingSettings& GetAppSpellingSettings();
 // The command line's chart switch: "u" or "U" then a name selects that chart by its name, anything else
 // the chart of that number.
 void SelectCommandLineChart(CYarnlogDoc& doc, const KcxCommandLine& commands);

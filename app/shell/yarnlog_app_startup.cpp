@@ -73,7 +73,7 @@ BOOL CYarnlogApp::InitInstance() {
   CString file, import;
   commands.GetOption(L"file", file);
   commands.GetOption(L"import", import);
-  GetSpellingIniFilePath();  // the spelling engine's options file
+  CreateUserLexiconFile(m_spellingSettings, GetAppIniFilePath());
   LoadStdProfileSettings(kRecentFiles);
   if (!CreateExamplesShortcut()) AfxMessageBox(IDS_USER_FOLDERS_FAILED);
 
@@ -190,6 +190,7 @@ void SelectCommandLineChart(CYarnlogDoc& doc, const KcxCommandLine& commands) {
 }
 
 int CYarnlogApp::ExitInstance() {
+  CloseSpellingSession(m_spellingSettings);
   StopInstanceBus();
   StopCoreLibrary();
   CloseJournal();

@@ -70,25 +70,28 @@ void ReadBarEvent(CKCXDataFile& file, CDataRecord& record, CGEVENT& event) {
 
 int CKCXDataFile::ReadBarEvents(ARRAY<CGEVENT>& events, ULONG head) {
   if (GetFileVersion() < kFirstVersion || head == 0) return 0;
-  ARRAY<CGEVENT> read;
-  const int result = record_chain::ReadChain(*this, head, kTemplate, [&](CDataRecord& record) {
-    CGEVENT event;
-    ReadBarEvent(*this, record, event);
-    return read.Insert(event) < 0 ? -1 : 0;
-  });
   // A damaged chain fails the read and leaves the array as it was.
-  if (result != 0) return result;
-  events.Clear();
-  for (int32_t i = 0; i < read.Length(); ++i) {
-    if (events.Insert(read[i]) < 0) return -1;
-  }
-  return 0;
+  record_chain::ListReading<CGEVENT> reading(events);
+  ARRAY<CGEVENT>& read = reading.Target();
+  const CGEVENT fresh;
+  const int result = record_chain::ReadChain(*this, head, kTemplate, [&](CDataRecord& record) {
+    const int32_t at = read.Insert(fresh);
+    if (at < 0) return -1;
+    ReadBarEvent(*this, record, read[at]);
+    return 0;
+  });
+  return result != 0 ? result : reading.Keep();
 }
 
 int CKCXDataFile::WriteBarEvents(const ARRAY<CGEVENT>& events, ULONG& head) {
+  return WriteBarEvents(record_chain::PointersTo(events), head);
+}
+
+int CKCXDataFile::WriteBarEvents(std::span<const CGEVENT* const> events, ULONG& head) {
   CPools& pools = *GetPools();
   record_chain::ChainWriter chain(*this, kTemplate);
-  const int result = chain.WriteEach(events, [&](record_chain::ChainWriter& record, const CGEVENT& event) {
+  const record_chain::Pointed<CGEVENT> bars(events);
+  const int result = chain.WriteEach(bars, [&](record_chain::ChainWriter& record, const CGEVENT& event) {
     const CDeviceNode& box = event.GetNode();
     const CDeviceText& caption = event.GetText();
     const auto position = [](LONG value) { return CNumberField<LONG>(value); };

@@ -178,21 +178,50 @@ class EventRecordReader {
   CString m_DatePicture, m_TimePicture;  // taken once: the settings hold for the whole read
 };
 
+// Events read from a file with set records take their graphic sets from those alone, not from the
+// list first. Should the read end before the sets reach an event, that event and those after it get the
+// list's sets on the way out, as every event of a list has them.
+class SetsFallback {
+ public:
+  explicit SetsFallback(EVENT_ARRAY& events) : m_Events(events), m_nFirst(events.Length()) {}
+  SetsFallback(const SetsFallback&) = delete;
+  SetsFallback& operator=(const SetsFallback&) = delete;
+  ~SetsFallback() {
+    try {
+      for (int32_t i = m_nFirst; i < m_Events.Length(); ++i) m_Events.InitEvent(i);
+    } catch (...) {  // a read that fails for want of memory ends as failed all the same
+    }
+  }
+  // The events before index have their sets.
+  void Given(int32_t index) { m_nFirst = std::max(m_nFirst, index); }
+
+ private:
+  EVENT_ARRAY& m_Events;
+  int32_t m_nFirst;
+};
+
 }  // namespace
 
 int CKCXDataFile::ReadEvents(EVENT_ARRAY& events, const std::vector<std::shared_ptr<ColumnMap>>* columns) {
   const uint32_t version = GetFileVersion();
   if (!GetPool() || !GetPool()->GetHeaderRecord() || version < kFirstVersion) return 0;
   StoredChains chains;
+  const bool storesSets = version >= kSetsVersion;
+  SetsFallback fallback(events);
   {
     EventRecordReader reader(*this, events.m_Categories);
     record_chain::ChainReader chain(*this, record_chain::HeaderHead(*this, kHead), kTemplate);
     while (CDataRecord* record = chain.Next()) {
-      // Each record is read straight into the list's next event, which then gets its graphic sets.
+      // Each record is read straight into the list's next event.
       const int32_t index = events.InsertNULL(-1);
       if (index < 0) return -1;
       if (const int result = reader.Read(*record, events[index], chains); result != 0) return result;
-      events.InitEvent(index);
+      if (storesSets) {
+        events.LinkEvent(index);
+      } else {
+        events.InitEvent(index);
+        fallback.Given(index + 1);
+      }
     }
     if (chain.Result() != 0) return chain.Result();
   }
@@ -205,8 +234,9 @@ int CKCXDataFile::ReadEvents(EVENT_ARRAY& events, const std::vector<std::shared_
       for (int k = 0; k < event.GetGraphicEventSetCount(); ++k) event.SetUseable(k, chains.shown[i] ? 1 : 0);
     }
   }
-  if (version >= kSetsVersion) {
+  if (storesSets) {
     for (int32_t i = 0; i < count; ++i) {
+      fallback.Given(i + 1);  // a set chain that fails keeps the sets read before the damage
       if (const int result = ReadGraphicSets(events[i], chains.sets[i]); result != 0) return result;
     }
   }

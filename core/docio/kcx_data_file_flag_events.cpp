@@ -116,6 +116,11 @@ int CKCXDataFile::ReadFlagCells(ARRAY<CGFlagCell>& cells, ULONG head) {
 }
 
 int CKCXDataFile::WriteFlagEvents(const ARRAY<CGFlagEvent>& flags, ULONG& head) {
+  return WriteFlagEvents(record_chain::PointersTo(flags), head);
+}
+
+int CKCXDataFile::WriteFlagEvents(std::span<const CGFlagEvent* const> pointers, ULONG& head) {
+  const record_chain::Pointed<CGFlagEvent> flags(pointers);
   CPools& pools = *GetPools();
   std::vector<ULONG> connectors(static_cast<size_t>(flags.Length()), 0), cells(connectors.size(), 0);
   for (int32_t k = 0; k < flags.Length(); ++k) {
@@ -144,15 +149,19 @@ int CKCXDataFile::WriteFlagEvents(const ARRAY<CGFlagEvent>& flags, ULONG& head) 
 }
 
 int CKCXDataFile::ReadFlagEvents(ARRAY<CGFlagEvent>& flags, ULONG head) {
-  ARRAY<CGFlagEvent> read;
+  // A failure leaves the array as it was.
+  record_chain::ListReading<CGFlagEvent> reading(flags);
+  ARRAY<CGFlagEvent>& read = reading.Target();
   std::vector<ULONG> connectors, cells;
   if (GetFileVersion() >= kFirstVersion && head != 0) {
+    const CGFlagEvent fresh;
     const int result = record_chain::ReadChain(*this, head, kFlagTemplate, [&](CDataRecord& record) {
-      CGFlagEvent flag;
-      ReadFlag(*this, record, flag);
+      const int32_t at = read.Insert(fresh);
+      if (at < 0) return -1;
+      ReadFlag(*this, record, read[at]);
       cells.push_back(record_chain::ChainHead(record, kCells));
       connectors.push_back(record_chain::ChainHead(record, kConnector));
-      return read.Insert(flag) < 0 ? -1 : 0;
+      return 0;
     });
     if (result != 0) return result;
   }
@@ -169,9 +178,5 @@ int CKCXDataFile::ReadFlagEvents(ARRAY<CGFlagEvent>& flags, ULONG head) {
     flag.Head() = pair.Length() > 0 ? pair[0] : CGFlagCell();
     flag.Body() = pair.Length() > 1 ? pair[1] : CGFlagCell();
   }
-  flags.Clear();
-  for (int32_t k = 0; k < read.Length(); ++k) {
-    if (flags.Insert(read[k]) < 0) return -1;
-  }
-  return 0;
+  return reading.Keep();
 }

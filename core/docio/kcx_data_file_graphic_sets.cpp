@@ -1,6 +1,8 @@
 // The graphic-set records of an event, and the drivers that store the chart objects of every event's
 // sets as three chains per event and hand them back to the sets they belong to.
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "core/docio/record_chain.h"
 #include "core/engine/graphic_evs.h"
@@ -20,20 +22,19 @@ bool KeepsChronologyObjects(uint32_t version) { return version == 348 || version
 ULONG HeadAt(const ARRAY<ULONG>& heads, int32_t i) { return i < heads.Length() ? heads[i] : 0; }
 
 // Each event's objects of one kind from set 1 on, in set order, written as one chain per event; the
-// heads appended in event order (0 for an event without such objects).
+// heads appended in event order (0 for an event without such objects). The objects are written where
+// their sets hold them.
 template <class Object, class Pick, class Write>
 int WriteObjectChains(const EVENT_ARRAY& events, ARRAY<ULONG>& heads, Pick&& pick, Write&& write) {
-  ARRAY<Object> objects;  // one list for every event: its objects are reused, not made again
+  std::vector<const Object*> objects;  // one list for every event
   for (int32_t i = 0; i < events.Length(); ++i) {
     const cEVENT& event = events[i];
-    objects.Clear();
+    objects.clear();
     for (int k = 1; k < event.GetGraphicEventSetCount(); ++k) {
-      if (const Object* object = pick(*event.GetGraphicEventSet(k))) {
-        if (objects.Insert(*object) < 0) return -1;
-      }
+      if (const Object* object = pick(*event.GetGraphicEventSet(k))) objects.push_back(object);
     }
     ULONG head = 0;
-    if (objects.Length() > 0) {
+    if (!objects.empty()) {
       if (const int result = write(objects, head); result != 0) return result;
     }
     if (heads.Insert(head) < 0) return -1;
@@ -107,10 +108,12 @@ int CKCXDataFile::WriteEventGraphics(const EVENT_ARRAY& events, ARRAY<ULONG>& ch
   // are written one after the other.
   if (const int result = WriteObjectChains<CGFlagEvent>(
           events, flagHeads, [](const CGraphicEvs& set) { return set.FlagEv(); },
-          [this](const ARRAY<CGFlagEvent>& flags, ULONG& head) { return WriteFlagEvents(flags, head); });
+          [this](std::span<const CGFlagEvent* const> flags, ULONG& head) { return WriteFlagEvents(flags, head); });
       result != 0)
     return result;
-  const auto writeBars = [this](const ARRAY<CGEVENT>& bars, ULONG& head) { return WriteBarEvents(bars, head); };
+  const auto writeBars = [this](std::span<const CGEVENT* const> bars, ULONG& head) {
+    return WriteBarEvents(bars, head);
+  };
   if (const int result = WriteObjectChains<CGEVENT>(
           events, barHeads, [](const CGraphicEvs& set) { return set.BarEv(); }, writeBars);
       result != 0)

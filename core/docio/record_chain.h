@@ -29,9 +29,12 @@
 // What the engine throws (a record or field reaching past its bounds) goes through to the read driver.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/docio/pool_lookups.h"
 #include "core/schema/data_record.h"
@@ -160,6 +163,56 @@ class ChainWriter {
   CDataRecord* m_pHeadRecord = nullptr;  // where the head goes, with m_nHeadField
   uint32_t m_nHeadField = 0;
   uint32_t m_nHead = 0;
+};
+
+// Objects that live elsewhere, as a sequence for WriteEach: a writer stores them without a copy.
+template <class T>
+class Pointed {
+ public:
+  explicit Pointed(std::span<const T* const> items) : m_Items(items) {}
+  int32_t Length() const { return static_cast<int32_t>(m_Items.size()); }
+  const T& operator[](int32_t i) const { return *m_Items[static_cast<size_t>(i)]; }
+
+ private:
+  std::span<const T* const> m_Items;
+};
+
+template <class T>
+std::vector<const T*> PointersTo(const ARRAY<T>& items) {
+  std::vector<const T*> pointers;
+  pointers.reserve(static_cast<size_t>(items.Length()));
+  for (int32_t i = 0; i < items.Length(); ++i) pointers.push_back(&items[i]);
+  return pointers;
+}
+
+// Where a reader of a list puts what it reads: straight into the list when that is empty, or aside
+// while the list keeps what it holds. A read that ends without Keep leaves the list as it was.
+template <class T>
+class ListReading {
+ public:
+  explicit ListReading(ARRAY<T>& list) : m_List(list), m_bInPlace(list.Length() == 0) {}
+  ListReading(const ListReading&) = delete;
+  ListReading& operator=(const ListReading&) = delete;
+  ~ListReading() {
+    if (m_bInPlace && !m_bKept) m_List.Clear();
+  }
+  ARRAY<T>& Target() { return m_bInPlace ? m_List : m_Aside; }
+  // The whole read succeeded: the list takes what was read; -1 when it cannot hold it.
+  int Keep() {
+    m_bKept = true;
+    if (m_bInPlace) return 0;
+    m_List.Clear();
+    for (int32_t i = 0; i < m_Aside.Length(); ++i) {
+      if (m_List.Insert(m_Aside[i]) < 0) return -1;
+    }
+    return 0;
+  }
+
+ private:
+  ARRAY<T>& m_List;
+  ARRAY<T> m_Aside;
+  bool m_bInPlace;
+  bool m_bKept = false;
 };
 
 template <class Sequence, class Fill>

@@ -27,14 +27,16 @@ struct HlsFractions {
   float h = 0, l = 0, s = 0;
 
   static HlsFractions Of(COLORREF color) {
-    auto byte = [](int channel) { return static_cast<int>(static_cast<float>(channel) / 255.0f * 255.0f); };
-    uint16_t hue = 0, lightness = 0, saturation = 0;
-    RGBtoHLS(Pack(byte(Red(color)), byte(Green(color)), byte(Blue(color))), &hue, &lightness, &saturation);
-    return {hue / 240.0f, lightness / 240.0f, saturation / 240.0f};
+    auto fraction = [](int channel) { return static_cast<float>(channel) / 255.0f; };
+    HlsFractions f;
+    RGBToHLSFloat(fraction(Red(color)), fraction(Green(color)), fraction(Blue(color)), &f.h, &f.l, &f.s);
+    return f;
   }
   COLORREF ToColor() const {
-    auto scaled = [](float fraction) { return static_cast<uint16_t>(static_cast<int>(fraction * 240.0f)); };
-    return HLStoRGB(scaled(h), scaled(l), scaled(s));
+    float red = 0, green = 0, blue = 0;
+    HLSToRGBFloat(h, l, s, &red, &green, &blue);
+    auto byte = [](float channel) { return static_cast<int>(channel * 255.0f); };
+    return Pack(byte(red), byte(green), byte(blue));
   }
 };
 
@@ -130,6 +132,23 @@ COLORREF HLStoRGB(uint16_t hue, uint16_t lightness, uint16_t saturation) {
            240;
   };
   return Pack(channel(hue + 80), channel(hue), channel(hue - 80));
+}
+
+void RGBToHLSFloat(float red, float green, float blue, float* hue, float* lightness, float* saturation) {
+  auto byte = [](float channel) { return static_cast<int>(channel * 255.0f); };
+  uint16_t h = 0, l = 0, s = 0;
+  RGBtoHLS(Pack(byte(red), byte(green), byte(blue)), &h, &l, &s);
+  *hue = h / 240.0f;
+  *lightness = l / 240.0f;
+  *saturation = s / 240.0f;
+}
+
+void HLSToRGBFloat(float hue, float lightness, float saturation, float* red, float* green, float* blue) {
+  auto scaled = [](float component) { return static_cast<uint16_t>(static_cast<int>(component * 240.0f)); };
+  const COLORREF color = HLStoRGB(scaled(hue), scaled(lightness), scaled(saturation));
+  *red = static_cast<float>(Red(color)) / 255.0f;
+  *green = static_cast<float>(Green(color)) / 255.0f;
+  *blue = static_cast<float>(Blue(color)) / 255.0f;
 }
 
 float ColorBrightness(COLORREF color) {

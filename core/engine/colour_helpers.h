@@ -11,6 +11,10 @@ void RGBtoHLS(COLORREF color, uint16_t* hue, uint16_t* lightness, uint16_t* satu
 COLORREF HLStoRGB(uint16_t hue, uint16_t lightness, uint16_t saturation);
 // One channel on 0..240; a hue past 240 (a negative one, seen unsigned) ends in the m1 case.
 uint16_t HueToRGB(uint16_t m1, uint16_t m2, uint16_t hue);
+// The same conversions on fractions: channels are bytes / 255 and components are the 240 scale / 240,
+// each truncated to its integer form on the way in.
+void RGBToHLSFloat(float red, float green, float blue, float* hue, float* lightness, float* saturation);
+void HLSToRGBFloat(float hue, float lightness, float saturation, float* red, float* green, float* blue);
 
 // Perceived brightness, 0 for black and 255 for white.
 float ColorBrightness(COLORREF color);

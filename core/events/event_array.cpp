@@ -126,13 +126,19 @@ bool EVENT_ARRAY::InitEvent(long index) {
   event.DropGraphicEventSets();
   for (int view = 0; view < m_ChartStack->Length(); ++view)
     event.AddGraphicEventSet((*m_ChartStack)[view].GetChartType(), -1);
+  LinkEvent(index);
+  return true;
+}
+
+void EVENT_ARRAY::LinkEvent(long index) {
+  cEVENT& event = (*this)[static_cast<int32_t>(index)];
+  Adopt(event);
   if (!event.GetCategoryID().IsValid() && m_Categories.Length() > 0) SetCategory(event, event.m_szCategory);
   // The text is linked now: its room goes too, or a list read from a file keeps it for every event.
   if (m_Categories.Length() > 0) {
     event.m_szCategory.clear();
     event.m_szCategory.shrink_to_fit();
   }
-  return true;
 }
 
 long EVENT_ARRAY::Remove(long index) {

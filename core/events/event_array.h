@@ -31,6 +31,8 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   // the list's categories; Insert does it for each copy. For an event filled in place in a slot that
   // InsertNULL took, so that a reader need not build each event twice.
   bool InitEvent(long index);
+  // InitEvent without the graphic sets: for a reader that gives each event the sets its file holds.
+  void LinkEvent(long index);
   long InsertInPlace(const cEVENT& event);
   long Remove(long index);
   // The event at the index takes the other's content (cEVENT::operator=); nothing for an index outside

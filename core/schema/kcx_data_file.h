@@ -302,6 +302,8 @@ class CKCXDataFile {
   // solid fill, a caption beside its box left-aligned and one over it centred, an icon of the default
   // picture fill.
   int WriteBarEvents(const ARRAY<CGEVENT>& events, ULONG& head);
+  // The same from objects that stay where they are, in their events' sets.
+  int WriteBarEvents(std::span<const CGEVENT* const> events, ULONG& head);
   int ReadBarEvents(ARRAY<CGEVENT>& events, ULONG head);
   // An event's flag objects: all their connector records, then a chain of two cells (head, body) per
   // object, then the flag chain. The writers of cells and flags leave the head as it was when they
@@ -311,6 +313,7 @@ class CKCXDataFile {
   // version 329 gives no flags or cells, and a connector record of another template leaves the
   // connector as it was.
   int WriteFlagEvents(const ARRAY<CGFlagEvent>& flags, ULONG& head);
+  int WriteFlagEvents(std::span<const CGFlagEvent* const> flags, ULONG& head);
   int ReadFlagEvents(ARRAY<CGFlagEvent>& flags, ULONG head);
   int WriteFlagCells(const ARRAY<CGFlagCell>& cells, ULONG& head);
   int ReadFlagCells(ARRAY<CGFlagCell>& cells, ULONG head);

@@ -1,8 +1,5 @@
 // The question's and the progress dialog's captions, sizes and controls in dialog units.
-#include <wx/gauge.h>
-
 #include "libs/parcelor/parcelor_module.h"
-#include "platform/mfc/control_factory.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/progress_ctrl.h"
 #include "platform/mfc/wnd.h"
@@ -46,17 +43,10 @@ DialogTemplate PackProgress() {
   return dialog;
 }
 
-// The framework's templates know the standard classes only; the progress bars' class is registered
-// here, as a control library does, as the toolkit's gauge that CProgressCtrl takes over.
-wxWindow* MakeProgressBar(wxWindow* parent, const DialogItemTemplate&, const CRect& place) {
-  return new wxGauge(parent, wxID_ANY, 100, wxPoint(place.left, place.top), wxSize(place.Width(), place.Height()),
-                     wxGA_HORIZONTAL | wxGA_SMOOTH);
-}
-
 }  // namespace
 
 void RegisterPackageTemplates() {
-  RegisterControlClass(CProgressCtrl::kClassName, &MakeProgressBar);
+  RegisterProgressBarClass();
   RegisterDialogResource(ParcelorModule(), IDD_SKIP_UNREADABLE, SkipUnreadable());
   RegisterDialogResource(ParcelorModule(), IDD_PACK_PROGRESS, PackProgress());
 }

@@ -1,18 +1,22 @@
-// Per-thread use of the component layer and the process's registered classes.
+// Per-thread use of the component layer, the process's registered classes and creating objects.
 #include "platform/com/class_registry.h"
 
 #include <map>
 #include <mutex>
 #include <utility>
 
+#include "platform/com/category_manager.h"
+#include "platform/com/server_library.h"
+
 namespace com {
 namespace {
 
 thread_local int t_initialized = 0;
 
+// The layer's own classes are registered from the start.
 struct Registry {
   std::mutex lock;
-  std::map<ClassId, ClassFactory> factories;
+  std::map<ClassId, ClassFactory> factories{{CLSID_StdComponentCategoriesMgr, CreateComponentCategoriesManager}};
 };
 
 Registry& TheRegistry() {
@@ -47,9 +51,12 @@ HRESULT CreateInstance(const ClassId& id, std::shared_ptr<Unknown>& object) {
   {
     Registry& registry = TheRegistry();
     const std::lock_guard<std::mutex> held(registry.lock);
-    const auto found = registry.factories.find(id);
-    if (found == registry.factories.end()) return REGDB_E_CLASSNOTREG;
-    factory = found->second;
+    if (const auto found = registry.factories.find(id); found != registry.factories.end()) factory = found->second;
+  }
+  if (!factory) {
+    const HRESULT served = GetServerClassFactory(id, factory);
+    if (FAILED(served)) return served;
+    if (!factory) return E_FAIL;
   }
   // Outside the lock: a factory may register or create other classes.
   object = factory();

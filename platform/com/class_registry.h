@@ -1,24 +1,13 @@
-// Per-thread use of the component layer and creating objects of the classes registered in the process.
+// Per-thread use of the component layer, the classes registered in the process and creating objects.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "platform/com/com_error.h"
+#include "platform/com/guid.h"
 
 namespace com {
-
-// A class identifier (a GUID).
-struct ClassId {
-  uint32_t data1;
-  uint16_t data2, data3;
-  std::array<uint8_t, 8> data4;
-
-  bool operator==(const ClassId&) const = default;
-  auto operator<=>(const ClassId&) const = default;
-};
 
 // The base of every object the layer creates; callers ask for the interface they need by casting.
 class Unknown {
@@ -49,9 +38,10 @@ class ThreadScope {
 HRESULT RegisterClassObject(const ClassId& id, ClassFactory factory);
 void RevokeClassObject(const ClassId& id);
 
-// A new object of a registered class: CO_E_NOTINITIALIZED on a thread that has not initialised the
-// layer, REGDB_E_CLASSNOTREG for a class no one registered, E_FAIL when the factory gives none. The
-// object stays null on failure.
+// A new object of a class (CoCreateInstance): a class registered in the process first, else one the
+// registry names a server library for (server_library.h). CO_E_NOTINITIALIZED on a thread that has not
+// initialised the layer, REGDB_E_CLASSNOTREG for a class no one registered, the server's failure, E_FAIL
+// when the factory gives none. The object stays null on failure.
 HRESULT CreateInstance(const ClassId& id, std::shared_ptr<Unknown>& object);
 
 }  // namespace com

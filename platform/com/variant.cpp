@@ -1,4 +1,4 @@
-// Automation values converted to text.
+// Automation values: their types and their text.
 #include "platform/com/variant.h"
 
 #include <cwchar>
@@ -32,13 +32,25 @@ std::wstring DateText(DATE value) {
 
 }  // namespace
 
+VARTYPE Variant::Type() const {
+  static constexpr VARTYPE kTypes[] = {VT_EMPTY, VT_BOOL, VT_I4, VT_I8, VT_R8, VT_DATE, VT_BSTR};
+  return kTypes[m_value.index()];
+}
+
+const std::wstring& Variant::Text() const {
+  static const std::wstring kNoText;
+  return std::holds_alternative<std::wstring>(m_value) ? std::get<std::wstring>(m_value) : kNoText;
+}
+
 std::wstring Variant::ToText() const {
   return std::visit(
       [](const auto& value) -> std::wstring {
         using T = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<T, std::monostate>) {
           return {};
-        } else if constexpr (std::is_same_v<T, int64_t>) {
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return value ? L"True" : L"False";
+        } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
           return std::to_wstring(value);
         } else if constexpr (std::is_same_v<T, double>) {
           wchar_t text[64];

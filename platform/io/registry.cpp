@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/io/registry_file.h"
 #include "platform/text/case_fold.h"
@@ -120,6 +121,29 @@ LSTATUS RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD,
   if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
   *result = new HKEY__{target, access};
   return ERROR_SUCCESS;
+}
+
+LSTATUS RegDeleteTreeW(HKEY key, const wchar_t* subKey) {
+  const std::optional<std::wstring> path = PathOf(key);
+  if (!path) return ERROR_INVALID_HANDLE;
+  const std::wstring target = Below(*path, subKey);
+  const bool keepTarget = target == *path;
+  bool missing = false;
+  const int error = io::ChangeRegistry([&](io::RegistryTree& tree) {
+    missing = !Exists(tree, target);
+    if (missing) return false;
+    if (!keepTarget && target.find(L'\\') != std::wstring::npos) return tree.DeleteKey(target);
+    // Only what lies below: the children, found by their folded prefix.
+    const std::wstring prefix = text::FoldCase(target) + L'\\';
+    std::vector<std::wstring> children;
+    for (const auto& [folded, entry] : tree.Keys())
+      if (folded.compare(0, prefix.size(), prefix) == 0 && folded.find(L'\\', prefix.size()) == std::wstring::npos)
+        children.push_back(entry.path);
+    for (const std::wstring& child : children) tree.DeleteKey(child);
+    return !children.empty();
+  });
+  if (error != 0) return StatusOf(error);
+  return missing ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS;
 }
 
 LSTATUS RegCloseKey(HKEY key) {

@@ -39,6 +39,9 @@ LSTATUS RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD options, REGSAM acc
 LSTATUS RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD reserved, wchar_t* keyClass, DWORD options,
                         REGSAM access, void* security, PHKEY result, DWORD* disposition);
 LSTATUS RegCloseKey(HKEY key);
+// Removes the sub key with every key and value below it (a null or empty sub key: those below the key,
+// the key itself staying). ERROR_FILE_NOT_FOUND when it is missing; a root key itself is never removed.
+LSTATUS RegDeleteTreeW(HKEY key, const wchar_t* subKey);
 
 // The name of the key's index-th sub key, sub keys in the file's order (their names folded to lower
 // case, sorted); nameLength is the room in characters in and the name's length out. ERROR_NO_MORE_ITEMS

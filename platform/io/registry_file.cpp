@@ -181,6 +181,15 @@ void RegistryTree::SetValue(std::wstring_view path, RegistryValue value) {
   values.push_back(std::move(value));
 }
 
+bool RegistryTree::DeleteKey(std::wstring_view path) {
+  const std::wstring folded = text::FoldCase(path);
+  if (m_keys.erase(folded) == 0) return false;
+  // Keys below need not follow it in the map's order: "a\b c" sorts between "a\b" and "a\b\c".
+  const std::wstring below = folded + L'\\';
+  std::erase_if(m_keys, [&](const auto& key) { return key.first.compare(0, below.size(), below) == 0; });
+  return true;
+}
+
 std::optional<RegistryTree> ParseRegistry(std::string_view text) {
   if (text.substr(0, kFirstLine.size() + 1) != std::string(kFirstLine) + "\n") return std::nullopt;
   RegistryTree tree;

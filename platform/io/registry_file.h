@@ -43,6 +43,8 @@ class RegistryTree {
   const RegistryValue* FindValue(std::wstring_view path, std::wstring_view name) const;
   // The key must exist.
   void SetValue(std::wstring_view path, RegistryValue value);
+  // Removes the key with every key below it; false when there is no such key.
+  bool DeleteKey(std::wstring_view path);
 
   const std::map<std::wstring, RegistryKeyEntry>& Keys() const { return m_keys; }
   bool operator==(const RegistryTree&) const = default;

@@ -10,6 +10,7 @@ inline constexpr int CSIDL_APPDATA = 26;          // application data: $XDG_CONF
 inline constexpr int CSIDL_LOCAL_APPDATA = 28;    // local application data: $XDG_DATA_HOME (~/.local/share)
 inline constexpr int CSIDL_COMMON_APPDATA = 35;   // all users': the first of $XDG_CONFIG_DIRS (/etc/xdg)
 inline constexpr int CSIDL_MYPICTURES = 39;       // pictures: the XDG pictures folder
+inline constexpr int CSIDL_SYSTEM = 37;           // the system's libraries: none here, so always E_FAIL
 inline constexpr DWORD SHGFP_TYPE_CURRENT = 0;
 
 // Writes the folder's native path (no trailing separator) into path, which holds MAX_PATH characters,

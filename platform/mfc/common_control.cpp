@@ -15,8 +15,22 @@ BOOL CCommonControl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id
   Attach(HandleOf(control));
   BindEvents(DrawsItself());
   BindNotifications();
+  // The program's class of the control hears its creation, as a window does.
+  CREATESTRUCT cs{nullptr, parent->m_hWnd, id, rect.bottom - rect.top, rect.right - rect.left, rect.top, rect.left,
+                  style, nullptr, 0};
+  if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    DestroyWindow();
+    return FALSE;
+  }
   control->Enable((style & WS_DISABLED) == 0);
-  control->Show((style & WS_VISIBLE) != 0);
+  ShowWindow(style & WS_VISIBLE ? SW_SHOWNA : SW_HIDE);  // with the frame of a border its creation made
+  return TRUE;
+}
+
+BOOL CCommonControl::Create(const wchar_t*, const wchar_t* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                            UINT id, CCreateContext*) {
+  if (!Create(style, rect, parent, id)) return FALSE;
+  if (windowName && *windowName) SetWindowText(windowName);
   return TRUE;
 }
 

@@ -8,7 +8,9 @@ class CCommonControl : public CWnd {
   VZ_DECLARE_DYNAMIC(CCommonControl)
 
  public:
-  using CWnd::Create;
+  // The class name is the control's own: this makes the control (Create below) and gives it the text.
+  BOOL Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect, CWnd* parent,
+              UINT id, CCreateContext* context = nullptr) override;
   // Makes the control as a child of parent at rect (parent client pixels).
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   void PostNcDestroy() override;

@@ -20,6 +20,7 @@ std::map<std::wstring, ControlFactory, NoCaseLess>& Factories() {
   static std::map<std::wstring, ControlFactory, NoCaseLess> factories = [] {
     std::map<std::wstring, ControlFactory, NoCaseLess> standard;
     for (auto& [name, factory] : mfc_detail::StandardControlFactories()) standard[name] = std::move(factory);
+    for (auto& [name, factory] : mfc_detail::CommonControlFactories()) standard[name] = std::move(factory);
     return standard;
   }();
   return factories;

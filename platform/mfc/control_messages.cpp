@@ -6,7 +6,9 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
 #include <wx/tglbtn.h>
@@ -98,6 +100,39 @@ std::optional<LRESULT> ItemMessage(wxItemContainer& items, UINT message, WPARAM 
   }
 }
 
+// The selection of a list box of multiple selection.
+std::optional<LRESULT> SelectionMessage(wxListBox& list, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int count = static_cast<int>(list.GetCount());
+  switch (message) {
+    case LB_GETSEL: {
+      const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
+      return index >= 0 && index < count ? static_cast<LRESULT>(list.IsSelected(index)) : LB_ERR;
+    }
+    case LB_SETSEL: {
+      const int index = static_cast<int>(lParam);
+      if (index < -1 || index >= count) return LB_ERR;
+      for (int i = index < 0 ? 0 : index; i < (index < 0 ? count : index + 1); ++i) {
+        if (wParam) list.SetSelection(i);
+        else list.Deselect(i);
+      }
+      return 0;
+    }
+    case LB_GETSELCOUNT: {
+      wxArrayInt selected;
+      return list.GetSelections(selected);
+    }
+    case LB_GETSELITEMS: {
+      wxArrayInt selected;
+      list.GetSelections(selected);
+      auto* out = reinterpret_cast<int*>(lParam);
+      const size_t n = std::min(selected.size(), static_cast<size_t>(wParam));
+      for (size_t i = 0; out && i < n; ++i) out[i] = selected[i];
+      return static_cast<LRESULT>(out ? n : 0);
+    }
+    default: return std::nullopt;
+  }
+}
+
 int CheckOf(wxWindow* window) {
   if (auto* box = dynamic_cast<wxCheckBox*>(window)) {
     const wxCheckBoxState state = box->Get3StateValue();
@@ -146,6 +181,16 @@ std::optional<LRESULT> EditMessage(wxTextEntry& edit, UINT message, WPARAM wPara
       if (static_cast<INT_PTR>(wParam) == 0 && lParam == -1) edit.SelectAll();
       else edit.SetSelection(static_cast<long>(wParam), static_cast<long>(lParam));
       return 0;
+    case EM_UNDO: edit.Undo(); return 1;
+    case WM_CUT: edit.Cut(); return 0;
+    case WM_COPY: edit.Copy(); return 0;
+    case WM_PASTE: edit.Paste(); return 0;
+    case WM_CLEAR: {
+      long from = 0, to = 0;
+      edit.GetSelection(&from, &to);
+      if (from != to) edit.Remove(from, to);
+      return 0;
+    }
     case EM_GETSEL: {
       long from = 0, to = 0;
       edit.GetSelection(&from, &to);
@@ -167,8 +212,21 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
     case BM_CLICK: Click(window); return 0;
     default: break;
   }
+  if (auto* list = dynamic_cast<wxListBox*>(window)) {
+    if (auto answer = SelectionMessage(*list, message, wParam, lParam)) return answer;
+  }
   if (auto* items = dynamic_cast<wxItemContainer*>(window)) {
     if (auto answer = ItemMessage(*items, message, wParam, lParam)) return answer;
+  }
+  if (message == EM_SETBKGNDCOLOR) {
+    if (auto* field = dynamic_cast<wxTextCtrl*>(window)) {
+      const wxColour before = field->GetBackgroundColour();
+      const auto colour = static_cast<COLORREF>(lParam);
+      field->SetBackgroundColour(wParam ? wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)
+                                        : wxColour(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+      field->Refresh();
+      return static_cast<LRESULT>(RGB(before.Red(), before.Green(), before.Blue()));
+    }
   }
   // A drop-down list's text is its selected item's, never limited or edited.
   if (auto* combo = dynamic_cast<wxComboBox*>(window); combo && combo->HasFlag(wxCB_READONLY)) return std::nullopt;

@@ -7,7 +7,14 @@
 inline constexpr UINT BM_GETCHECK = 0x00F0, BM_SETCHECK = 0x00F1, BM_CLICK = 0x00F5;
 inline constexpr int BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2;
 // Edits.
-inline constexpr UINT EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_LIMITTEXT = 0x00C5, EM_SETREADONLY = 0x00CF;
+inline constexpr UINT EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_LIMITTEXT = 0x00C5, EM_UNDO = 0x00C7,
+                      EM_SETREADONLY = 0x00CF;
+// The clipboard commands of text fields.
+inline constexpr UINT WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303;
+// Rich edits: the background colour (wParam non-zero: the system window colour, else lParam) and the
+// notifications the event mask asks for.
+inline constexpr UINT EM_SETBKGNDCOLOR = WM_USER + 67, EM_SETEVENTMASK = WM_USER + 69;
+inline constexpr DWORD ENM_CHANGE = 0x1, ENM_REQUESTRESIZE = 0x40000;
 // Combo boxes; CB_ERR answers a failed request.
 inline constexpr UINT CB_ADDSTRING = 0x0143, CB_DELETESTRING = 0x0144, CB_GETCOUNT = 0x0146, CB_GETCURSEL = 0x0147,
                       CB_GETLBTEXT = 0x0148, CB_GETLBTEXTLEN = 0x0149, CB_INSERTSTRING = 0x014A,
@@ -20,7 +27,8 @@ inline constexpr UINT LB_ADDSTRING = 0x0180, LB_INSERTSTRING = 0x0181, LB_DELETE
                       LB_RESETCONTENT = 0x0184, LB_SETCURSEL = 0x0186, LB_GETCURSEL = 0x0188, LB_GETTEXT = 0x0189,
                       LB_GETTEXTLEN = 0x018A, LB_GETCOUNT = 0x018B, LB_SELECTSTRING = 0x018C,
                       LB_FINDSTRING = 0x018F, LB_GETITEMDATA = 0x0199, LB_SETITEMDATA = 0x019A,
-                      LB_FINDSTRINGEXACT = 0x01A2;
+                      LB_FINDSTRINGEXACT = 0x01A2, LB_SETSEL = 0x0185, LB_GETSEL = 0x0187, LB_GETSELCOUNT = 0x0190,
+                      LB_GETSELITEMS = 0x0191;
 inline constexpr int LB_ERR = -1;
 
 // Focus notifications of the standard controls, in WM_COMMAND's high word.

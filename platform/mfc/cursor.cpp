@@ -12,7 +12,8 @@ struct HCURSOR__ {
 
 namespace {
 
-HCURSOR__ g_arrow{wxCURSOR_ARROW}, g_wait{wxCURSOR_WAIT}, g_sizeNwse{wxCURSOR_SIZENWSE};
+HCURSOR__ g_arrow{wxCURSOR_ARROW}, g_wait{wxCURSOR_WAIT}, g_sizeNwse{wxCURSOR_SIZENWSE},
+    g_sizeWe{wxCURSOR_SIZEWE}, g_sizeNs{wxCURSOR_SIZENS};
 HCURSOR g_shown = nullptr;
 
 }  // namespace
@@ -22,6 +23,8 @@ HCURSOR LoadCursor(HINSTANCE module, const wchar_t* id) {
   if (id == IDC_ARROW) return &g_arrow;
   if (id == IDC_WAIT) return &g_wait;
   if (id == IDC_SIZENWSE) return &g_sizeNwse;
+  if (id == IDC_SIZEWE) return &g_sizeWe;
+  if (id == IDC_SIZENS) return &g_sizeNs;
   return nullptr;
 }
 

@@ -14,6 +14,8 @@ using HCURSOR = HCURSOR__*;
 inline const wchar_t* const IDC_ARROW = reinterpret_cast<const wchar_t*>(uintptr_t{32512});
 inline const wchar_t* const IDC_WAIT = reinterpret_cast<const wchar_t*>(uintptr_t{32514});
 inline const wchar_t* const IDC_SIZENWSE = reinterpret_cast<const wchar_t*>(uintptr_t{32642});
+inline const wchar_t* const IDC_SIZEWE = reinterpret_cast<const wchar_t*>(uintptr_t{32644});
+inline const wchar_t* const IDC_SIZENS = reinterpret_cast<const wchar_t*>(uintptr_t{32645});
 
 // A standard cursor (module null); null for any other module or id. Shared by the process: never freed.
 HCURSOR LoadCursor(HINSTANCE module, const wchar_t* id);

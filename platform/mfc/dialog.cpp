@@ -19,6 +19,7 @@
 #include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
+#include "platform/wxgdi/window_dc.h"
 
 VZ_IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -40,6 +41,21 @@ namespace {
 bool IsRadio(const DialogItemTemplate& item) {
   const DWORD type = item.style & BS_TYPEMASK;
   return text::EqualsNoCase(item.className, kButtonClass) && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+// The toolkit's erase pass becomes WM_ERASEBKGND, so that a page can paint its own background; the
+// default answer fills it with the window's colour.
+void BindDialogErase(wxWindow* window) {
+  window->Bind(wxEVT_ERASE_BACKGROUND, [window](wxEraseEvent& e) {
+    CWnd* wnd = CWnd::FromHandlePermanent(HandleOf(window));
+    wxDC* dc = e.GetDC();
+    if (!wnd || !dc) {
+      e.Skip();
+      return;
+    }
+    wxgdi::DCOnWx erase(*dc, window->GetClientSize());
+    wnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(static_cast<CDC*>(&erase)), 0);
+  });
 }
 
 }  // namespace
@@ -76,6 +92,8 @@ BOOL CDialog::CreateFromTemplate(wxWindow* parent, bool modal, bool child) {
     const wxPoint at(DialogUnitsToPixelsX(dialog->x, m_baseUnits), DialogUnitsToPixelsY(dialog->y, m_baseUnits));
     window = new wxPanel(parent, wxID_ANY, at, client, wxTAB_TRAVERSAL);
     window->Hide();
+    // A child dialog shows no caption but keeps it as its text, which a page's tab reads.
+    window->SetLabel(wxString::FromUTF8(text::ToUtf8(dialog->caption)));
   } else {
     const long style = wxDEFAULT_DIALOG_STYLE | ((dialog->style & WS_THICKFRAME) ? wxRESIZE_BORDER : 0);
     window = new wxDialog(parent ? wxGetTopLevelParent(parent) : nullptr, wxID_ANY,
@@ -85,6 +103,7 @@ BOOL CDialog::CreateFromTemplate(wxWindow* parent, bool modal, bool child) {
   m_dwStyle = dialog->style;
   Attach(HandleOf(window));
   BindEvents(true);
+  BindDialogErase(window);
   if (!CreateControls(*dialog)) {
     DestroyWindow();
     return FALSE;

@@ -4,6 +4,7 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include "platform/mfc/key_state.h"
 #include "platform/mfc/wnd_private.h"
 
 namespace {
@@ -32,6 +33,8 @@ void BindDialogKeys(CWnd& dialog) {
       e.Skip();
       return;
     }
+    // The filters ask GetKeyState for this key's modifiers, not the keyboard's by the time they run.
+    const HeldModifiers held(e.ControlDown(), e.ShiftDown(), e.AltDown());
     MSG msg{nullptr, WM_KEYDOWN, key, 0};
     wxWindow* focus = wxWindow::FindFocus();
     if (!focus || wxGetTopLevelParent(focus) != owner->GetWx()) focus = owner->GetWx();

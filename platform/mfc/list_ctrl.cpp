@@ -279,6 +279,19 @@ BOOL CListCtrl::SetItemText(int item, int subItem, const wchar_t* text) {
   return List(*this)->SetItem(item, subItem, wxui::ToWx(text ? text : L"")) ? TRUE : FALSE;
 }
 
+int CListCtrl::GetItemImage(int item) const {
+  if (!m_hWnd || !ValidItem(*this, item)) return -1;
+  wxListItem info;
+  info.SetId(item);
+  info.SetMask(wxLIST_MASK_IMAGE);
+  return List(*this)->GetItem(info) ? info.GetImage() : -1;
+}
+
+BOOL CListCtrl::SetItemImage(int item, int image) {
+  if (!m_hWnd || !ValidItem(*this, item)) return FALSE;
+  return List(*this)->SetItemImage(item, image) ? TRUE : FALSE;
+}
+
 CString CListCtrl::GetItemText(int item, int subItem) const {
   if (!m_hWnd || !ValidItem(*this, item)) return CString();
   return CString(wxui::FromWx(List(*this)->GetItemText(item, subItem)));

@@ -40,6 +40,9 @@ class CListCtrl : public CCommonControl {
   // The new item's index; -1 on failure.
   int InsertItem(int index, const wchar_t* text, int image = -1);
   BOOL SetItemText(int item, int subItem, const wchar_t* text);
+  // The item's picture of the image lists; -1 for none or no such item.
+  int GetItemImage(int item) const;
+  BOOL SetItemImage(int item, int image);
   CString GetItemText(int item, int subItem) const;
   int GetItemCount() const;
   BOOL DeleteItem(int item);

@@ -166,7 +166,7 @@ UINT CMenu::EnableMenuItem(UINT id, UINT flags) {
 }
 
 UINT CMenu::CheckMenuItem(UINT id, UINT flags) {
-  wxMenuItem* item = m_menu ? m_menu->FindItem(WxId(id)) : nullptr;
+  wxMenuItem* item = ItemOf(id, flags);
   if (!item || !item->IsCheckable()) return static_cast<UINT>(-1);
   const UINT previous = item->IsChecked() ? MF_CHECKED : MF_UNCHECKED;
   item->Check((flags & MF_CHECKED) != 0);

@@ -31,6 +31,8 @@ inline constexpr UINT WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003,
                       WM_LBUTTONDBLCLK = 0x0203, WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205,
                       WM_MOUSEWHEEL = 0x020A, WM_CAPTURECHANGED = 0x0215, WM_NOTIFY = 0x004E,
                       WM_CONTEXTMENU = 0x007B, WM_DRAWITEM = 0x002B, WM_USER = 0x0400;
+// A window's font: wParam the font's handle, lParam whether to redraw.
+inline constexpr UINT WM_SETFONT = 0x0030;
 // The non-client area: its size, painting, hit test and mouse (wParam the hit-test code, lParam screen
 // pixels), and the hit-test codes.
 // The keyboard messages' range.
@@ -43,6 +45,17 @@ inline constexpr UINT WM_ACTIVATEAPP = 0x001C;
 // Help asked for the window (lParam the request's record, unused here); the answer is TRUE when handled.
 inline constexpr UINT WM_HELP = 0x0053;
 inline constexpr WPARAM WA_INACTIVE = 0, WA_ACTIVE = 1;
+// Control colours: a control asks its parent for the brush and text colours to draw with (wParam the
+// CDC*, lParam the control's HWND, the answer an HBRUSH). Only the program's own controls ask; the
+// toolkit's native ones draw over their parent's background. A message-map entry for WM_CTLCOLOR takes
+// all seven, with the kind (CTLCOLOR_*) the message's distance from WM_CTLCOLORMSGBOX.
+inline constexpr UINT WM_CTLCOLOR = 0x0019, WM_CTLCOLORMSGBOX = 0x0132, WM_CTLCOLOREDIT = 0x0133,
+                      WM_CTLCOLORLISTBOX = 0x0134, WM_CTLCOLORBTN = 0x0135, WM_CTLCOLORDLG = 0x0136,
+                      WM_CTLCOLORSCROLLBAR = 0x0137, WM_CTLCOLORSTATIC = 0x0138;
+inline constexpr UINT CTLCOLOR_MSGBOX = 0, CTLCOLOR_EDIT = 1, CTLCOLOR_LISTBOX = 2, CTLCOLOR_BTN = 3,
+                      CTLCOLOR_DLG = 4, CTLCOLOR_SCROLLBAR = 5, CTLCOLOR_STATIC = 6;
+constexpr bool IsCtlColorMessage(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
+
 // The framework's private messages.
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 

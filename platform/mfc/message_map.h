@@ -180,6 +180,16 @@ template <class T>
 MessageMapEntry EraseBkgnd(BOOL (T::*fn)(CDC*)) {
   return Decoded<T>(WM_ERASEBKGND, [fn](T& t, MessageCall& c) { c.result = (t.*fn)(reinterpret_cast<CDC*>(c.wParam)); });
 }
+// Every control-colour message (WM_CTLCOLOREDIT ... WM_CTLCOLORSTATIC) with its CTLCOLOR_* kind; the
+// handler answers the brush.
+template <class T>
+MessageMapEntry CtlColor(HBRUSH (T::*fn)(CDC*, CWnd*, UINT)) {
+  return Decoded<T>(WM_CTLCOLOR, [fn](T& t, MessageCall& c) {
+    const UINT kind = IsCtlColorMessage(c.message) ? c.message - WM_CTLCOLORMSGBOX : CTLCOLOR_MSGBOX;
+    c.result = reinterpret_cast<LRESULT>(
+        (t.*fn)(reinterpret_cast<CDC*>(c.wParam), CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)), kind));
+  });
+}
 
 // The non-client area: sizes (rgrc[0] in and out, parent client pixels), painting and the hit test. Its
 // mouse messages (WM_NCMOUSEMOVE, ...) decode as Mouse does, with the hit-test code and a screen point.

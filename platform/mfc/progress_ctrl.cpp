@@ -5,6 +5,9 @@
 
 #include <wx/gauge.h>
 
+#include "platform/mfc/control_factory.h"
+#include "platform/mfc/dialog_template.h"
+
 VZ_IMPLEMENT_DYNAMIC(CProgressCtrl, CCommonControl)
 
 namespace {
@@ -56,4 +59,11 @@ void CProgressCtrl::UpdateGauge() {
   if (!gauge) return;
   gauge->SetRange(std::max(m_nUpper - m_nLower, 1));
   gauge->SetValue(m_nPos - m_nLower);
+}
+
+void RegisterProgressBarClass() {
+  RegisterControlClass(CProgressCtrl::kClassName, [](wxWindow* parent, const DialogItemTemplate&, const CRect& place) -> wxWindow* {
+    return new wxGauge(parent, wxID_ANY, 100, wxPoint(place.left, place.top), wxSize(place.Width(), place.Height()),
+                       wxGA_HORIZONTAL | wxGA_SMOOTH);
+  });
 }

@@ -32,3 +32,8 @@ class CProgressCtrl : public CCommonControl {
 
   int m_nLower = 0, m_nUpper = 100, m_nPos = 0, m_nStep = 10;
 };
+
+// Makes "msctls_progress32" in dialog templates the toolkit's gauge, which CProgressCtrl takes over: the
+// framework's templates know the standard classes only. A module whose templates hold a progress bar
+// registers it once.
+void RegisterProgressBarClass();

@@ -3,11 +3,20 @@
 
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
+#include "platform/mfc/control_messages.h"
+
 #include "platform/wxui/wx_text.h"
 
 VZ_IMPLEMENT_DYNAMIC(CRichEditCtrl, CCommonControl)
 
+// The drawing kit's call that the toolkit does not pass on: a scrolled field that shows no bars.
+extern "C" void gtk_scrolled_window_set_policy(void* window, int horizontal, int vertical);
+
 namespace {
+
+constexpr int kScrollsWithoutBar = 3;  // the kit's "external" policy: scrolls, never shows a bar
 
 wxTextCtrl* Text(const CWnd& wnd) { return static_cast<wxTextCtrl*>(wnd.GetWx()); }
 
@@ -57,11 +66,17 @@ DWORD SameMembers(const CHARFORMAT2& a, const CHARFORMAT2& b) {
 }  // namespace
 
 wxWindow* CRichEditCtrl::CreateControl(wxWindow* parent, DWORD style, const CRect& rect, int wxId) {
-  long textStyle = wxTE_RICH2 | wxTE_NOHIDESEL;
-  if (style & ES_MULTILINE) textStyle |= wxTE_MULTILINE;
+  // The toolkit's one-line field shows a single format, so a one-line field is its multi-line field
+  // without wrapping or scroll bars that never takes a line break.
+  const bool oneLine = !(style & ES_MULTILINE);
+  long textStyle = wxTE_RICH2 | wxTE_NOHIDESEL | wxTE_MULTILINE;
+  if (oneLine) textStyle |= wxTE_DONTWRAP | wxTE_NO_VSCROLL;
   if (style & ES_READONLY) textStyle |= wxTE_READONLY;
-  return new wxTextCtrl(parent, wxId, wxEmptyString, wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()),
-                        textStyle);
+  if (DrawsOwnBorder()) textStyle |= wxBORDER_NONE;
+  auto* field = new wxTextCtrl(parent, wxId, wxEmptyString, wxPoint(rect.left, rect.top),
+                               wxSize(rect.Width(), rect.Height()), textStyle);
+  if (oneLine) gtk_scrolled_window_set_policy(field->GetHandle(), kScrollsWithoutBar, kScrollsWithoutBar);
+  return field;
 }
 
 void CRichEditCtrl::GetSel(long& start, long& end) const {
@@ -96,21 +111,25 @@ BOOL CRichEditCtrl::SetReadOnly(BOOL readOnly) {
 }
 
 BOOL CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
-  if (!m_hWnd || !Text(*this)->IsMultiLine()) return FALSE;
+  if (!m_hWnd) return FALSE;
   wxTextCtrl* field = Text(*this);
   long start = 0, end = 0;
   field->GetSelection(&start, &end);
-  if (start == end) {
-    // Nothing selected: what is typed at the caret takes the format.
-    wxTextAttr typing = field->GetDefaultStyle();
-    typing.Apply(AttrOf(format, *field));
-    return field->SetDefaultStyle(typing) ? TRUE : FALSE;
-  }
+  // Nothing selected: what is typed at the caret takes the format.
+  if (start == end) return SetTypingCharFormat(format);
   return ApplyFormat(start, end, format) ? TRUE : FALSE;
 }
 
+BOOL CRichEditCtrl::SetTypingCharFormat(const CHARFORMAT2& format) {
+  if (!m_hWnd) return FALSE;
+  wxTextCtrl* field = Text(*this);
+  wxTextAttr typing = field->GetDefaultStyle();
+  typing.Apply(AttrOf(format, *field));
+  return field->SetDefaultStyle(typing) ? TRUE : FALSE;
+}
+
 BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT2& format) {
-  if (!m_hWnd || !Text(*this)->IsMultiLine()) return FALSE;
+  if (!m_hWnd) return FALSE;
   wxTextCtrl* field = Text(*this);
   const wxTextAttr attr = AttrOf(format, *field);
   wxTextAttr typing = field->GetDefaultStyle();
@@ -121,7 +140,7 @@ BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT2& format) {
 
 DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT2& format) const {
   format = CHARFORMAT2{};
-  if (!m_hWnd || !Text(*this)->IsMultiLine()) return 0;
+  if (!m_hWnd) return 0;
   long start = 0, end = 0;
   Text(*this)->GetSelection(&start, &end);
   format = FormatAt(start);
@@ -129,6 +148,48 @@ DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT2& format) const {
     format.dwMask &= SameMembers(format, FormatAt(position));
   }
   return format.dwMask;
+}
+
+BOOL CRichEditCtrl::SetRangeCharFormat(long start, long end, const CHARFORMAT2& format) {
+  if (!m_hWnd) return FALSE;
+  const long last = Text(*this)->GetLastPosition();
+  start = std::clamp(start, 0L, last);
+  end = end < 0 ? last : std::clamp(end, start, last);
+  return start < end && ApplyFormat(start, end, format) ? TRUE : FALSE;
+}
+
+int CRichEditCtrl::CharFromPos(CPoint point) const {
+  if (!m_hWnd) return 0;
+  long position = 0;
+  const wxTextCtrlHitTestResult hit = Text(*this)->HitTest(wxPoint(point.x, point.y), &position);
+  if (hit == wxTE_HT_UNKNOWN || hit == wxTE_HT_BELOW || hit == wxTE_HT_BEYOND) return static_cast<int>(GetTextLength());
+  return static_cast<int>(position);
+}
+
+void CRichEditCtrl::SetRedraw(BOOL redraw) {
+  // The toolkit paints only once the running handler returns, so changes made with redrawing off never
+  // show one by one; its own freezing swaps the field's text away and is not wanted here.
+  if (m_hWnd && redraw) GetWx()->Refresh();
+}
+
+long CRichEditCtrl::GetFirstVisiblePosition() const {
+  long position = 0;
+  if (m_hWnd) Text(*this)->HitTest(wxPoint(1, 1), &position);
+  return position;
+}
+
+void CRichEditCtrl::SetFirstVisiblePosition(long position) {
+  if (m_hWnd) Text(*this)->ShowPosition(position);
+}
+
+COLORREF CRichEditCtrl::SetBackgroundColor(BOOL systemColor, COLORREF color) {
+  return static_cast<COLORREF>(SendMessage(EM_SETBKGNDCOLOR, systemColor, static_cast<LPARAM>(color)));
+}
+
+DWORD CRichEditCtrl::SetEventMask(DWORD mask) {
+  const DWORD before = m_dwEventMask;
+  m_dwEventMask = mask;
+  return before;
 }
 
 CHARFORMAT2 CRichEditCtrl::FormatAt(long position) const {

@@ -1,4 +1,5 @@
-// The built-in factories of the standard control classes a template names (private to the dialog files).
+// The built-in factories of the standard and common control classes a template names (private to the
+// dialog files).
 #pragma once
 
 #include <string>
@@ -9,4 +10,6 @@
 
 namespace mfc_detail {
 std::vector<std::pair<std::wstring, ControlFactory>> StandardControlFactories();
+// "SysListView32" and "SysTabControl32", made as the framework's wrappers.
+std::vector<std::pair<std::wstring, ControlFactory>> CommonControlFactories();
 }  // namespace mfc_detail

@@ -18,8 +18,8 @@ class CStatic : public CWnd {
   BOOL Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
 
   // The font the text is painted in; not owned, so it must outlive its use here. Null: the GUI font.
-  void SetFont(CFont* font, BOOL redraw = TRUE);
-  CFont* GetFont() const { return m_pFont; }
+  void SetFont(CFont* font, BOOL redraw = TRUE) override;
+  CFont* GetFont() const override { return m_pFont; }
 
  private:
   void OnPaint();

@@ -48,7 +48,8 @@ class CTabCtrl : public CCommonControl {
   // The tab's rectangle in client pixels.
   BOOL GetItemRect(int index, LPRECT rect) const;
   // The tabs' font (not owned; it must outlive the control); null for the default one.
-  void SetFont(CFont* font, BOOL redraw = TRUE);
+  void SetFont(CFont* font, BOOL redraw = TRUE) override;
+  CFont* GetFont() const override { return m_pFont; }
   // larger = FALSE: the display area of a control at rect; TRUE: the control around a display area.
   void AdjustRect(BOOL larger, LPRECT rect) const;
 

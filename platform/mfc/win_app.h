@@ -88,6 +88,9 @@ class CWinApp : public CCmdTarget {
   void OnFilePrintSetup();
 
   CWnd* m_pMainWnd = nullptr;
+  // The module whose resources are the application's: null, the program's own, unless a library's
+  // module object names its own.
+  HINSTANCE m_hInstance = nullptr;
   CString m_pszAppName;
   CString m_pszExeName;
   // The profile: a full path names the INI file; anything else is the file "<name>.INI" in the
@@ -116,8 +119,9 @@ class CWinApp : public CCmdTarget {
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
-// The program's own module, whose resources are registered under the null module: null.
-inline HINSTANCE AfxGetInstanceHandle() { return nullptr; }
+// The running application's module (its m_hInstance): null for a program, whose resources are
+// registered under the null module; a library's own handle in a library that has its module object.
+HINSTANCE AfxGetInstanceHandle();
 int AfxMessageBox(const wchar_t* text, UINT type = 0, UINT helpId = 0);
 int AfxMessageBox(UINT textId, UINT type = 0, UINT helpId = static_cast<UINT>(-1));
 // A printer context of the printer the two blocks name; null when they name none the system knows.

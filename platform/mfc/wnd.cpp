@@ -7,6 +7,8 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_object.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/control_factory.h"
 #include "platform/mfc/control_notify.h"
@@ -216,7 +218,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   MessageCall call{message, wParam, lParam, 0};
   auto matches = [message](const MessageMapEntry& e) {
     if (e.kind != MessageMapEntry::Kind::kMessage) return false;
-    return e.registered ? (*e.registered != 0 && *e.registered == message) : e.code == message;
+    if (e.registered) return *e.registered != 0 && *e.registered == message;
+    return e.code == message || (e.code == WM_CTLCOLOR && IsCtlColorMessage(message));
   };
   if (DispatchEntries(matches, 0, call, nullptr, false)) {
     *result = call.result;
@@ -230,8 +233,25 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   return FALSE;
 }
 
+HBRUSH CWnd::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
+  return reinterpret_cast<HBRUSH>(DefWindowProc(WM_CTLCOLORMSGBOX + kind, reinterpret_cast<WPARAM>(dc),
+                                                reinterpret_cast<LPARAM>(control ? control->m_hWnd : nullptr)));
+}
+
+BOOL CWnd::OnEraseBkgnd(CDC* dc) { return DefWindowProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0; }
+
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CLOSE) DestroyWindow();
+  if (message == WM_ERASEBKGND) {
+    // The class background: the window's own colour over the client area.
+    auto* dc = reinterpret_cast<CDC*>(wParam);
+    if (!dc || !GetWx()) return 0;
+    CRect client;
+    GetClientRect(&client);
+    const wxColour colour = GetWx()->GetBackgroundColour();
+    dc->FillSolidRect(&client, RGB(colour.Red(), colour.Green(), colour.Blue()));
+    return 1;
+  }
   if (message == WM_NCHITTEST) {
     CPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     ScreenToClient(&p);
@@ -466,6 +486,13 @@ BOOL CWnd::EnableWindow(BOOL enable) {
   const BOOL wasDisabled = !GetWx()->IsEnabled();
   GetWx()->Enable(enable != FALSE);
   return wasDisabled;
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
+  const DWORD style = (m_dwStyle & ~remove) | add;
+  if (style == m_dwStyle) return FALSE;
+  m_dwStyle = style;
+  return TRUE;
 }
 
 BOOL CWnd::IsWindowEnabled() const { return m_hWnd && GetWx()->IsEnabled(); }

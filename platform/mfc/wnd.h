@@ -17,6 +17,7 @@ namespace gdi {
 class ImageTarget;
 }
 class CDC;
+class CFont;
 class CFrameWnd;
 struct CCreateContext;
 
@@ -89,6 +90,11 @@ class CWnd : public CCmdTarget {
   // Makes the window: PreCreateWindow, the wxWidgets window, then WM_CREATE (-1 destroys it again).
   virtual BOOL Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
                       CWnd* parent, UINT id, CCreateContext* context = nullptr);
+  // The same with an extended style, which nothing here reads.
+  BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
+                CWnd* parent, UINT id) {
+    return Create(className, windowName, style, rect, parent, id);
+  }
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs) { return TRUE; }
   // Runs WM_DESTROY and WM_NCDESTROY for the window and its children before this returns.
   virtual BOOL DestroyWindow();
@@ -185,6 +191,11 @@ class CWnd : public CCmdTarget {
   void GetWindowText(CString& text) const;
   CString GetWindowTextString() const;
   BOOL IsWindow() const { return m_hWnd != nullptr; }
+  // The font the window's text shows in: the toolkit window takes its face, height, weight, italic and
+  // underline. Not owned: it must outlive its use here. GetFont answers the font set, else one that
+  // describes the window's own (a dialog's is its template font), owned by the window.
+  virtual void SetFont(CFont* font, BOOL redraw = TRUE);
+  virtual CFont* GetFont() const;
 
   // Painting.
   void Invalidate(BOOL erase = TRUE);
@@ -192,6 +203,9 @@ class CWnd : public CCmdTarget {
   void UpdateWindow();
 
   DWORD GetStyle() const { return m_dwStyle; }
+  // Takes the remove bits out of the style and puts the add bits in; TRUE when the style changed. The
+  // style is what the framework reads: the toolkit's window keeps its look.
+  BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
 
   // Makes the child windows that exist when tips are first enabled tools: when the pointer enters one,
   // this window is asked for its tip with TTN_NEEDTEXTW (the tool given by its window) and the child
@@ -204,6 +218,10 @@ class CWnd : public CCmdTarget {
   virtual void PresentBackBuffer() {}
 
  protected:
+  // The default answers of a control-colour request (no brush: the control draws its own way) and of a
+  // background erase (the window's background colour over the client area, TRUE).
+  HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+  BOOL OnEraseBkgnd(CDC* dc);
   // The wxWidgets window this class stands on; the base makes a plain window that this object paints.
   virtual wxWindow* CreateWx(wxWindow* parent, const CREATESTRUCT& cs);
   // Told when the window's content was declared out of date.
@@ -223,6 +241,8 @@ class CWnd : public CCmdTarget {
   bool m_bTemporary = false;  // a wrapper of a window made elsewhere, deleted with the window
   bool m_bToolTips = false;
   bool m_bToolTipsBound = false;  // the children's enter handlers are in place
+  CFont* m_pSetFont = nullptr;
+  mutable std::unique_ptr<CFont> m_ownFont;  // what GetFont answers when no font was set
 };
 
 // WM_CREATE's creation context: what a frame makes its view from.

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include "platform/mfc/key_state.h"
 #include "platform/mfc/menu_private.h"
 #include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/wnd.h"
@@ -118,6 +119,8 @@ void BindOwnWindow(wxWindow* window) {
     wnd.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(HandleOf(window)), MAKELPARAM(p.x, p.y));
   });
   BindMessage<wxKeyEvent>(window, wxEVT_KEY_DOWN, [](CWnd& wnd, wxKeyEvent& e) {
+    // GetKeyState answers for this message while it is handled, not for the keyboard by then.
+    const mfc_detail::HeldModifiers held(e.ControlDown(), e.ShiftDown(), e.AltDown());
     const UINT key = mfc_detail::VirtualKey(e.GetKeyCode());
     MSG msg{wnd.m_hWnd, WM_KEYDOWN, key, 0};
     if (key && wnd.PreTranslateMessage(&msg)) return;

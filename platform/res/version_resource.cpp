@@ -78,7 +78,7 @@ Section SectionAt(std::string_view table, size_t index) {
   return section;
 }
 
-std::optional<std::string> FindSection(const File& file) {
+std::optional<std::string> FindSection(const File& file, std::string_view sectionName) {
   const std::optional<std::string> header = file.Read(0, kHeaderSize);
   if (!header || header->compare(0, 4, "\x7F" "ELF") != 0 || (*header)[4] != 2 || (*header)[5] != 1) return std::nullopt;
   bytes::ByteReader reader(*header);
@@ -97,7 +97,7 @@ std::optional<std::string> FindSection(const File& file) {
     const Section section = SectionAt(*table, i);
     if (section.name >= names->size()) continue;
     const std::string_view name(names->c_str() + section.name);  // the table ends in a zero when its last name does
-    if (section.name + name.size() >= names->size() || name != kSectionName) continue;
+    if (section.name + name.size() >= names->size() || name != sectionName) continue;
     if (section.size > kMaxSection) return std::nullopt;
     return file.Read(section.offset, section.size);
   }
@@ -108,7 +108,7 @@ std::optional<std::map<std::wstring, std::wstring>> StringsOf(const wchar_t* pat
   if (!path) return std::nullopt;
   const File file(io::NativePath(path));
   try {
-    const std::optional<std::string> section = FindSection(file);
+    const std::optional<std::string> section = FindSection(file, kSectionName);
     return section ? ParseVersionStrings(*section) : std::nullopt;
   } catch (CReadWriteException* e) {
     e->Delete();
@@ -146,8 +146,12 @@ std::optional<std::map<std::wstring, std::wstring>> ParseVersionStrings(std::str
 }
 
 std::optional<std::string> ReadVersionSection(const std::string& nativePath) {
+  return ReadFileSection(nativePath, kSectionName);
+}
+
+std::optional<std::string> ReadFileSection(const std::string& nativePath, std::string_view sectionName) {
   try {
-    return FindSection(File(nativePath));
+    return FindSection(File(nativePath), sectionName);
   } catch (CReadWriteException* e) {
     e->Delete();
     return std::nullopt;

@@ -37,5 +37,8 @@ std::optional<std::map<std::wstring, std::wstring>> ParseVersionStrings(std::str
 // The bytes of the file's ".vz_version" section: a 64-bit little-endian ELF file's section headers
 // read with every offset and size checked against the file; nothing when there is none.
 std::optional<std::string> ReadVersionSection(const std::string& nativePath);
+// The bytes of the file's section of that name (at most 64 KB), read the same way: resources other
+// than the version that a file keeps for readers that do not load it (a component's type library).
+std::optional<std::string> ReadFileSection(const std::string& nativePath, std::string_view sectionName);
 
 }  // namespace res

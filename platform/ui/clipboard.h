@@ -14,6 +14,7 @@ namespace ui {
 inline constexpr wchar_t kClipboardDib[] = L"CF_DIB";  // a packed DIB: header, masks or colours, rows
 inline constexpr wchar_t kClipboardEnhMetafile[] = L"CF_ENHMETAFILE";  // an enhanced metafile's bytes
 inline constexpr wchar_t kClipboardMetafilePict[] = L"CF_METAFILEPICT";
+inline constexpr wchar_t kClipboardUnicodeText[] = L"CF_UNICODETEXT";  // UTF-16 little-endian, NUL-ended
 
 class ClipboardService {
  public:

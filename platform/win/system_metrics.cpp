@@ -5,9 +5,11 @@ COLORREF GetSysColor(int index) {
   switch (index) {
     case COLOR_WINDOW: return RGB(255, 255, 255);
     case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
+    case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
     case COLOR_ACTIVEBORDER: return RGB(180, 180, 180);
     case COLOR_APPWORKSPACE: return RGB(171, 171, 171);
     case COLOR_HIGHLIGHT: return RGB(51, 153, 255);
+    case COLOR_HIGHLIGHTTEXT: return RGB(255, 255, 255);
     case COLOR_BTNFACE: return RGB(240, 240, 240);
     case COLOR_BTNSHADOW: return RGB(160, 160, 160);
     case COLOR_BTNTEXT: return RGB(0, 0, 0);
@@ -30,6 +32,8 @@ int GetSystemMetrics(int index) {
     case SM_CYFRAME: return 4;
     case SM_CXEDGE:
     case SM_CYEDGE: return 2;
+    case SM_CXDRAG:
+    case SM_CYDRAG: return 4;
     default: return 0;
   }
 }

@@ -5,9 +5,11 @@
 
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWFRAME = 6;
+inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_ACTIVEBORDER = 10;
 inline constexpr int COLOR_APPWORKSPACE = 12;
 inline constexpr int COLOR_HIGHLIGHT = 13;
+inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
 inline constexpr int COLOR_BTNFACE = 15;
 inline constexpr int COLOR_BTNSHADOW = 16;
 inline constexpr int COLOR_BTNTEXT = 18;
@@ -23,6 +25,8 @@ inline constexpr int SM_CYHSCROLL = 3;
 inline constexpr int SM_CXDLGFRAME = 7, SM_CYDLGFRAME = 8;
 inline constexpr int SM_CXFRAME = 32, SM_CYFRAME = 33;
 inline constexpr int SM_CXEDGE = 45, SM_CYEDGE = 46;
+// How far the pointer moves with a button down before the move is a drag.
+inline constexpr int SM_CXDRAG = 68, SM_CYDRAG = 69;
 
 // 0 for an index without a colour.
 COLORREF GetSysColor(int index);

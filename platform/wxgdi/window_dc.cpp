@@ -8,8 +8,10 @@ namespace wxgdi {
 DCOnWx::DCOnWx(wxDC& dc, wxSize size) {
   // On GTK the graphics context's native context is the cairo_t of the window (with the paint clip).
   graphics_.reset(wxGraphicsContext::CreateFromUnknownDC(dc));
-  if (!graphics_) return;
-  context_ = static_cast<cairo_t*>(graphics_->GetNativeContext());
+  // A context that draws through a graphics context of its own (the toolkit's erase pass) lends it.
+  wxGraphicsContext* graphics = graphics_ ? graphics_.get() : dc.GetGraphicsContext();
+  if (!graphics) return;
+  context_ = static_cast<cairo_t*>(graphics->GetNativeContext());
   if (!context_) return;
   Attach(gdi::CreateDC(std::make_shared<gdi::WindowTarget>(context_, size.GetWidth(), size.GetHeight())));
 }

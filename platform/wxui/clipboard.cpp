@@ -1,5 +1,5 @@
-// The desktop's clipboard through wxWidgets. A DIB travels as the desktop's bitmap format, so other
-// programs can paste it; every other format as a custom format of its name.
+// The desktop's clipboard through wxWidgets. A DIB travels as the desktop's bitmap format and Unicode
+// text as its text, so other programs can paste them; every other format as a custom format of its name.
 #include "platform/wxui/clipboard.h"
 
 #include <cstring>
@@ -16,6 +16,7 @@ namespace wxui {
 namespace {
 
 bool IsDib(const std::wstring& format) { return format == ui::kClipboardDib; }
+bool IsText(const std::wstring& format) { return format == ui::kClipboardUnicodeText; }
 
 wxDataFormat CustomFormat(const std::wstring& format) { return wxDataFormat(wxString::FromUTF8(text::ToUtf8(format))); }
 
@@ -75,12 +76,18 @@ bool WxClipboard::SetData(const std::wstring& format, std::vector<uint8_t> bytes
     const wxImage image = ImageOfDib(bytes);
     return image.IsOk() && wxTheClipboard->AddData(new wxBitmapDataObject(wxBitmap(image)));
   }
+  if (IsText(format)) {
+    std::wstring text = text::FromUtf16Le(bytes.data(), bytes.size());
+    if (const size_t end = text.find(L'\0'); end != std::wstring::npos) text.resize(end);
+    return wxTheClipboard->AddData(new wxTextDataObject(wxString::FromUTF8(text::ToUtf8(text))));
+  }
   auto* data = new wxCustomDataObject(CustomFormat(format));
   data->SetData(bytes.size(), bytes.data());
   return wxTheClipboard->AddData(data);
 }
 
 bool WxClipboard::IsFormatAvailable(const std::wstring& format) {
+  if (IsText(format)) return wxTheClipboard->IsSupported(wxDataFormat(wxDF_UNICODETEXT));
   return wxTheClipboard->IsSupported(IsDib(format) ? wxDataFormat(wxDF_BITMAP) : CustomFormat(format));
 }
 
@@ -89,6 +96,12 @@ std::optional<std::vector<uint8_t>> WxClipboard::GetData(const std::wstring& for
     wxBitmapDataObject bitmap;
     if (!wxTheClipboard->GetData(bitmap) || !bitmap.GetBitmap().IsOk()) return std::nullopt;
     return DibOfImage(bitmap.GetBitmap().ConvertToImage());
+  }
+  if (IsText(format)) {
+    wxTextDataObject text;
+    if (!wxTheClipboard->GetData(text)) return std::nullopt;
+    const std::string bytes = text::ToUtf16Le(text::FromUtf8(text.GetText().utf8_string()) + L'\0');
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
   }
   wxCustomDataObject data(CustomFormat(format));
   if (!wxTheClipboard->GetData(data)) return std::nullopt;

@@ -1,5 +1,5 @@
-// The clipboard service on wxWidgets: the desktop's clipboard, a DIB offered and read as a bitmap and
-// every other format as bytes under its own name.
+// The clipboard service on wxWidgets: the desktop's clipboard, a DIB offered and read as a bitmap,
+// Unicode text as text and every other format as bytes under its own name.
 #pragma once
 
 #include "platform/ui/clipboard.h"

@@ -13,6 +13,7 @@ WxServices::WxServices() {
   ui::SetDialogControlService(&m_controls);
   ui::SetHtmlPrintService(&m_html);
   ui::SetFileDialogService(&m_files);
+  ui::SetClipboardService(&m_clipboard);
 }
 
 WxServices::~WxServices() {
@@ -25,6 +26,7 @@ WxServices::~WxServices() {
   ui::SetDialogControlService(nullptr);
   ui::SetHtmlPrintService(nullptr);
   ui::SetFileDialogService(nullptr);
+  ui::SetClipboardService(nullptr);
 }
 
 }  // namespace wxui

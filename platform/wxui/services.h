@@ -1,6 +1,7 @@
 // The wxWidgets forms of the user-interface services, installed together for an attended run.
 #pragma once
 
+#include "platform/wxui/clipboard.h"
 #include "platform/wxui/color_dialog.h"
 #include "platform/wxui/dialog_controls.h"
 #include "platform/wxui/file_dialogs.h"
@@ -30,6 +31,7 @@ class WxServices {
   WxDialogControls m_controls;
   WxHtmlPrinting m_html;
   WxFileDialogs m_files;
+  WxClipboard m_clipboard;
 };
 
 }  // namespace wxui

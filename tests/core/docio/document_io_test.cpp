@@ -232,6 +232,27 @@ TEST_F(DocumentIoTest, AReadWhoseEventsFailReportsTheStepsBeforeThemThenEndsDama
   EXPECT_EQ(boxes.Shown()[0].type & 0xF0, MB_ICONERROR);
 }
 
+// A damaged set chain keeps the sets read before the damage, but no event is left without the working
+// chart's set, which every chart of the program reads.
+TEST_F(DocumentIoTest, EveryEventOfADamagedReadHasTheWorkingChartsGraphicSet) {
+  WriteFull("doc");
+  const std::string bytes = folder_.Get("doc");
+  int failedWithEvents = 0;
+  for (size_t at = 0; at + 8 <= bytes.size(); at += bytes.size() / 97) {
+    SCOPED_TRACE(at);
+    std::string damaged = bytes;
+    damaged.replace(at, 8, 8, '\xFF');
+    folder_.Put("damaged", damaged);
+    ui::ScriptedMessageBoxes boxes;
+    HostDocument read;
+    DocumentIoBlock block = read.Block();
+    const bool failed = Read(block, "damaged") != 0;
+    failedWithEvents += failed && read.events.Length() > 0;
+    for (int32_t i = 0; i < read.events.Length(); ++i) EXPECT_GE(read.events[i].GetGraphicEventSetCount(), 1) << i;
+  }
+  EXPECT_GT(failedWithEvents, 0);  // some damage ends the read inside the events
+}
+
 TEST_F(DocumentIoTest, TheFileInformationOfEitherKindAndOfNeither) {
   HostDocument d;
   FillDocument(d);

@@ -65,6 +65,31 @@ TEST(HlsConversion, IntegerStepsBothWays) {
   EXPECT_EQ(HueToRGB(10, 200, 260), HueToRGB(10, 200, 20));
 }
 
+TEST(HlsConversion, FractionsRoundTripThroughTheIntegerSteps) {
+  struct Case {
+    float red, green, blue, hue, lightness, saturation;
+  } cases[] = {
+      {1, 0, 0, 0, 120 / 240.0f, 1},  // red
+      {1, 1, 1, 160 / 240.0f, 1, 0},  // white: a grey's hue
+  };
+  for (const Case& c : cases) {
+    float h = -1, l = -1, s = -1;
+    RGBToHLSFloat(c.red, c.green, c.blue, &h, &l, &s);
+    EXPECT_FLOAT_EQ(h, c.hue);
+    EXPECT_FLOAT_EQ(l, c.lightness);
+    EXPECT_FLOAT_EQ(s, c.saturation);
+    float r = -1, g = -1, b = -1;
+    HLSToRGBFloat(h, l, s, &r, &g, &b);
+    EXPECT_EQ(r, c.red);
+    EXPECT_EQ(g, c.green);
+    EXPECT_EQ(b, c.blue);
+  }
+  // Components are truncated to the 240 scale: 0.999 of 240 is 239, not 240.
+  float r = 0, g = 0, b = 0;
+  HLSToRGBFloat(0, 0.999f, 0, &r, &g, &b);
+  EXPECT_EQ(r, static_cast<float>(239 * 255 / 240) / 255.0f);
+}
+
 TEST(ColorBrightness, WeighsTheChannels) {
   EXPECT_EQ(ColorBrightness(kBlack), 0.0f);
   EXPECT_EQ(ColorBrightness(kWhite), 255.0f);
@@ -111,6 +136,8 @@ TEST(ColorLightness, OffsetScaleAndAdjustHoldTheRange) {
       {"scaled beyond one stops at white", ScaleColorLightness(0x808080, 3.0f), kWhite},
       {"adjust past white goes down instead", AdjustColorLightness(kWhite, 0.25f), 0xBFBFBF},
       {"adjust from black goes up", AdjustColorLightness(kBlack, 0.25f), 0x3F3F3F},
+      // The main window's pane colour: 0.97 of 240 is 232, a grey of 232 * 255 / 240.
+      {"white adjusted by 0.03", AdjustColorLightness(kWhite, 0.03f), 0xF6F6F6},
   };
   for (const Case& c : cases) EXPECT_EQ(c.changed, c.expected) << c.what;
 }

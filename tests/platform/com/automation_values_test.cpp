@@ -1,4 +1,4 @@
-// Automation dates and values: calendar parts, the formatted texts, and values as text.
+// Automation dates and values: calendar parts, the formatted texts, values as text and their types.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,10 +62,40 @@ TEST(Variant, ConvertsToTextAsAutomationDoes) {
       {com::Variant::FromDate(42066.0), L"3/3/2015"},
       {com::Variant::FromDate(0.25), L"6:00:00 AM"},
       {com::Variant::FromText(L"Jones"), L"Jones"},
+      {com::Variant::FromBool(true), L"True"},
+      {com::Variant::FromBool(false), L"False"},
+      {com::Variant::FromLong(-7), L"-7"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value.ToText(), c.text);
   EXPECT_TRUE(com::Variant::FromDate(1.0).IsDate());
   EXPECT_FALSE(com::Variant::FromDecimal(1.0).IsDate());
+}
+
+TEST(Variant, KnowsItsTypeAndGivesOnlyTheValueItHolds) {
+  struct Case {
+    com::Variant value;
+    com::VARTYPE type;
+    bool boolean;
+    int32_t number;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {com::Variant(), com::VT_EMPTY, false, 0, L""},
+      {com::Variant::FromBool(true), com::VT_BOOL, true, 0, L""},
+      {com::Variant::FromLong(5), com::VT_I4, false, 5, L""},
+      {com::Variant::FromInteger(5), com::VT_I8, false, 0, L""},
+      {com::Variant::FromDecimal(1.0), com::VT_R8, false, 0, L""},
+      {com::Variant::FromDate(1.0), com::VT_DATE, false, 0, L""},
+      {com::Variant::FromText(L"Fade"), com::VT_BSTR, false, 0, L"Fade"},
+      {com::Variant::FromText(L""), com::VT_BSTR, false, 0, L""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value.Type(), c.type);
+    EXPECT_EQ(c.value.Bool(), c.boolean);
+    EXPECT_EQ(c.value.Long(), c.number);
+    EXPECT_EQ(c.value.Text(), c.text);
+  }
+  EXPECT_NE(com::Variant::FromLong(1), com::Variant::FromInteger(1));
 }
 
 }  // namespace

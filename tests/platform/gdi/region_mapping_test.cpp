@@ -1,4 +1,6 @@
 // Regions, clipping, mapping modes and device capabilities.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "canvas.h"
@@ -59,6 +61,45 @@ TEST(Regions, PolygonRegionsTakePixelsWhoseCentresAreInside) {
   EXPECT_FALSE(alternate.PtInRegion(50, 50));
   EXPECT_TRUE(winding.PtInRegion(50, 50));
   EXPECT_TRUE(alternate.PtInRegion(50, 10));
+}
+
+// Whether the pixel's centre lies inside, by the crossings of the edges to its left.
+bool CentreInside(const std::vector<POINT>& polygon, int x, int y, int fillMode) {
+  const double cx = x + 0.5, cy = y + 0.5;
+  int winding = 0, crossings = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const POINT a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    const bool down = a.y < b.y;
+    const double y0 = down ? a.y : b.y, y1 = down ? b.y : a.y, x0 = down ? a.x : b.x, x1 = down ? b.x : a.x;
+    if (a.y == b.y || cy < y0 || cy >= y1) continue;
+    if (x0 + (cy - y0) * (x1 - x0) / (y1 - y0) > cx) continue;
+    winding += down ? 1 : -1;
+    ++crossings;
+  }
+  return fillMode == WINDING ? winding != 0 : (crossings & 1) != 0;
+}
+
+TEST(Regions, PolygonRegionsHoldExactlyThePixelsWhoseCentresAreInside) {
+  const std::vector<std::vector<POINT>> polygons = {
+      {{3, 4}, {40, 4}, {40, 300}, {3, 300}},                                  // a tall rectangle
+      {{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}},  // a U of vertical edges
+      {{5, 0}, {25, 0}, {35, 40}, {0, 40}},                                    // slanted and vertical together
+      {{50, 0}, {80, 90}, {5, 35}, {95, 35}, {20, 90}},                        // a star crossing itself
+      {{0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 5}, {30, 5}, {30, 25}, {0, 25}},  // overlapping squares
+      {{10, 0}, {20, 10}, {10, 20}, {0, 10}},                                  // a diamond
+  };
+  for (size_t p = 0; p < polygons.size(); ++p) {
+    for (const int mode : {ALTERNATE, WINDING}) {
+      const std::vector<POINT>& polygon = polygons[p];
+      CRgn r;
+      ASSERT_TRUE(r.CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()), mode));
+      int wrong = 0;
+      for (int y = -2; y < 305; ++y) {
+        for (int x = -2; x < 100; ++x) wrong += !!r.PtInRegion(x, y) != CentreInside(polygon, x, y, mode);
+      }
+      EXPECT_EQ(wrong, 0) << "polygon " << p << " mode " << mode;
+    }
+  }
 }
 
 TEST(Regions, HugeCoordinatesStayBounded) {

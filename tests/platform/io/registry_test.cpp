@@ -146,6 +146,30 @@ TEST(RegistryTest, SubKeysAreListedOnceEachInFoldedOrderWithTheirOwnNames) {
   RegCloseKey(valuesOnly);
 }
 
+TEST(RegistryTest, DeletingATreeRemovesEveryKeyBelowAndNoNeighbour) {
+  UserFolders user;
+  for (const wchar_t* path : {L"CLSID\\{A}\\InprocServer32", L"CLSID\\{A}\\MiscStatus\\1", L"CLSID\\{A} copy",
+                              L"CLSID\\{B}"})
+    RegCloseKey(Create(HKEY_CLASSES_ROOT, path));
+  HKEY key = nullptr;
+  EXPECT_EQ(RegDeleteTreeW(HKEY_CLASSES_ROOT, L"clsid\\{a}"), ERROR_SUCCESS);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"CLSID\\{A}", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"CLSID\\{A}\\MiscStatus\\1", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  // "{A} copy" sorts among the keys below "{A}" and stays.
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"CLSID\\{A} copy", 0, KEY_READ, &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+  EXPECT_EQ(RegDeleteTreeW(HKEY_CLASSES_ROOT, L"CLSID\\{A}"), ERROR_FILE_NOT_FOUND);
+  // Without a sub key, what lies below goes and the key stays.
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"CLSID", 0, KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteTreeW(key, nullptr), ERROR_SUCCESS);
+  wchar_t name[32];
+  DWORD length = std::size(name);
+  EXPECT_EQ(RegEnumKeyExW(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  RegCloseKey(key);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"CLSID", 0, KEY_READ, &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
 TEST(RegistryTest, QueriesReportSizesAndRefuseWhatTheRightsDoNotAllow) {
   UserFolders user;
   HKEY key = Create(HKEY_CURRENT_USER, L"Sizes");

@@ -1,6 +1,7 @@
-// Menu items turned into submenus and back in place, an update pass whose handler removes items of the
-// menu it updates, a frame's menu bar seen as a menu of its popups, and choices made through the
-// toolkit that leave the marks as the program set them, a tracked submenu's among them.
+// Menu items turned into submenus and back in place, checked by command or position, an update pass whose
+// handler removes items of the menu it updates, a frame's menu bar seen as a menu of its popups, and
+// choices made through the toolkit that leave the marks as the program set them, a tracked submenu's
+// among them.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -75,6 +76,26 @@ class PruningTarget : public CWnd {
   CMenu& m_menu;
   int m_updates = 0;
 };
+
+TEST_F(MenuItems, ItemsAreCheckedByCommandOrByPosition) {
+  struct Check {
+    UINT idOrPosition, flags, previous;
+    bool first, second, third;  // checked afterwards
+  };
+  const Check checks[] = {
+      {1, MF_BYPOSITION | MF_CHECKED, MF_UNCHECKED, false, true, false},
+      {kThird, MF_BYCOMMAND | MF_CHECKED, MF_UNCHECKED, false, true, true},
+      {kSecond, MF_BYCOMMAND | MF_UNCHECKED, MF_CHECKED, false, false, true},
+      {2, MF_BYPOSITION | MF_UNCHECKED, MF_CHECKED, false, false, false},
+      {3, MF_BYPOSITION | MF_CHECKED, static_cast<UINT>(-1), false, false, false},  // no such position
+  };
+  for (const Check& check : checks) {
+    EXPECT_EQ(m_menu.CheckMenuItem(check.idOrPosition, check.flags), check.previous) << check.idOrPosition;
+    const bool checked[] = {check.first, check.second, check.third};
+    for (UINT i = 0; i < 3; ++i)
+      EXPECT_EQ(m_menu.GetMenuState(i, MF_BYPOSITION) == MF_CHECKED, checked[i]) << check.idOrPosition << " " << i;
+  }
+}
 
 TEST_F(MenuItems, AnUpdateHandlerMayRemoveItemsOfTheMenuItUpdates) {
   PruningTarget target(m_menu);

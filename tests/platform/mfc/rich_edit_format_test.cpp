@@ -101,7 +101,7 @@ TEST_F(RichEditFormat, TextTypedAtAFormattedCaretTakesTheFormat) {
   EXPECT_EQ(f.dwEffects & CFE_BOLD, 0u) << "the text before stays as it was";
 }
 
-TEST_F(RichEditFormat, TheDefaultFormatCoversTheWholeTextAndAOneLineFieldRefuses) {
+TEST_F(RichEditFormat, TheDefaultFormatCoversTheWholeTextAndAOneLineFieldCarriesFormatsToo) {
   ASSERT_TRUE(m_field.SetDefaultCharFormat(Format(CFM_ITALIC | CFM_COLOR, CFE_ITALIC, RGB(0, 0, 128))));
   CHARFORMAT2 f;
   EXPECT_EQ(FormatOf(0, 22, f) & kEffects, kEffects);
@@ -112,8 +112,18 @@ TEST_F(RichEditFormat, TheDefaultFormatCoversTheWholeTextAndAOneLineFieldRefuses
   ASSERT_TRUE(line.Create(kFieldStyle, CRect(10, 95, 320, 120), CWnd::FromHandle(HandleOf(m_frame)), 1031));
   line.SetWindowText(L"one line");
   line.SetSel(0, 3);
-  EXPECT_FALSE(line.SetSelectionCharFormat(Format(CFM_BOLD, CFE_BOLD)));
-  EXPECT_EQ(line.GetSelectionCharFormat(f), 0u);
+  ASSERT_TRUE(line.SetSelectionCharFormat(Format(CFM_BOLD, CFE_BOLD)));
+  EXPECT_EQ(line.GetSelectionCharFormat(f) & CFM_BOLD, static_cast<DWORD>(CFM_BOLD));
+  EXPECT_EQ(f.dwEffects & CFE_BOLD, static_cast<DWORD>(CFE_BOLD));
+  ASSERT_TRUE(line.SetRangeCharFormat(4, 8, Format(CFM_UNDERLINE, CFE_UNDERLINE)));
+  long start = 0, end = 0;
+  line.GetSel(start, end);
+  EXPECT_EQ(start, 0) << "formatting a range leaves the selection";
+  EXPECT_EQ(end, 3);
+  line.SetSel(4, 8);
+  EXPECT_EQ(line.GetSelectionCharFormat(f) & CFM_UNDERLINE, static_cast<DWORD>(CFM_UNDERLINE));
+  EXPECT_EQ(f.dwEffects & CFE_UNDERLINE, static_cast<DWORD>(CFE_UNDERLINE));
+  EXPECT_EQ(line.GetLineCount(), 1);
   EXPECT_EQ(line.GetWindowTextString(), CString(L"one line"));
 }
 

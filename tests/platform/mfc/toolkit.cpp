@@ -15,6 +15,8 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
+#include "platform/gdi/dc.h"
+#include "platform/gdi/pixels.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/text/encoding.h"
 
@@ -99,6 +101,18 @@ COLORREF ScreenPixel(const CWnd& wnd, CPoint p) {
   const wxImage pixel = ReadScreen(p.x, p.y, 1, 1);
   if (!pixel.IsOk()) return 0xFFFFFFFF;  // unread
   return RGB(pixel.GetRed(0, 0), pixel.GetGreen(0, 0), pixel.GetBlue(0, 0));
+}
+
+std::shared_ptr<gdi::ImageTarget> ClientPicture(const CWnd& wnd, const CRect& part) {
+  CPoint origin = part.TopLeft();
+  wnd.ClientToScreen(&origin);
+  const wxImage shown = ReadScreen(origin.x, origin.y, part.Width(), part.Height());
+  auto picture = std::make_shared<gdi::ImageTarget>(part.Width(), part.Height());
+  CDC dc;
+  dc.CreateOnTarget(picture);
+  for (int y = 0; shown.IsOk() && y < part.Height(); ++y)
+    for (int x = 0; x < part.Width(); ++x) ::SetPixel(dc, x, y, RGB(shown.GetRed(x, y), shown.GetGreen(x, y), shown.GetBlue(x, y)));
+  return picture;
 }
 
 std::string OutputPath(const std::string& name) {

@@ -8,6 +8,7 @@
 
 #include <wx/image.h>
 
+#include "platform/gdi/image_target.h"
 #include "tests/programs/appmodel/demo_app.h"
 #include "tests/programs/appmodel/demo_doc.h"
 #include "tests/programs/appmodel/demo_frame.h"
@@ -26,6 +27,8 @@ wxImage ScreenImage();
 std::string Screenshot(const std::string& name);
 // The colour the screen shows at a point of the window's client area.
 COLORREF ScreenPixel(const CWnd& wnd, CPoint p);
+// A part of the window's client area as the screen shows it, as a picture to compare with a reference.
+std::shared_ptr<gdi::ImageTarget> ClientPicture(const CWnd& wnd, const CRect& part);
 // A file path in a fresh folder of the test output.
 std::string OutputPath(const std::string& name);
 

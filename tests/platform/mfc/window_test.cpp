@@ -1,6 +1,7 @@
 // CWnd basics: synchronous and posted messages (one handing an object over), timers by id, mouse
 // capture, notifications fanned out by OnNotify, registered messages, children by id and a view in a
 // window made elsewhere.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include <wx/frame.h>
 
+#include "platform/gdi/gdi_object.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/posted_object.h"
 #include "platform/mfc/registered_message.h"
@@ -230,3 +232,28 @@ TEST_F(Window, AViewLivesInAForeignWindowAndGoesWithIt) {
 }
 
 }  // namespace
+
+TEST_F(Window, AWindowTakesTheFaceSizeAndEffectsOfItsFontAndDescribesItsOwnWithoutOne) {
+  // Without a font set, the window describes the one it has.
+  CFont* own = m_wnd.GetFont();
+  ASSERT_NE(own, nullptr);
+  LOGFONTW described{};
+  ASSERT_TRUE(own->GetLogFont(&described));
+  EXPECT_EQ(-described.lfHeight, std::lround(m_wnd.GetWx()->GetFont().GetFractionalPointSize() * 96 / 72));
+  LOGFONTW wanted{};
+  wanted.lfHeight = -24;  // 18 points at 96 pixels an inch
+  wanted.lfWeight = 700;
+  wanted.lfItalic = TRUE;
+  wanted.lfUnderline = TRUE;
+  SetFaceName(wanted, L"Liberation Serif");
+  CFont font;
+  ASSERT_TRUE(font.CreateFontIndirect(&wanted));
+  m_wnd.SetFont(&font);
+  EXPECT_EQ(m_wnd.GetFont(), &font);
+  const wxFont shown = m_wnd.GetWx()->GetFont();
+  EXPECT_EQ(shown.GetFaceName(), "Liberation Serif");
+  EXPECT_DOUBLE_EQ(shown.GetFractionalPointSize(), 18.0);
+  EXPECT_EQ(shown.GetNumericWeight(), 700);
+  EXPECT_EQ(shown.GetStyle(), wxFONTSTYLE_ITALIC);
+  EXPECT_TRUE(shown.GetUnderlined());
+}

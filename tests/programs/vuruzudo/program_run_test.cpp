@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/user_folders.h"
+#include "tests/support/x_screen.h"
 
 // After GoogleTest: the X headers define words such as None and Bool as macros.
 #include <X11/Xlib.h>
@@ -51,25 +52,6 @@ std::string WindowName(Display* display, Window window) {
   std::string text(reinterpret_cast<const char*>(name.value));
   XFree(name.value);
   return text;
-}
-
-// The whole screen as a PNG.
-void SaveScreen(Display* display, const fs::path& path) {
-  const Window root = DefaultRootWindow(display);
-  XWindowAttributes attributes{};
-  XGetWindowAttributes(display, root, &attributes);
-  XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-  ASSERT_NE(image, nullptr);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image->width, image->height);
-  auto* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-  const int stride = cairo_image_surface_get_stride(surface) / 4;
-  for (int y = 0; y < image->height; ++y) {
-    for (int x = 0; x < image->width; ++x) pixels[y * stride + x] = static_cast<uint32_t>(XGetPixel(image, x, y));
-  }
-  cairo_surface_mark_dirty(surface);
-  cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
-  XDestroyImage(image);
 }
 
 // What a window manager sends when the user closes the window.
@@ -135,7 +117,7 @@ TEST(ProgramRun, APlainStartShowsTheEmptyMainFrameAndAClosedWindowExitsZero) {
   if (shown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the first paint
     EXPECT_NE(WindowName(display, frame).find("Kestrane"), std::string::npos);
-    SaveScreen(display, fs::path(VZ_TEST_OUTPUT_DIR) / "vuruzudo_program_run.png");
+    EXPECT_TRUE(testing_support::SaveScreen(display, (fs::path(VZ_TEST_OUTPUT_DIR) / "vuruzudo_program_run.png").string()));
     AskToClose(display, frame);
   } else {
     kill(program, SIGTERM);

@@ -1,0 +1,40 @@
+// CListBox: a dialog's list box (sorted, single or multiple selection), its items, their data and the
+// selection, all asked through the list box messages the control answers.
+#pragma once
+
+#include "platform/mfc/control_messages.h"  // LB_ERR and the LB_ messages
+#include "platform/mfc/dialog_template.h"   // the LBS_ styles
+#include "platform/mfc/wnd.h"
+#include "platform/win/cstring.h"
+
+class CListBox : public CWnd {
+  VZ_DECLARE_DYNAMIC(CListBox)
+
+ public:
+  // The new item's index (its sorted place in a sorted list), LB_ERR on failure.
+  int AddString(const wchar_t* text);
+  int InsertString(int index, const wchar_t* text);  // -1: at the end
+  int DeleteString(UINT index);                      // the items left, LB_ERR for no such item
+  void ResetContent();
+  int GetCount() const;
+  int GetTextLen(int index) const;  // LB_ERR for no such item
+  void GetText(int index, CString& text) const;
+  // The first item after start (-1: from the first, wrapping round) equal to the text, case ignored.
+  int FindStringExact(int start, const wchar_t* text) const;
+  int SetItemData(int index, DWORD_PTR data);
+  DWORD_PTR GetItemData(int index) const;
+  // The single selection; LB_ERR without one.
+  int GetCurSel() const;
+  int SetCurSel(int index);
+  // Lists of multiple selection: an item's state, setting it (index -1: every item), and the selected
+  // items in index order (at most maxItems of them; answers how many were written).
+  int GetSel(int index) const;
+  int SetSel(int index, BOOL select = TRUE);
+  int GetSelCount() const;
+  int GetSelItems(int maxItems, int* items) const;
+
+ private:
+  LRESULT Ask(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+    return const_cast<CListBox*>(this)->SendMessage(message, wParam, lParam);
+  }
+};

@@ -1,0 +1,206 @@
+// Drawing the grid: only the visible cells are asked, painting off and on, text overlap, and the picture.
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+
+#include "platform/gdi/image_target.h"
+#include "platform/gdi/pixels.h"
+#include "tests/platform/gridkit/grid_fixtures.h"
+#include "tests/support/reference.h"
+
+namespace {
+
+std::shared_ptr<gdi::ImageTarget> PaintedArea(CUGCtrl& grid) {
+  const CSize area = grid.GetGridAreaSize();
+  auto picture = std::make_shared<gdi::ImageTarget>(area.cx, area.cy);
+  CDC dc;
+  dc.CreateOnTarget(picture);
+  grid.PaintPart(UGPart::kGrid, dc);
+  return picture;
+}
+
+// Dark pixels (text) in a rectangle of the picture.
+int DarkPixels(const gdi::ImageTarget& picture, const CRect& rect) {
+  int dark = 0;
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x) {
+      const COLORREF p = picture.Pixel(x, y);
+      dark += GetRValue(p) + GetGValue(p) + GetBValue(p) < 300;
+    }
+  return dark;
+}
+
+TEST(GridDrawing, APaintAsksOnlyForTheVisibleCellsOfAMillionRows) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  CUGCtrl grid;
+  gridtest::GridWindow window(grid);
+  gridtest::CountingSource source(1'000'000, 40);
+  grid.SetGridUsingDataSource(grid.AddDataSource(&source));
+  grid.SetTopRow(500'000);
+  ASSERT_EQ(grid.GetTopRow(), 500'000);
+  source.m_asked = 0;
+  source.m_rowsAsked.clear();
+  PaintedArea(grid);
+  const long rows = grid.GetBottomRow() - grid.GetTopRow() + 1;
+  const int cols = grid.GetRightCol() - grid.GetLeftCol() + 1;
+  EXPECT_LT(rows, 20);
+  EXPECT_LT(cols, 8);
+  EXPECT_EQ(source.m_asked, rows * cols);
+  EXPECT_EQ(*source.m_rowsAsked.begin(), 500'000);
+  EXPECT_EQ(*source.m_rowsAsked.rbegin(), grid.GetBottomRow());
+}
+
+TEST(GridDrawing, NothingIsPaintedWhilePaintingIsOffAndTurningItOnRepaintsOnce) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  CUGCtrl grid;
+  gridtest::GridWindow window(grid);
+  gridtest::CountingSource source(100, 4);
+  grid.SetGridUsingDataSource(grid.AddDataSource(&source));
+  mfctest::Pump(100);
+  source.m_asked = 0;
+  grid.RedrawAll();
+  mfctest::Pump(100);
+  const long onePaint = source.m_asked;
+  ASSERT_GT(onePaint, 0);
+
+  grid.EnablePainting(FALSE);
+  source.m_asked = 0;
+  grid.RedrawAll();
+  grid.SetNumberRows(50);
+  grid.GetGridWnd()->Invalidate();
+  mfctest::Pump(100);
+  EXPECT_EQ(source.m_asked, 0);
+  grid.EnablePainting(TRUE);
+  mfctest::Pump(100);
+  EXPECT_EQ(source.m_asked, onePaint);
+
+  // With updates off the count changes and nothing is repainted.
+  grid.EnableUpdate(FALSE);
+  source.m_asked = 0;
+  grid.SetNumberRows(60);
+  grid.RedrawAll();
+  mfctest::Pump(100);
+  EXPECT_EQ(grid.GetNumberRows(), 60);
+  EXPECT_EQ(source.m_asked, 0);
+  grid.EnableUpdate(TRUE);
+}
+
+TEST(GridDrawing, ATextRunsOnIntoAnEmptyCellOnItsRightButNotIntoAFilledOne) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  CUGCtrl grid;
+  gridtest::GridWindow window(grid);
+  grid.SetNumberCols(3);
+  grid.SetNumberRows(2);
+  for (int c = 0; c < 3; ++c) grid.SetColWidth(c, 40);
+  CUGCell cell;
+  const wchar_t* longText = L"WWWWWWWWWWWW";
+  cell.SetText(longText);
+  grid.SetCell(0, 0, &cell);
+  grid.SetCell(0, 1, &cell);
+  CUGCell dot;
+  dot.SetText(L".");
+  dot.SetAlignment(UG_ALIGNRIGHT);
+  grid.SetCell(1, 1, &dot);
+  const CRect besideEmpty(40, 2, 60, 18), besideFilled(40, 22, 60, 38);
+
+  grid.EnableCellOverLap(FALSE);
+  auto plain = PaintedArea(grid);
+  EXPECT_EQ(DarkPixels(*plain, besideEmpty), 0);
+  grid.EnableCellOverLap(TRUE);
+  auto overlapping = PaintedArea(grid);
+  EXPECT_GT(DarkPixels(*overlapping, besideEmpty), 10);
+  EXPECT_EQ(DarkPixels(*overlapping, besideFilled), 0);
+  // No line between a cell and the one its text runs into, above the text.
+  EXPECT_EQ(overlapping->Pixel(39, 1), GetSysColor(COLOR_WINDOW));
+  EXPECT_NE(overlapping->Pixel(39, 21), GetSysColor(COLOR_WINDOW));
+}
+
+// The window's pixels as the screen shows them.
+std::shared_ptr<gdi::ImageTarget> ScreenPicture(const CWnd& wnd) {
+  CRect place;
+  wnd.GetWindowRect(&place);
+  const wxImage screen = mfctest::ScreenImage();
+  auto picture = std::make_shared<gdi::ImageTarget>(place.Width(), place.Height());
+  CDC dc;
+  dc.CreateOnTarget(picture);
+  for (int y = 0; y < place.Height(); ++y)
+    for (int x = 0; x < place.Width(); ++x)
+      ::SetPixel(dc, x, y,
+                 RGB(screen.GetRed(place.left + x, place.top + y), screen.GetGreen(place.left + x, place.top + y),
+                     screen.GetBlue(place.left + x, place.top + y)));
+  return picture;
+}
+
+// Headings in their own colours, five rows of mixed heights, a cell of each border style, a text running on.
+class ShowcaseGrid : public CUGCtrl {
+ public:
+  void OnSetup() override {
+    SetDefFont(AddFont(-13, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0, L"Arial"));
+    SetNumberCols(4);
+    SetNumberRows(5);
+    const int heights[] = {20, 34, 20, 48, 26};
+    for (long r = 0; r < 5; ++r) SetRowHeight(r, heights[r]);
+    for (int c = 0; c < 4; ++c) SetColWidth(c, 70);
+    SetColWidth(-1, 24);
+    SetCurrentCellMode(2);
+    const wchar_t* titles[] = {L"Name", L"Date", L"Notes", L"Kind"};
+    for (int c = 0; c < 4; ++c) Put(c, -1, titles[c], [](CUGCell& cell) {
+      cell.SetBackColor(RGB(60, 90, 160));
+      cell.SetTextColor(RGB(255, 255, 255));
+      cell.SetAlignment(UG_ALIGNCENTER);
+    });
+    const short borders[] = {UG_BDR_RTHIN, UG_BDR_LTHIN | UG_BDR_RTHIN, UG_BDR_RECESSED, UG_BDR_RAISED};
+    for (int c = 0; c < 4; ++c) Put(c, 1, L"edge", [&](CUGCell& cell) {
+      cell.SetBorder(borders[c]);
+      cell.SetBackColor(RGB(250, 240, 200));
+    });
+    Put(0, 3, L"A text that runs on", [](CUGCell& cell) { cell.SetAlignment(UG_ALIGNLEFT | UG_ALIGNTOP); });
+    Put(0, 0, L"first", [](CUGCell&) {});
+    Put(3, 4, L"centre", [](CUGCell& cell) { cell.SetAlignment(UG_ALIGNCENTER); });
+    EnableCellOverLap(TRUE);
+    SetDoubleBufferMode(1);
+  }
+
+ private:
+  template <class F>
+  void Put(int col, long row, const wchar_t* text, F style) {
+    CUGCell cell;
+    GetCell(col, row, &cell);
+    cell.SetText(text);
+    style(cell);
+    SetCell(col, row, &cell);
+  }
+};
+
+TEST(GridDrawing, TheShowcaseGridLooksAsItsReference) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  ShowcaseGrid grid;
+  gridtest::GridWindow window(grid, CSize(330, 200));
+  mfctest::Pump(200);
+  EXPECT_LT(testing_support::DifferenceFromReference(*ScreenPicture(grid), "showcase.png", "gridkit"), 0.01);
+}
+
+TEST(GridDrawing, TheShowcaseGridWithASelectionAndItsCurrentRowLooksAsItsReference) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  ShowcaseGrid grid;
+  gridtest::GridWindow window(grid, CSize(330, 200));
+  grid.SetMultiSelectMode(TRUE);
+  grid.SelectRange(1, 1, 2, 2);
+  grid.SetHighlightRow(TRUE, FALSE);
+  grid.GotoCell(3, 4);
+  mfctest::Pump(200);
+  const auto picture = ScreenPicture(grid);
+  EXPECT_LT(testing_support::DifferenceFromReference(*picture, "showcase_selected.png", "gridkit"), 0.01);
+  // The selected block and the current row are in the highlight colour; the row's cells beside it are not.
+  CRect selected, current, plain;
+  grid.GetCellRect(2, 2, &selected);
+  grid.GetCellRect(0, 4, &current);
+  grid.GetCellRect(0, 2, &plain);
+  const CPoint origin(grid.GetSH_Width(), grid.GetTH_Height());
+  auto at = [&](const CRect& r) { return picture->Pixel(origin.x + r.left + 3, origin.y + r.top + 3); };
+  EXPECT_EQ(at(selected), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(at(current), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(at(plain), GetSysColor(COLOR_WINDOW));
+}
+
+}  // namespace
