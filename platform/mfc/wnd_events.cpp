@@ -14,7 +14,7 @@
 #include "platform/mfc/wnd.h"
 #include "platform/mfc/wnd_private.h"
 
-namespace {
+namespace mfc_detail {
 
 // The toolkit toggles a check item's mark when it is chosen; the mark is the program's to set, so a
 // choice puts it back before the command runs.
@@ -32,6 +32,12 @@ UINT MouseFlags(const wxMouseEvent& e) {
   if (e.ControlDown()) flags |= MK_CONTROL;
   return flags;
 }
+
+}  // namespace mfc_detail
+
+namespace {
+
+using mfc_detail::MouseFlags;
 
 // Runs a message through the object's table only; false when no entry takes it.
 bool Handled(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) {
