@@ -16,14 +16,6 @@
 
 namespace mfc_detail {
 
-// The toolkit toggles a check item's mark when it is chosen; the mark is the program's to set, so a
-// choice puts it back before the command runs.
-void KeepProgramsMark(const wxCommandEvent& e) {
-  auto* menu = wxDynamicCast(e.GetEventObject(), wxMenu);
-  wxMenuItem* item = menu ? menu->FindItem(e.GetId()) : nullptr;
-  if (item && item->IsCheckable()) item->Check(!e.IsChecked());
-}
-
 UINT MouseFlags(const wxMouseEvent& e) {
   UINT flags = 0;
   if (e.LeftIsDown()) flags |= MK_LBUTTON;
@@ -38,6 +30,14 @@ UINT MouseFlags(const wxMouseEvent& e) {
 namespace {
 
 using mfc_detail::MouseFlags;
+
+// The toolkit toggles a check item's mark when it is chosen; the mark is the program's to set, so a
+// choice puts it back before the command runs.
+void KeepProgramsMark(const wxCommandEvent& e) {
+  auto* menu = wxDynamicCast(e.GetEventObject(), wxMenu);
+  wxMenuItem* item = menu ? menu->FindItem(e.GetId()) : nullptr;
+  if (item && item->IsCheckable()) item->Check(!e.IsChecked());
+}
 
 // Runs a message through the object's table only; false when no entry takes it.
 bool Handled(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) {
