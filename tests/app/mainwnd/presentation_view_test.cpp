@@ -404,4 +404,86 @@ TEST_F(PresentationViewTest, HideScrollbarsLeavesNothingToScrollAndTheChartCentr
   EXPECT_NEAR(m_view->GetDrawingOffset().y, -(client.Height() - shown.cy) / 2, 1);
 }
 
+// What a painted slide shows, counted over its pixels.
+struct PaintedSlide {
+  long yellow = 0;  // the glow's yellow over white: full red and green, less blue
+  long ink = 0;     // how far from white, summed
+  explicit PaintedSlide(const gdi::ImageTarget& picture, const CRect& area) {
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) {
+        const COLORREF c = picture.Pixel(x, y);
+        if (GetRValue(c) >= 250 && GetGValue(c) >= 250 && GetBValue(c) <= 235) ++yellow;
+        ink += 765 - GetRValue(c) - GetGValue(c) - GetBValue(c);
+      }
+  }
+};
+
+TEST_F(PresentationViewTest, PaintsTheRevealedEventsByHighlightWithTheToolbarBlendedAtTheBottom) {
+  struct Look {
+    const char* name;
+    uint32_t highlight;
+  };
+  CRect client;
+  long fadedInk = 0, plainInk = 0, plainYellow = 0, glowYellow = 0;
+  for (const Look& look : {Look{"fade", CChartSlide::kFade}, Look{"glow", CChartSlide::kGlow},
+                           Look{"none", CChartSlide::kNoHighlight}}) {
+    SCOPED_TRACE(look.name);
+    Stack().GetSlide(kA)->m_nHighlight = look.highlight;
+    Start(kA, true);
+    for (int i = 0; i < 3; ++i) Command(CPresentationView::kStepForwardCommand);
+    m_view->StopAnimation();
+    ASSERT_EQ(m_view->GetCurrentStep(), 2);
+    m_view->Invalidate(TRUE);
+    mfctest::Screenshot(std::string("presentation_view_bar_") + look.name + ".png");
+    const auto picture = frametest::PaintClientArea(*m_view);
+    picture->WritePng(mfctest::OutputPath(std::string("presentation_view_bar_") + look.name + "_client.png"));
+    m_view->GetClientRect(&client);
+    CRect chart = client;
+    chart.bottom = m_view->GetToolbar()->GetRectInView().top;
+    const PaintedSlide painted(*picture, chart);
+    if (look.highlight == CChartSlide::kFade) fadedInk = painted.ink;
+    if (look.highlight == CChartSlide::kNoHighlight) {
+      plainInk = painted.ink;
+      plainYellow = painted.yellow;
+    }
+    if (look.highlight == CChartSlide::kGlow) glowYellow = painted.yellow;
+
+    // The bar, 600 x 25, centred with its bottom 30 pixels above the window's, greys what lies under it.
+    const CRect bar = m_view->GetToolbar()->GetRectInView();
+    EXPECT_EQ(bar.Width(), 600);
+    EXPECT_EQ(bar.Height(), 25);
+    CRect window;
+    m_view->GetWindowRect(&window);
+    EXPECT_EQ(bar.bottom, window.Height() - 30);
+    EXPECT_EQ(bar.left, (window.Width() - 600) / 2);
+    const COLORREF middle = picture->Pixel(bar.left + 300, bar.top + 12);
+    EXPECT_LT(GetRValue(middle), 250);
+    EXPECT_EQ(GetRValue(middle), GetBValue(middle));
+  }
+  // Fading lightens the earlier events; the glow is the only yellow.
+  EXPECT_LT(fadedInk, plainInk);
+  EXPECT_EQ(plainYellow, 0);
+  EXPECT_GT(glowYellow, 50);
+}
+
+TEST_F(PresentationViewTest, AFlagChartSlideGlowsAroundItsCurrentFlag) {
+  const int flagView = static_cast<int>(Stack().IndexOf(Stack().GetSlide(kF)->GetChartView()));
+  ASSERT_TRUE(m_doc->SelectChartByNumber(flagView));
+  Start(kA, false);
+  ASSERT_EQ(m_view->GetChart()->GetID(), static_cast<unsigned>(KcxTypes::KCX_FLAGCHART));
+  CRect client;
+  m_view->GetClientRect(&client);
+  const PaintedSlide before(*frametest::PaintClientArea(*m_view), client);
+  for (int i = 0; i < 3; ++i) Command(CPresentationView::kStepForwardCommand);
+  m_view->StopAnimation();
+  m_view->Invalidate(TRUE);
+  mfctest::Screenshot("presentation_view_flag_glow.png");
+  const auto picture = frametest::PaintClientArea(*m_view);
+  picture->WritePng(mfctest::OutputPath("presentation_view_flag_glow_client.png"));
+  const PaintedSlide after(*picture, client);
+  EXPECT_EQ(before.yellow, 0);
+  EXPECT_GT(after.yellow, 50);
+  EXPECT_GT(after.ink, before.ink);
+}
+
 }  // namespace
