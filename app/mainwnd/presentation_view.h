@@ -25,7 +25,6 @@ class CPresentationView : public CBaseChartView {
                         kZoomOutCommand = 13166, kStepForwardCommand = 13167, kStepBackCommand = 13168,
                         kNextSlideCommand = 13169, kPrevSlideCommand = 13170, kGoToChartCommand = 13279,
                         kEndPresentationCommand = 13096;
-  static constexpr UINT kToolbarId = 59649;
   // The zoom ladder's rungs, largest first, with the change to the rung below (the change from the rung
   // below to this one is the same).
   struct ZoomRung {

@@ -221,6 +221,32 @@ TEST_F(PresentationViewTest, StepsThroughTheIncludedSlidesAsTheSteppingStatesSay
   }
 }
 
+TEST_F(PresentationViewTest, KeysStepAndZoom) {
+  Start(kA, true);
+  struct Key {
+    UINT key;
+    int step;
+    UINT zoomLevel;
+  };
+  const Key keys[] = {
+      {VK_RETURN, 0, 12938}, {VK_SPACE, 1, 12938}, {VK_NEXT, 2, 12938}, {VK_RIGHT, 3, 12938}, {'N', 4, 12938},
+      {VK_PRIOR, 3, 12938},  {VK_LEFT, 2, 12938},  {VK_UP, 1, 12938},   {'P', 0, 12938},     {VK_DOWN, 1, 12938},
+      {VK_ADD, 1, 13287},    {VK_SUBTRACT, 1, 12938}, {'Q', 1, 12938},
+  };
+  for (const Key& k : keys) {
+    m_view->SendMessage(WM_KEYDOWN, k.key, 0);
+    m_view->StopAnimation();
+    EXPECT_EQ(m_view->GetCurrentStep(), k.step) << "key " << k.key;
+    EXPECT_EQ(m_view->GetZoomLevel(), k.zoomLevel) << "key " << k.key;
+  }
+  // Escape completes a running pan at once.
+  m_view->AnimateScrollTo(Target(0, 0), Target(3, 0));
+  ASSERT_TRUE(m_view->IsAnimating());
+  m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_FALSE(m_view->IsAnimating());
+  EXPECT_EQ(m_view->GetAnimationPath().Length(), 0);
+}
+
 TEST_F(PresentationViewTest, GoToChartCountsOnlyIncludedSlidesAndStartsOverBeyondThem) {
   Start(kA, true);
   struct Case {
