@@ -145,7 +145,7 @@ class CPresentationView : public CBaseChartView {
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }
 
   // The chart laid out for the working slide at the view's zoom, its event order the slide's.
-  void PrepareChart();
+  virtual void PrepareChart();
   // The slide copied into the working slide and its chart view made the document's current chart.
   void ShowSlide(CChartSlide& slide);
   // The slide's chart shown from its first step, at start.
