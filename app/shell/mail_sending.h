@@ -16,14 +16,12 @@ void SendFileBySimpleMapi(CWnd* owner, const wchar_t* path);
 // One message with the files attached, nothing else in it; failures are shown.
 void SendFilesBySimpleMapi(const std::vector<CString>& paths);
 
-// True when the desktop's mail composer (xdg-email) is on the search path and MAPISendMail is bound.
+// True when MAPISendMail is bound; before the first try, false unless the desktop's mail composer
+// (xdg-email) is on the search path, else the library is loaded once.
 bool IsSimpleMapiAvailable();
 // Binds MAPISendMail on the first call; when that fails and showMessage is set, the framework's
 // load failure message is shown once. True when bound.
 bool EnsureMapiLoaded(bool showMessage);
-// MAPISendMail is the program's own, bound without loading any library (a library the registry names
-// would be code anyone writing the registry file could place); true when xdg-email can be started.
-bool LoadMapiLibrary();
 
 // The default mail client (the default value of HKEY_LOCAL_MACHINE "Software\Clients\Mail") is exactly
 // "Microsoft Outlook" and an Outlook is installed under "SOFTWARE\Microsoft\Office" (64-bit) or
