@@ -69,7 +69,8 @@ class MapiLibraryTest : public ::testing::Test {
 
 TEST_F(MapiLibraryTest, TheDefaultClientsKeyNamesTheLibraryThatIsBound) {
   const std::wstring recording = text::FromUtf8(RECORDING_MAIL_LIBRARY), without = text::FromUtf8(LIBRARY_WITHOUT_MAIL);
-  const std::wstring relative = fs::path(RECORDING_MAIL_LIBRARY).filename().wstring();
+  // A path that dlopen would find from the current folder.
+  const std::wstring relative = fs::relative(RECORDING_MAIL_LIBRARY, fs::current_path()).wstring();
   enum Bound { kNothing, kPlatform, kFixture };
   const struct {
     const char* name;
