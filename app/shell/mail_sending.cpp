@@ -49,6 +49,7 @@ bool IsVersionName(const wchar_t* name) {
   return true;
 }
 
+void ShowMapiLoadFailure() { AfxMessageBox(AFX_IDP_FAILED_MAPI_LOAD, MB_OK | MB_ICONWARNING); }
 void ShowSendFailure() { AfxMessageBox(AFX_IDP_FAILED_MAPI_SEND, MB_OK | MB_ICONWARNING); }
 
 }  // namespace
@@ -93,7 +94,7 @@ bool IsSimpleMapiAvailable() {
 }
 
 bool EnsureMapiLoaded(bool showMessage) {
-  return EnsureMapiLibrary(showMessage ? [] { AfxMessageBox(AFX_IDP_FAILED_MAPI_LOAD, MB_OK | MB_ICONWARNING); } : nullptr);
+  return EnsureMapiLibrary(showMessage ? &ShowMapiLoadFailure : nullptr);
 }
 
 void SendFilesBySimpleMapi(const std::vector<CString>& paths) {
