@@ -10,24 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/registry.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
+#include "tests/support/machine_registry_text.h"
 #include "tests/support/user_folders.h"
 #include "tools/postrider/postrider_app.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void PutMachineText(const wchar_t* key, const wchar_t* name, const std::wstring& value) {
-  HKEY opened = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_WRITE, nullptr, &opened, nullptr), ERROR_SUCCESS);
-  ASSERT_EQ(RegSetValueExW(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
-            ERROR_SUCCESS);
-  RegCloseKey(opened);
-}
+using testing_support::PutMachineText;
 
 void* FixtureSendFunction() {
   void* library = dlopen(RECORDING_MAIL_LIBRARY, RTLD_NOW | RTLD_LOCAL);

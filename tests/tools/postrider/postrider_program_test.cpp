@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/io/registry.h"
 #include "platform/text/encoding.h"
+#include "tests/support/machine_registry_text.h"
 #include "tests/support/user_folders.h"
 
 namespace {
@@ -23,18 +23,8 @@ std::string ProgramOutputFile(const fs::path& path) {
 }
 
 void NameFixtureMailLibrary() {
-  HKEY client = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Clients\\Mail", 0, nullptr, 0, KEY_WRITE, nullptr, &client, nullptr),
-            ERROR_SUCCESS);
-  const std::wstring name = L"Fixture Mail", library = text::FromUtf8(RECORDING_MAIL_LIBRARY);
-  RegSetValueExW(client, L"", 0, REG_SZ, reinterpret_cast<const BYTE*>(name.c_str()),
-                 static_cast<DWORD>((name.size() + 1) * sizeof(wchar_t)));
-  HKEY fixture = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(client, name.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &fixture, nullptr), ERROR_SUCCESS);
-  RegSetValueExW(fixture, L"DLLPathEx", 0, REG_SZ, reinterpret_cast<const BYTE*>(library.c_str()),
-                 static_cast<DWORD>((library.size() + 1) * sizeof(wchar_t)));
-  RegCloseKey(fixture);
-  RegCloseKey(client);
+  testing_support::PutMachineText(L"Software\\Clients\\Mail", L"", L"Fixture Mail");
+  testing_support::PutMachineText(L"Software\\Clients\\Mail\\Fixture Mail", L"DLLPathEx", text::FromUtf8(RECORDING_MAIL_LIBRARY));
 }
 
 TEST(PostriderProgramTest, RunsWithoutADisplayAndEndsWithZero) {
