@@ -85,9 +85,9 @@ bool IsOutlookDefaultMailClient(bool& is64Bit) {
 
 bool IsSimpleMapiAvailable() {
   MapiLibraryBinding& binding = TheMapiLibrary();
-  if (!binding.tried) {
-    if (!proc::FindInSearchPath("xdg-email")) return false;
-    if (!binding.library) LoadMapiLibrary();
+  if (!proc::FindInSearchPath("xdg-email")) return false;
+  if (!binding.sendMail) {
+    LoadMapiLibrary();
     binding.tried = true;
   }
   return binding.sendMail != nullptr;

@@ -16,8 +16,7 @@ void SendFileBySimpleMapi(CWnd* owner, const wchar_t* path);
 // One message with the files attached, nothing else in it; failures are shown.
 void SendFilesBySimpleMapi(const std::vector<CString>& paths);
 
-// True when MAPISendMail is bound; before the first try, false unless the desktop's mail composer
-// (xdg-email) is on the search path, else the library is loaded once.
+// True when the desktop's mail composer (xdg-email) is on the search path and MAPISendMail is bound.
 bool IsSimpleMapiAvailable();
 // Binds MAPISendMail on the first call; when that fails and showMessage is set, the framework's
 // load failure message is shown once. True when bound.
