@@ -302,6 +302,11 @@ CControlBar* CFrameWnd::GetControlBar(UINT id) const {
   return nullptr;
 }
 
+void CFrameWnd::SetMessageText(const wchar_t* text) {
+  m_strMessageText = text ? text : L"";
+  if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR))) bar->SetPaneText(0, m_strMessageText);
+}
+
 void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL) {
   if (!bar) return;
   bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
