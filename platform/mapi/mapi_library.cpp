@@ -4,7 +4,6 @@
 
 #include <dlfcn.h>
 
-#include <cstring>
 #include <cwchar>
 
 #include "platform/io/registry.h"
@@ -31,9 +30,9 @@ void* LoadMailLibrary(const std::wstring& name) {
   return dlopen(text::ToUtf8(name).c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
-void* FindMailFunction(void* library, const char* name) {
-  if (library != &g_platformMailLibrary) return dlsym(library, name);
-  return std::strcmp(name, "MAPISendMail") == 0 ? reinterpret_cast<void*>(&MAPISendMail) : nullptr;
+MapiSendMailFunction FindSendFunction(void* library) {
+  if (library == &g_platformMailLibrary) return &MAPISendMail;
+  return reinterpret_cast<MapiSendMailFunction>(dlsym(library, "MAPISendMail"));
 }
 
 void FreeMailLibrary(void* library) {
@@ -45,9 +44,9 @@ void BindMailLibrary(const std::wstring& name) {
   MapiLibraryBinding& binding = TheMapiLibrary();
   void* library = LoadMailLibrary(name);
   if (!library) return;
-  if (void* send = FindMailFunction(library, "MAPISendMail")) {
+  if (const MapiSendMailFunction send = FindSendFunction(library)) {
     binding.library = library;
-    binding.sendMail = reinterpret_cast<MapiSendMailFunction>(send);
+    binding.sendMail = send;
   } else {
     FreeMailLibrary(library);
   }
@@ -97,11 +96,9 @@ std::wstring ReadDefaultMailClient() {
 }
 
 bool LoadMapiLibrary() {
+  // A library is kept only together with its MAPISendMail.
   MapiLibraryBinding& binding = TheMapiLibrary();
-  if (binding.library) {
-    if (binding.sendMail) return true;
-    FreeMapiLibrary();
-  }
+  if (binding.sendMail) return true;
   if (const std::wstring client = ReadDefaultMailClient(); !client.empty()) {
     // A client's installer component ("MSIComponentID") is found through the stub library's
     // FGetComponentPath, which the platform's own libraries lack: it names no library here.

@@ -14,7 +14,7 @@ namespace {
 
 enum class RegistrationTool { kNone, kServerRegistration, kAssemblyRegistration };
 
-constexpr int kToolNotFound = 2;
+constexpr unsigned kToolNotFound = 2;
 
 RegistrationTool ToolFor(const std::wstring& argument) {
   if (argument.find(L"Showdeck.ocx") != std::wstring::npos || argument.find(L"libShowdeck.so") != std::wstring::npos)
@@ -25,6 +25,8 @@ RegistrationTool ToolFor(const std::wstring& argument) {
 
 // The tool's exit code, or the start's error number when it could not be started.
 unsigned RunTool(const std::string& programFolder, const std::wstring& argument) {
+  // Without a folder the bare name would be looked for along the search path.
+  if (programFolder.empty()) return kToolNotFound;
   // The argument is one word of the vector, never a shell's text: blanks and quotes stay in it.
   const std::vector<std::string> argv = {(std::filesystem::path(programFolder) / "regsvr32").string(), "/s", text::ToUtf8(argument)};
   pid_t pid = 0;

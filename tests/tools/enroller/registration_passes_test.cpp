@@ -85,14 +85,23 @@ TEST(RegistrationPassesTest, EachFileIsRegisteredByItsToolAndTheOutcomeIsOneBox)
 
 TEST(RegistrationPassesTest, AMissingRegistrationToolIsReportedWithItsStartError) {
   testing_support::UserFolders home;
-  CEnrollerTestApp app;
-  app.SetArguments({L"/t", L"Kestrane", L"Showdeck.ocx"});
-  myCommandLine commandLine;
-  app.ParseCommandLine(commandLine);
-  ui::ScriptedMessageBoxes boxes;
-  EXPECT_FALSE(RegisterFiles(home.Scratch().path().string(), commandLine));  // no regsvr32 there
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, L"There was an error (0x00000002) while registering\n\"Showdeck.ocx\"");
+  // One on the search path is never taken for the program folder's.
+  const fs::path bin = home.Scratch().Native("bin");
+  fs::create_directories(bin);
+  PutRegistrationStub(bin, 0);
+  home.Environment().Set("PATH", bin.string() + ":/usr/bin:/bin");
+  for (const std::string& folder : {home.Scratch().path().string(), std::string()}) {
+    SCOPED_TRACE(folder);
+    CEnrollerTestApp app;
+    app.SetArguments({L"/t", L"Kestrane", L"Showdeck.ocx"});
+    myCommandLine commandLine;
+    app.ParseCommandLine(commandLine);
+    ui::ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(RegisterFiles(folder, commandLine));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, L"There was an error (0x00000002) while registering\n\"Showdeck.ocx\"");
+  }
+  EXPECT_TRUE(RecordedRuns(bin).empty());
 }
 
 }  // namespace
