@@ -1,7 +1,6 @@
 // The registration program's run.
 #include "tools/enroller/kcxreg_app.h"
 
-#include <cstdlib>
 
 #include "platform/proc/beside_program.h"
 #include "tools/enroller/enroller_command_line.h"
@@ -9,7 +8,7 @@
 
 CKcxregApp::CKcxregApp() : CWinApp(L"Enroller") {}
 
-BOOL CKcxregApp::RunsWithoutWindow() { return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"); }
+BOOL CKcxregApp::RunsWithoutWindow() { return HasNoDisplay(); }
 
 BOOL CKcxregApp::InitInstance() {
   if (RunsWithoutWindow()) EnableUnattended();

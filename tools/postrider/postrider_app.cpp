@@ -1,7 +1,6 @@
 // The mail helper's run: its hidden window and the send.
 #include "tools/postrider/postrider_app.h"
 
-#include <cstdlib>
 
 #include "platform/mapi/mapi_library.h"
 #include "platform/mfc/frame_wnd.h"
@@ -26,7 +25,7 @@ void RegisterPostriderStrings() { ui::RegisterStrings(nullptr, &PostriderStrings
 
 CPostriderApp::CPostriderApp() : CWinApp(L"Postrider") {}
 
-BOOL CPostriderApp::RunsWithoutWindow() { return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"); }
+BOOL CPostriderApp::RunsWithoutWindow() { return HasNoDisplay(); }
 
 BOOL CPostriderApp::InitInstance() {
   if (RunsWithoutWindow()) EnableUnattended();
