@@ -61,6 +61,8 @@ class CKCXViewPresentationCtrl : public CActiveXDocControl {
 
  private:
   CYarnlogDoc* m_pCurrentDocument = nullptr;
+  // The file the frame shows: its copy in the cache is the last to make room.
+  CString m_strShownFile;
   std::map<CString, std::unique_ptr<CYarnlogDoc>> m_documentCache;
   std::list<CString> m_loadOrder;
 };

@@ -32,7 +32,7 @@ CYarnlogDoc* CKCXViewPresentationCtrl::GetCachedDocument(const CString& path) {
   if (m_documentCache.size() >= kCachedDocumentLimit) {
     const auto oldest = std::find_if(m_loadOrder.begin(), m_loadOrder.end(), [this](const CString& loaded) {
       const auto entry = m_documentCache.find(loaded);
-      return entry != m_documentCache.end() && entry->second.get() != m_pCurrentDocument;
+      return entry != m_documentCache.end() && entry->second.get() != m_pCurrentDocument && loaded != m_strShownFile;
     });
     if (oldest != m_loadOrder.end()) {
       m_documentCache.erase(*oldest);
@@ -66,5 +66,6 @@ void CKCXViewPresentationCtrl::ClearDocumentCache() {
 CYarnlogDoc* CKCXViewPresentationCtrl::OpenShownDocument(const CString& path) {
   EvictCachedDocument(path);
   m_pCurrentDocument = dynamic_cast<CYarnlogDoc*>(GetDocTemplate()->OpenDocumentFile(path, TRUE));
+  m_strShownFile = m_pCurrentDocument ? path : CString();
   return m_pCurrentDocument;
 }
