@@ -73,6 +73,8 @@ int CActiveXDocControl::OnCreate(LPCREATESTRUCT) {
   std::erase(shown, this);
   shown.push_back(this);
   PointMainWindowAtLastShown();
+  // The window's first size came before its frame existed.
+  FitFrameToClient();
   SetTimer(kIdleUpdateTimer, kIdleUpdatePeriod);
   return 0;
 }
@@ -81,7 +83,9 @@ void CActiveXDocControl::OnTimer(UINT_PTR id) {
   if (id == kIdleUpdateTimer && m_hWnd) SendToDescendants(GetWx(), WM_IDLEUPDATECMDUI, TRUE, 0);
 }
 
-void CActiveXDocControl::OnSize(UINT, int, int) {
+void CActiveXDocControl::OnSize(UINT, int, int) { FitFrameToClient(); }
+
+void CActiveXDocControl::FitFrameToClient() {
   if (!m_pFrame || !m_pFrame->m_hWnd) return;
   CRect client;
   GetClientRect(&client);

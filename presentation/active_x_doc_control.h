@@ -32,6 +32,8 @@ class CActiveXDocControl : public COleControl {
   void OnDestroy();
 
  private:
+  void FitFrameToClient();
+
   std::unique_ptr<CActiveXDocTemplate> m_pDocTemplate;
   CFrameWnd* m_pFrame = nullptr;
 };

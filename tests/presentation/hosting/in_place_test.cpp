@@ -6,6 +6,7 @@
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
 #include "presentation/presentation_view.h"
+#include "app/mainwnd/base_chart_view.h"
 #include "tests/presentation/hosting/hosting_fixture.h"
 
 namespace hosting_test {
@@ -120,7 +121,7 @@ TEST_F(HostingTest, TheMainWindowFollowsTheLiveControlsAndTheCoreStaysStartedUnt
   EXPECT_EQ(CoreStartUps(), startUps);
 }
 
-TEST_F(HostingTest, TheHostShowsTheSampleCasesFirstChart) {
+TEST_F(HostingTest, TheHostShowsTheSampleCasesFirstChartInTheView) {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   HeldControl held = MakeControl();
   ASSERT_TRUE(held.control);
@@ -131,6 +132,12 @@ TEST_F(HostingTest, TheHostShowsTheSampleCasesFirstChart) {
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->GetCurrentChartIndex(), 1);
   ASSERT_TRUE(doc->GetActiveChart());
+  auto* view = dynamic_cast<CBaseChartView*>(held.control->GetFrame()->GetActiveView());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->GetChart(), doc->GetActiveChart());
+  CRect client;
+  view->GetClientRect(&client);
+  EXPECT_EQ(client, CRect(0, 0, 600, 420));
   mfctest::Pump(300);
   mfctest::Screenshot("presentation_control_in_host.png");
   held.control->Close();
