@@ -199,6 +199,7 @@ void CReportEngine::transferOrCopyStateTo(cKCXobject& target, bool copy) {
 }
 
 void CReportEngine::SetAllDirty() {
+  NotePlacementChange();
   SetDirty(true);
   SetPartsDirty(true);
 }

@@ -12,7 +12,7 @@
 #include "platform/mfc/wnd.h"
 #include "platform/mfc/wnd_private.h"
 
-namespace {
+namespace mfc_detail {
 
 UINT MouseFlags(const wxMouseEvent& e) {
   UINT flags = 0;
@@ -22,6 +22,12 @@ UINT MouseFlags(const wxMouseEvent& e) {
   if (e.ControlDown()) flags |= MK_CONTROL;
   return flags;
 }
+
+}  // namespace mfc_detail
+
+namespace {
+
+using mfc_detail::MouseFlags;
 
 // Runs a message through the object's table only; false when no entry takes it.
 bool Handled(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) {

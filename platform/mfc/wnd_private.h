@@ -23,5 +23,7 @@ std::wstring NativeWindowText(wxWindow* window);
 void SetNativeWindowText(wxWindow* window, const wchar_t* value);
 // The virtual-key code of a toolkit key code; 0 for a key without one.
 UINT VirtualKey(int code);
+// The buttons and keys held during a mouse event, as the mouse messages' MK_ flags.
+UINT MouseFlags(const wxMouseEvent& e);
 
 }  // namespace mfc_detail
