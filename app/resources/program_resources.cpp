@@ -12,6 +12,7 @@
 #include "app/resources/small_dialog_templates.h"
 #include "app/resources/theme_list_template.h"
 #include "app/resources/time_increments_template.h"
+#include "platform/mfc/cursor.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
 
@@ -118,6 +119,7 @@ void RegisterProgramResources() {
       {13346, L"Edit Time Scale Date Range\nEdit Time Scale Date Range"},
   });
   RegisterProgramPictures();
+  RegisterCursorResource(IDC_LINK_HAND, IDC_HAND);
   RegisterCustomDictionaryTemplate();
   RegisterPreferencesSpellingTemplate();
   RegisterThemeListTemplate();
