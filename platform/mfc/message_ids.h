@@ -29,6 +29,8 @@ inline constexpr UINT WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003,
                       WM_HSCROLL = 0x0114, WM_VSCROLL = 0x0115, WM_INITMENUPOPUP = 0x0117,
                       WM_MOUSEMOVE = 0x0200, WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202,
                       WM_LBUTTONDBLCLK = 0x0203, WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205,
+                      WM_RBUTTONDBLCLK = 0x0206, WM_MBUTTONDOWN = 0x0207, WM_MBUTTONUP = 0x0208,
+                      WM_MBUTTONDBLCLK = 0x0209,
                       WM_MOUSEWHEEL = 0x020A, WM_CAPTURECHANGED = 0x0215, WM_NOTIFY = 0x004E,
                       WM_CONTEXTMENU = 0x007B, WM_DRAWITEM = 0x002B, WM_USER = 0x0400;
 // A window's font: wParam the font's handle, lParam whether to redraw.
