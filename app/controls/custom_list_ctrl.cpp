@@ -19,7 +19,10 @@ const CMessageMap* CCustomListCtrl::GetThisMessageMap() {
   static const CMessageMap map{CListCtrl::GetThisMessageMap(),
                                {msgmap::NotifyReflect(NM_CUSTOMDRAW, &CCustomListCtrl::OnCustomDraw),
                                 msgmap::NotifyRange(TTN_GETDISPINFOW, 0, 0xFFFF, &CCustomListCtrl::OnToolTipText),
-                                msgmap::KeyUp(&CCustomListCtrl::OnKeyUp)}};
+                                msgmap::KeyUp(&CCustomListCtrl::OnKeyUp),
+                                msgmap::Decoded<CCustomListCtrl>(WM_SHOWWINDOW, [](CCustomListCtrl& t, MessageCall&) {
+                                  t.OnShowWindow();
+                                })}};
   return &map;
 }
 
@@ -239,6 +242,11 @@ void CCustomListCtrl::OnToolTipText(UINT id, NMHDR* header, LRESULT* result) {
   m_szTipText[std::size(m_szTipText) - 1] = L'\0';
   if (filled) reinterpret_cast<NMTTDISPINFOW*>(header)->lpszText = m_szTipText;
   *result = 0;
+}
+
+void CCustomListCtrl::OnShowWindow() {
+  const int last = GetLastSelectedItem();
+  if (!IsItemFullyVisible(last)) ScrollToItem(last);
 }
 
 void CCustomListCtrl::OnKeyUp(UINT key, UINT, UINT flags) {

@@ -93,6 +93,8 @@ class CCustomListCtrl : public CListCtrl {
   void OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
   // Tells the parent of every key release (code 1, an NMKEY record).
   void OnKeyUp(UINT key, UINT repeat, UINT flags);
+  // A list shown again shows its last selected item.
+  void OnShowWindow();
 
  private:
   LONG InchesToPixels(double inches, bool vertical) const;

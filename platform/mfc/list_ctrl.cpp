@@ -471,7 +471,17 @@ CImageList* CListCtrl::CreateDragImage(int item, LPPOINT topLeft) {
   return images.release();
 }
 
-BOOL CListCtrl::Scroll(SIZE size) { return m_hWnd && List(*this)->ScrollList(size.cx, size.cy) ? TRUE : FALSE; }
+BOOL CListCtrl::Scroll(SIZE size) {
+  if (!m_hWnd) return FALSE;
+  wxListCtrl* list = List(*this);
+  if (list->ScrollList(size.cx, size.cy)) return TRUE;
+  // The toolkit scrolls only its report view by pixels; the other views move by its scroll units.
+  int unitX = 0, unitY = 0, x = 0, y = 0;
+  list->GetScrollPixelsPerUnit(&unitX, &unitY);
+  list->GetViewStart(&x, &y);
+  list->Scroll(unitX > 0 ? x + size.cx / unitX : x, unitY > 0 ? y + size.cy / unitY : y);
+  return TRUE;
+}
 
 BOOL CListCtrl::GetOrigin(LPPOINT origin) const {
   if (!m_hWnd || !origin) return FALSE;

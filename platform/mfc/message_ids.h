@@ -22,7 +22,8 @@ constexpr int GET_Y_LPARAM(LPARAM v) { return static_cast<SHORT>(HIWORD(static_c
 // Window messages keep their Windows numbers: the system's own message numbers are chosen around them.
 inline constexpr UINT WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003, WM_SIZE = 0x0005,
                       WM_ACTIVATE = 0x0006, WM_SETFOCUS = 0x0007, WM_KILLFOCUS = 0x0008, WM_PAINT = 0x000F,
-                      WM_CLOSE = 0x0010, WM_ERASEBKGND = 0x0014, WM_NCDESTROY = 0x0082,
+                      WM_CLOSE = 0x0010, WM_ERASEBKGND = 0x0014, WM_SHOWWINDOW = 0x0018,
+                      WM_NCDESTROY = 0x0082,
                       WM_NCCALCSIZE = 0x0083, WM_NCPAINT = 0x0085, WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101,
                       WM_CHAR = 0x0102, WM_INITDIALOG = 0x0110, WM_COMMAND = 0x0111, WM_SYSCOMMAND = 0x0112,
                       WM_TIMER = 0x0113,

@@ -179,6 +179,17 @@ TEST_F(CustomListCtrl, TheSquareTileOfATallListLeavesRoomForTheScrollBarOnlyWith
   }
 }
 
+TEST_F(CustomListCtrl, ShownAgainTheListScrollsItsLastSelectedItemIntoView) {
+  AddItems(12);
+  m_list.ShowWindow(SW_HIDE);
+  m_list.SelectItem(11);
+  ASSERT_FALSE(m_list.IsItemFullyVisible(11));
+  m_list.ShowWindow(SW_SHOW);
+  mfctest::Pump(30);
+  EXPECT_TRUE(m_list.IsItemFullyVisible(11));
+  EXPECT_FALSE(m_list.IsItemFullyVisible(0));
+}
+
 TEST_F(CustomListCtrl, AnItemPaintsItsBackgroundThenItsMarkThenItsContent) {
   AddItems(3);
   m_list.SelectItem(1);
