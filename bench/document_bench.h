@@ -53,6 +53,15 @@ inline void FillDocument(CYarnlogDoc& doc, int32_t count, int charts, unsigned s
   doc.m_bDocumentReady = true;
 }
 
+// A bench's run in a home of its own; the program's exit status.
+inline int RunInScratchHome(int argc, char** argv) {
+  if (!UseScratchHome()) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
 // A document bench's whole run: its own home, its cases registered (the million-event ones only when
 // asked for) and run; the program's exit status.
 inline int RunDocumentBench(int argc, char** argv, void (*registerCases)(bool million)) {

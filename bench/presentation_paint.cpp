@@ -9,6 +9,7 @@
 #include "app/mainwnd/presentation_view.h"
 #include "app/mainwnd/vuvazova_view.h"
 #include "bench/document_bench.h"
+#include "bench/placed_events.h"
 #include "bench/started_library.h"
 #include "bench/toolkit_started.h"
 #include "core/engine/time_line_chart.h"
@@ -20,7 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kColumns = 40;
 constexpr int kWidth = 1920, kHeight = 1080;
 
 // The events keep the places the scene gave them: a layout of this many events takes minutes here,
@@ -29,27 +29,6 @@ class PlacedChartView : public CPresentationView {
  protected:
   void PrepareChart() override { GetChart()->ResetBrosOrder(0); }
 };
-
-// The document's bar chart with its events shown and placed on a grid, as a laid-out chart has them.
-void PlaceEvents(CYarnlogDoc& doc) {
-  CGVuvaZova& chart = *doc.GetBarChart();
-  double width = 0, height = 0;
-  doc.GetPrintableAreaInches(width, height);
-  CTSize<double> page(width, height);
-  chart.Init(&doc.m_chartOptions, page);
-  ARRAY<CGEVENT*> all;
-  chart.GetAllGraphicEvents(all);
-  for (int32_t i = 0; i < all.Length(); ++i) all[i]->Show(true);
-  chart.ResetBrosList();
-  for (long i = 0; i < chart.BrosLength(); ++i) {
-    auto& event = static_cast<CGEVENT&>(*chart.GetBros(i));
-    const double x = 0.25 + (i % kColumns) * 1.25, y = 2.0 + (i / kColumns) * 0.375;
-    event.GetNode().SetRect(x, y, x + 1.0, y + 0.125);
-    event.GetText().SetRect(x, y + 0.125, x + 0.875, y + 0.3);
-    event.GetDocList().SetRect(x, y, x, y);
-    event.GetIcon().SetRect(x, y, x, y);
-  }
-}
 
 double PaintOnce(CView& view) {
   CRect client;
@@ -72,7 +51,7 @@ void PaintRevealedSlide(benchmark::State& state) {
   CYarnlogDoc doc;
   bench_support::FillDocument(doc, static_cast<int32_t>(state.range(0)), 0);
   doc.m_nActiveTab = DocTab::BarChart;
-  PlaceEvents(doc);
+  bench_support::PlaceEventsOnGrid(doc);
 
   auto* frame = new CFrameWnd;
   frame->LoadFrame(1, WS_OVERLAPPEDWINDOW);
@@ -109,10 +88,4 @@ BENCHMARK(PaintRevealedSlide)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!bench_support::UseScratchHome()) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunInScratchHome(argc, argv); }

@@ -125,10 +125,4 @@ BENCHMARK(PrintInTilesToPdf)->Arg(96)->Arg(600)->UseManualTime()->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!bench_support::UseScratchHome()) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunInScratchHome(argc, argv); }

@@ -13,6 +13,7 @@
 
 #include "app/mainwnd/vuvazova_view.h"
 #include "bench/document_bench.h"
+#include "bench/placed_events.h"
 #include "bench/started_library.h"
 #include "core/devices/convert_pix.h"
 #include "core/engine/time_line_chart.h"
@@ -20,34 +21,12 @@
 
 namespace {
 
-constexpr int kColumns = 40;
-
-// The document's bar chart with its events ordered and placed on a grid in inches, as a laid-out chart
-// has them, without the layout's minutes at these sizes.
+// The document's bar chart with its events placed on a grid, and the click on the first of them.
 struct ClickScene {
   explicit ClickScene(int32_t count) {
     bench_support::FillDocument(doc, count, 0);
     doc.m_nActiveTab = DocTab::BarChart;
-    CGVuvaZova& chart = *doc.GetBarChart();
-    double width = 0, height = 0;
-    doc.GetPrintableAreaInches(width, height);
-    CTSize<double> page(width, height);
-    chart.Init(&doc.m_chartOptions, page);
-    // Shown, the events make the chart's order as a layout leaves it.
-    ARRAY<CGEVENT*> all;
-    chart.GetAllGraphicEvents(all);
-    for (int32_t i = 0; i < all.Length(); ++i) all[i]->Show(true);
-    chart.ResetBrosList();
-    for (long i = 0; i < chart.BrosLength(); ++i) {
-      auto& event = static_cast<CGEVENT&>(*chart.GetBros(i));
-      const double x = 0.25 + (i % kColumns) * 1.25, y = 2.0 + (i / kColumns) * 0.375;
-      event.GetNode().SetRect(x, y, x + 1.0, y + 0.125);
-      event.GetText().SetRect(x, y + 0.125, x + 0.875, y + 0.3);
-      event.GetDocList().SetRect(x, y, x, y);
-      event.GetIcon().SetRect(x, y, x, y);
-      event.Show(true);
-      events.push_back(&event);
-    }
+    events = bench_support::PlaceEventsOnGrid(doc);
     if (events.size() != static_cast<size_t>(count)) return;
     doc.AddView(view.get());
     // The middle of the first event's node, in the chart's logical pixels at 100 %.
@@ -119,10 +98,4 @@ BENCHMARK(ClickOnTheFirstEvent)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!bench_support::UseScratchHome()) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunInScratchHome(argc, argv); }
