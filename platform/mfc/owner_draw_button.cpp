@@ -72,6 +72,8 @@ void OwnerDrawButton::OnLeftUp(wxMouseEvent& e) {
   if (HasCapture()) ReleaseMouse();
   Refresh();
   if (click) SendClick();
+  // The button's object hears the release once the default handling (the click) is done.
+  if (CWnd* own = Lookup(this)) own->SendMessage(WM_LBUTTONUP, MouseFlags(e), MAKELPARAM(e.GetX(), e.GetY()));
 }
 
 void OwnerDrawButton::OnCaptureLost(wxMouseCaptureLostEvent&) {
