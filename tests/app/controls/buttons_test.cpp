@@ -28,6 +28,7 @@
 #include "platform/win/system_metrics.h"
 #include "tests/app/controls/ux_theme_fixture/ux_theme_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -196,37 +197,42 @@ TEST(ButtonFace, ThemedRoadDrawsThePushPartInItsState) {
   EXPECT_EQ(s.At(0, 0), kPaper);  // the stand-in theme draws nothing
 }
 
-// A dialog with a picture toggle, a colour button and a plain push-like check box made owner-drawn.
+// A dialog with the five picture toggles of a text format page (push-like check boxes in the template)
+// and two colour buttons, all made owner-drawn.
 inline constexpr UINT IDD_BUTTONS = 4391;
-inline constexpr int IDC_BOLD = 1840, IDC_COLOUR = 1841;
+inline constexpr int IDC_FIRST_PICTURE = 1840, IDC_FIRST_COLOUR = 1850;
+constexpr UINT kPictures[] = {239, 240, 346, 348, 347};  // bold, italic, left, centre, right
+constexpr COLORREF kSwatches[] = {RGB(0x20, 0x80, 0xC0), RGB(0xE0, 0x30, 0x10)};
 
 void RegisterButtonsTemplate() {
   DialogTemplate t;
   t.caption = L"Buttons";
   t.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
-  t.cx = 120;
-  t.cy = 40;
-  t.items = {{kButtonClass, IDC_BOLD, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_PUSHLIKE, 7, 7, 27, 15},
-             {kButtonClass, IDC_COLOUR, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 7, 27, 15}};
+  t.cx = 200;
+  t.cy = 30;
+  const DWORD toggle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_PUSHLIKE;
+  for (int i = 0; i < 5; ++i) t.items.push_back({kButtonClass, IDC_FIRST_PICTURE + i, L"", toggle, 7 + 18 * i, 7, 16, 14});
+  for (int i = 0; i < 2; ++i)
+    t.items.push_back({kButtonClass, IDC_FIRST_COLOUR + i, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 110 + 30 * i, 7, 26, 14});
   RegisterDialogResource(IDD_BUTTONS, t);
 }
 
-// Hears the clicks, and what the clicked button said it was when its parent heard it.
+// Hears the bold toggle's clicks, and what the toggle said it was when its parent heard it.
 class CButtonsDlg : public CDialog {
   VZ_DECLARE_MESSAGE_MAP()
 
  public:
   CButtonsDlg() : CDialog(IDD_BUTTONS) {}
-  CTransBitmapButton m_bold;
-  CClrButton m_colour;
+  CTransBitmapButton m_pictures[5];
+  CClrButton m_colours[2];
   std::vector<int> m_checkWhenClicked;
 
  private:
-  void OnBold() { m_checkWhenClicked.push_back(m_bold.GetCheck()); }
+  void OnBold() { m_checkWhenClicked.push_back(m_pictures[0].GetCheck()); }
 };
 
 const CMessageMap* CButtonsDlg::GetThisMessageMap() {
-  static const CMessageMap map{CDialog::GetThisMessageMap(), {msgmap::Command(IDC_BOLD, &CButtonsDlg::OnBold)}};
+  static const CMessageMap map{CDialog::GetThisMessageMap(), {msgmap::Command(IDC_FIRST_PICTURE, &CButtonsDlg::OnBold)}};
   return &map;
 }
 
@@ -237,12 +243,18 @@ class Buttons : public ::testing::Test {
     yarnlog::RegisterProgramPictures();
     RegisterButtonsTemplate();
     ASSERT_TRUE(m_dlg.Create(IDD_BUTTONS));
-    ASSERT_TRUE(m_dlg.m_bold.SubclassDlgItem(IDC_BOLD, &m_dlg));
-    ASSERT_TRUE(m_dlg.m_colour.SubclassDlgItem(IDC_COLOUR, &m_dlg));
-    m_dlg.m_bold.MakeOwnerDraw();
-    m_dlg.m_colour.MakeOwnerDraw();
-    ASSERT_TRUE(m_dlg.m_bold.m_bitmap.LoadBitmap(239, kMagenta));
-    m_dlg.m_colour.m_red = 0x20, m_dlg.m_colour.m_green = 0x80, m_dlg.m_colour.m_blue = 0xC0;
+    for (int i = 0; i < 5; ++i) {
+      CTransBitmapButton& button = m_dlg.m_pictures[i];
+      ASSERT_TRUE(button.SubclassDlgItem(IDC_FIRST_PICTURE + i, &m_dlg));
+      button.MakeOwnerDraw();
+      ASSERT_TRUE(button.m_bitmap.LoadBitmap(kPictures[i], kMagenta));
+    }
+    for (int i = 0; i < 2; ++i) {
+      CClrButton& button = m_dlg.m_colours[i];
+      ASSERT_TRUE(button.SubclassDlgItem(IDC_FIRST_COLOUR + i, &m_dlg));
+      button.MakeOwnerDraw();
+      button.m_red = GetRValue(kSwatches[i]), button.m_green = GetGValue(kSwatches[i]), button.m_blue = GetBValue(kSwatches[i]);
+    }
     m_dlg.GetWx()->Raise();
     mfctest::Pump(150);
   }
@@ -262,42 +274,69 @@ class Buttons : public ::testing::Test {
   COLORREF Shown(CWnd& button, int x, int y) { return mfctest::ScreenPixel(button, CPoint(x, y)); }
 
   CButtonsDlg m_dlg;
+  CTransBitmapButton& m_bold = m_dlg.m_pictures[0];
+  CClrButton& m_colour = m_dlg.m_colours[0];
   wxUIActionSimulator m_mouse;
 };
 
 TEST_F(Buttons, EachClickTogglesAfterTheParentHeardIt) {
-  EXPECT_EQ(m_dlg.m_bold.GetCheck(), 0);
-  Click(m_dlg.m_bold);
-  EXPECT_EQ(m_dlg.m_bold.GetCheck(), 1);
+  EXPECT_EQ(m_bold.GetCheck(), 0);
+  Click(m_bold);
+  EXPECT_EQ(m_bold.GetCheck(), 1);
   // Classic face with an edge of 2: the checkerboard starts at the content's top left (2, 2).
-  EXPECT_EQ(Shown(m_dlg.m_bold, 2, 2), GetSysColor(COLOR_BTNHIGHLIGHT));
-  EXPECT_EQ(Shown(m_dlg.m_bold, 3, 2), GetSysColor(COLOR_BTNFACE));
-  Click(m_dlg.m_bold);
-  EXPECT_EQ(m_dlg.m_bold.GetCheck(), 0);
-  EXPECT_EQ(Shown(m_dlg.m_bold, 2, 2), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(Shown(m_bold, 2, 2), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(Shown(m_bold, 3, 2), GetSysColor(COLOR_BTNFACE));
+  Click(m_bold);
+  EXPECT_EQ(m_bold.GetCheck(), 0);
+  EXPECT_EQ(Shown(m_bold, 2, 2), GetSysColor(COLOR_BTNFACE));
   EXPECT_EQ(m_dlg.m_checkWhenClicked, (std::vector<int>{0, 1}));
 }
 
 TEST_F(Buttons, SetCheckSetsTheLookWithoutAClick) {
-  m_dlg.m_bold.SetCheck(1);
+  m_bold.SetCheck(1);
   mfctest::Pump(80);
-  EXPECT_EQ(m_dlg.m_bold.GetCheck(), 1);
-  EXPECT_EQ(Shown(m_dlg.m_bold, 2, 2), GetSysColor(COLOR_BTNHIGHLIGHT));
-  m_dlg.m_bold.SetCheck(0);
+  EXPECT_EQ(m_bold.GetCheck(), 1);
+  EXPECT_EQ(Shown(m_bold, 2, 2), GetSysColor(COLOR_BTNHIGHLIGHT));
+  m_bold.SetCheck(0);
   mfctest::Pump(80);
-  EXPECT_EQ(m_dlg.m_bold.GetCheck(), 0);
-  EXPECT_EQ(Shown(m_dlg.m_bold, 2, 2), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(m_bold.GetCheck(), 0);
+  EXPECT_EQ(Shown(m_bold, 2, 2), GetSysColor(COLOR_BTNFACE));
   EXPECT_TRUE(m_dlg.m_checkWhenClicked.empty());
 }
 
 TEST_F(Buttons, AColourButtonShowsItsSwatchAndNoCheckerboardAfterClicks) {
-  for (int i = 0; i < 3; ++i) Click(m_dlg.m_colour);
+  for (int i = 0; i < 3; ++i) Click(m_colour);
   CRect client;
-  m_dlg.m_colour.GetClientRect(&client);
+  m_colour.GetClientRect(&client);
   // The swatch spans from the content's top left plus 1: (3, 3) with an edge of 2.
-  EXPECT_EQ(Shown(m_dlg.m_colour, 3, 3), RGB(0x20, 0x80, 0xC0));
-  EXPECT_EQ(Shown(m_dlg.m_colour, client.Width() / 2, client.Height() / 2), RGB(0x20, 0x80, 0xC0));
-  EXPECT_EQ(Shown(m_dlg.m_colour, 2, 2), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(Shown(m_colour, 3, 3), RGB(0x20, 0x80, 0xC0));
+  EXPECT_EQ(Shown(m_colour, client.Width() / 2, client.Height() / 2), RGB(0x20, 0x80, 0xC0));
+  EXPECT_EQ(Shown(m_colour, 2, 2), GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(Buttons, TheDialogShowsEachPictureAndSwatchOnItsFace) {
+  m_dlg.m_pictures[3].SetCheck(1);  // the centre toggle down
+  mfctest::Pump(150);
+  // Each toggle shows its picture's dark ink, and the magenta around it shows the face instead.
+  for (CTransBitmapButton& button : m_dlg.m_pictures) {
+    CRect face;
+    button.GetClientRect(&face);
+    int ink = 0, magenta = 0;
+    for (int y = 0; y < face.Height(); ++y)
+      for (int x = 0; x < face.Width(); ++x) {
+        const COLORREF c = Shown(button, x, y);
+        ink += GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100;
+        magenta += c == kMagenta;
+      }
+    EXPECT_GT(ink, 15) << button.GetDlgCtrlID();
+    EXPECT_EQ(magenta, 0) << button.GetDlgCtrlID();
+  }
+  CRect client;
+  m_dlg.GetClientRect(&client);
+  const std::string shot = mfctest::Screenshot("buttons_dialog.png");
+  EXPECT_LT(testing_support::DifferenceFromReference(*mfctest::ClientPicture(m_dlg, client), "buttons_dialog.png", "controls"),
+            0.02)
+      << shot;
 }
 
 }  // namespace
