@@ -85,6 +85,8 @@ class CFrameWnd : public CWnd {
   void OnDestroy();
   void OnSize(UINT type, int cx, int cy);
   LRESULT OnIdleUpdateCmdUIMessage(WPARAM, LPARAM);
+  // An activated frame gives the focus back to its active view.
+  LRESULT OnActivate(WPARAM state, LPARAM other);
   // Before a popup of the menu bar opens: its items' states through the command routing.
   void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
   // Fires the command of the frame's accelerator table for a key-down message; TRUE when there was one.
