@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
@@ -26,7 +25,7 @@
 #include "platform/res/resources.h"
 #include "platform/text/encoding.h"
 #include "platform/win/system_metrics.h"
-#include "tests/app/controls/ux_theme_fixture/ux_theme_fixture.h"
+#include "tests/app/controls/ux_theme_fixture/theme_calls.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/support/reference.h"
 
@@ -155,14 +154,6 @@ TEST(ButtonFace, RingsDefaultFrameAndCheckerboard) {
     EXPECT_EQ(DrawClassicButtonFace(s.dc, CRect(0, 0, 40, 24), k.state, k.checked, k.edge), k.content);
     for (const Pixel& p : k.pixels) EXPECT_EQ(s.At(p.x, p.y), p.colour) << p.x << "," << p.y;
   }
-}
-
-UxThemeFixtureRecord* ThemeCalls() {
-  void* library = dlopen(UX_THEME_COMPLETE_DIR "/UxTheme.so", RTLD_NOW | RTLD_NOLOAD);
-  if (!library) return nullptr;
-  auto calls = reinterpret_cast<UxThemeFixtureRecordFn>(dlsym(library, "UxThemeFixtureCalls"));
-  dlclose(library);
-  return calls ? calls() : nullptr;
 }
 
 class CThemedButton : public CCustomButton {

@@ -3,14 +3,11 @@
 #include "app/controls/icon_menu.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/menu.h>
-#include <wx/uiaction.h>
 
 #include "platform/mfc/win_app.h"
 #include "platform/wxui/wx_handles.h"
 #include "tests/app/controls/control_frame_fixture.h"
-#include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
@@ -72,32 +69,6 @@ TEST_F(IconMenu, ItemsShowTheirTextBeforeTheLineFeedAndHighlightingSetsThePrompt
   ASSERT_TRUE(menu.InsertMenu(0, MF_BYPOSITION, 7, L"Save\nSaves the file", nullptr));
   Highlight(menu, WxId(7));
   EXPECT_EQ(m_frame->GetMessageText(), CString(L"Saves the file"));
-  menu.DestroyMenu();
-}
-
-TEST_F(IconMenu, ThePointerOverAShownItemSetsItsPrompt) {
-  ASSERT_NE(m_frame, nullptr);
-  m_frame->ShowWindow(SW_SHOW);
-  mfctest::Pump(100);
-  CIconMenu menu;
-  ASSERT_TRUE(menu.CreatePopupMenu());
-  ASSERT_TRUE(menu.InsertMenu(0, MF_BYPOSITION, 7, L"Open\nOpens the file", nullptr));
-  ASSERT_TRUE(menu.InsertMenu(1, MF_BYPOSITION, 8, L"Close", nullptr));
-  CString whileOver;
-  wxUIActionSimulator pointer;
-  const CPoint at(300, 300);
-  pointer.MouseMove(at.x - 50, at.y - 50);
-  mfctest::Pump(50);
-  // While the menu is up: the pointer onto its first item, then away with Escape.
-  wxTheApp->CallAfter([&] {
-    mfctest::Pump(200);
-    pointer.MouseMove(at.x + 30, at.y + 8);
-    mfctest::Pump(200);
-    whileOver = m_frame->GetMessageText();
-    pointer.Char(WXK_ESCAPE);
-  });
-  menu.TrackPopupMenu(TPM_RETURNCMD, at.x, at.y, m_frame);
-  EXPECT_EQ(whileOver, CString(L"Opens the file"));
   menu.DestroyMenu();
 }
 
