@@ -197,6 +197,8 @@ UINT VirtualKey(int code) {
     case WXK_RIGHT: return VK_RIGHT;
     case WXK_DOWN: return VK_DOWN;
     case WXK_DELETE: return VK_DELETE;
+    case WXK_NUMPAD_ADD: return VK_ADD;
+    case WXK_NUMPAD_SUBTRACT: return VK_SUBTRACT;
     default: break;
   }
   if (code >= WXK_F1 && code <= WXK_F12) return VK_F1 + static_cast<UINT>(code - WXK_F1);
