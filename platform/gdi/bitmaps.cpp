@@ -74,6 +74,7 @@ int gdi_bitmap::Describe(int size, LPVOID buffer) const {
 }
 
 uint32_t gdi_bitmap::Get(int x, int y) {
+  if (bpp == 1) return (Row(y)[x / 8] >> (7 - x % 8)) & 1 ? 0xFFFFFF : 0;
   const uint8_t* p = Row(y) + static_cast<size_t>(x) * (bpp / 8);
   if (ByteOrdered()) return p[0] | (p[1] << 8) | (p[2] << 16);
   uint32_t v = 0;
@@ -83,6 +84,14 @@ uint32_t gdi_bitmap::Get(int x, int y) {
 }
 
 void gdi_bitmap::Put(int x, int y, uint32_t rgb) {
+  if (bpp == 1) {
+    // Drawing on a one-bit picture keeps the nearer of black and white.
+    const uint32_t sum = ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF);
+    const auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
+    uint8_t& byte = Row(y)[x / 8];
+    byte = static_cast<uint8_t>(sum >= 3 * 128 ? byte | bit : byte & ~bit);
+    return;
+  }
   uint8_t* p = Row(y) + static_cast<size_t>(x) * (bpp / 8);
   const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
   if (ByteOrdered()) {
@@ -272,6 +281,19 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
   return gdi::Register(new gdi_bitmap(width, height, 32, true));
 }
 
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+  if (planes != 1 || bitsPerPixel != 1 || width <= 0 || height <= 0 || int64_t(width) * height > (int64_t(1) << 28))
+    return nullptr;
+  auto* b = new gdi_bitmap(width, height, 1, true);
+  if (bits) {
+    // The caller's rows are padded to 16 bits, the bitmap's own to 32.
+    const size_t rowBytes = static_cast<size_t>((width + 15) / 16 * 2);
+    for (int y = 0; y < height; ++y)
+      std::memcpy(b->Row(y), static_cast<const uint8_t*>(bits) + static_cast<size_t>(y) * rowBytes, rowBytes);
+  }
+  return gdi::Register(b);
+}
+
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage) {
   if (!header) return nullptr;
@@ -340,9 +362,14 @@ std::vector<uint8_t> PackDib(HBITMAP bitmap) {
   if (!b) return {};
   b->StoreSurface();
   BITMAPINFOHEADER h{40, b->width, b->topDown ? -b->height : b->height, 1, static_cast<WORD>(b->bpp),
-                     b->masks[0] ? BI_BITFIELDS : BI_RGB, static_cast<DWORD>(b->pixels.size()), 3780, 3780, 0, 0};
+                     b->masks[0] ? BI_BITFIELDS : BI_RGB, static_cast<DWORD>(b->pixels.size()), 3780, 3780,
+                     b->bpp == 1 ? 2u : 0u, 0};
   std::vector<uint8_t> block(sizeof h);
   std::memcpy(block.data(), &h, sizeof h);
+  if (b->bpp == 1) {  // a one-bit picture's bits are black and white
+    const RGBQUAD table[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
+    block.insert(block.end(), reinterpret_cast<const uint8_t*>(table), reinterpret_cast<const uint8_t*>(table) + sizeof table);
+  }
   if (b->masks[0]) block.insert(block.end(), reinterpret_cast<uint8_t*>(b->masks), reinterpret_cast<uint8_t*>(b->masks) + 12);
   block.insert(block.end(), b->pixels.begin(), b->pixels.end());
   return block;

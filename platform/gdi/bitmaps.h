@@ -25,6 +25,10 @@ struct DIBSECTION {
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, void* section, DWORD offset);
 // A 32-bit bitmap of the device's kind, black.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// A one-bit bitmap (planes and bitsPerPixel both 1; null for any other form), from rows of bits padded
+// to 16 bits when bits is given, else all 0 (black). Blocks copied between it and a colour context
+// convert: see BitBlt.
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 // A compatible bitmap of the header's size, filled from bits when init is CBM_INIT (info may describe
 // any depth the packed form has, colour tables of 1, 4 and 8 bits among them).
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,

@@ -49,10 +49,43 @@ cairo_surface_t* SourceSurface(const Transfer& t) {
   return s;
 }
 
+bool OneBit(const gdi_device* d) {
+  const auto* bitmap = d->bitmap.as<gdi_bitmap>();
+  return bitmap && bitmap->bpp == 1;
+}
+
+uint32_t Opaque(COLORREF c) { return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+// What a block between a one-bit and a colour picture copies: from colour, the source's background
+// colour gives white (1) and every other colour black (0); from one bit, black takes the destination's
+// text colour and white its background colour (drawing on a one-bit picture counts as the nearer of the
+// two). Null when both sides are alike.
+cairo_surface_t* ConvertedSource(const Transfer& t, cairo_surface_t* from) {
+  const bool toOneBit = OneBit(t.dest), fromOneBit = OneBit(t.source);
+  if (toOneBit == fromOneBit || cairo_surface_get_type(from) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  const int w = cairo_image_surface_get_width(from), h = cairo_image_surface_get_height(from);
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  const unsigned char* fd = cairo_image_surface_get_data(from);
+  unsigned char* od = cairo_image_surface_get_data(out);
+  const int fs = cairo_image_surface_get_stride(from), os = cairo_image_surface_get_stride(out);
+  const uint32_t key = Opaque(t.source->state.bkColor) & 0xFFFFFF;
+  const uint32_t black = Opaque(t.dest->state.textColor), white = Opaque(t.dest->state.bkColor);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t pixel;
+      std::memcpy(&pixel, fd + y * fs + x * 4, 4);
+      pixel &= 0xFFFFFF;
+      const uint32_t sum = ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
+      const uint32_t converted = toOneBit ? (pixel == key ? 0xFFFFFFFFu : 0xFF000000u) : (sum >= 3 * 128 ? white : black);
+      std::memcpy(od + y * os + x * 4, &converted, 4);
+    }
+  cairo_surface_mark_dirty(out);
+  return out;
+}
+
 // SRCAND, SRCPAINT, SRCINVERT on the colour bits of an image destination.
-BOOL Bitwise(const Transfer& t, DWORD rop) {
+BOOL Bitwise(const Transfer& t, DWORD rop, cairo_surface_t* from) {
   cairo_surface_t* to = cairo_get_target(t.dest->cr);
-  cairo_surface_t* from = SourceSurface(t);
   if (cairo_surface_get_type(to) != CAIRO_SURFACE_TYPE_IMAGE || cairo_surface_get_type(from) != CAIRO_SURFACE_TYPE_IMAGE)
     return FALSE;
   cairo_surface_flush(to);
@@ -78,13 +111,19 @@ BOOL Bitwise(const Transfer& t, DWORD rop) {
 }
 
 BOOL Transfer_(const Transfer& t, DWORD rop, bool stretched) {
-  if (rop == SRCCOPY) {
+  const bool copy = rop == SRCCOPY;
+  if (!copy && (stretched || (rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT))) return FALSE;
+  cairo_surface_t* converted = ConvertedSource(t, SourceSurface(t));
+  cairo_surface_t* from = converted ? converted : SourceSurface(t);
+  BOOL done = TRUE;
+  if (copy) {
     const bool smooth = stretched && t.dest->state.stretchMode == HALFTONE;
-    Paint(t, SourceSurface(t), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST, CAIRO_OPERATOR_SOURCE, 1.0);
-    return TRUE;
+    Paint(t, from, smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST, CAIRO_OPERATOR_SOURCE, 1.0);
+  } else {
+    done = Bitwise(t, rop, from);
   }
-  if (stretched || (rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT)) return FALSE;
-  return Bitwise(t, rop);
+  if (converted) cairo_surface_destroy(converted);
+  return done;
 }
 
 }  // namespace

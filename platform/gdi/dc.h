@@ -12,6 +12,7 @@
 #include "platform/gdi/dc_text.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/pixels.h"
 #include "platform/gdi/region_calls.h"
 #include "platform/win/cstring.h"
 #include "platform/win/rect.h"
@@ -128,6 +129,8 @@ class CDC {
   BOOL FillRgn(CRgn* region, CBrush* brush);
   // PATCOPY fills with the selected brush, WHITENESS and BLACKNESS with white and black (logical units).
   BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+  COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
+  COLORREF SetPixel(int x, int y, COLORREF color) { return ::SetPixel(m_hDC, x, y, color); }
 
   // Block transfers from another context's pixels.
   BOOL BitBlt(int x, int y, int w, int h, CDC* source, int sx, int sy, DWORD rop) {

@@ -122,4 +122,8 @@ CRgn* CRgn::FromHandle(HRGN region) { return FromHandleOf<CRgn>(region, OBJ_REGI
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
   return Attach(::CreateCompatibleBitmap(dc ? dc->m_hDC : nullptr, width, height));
 }
+
+BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+  return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
+}
 CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return FromHandleOf<CBitmap>(bitmap, OBJ_BITMAP); }

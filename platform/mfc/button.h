@@ -2,6 +2,7 @@
 // DrawItem, which the parent's WM_DRAWITEM reaches unless the parent draws the button itself.
 #pragma once
 
+#include "platform/mfc/control_messages.h"
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/dialog_template.h"  // the BS_ styles
 #include "platform/mfc/wnd.h"
@@ -16,6 +17,8 @@ class CButton : public CWnd {
   // WM_COMMAND with BN_CLICKED.
   BOOL Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
+  int GetCheck() const { return static_cast<int>(const_cast<CButton*>(this)->SendMessage(BM_GETCHECK, 0, 0)); }
+  void SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check), 0); }
   UINT GetButtonStyle() const { return GetStyle() & 0xFFFF; }
   // The BS_ style. Turning a button into an owner-drawn one gives it a new window in the same place,
   // with the same id, text, font, state and tab position; other changes are only recorded.

@@ -210,6 +210,7 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
   if (!window) return std::nullopt;
   switch (message) {
     case BM_GETCHECK: return CheckOf(window);
+    case BM_GETSTATE: return CheckOf(window);  // the state's low bits are the check state
     case BM_SETCHECK: SetCheckOf(window, static_cast<int>(wParam)); return 0;
     case BM_CLICK: Click(window); return 0;
     default: break;

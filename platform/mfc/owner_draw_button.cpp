@@ -3,6 +3,7 @@
 
 #include <wx/dcclient.h>
 
+#include "platform/gdi/dc.h"
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/wnd_private.h"
@@ -36,15 +37,24 @@ void OwnerDrawButton::OnPaint(wxPaintEvent&) {
   item.itemState = (m_bPressed && m_bInside ? ODS_SELECTED : 0) | (HasFocus() ? ODS_FOCUS : 0) |
                    (IsEnabled() ? 0 : ODS_DISABLED);
   item.hwndItem = HandleOf(this);
-  item.hDC = paint->m_hDC;
   item.rcItem = {0, 0, size.x, size.y};
   CWnd* parent = Lookup(LogicalParent(this));
-  if (!parent) {
+  // The owner draws on a picture in memory, whose pixels the bitwise block operations can read (a
+  // window's cannot), and the picture then goes to the screen.
+  CDC buffer;
+  CBitmap picture;
+  if (!parent || size.x <= 0 || size.y <= 0 || !buffer.CreateCompatibleDC(paint.operator->()) ||
+      !picture.CreateCompatibleBitmap(paint.operator->(), size.x, size.y)) {
     const wxColour face = GetParent()->GetBackgroundColour();
     paint->FillSolidRect(&item.rcItem, RGB(face.Red(), face.Green(), face.Blue()));
     return;
   }
+  CBitmap* old = buffer.SelectObject(&picture);
+  buffer.SelectObject(paint->GetCurrentFont());
+  item.hDC = buffer.m_hDC;
   parent->SendMessage(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  paint->BitBlt(0, 0, size.x, size.y, &buffer, 0, 0, SRCCOPY);
+  buffer.SelectObject(old);
 }
 
 void OwnerDrawButton::OnLeftDown(wxMouseEvent& e) {
@@ -72,6 +82,8 @@ void OwnerDrawButton::OnLeftUp(wxMouseEvent& e) {
   if (HasCapture()) ReleaseMouse();
   Refresh();
   if (click) SendClick();
+  // The button's object hears the release once the default handling (the click) is done.
+  if (CWnd* own = Lookup(this)) own->SendMessage(WM_LBUTTONUP, MouseFlags(e), MAKELPARAM(e.GetX(), e.GetY()));
 }
 
 void OwnerDrawButton::OnCaptureLost(wxMouseCaptureLostEvent&) {

@@ -2,7 +2,6 @@
 // drawn over the whole page with one, and the control colours of its labels.
 #include "app/controls/property_page_ux.h"
 
-#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 #include <wx/window.h>
@@ -13,7 +12,7 @@
 #include "platform/mfc/property_sheet.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
-#include "tests/app/controls/ux_theme_fixture/ux_theme_fixture.h"
+#include "tests/app/controls/ux_theme_fixture/theme_calls.h"
 #include "tests/platform/mfc/dialog_fixtures.h"
 #include "tests/platform/mfc/toolkit.h"
 
@@ -37,15 +36,6 @@ class CThemedTestPage : public CPropertyPageUx {
   CThemedTestPage() : CPropertyPageUx(IDD_THEMED_PAGE, 0) {}
   explicit CThemedTestPage(const char* themeFolder) : CPropertyPageUx(IDD_THEMED_PAGE, 0, text::FromUtf8(themeFolder)) {}
 };
-
-// The stand-in library's record of its calls; the page's own binding keeps the library mapped.
-UxThemeFixtureRecord* ThemeCalls() {
-  void* library = dlopen(UX_THEME_COMPLETE_DIR "/UxTheme.so", RTLD_NOW | RTLD_NOLOAD);
-  if (!library) return nullptr;
-  auto calls = reinterpret_cast<UxThemeFixtureRecordFn>(dlsym(library, "UxThemeFixtureCalls"));
-  dlclose(library);
-  return calls ? calls() : nullptr;
-}
 
 // The page erased into a picture of its size, first painted blue; answers the erase's result.
 LRESULT EraseIntoPicture(CWnd& page, CDC& dc, CBitmap& picture) {

@@ -1,5 +1,5 @@
-// The linked-files menu: one item per file, named by nickname and path, and the chosen file opened or
-// its failure told.
+// The linked-files menu: one item per file, named by its nickname (its path then the prompt) or by its
+// path, and the chosen file opened or its failure told.
 #include "app/mainwnd/run_attachments_menu.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST_F(AttachmentsMenu, EachFileIsAnItemNamedByItsNicknameAndPath) {
   ASSERT_EQ(menu.GetMenuItemCount(), 2);
   EXPECT_EQ(menu.GetMenuItemID(0), 1u);
   EXPECT_EQ(menu.GetMenuItemID(1), 2u);
-  EXPECT_EQ(std::wstring(menu.GetMenuString(1).GetString()), L"Notes\n" + m_named.m_szPath);
+  EXPECT_EQ(std::wstring(menu.GetMenuString(1).GetString()), L"Notes") << "the path is the item's prompt";
   EXPECT_EQ(std::wstring(menu.GetMenuString(2).GetString()), m_plain.m_szPath) << "no nickname: the path alone";
   menu.DestroyMenu();
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas.h"
@@ -269,6 +271,106 @@ TEST(Blits, BitmapSitsInOneContextAtATime) {
   EXPECT_EQ(b.SelectObject(&picture), nullptr);
   Canvas screen;
   EXPECT_EQ(SelectObject(screen.dc, picture), nullptr);  // not a memory context
+}
+
+// A row of pixels of a context as text: '1' white, '0' black, '?' any other colour.
+std::string Bits(CDC& dc, int y, int width) {
+  std::string s;
+  for (int x = 0; x < width; ++x) {
+    const COLORREF c = dc.GetPixel(x, y);
+    s += c == RGB(255, 255, 255) ? '1' : c == RGB(0, 0, 0) ? '0' : '?';
+  }
+  return s;
+}
+
+TEST(OneBitBitmaps, RowsArePaddedToSixteenBitsAndOtherFormsAreRefused) {
+  // 10 x 2: each row takes two bytes; bit 7 of the first byte is the leftmost pixel.
+  const uint8_t rows[] = {0xA5, 0xC0, 0x0F, 0x40};
+  CBitmap mono;
+  ASSERT_TRUE(mono.CreateBitmap(10, 2, 1, 1, rows));
+  BITMAP info{};
+  mono.GetBitmap(&info);
+  EXPECT_EQ(info.bmBitsPixel, 1);
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
+  CBitmap* old = memory.SelectObject(&mono);
+  EXPECT_EQ(Bits(memory, 0, 10), "1010010111");
+  EXPECT_EQ(Bits(memory, 1, 10), "0000111101");
+  // Drawing on it keeps the nearer of black and white, in its bits and in a block out of it.
+  memory.FillSolidRect(0, 0, 2, 1, RGB(200, 180, 190));
+  memory.FillSolidRect(2, 0, 2, 1, RGB(90, 20, 60));
+  Canvas shown(4, 1);
+  shown.dc.SetBkColor(RGB(0, 0, 255));
+  ASSERT_TRUE(shown.dc.BitBlt(0, 0, 4, 1, &memory, 0, 0, SRCCOPY));
+  EXPECT_EQ(shown.target->Pixel(1, 0), RGB(0, 0, 255));
+  EXPECT_EQ(shown.target->Pixel(2, 0), RGB(0, 0, 0));
+  memory.SelectObject(old);
+  old = memory.SelectObject(&mono);
+  EXPECT_EQ(Bits(memory, 0, 4), "1100");
+  memory.SelectObject(old);
+
+  CBitmap blank;
+  ASSERT_TRUE(blank.CreateBitmap(3, 1, 1, 1, nullptr));
+  // A packed block carries the black and white colour table, so it reads back as the same pixels.
+  const std::vector<uint8_t> block = gdi::PackDib(mono);
+  HBITMAP back = gdi::UnpackDib(block.data(), block.size());
+  ASSERT_NE(back, nullptr);
+  old = memory.SelectObject(CBitmap::FromHandle(back));
+  EXPECT_EQ(Bits(memory, 1, 10), "0000111101");
+  memory.SelectObject(old);
+  DeleteObject(back);
+
+  for (auto [planes, bits] : {std::pair{1u, 8u}, {2u, 1u}, {1u, 32u}}) EXPECT_EQ(CreateBitmap(3, 1, planes, bits, nullptr), nullptr);
+  EXPECT_EQ(CreateBitmap(0, 1, 1, 1, nullptr), nullptr);
+}
+
+TEST(OneBitBitmaps, BlocksConvertBetweenColourAndOneBit) {
+  CDC colour, mono;
+  colour.CreateCompatibleDC(nullptr);
+  mono.CreateCompatibleDC(nullptr);
+  CBitmap picture, mask;
+  picture.CreateCompatibleBitmap(&colour, 4, 1);
+  mask.CreateBitmap(4, 1, 1, 1, nullptr);
+  CBitmap* oldColour = colour.SelectObject(&picture);
+  CBitmap* oldMono = mono.SelectObject(&mask);
+  colour.FillSolidRect(0, 0, 4, 1, RGB(10, 20, 30));
+  colour.SetPixel(1, 0, RGB(255, 0, 255));
+  colour.SetPixel(3, 0, RGB(255, 0, 255));
+
+  // Into one bit: the source's background colour is white, every other colour (white too) black.
+  colour.SetPixel(2, 0, RGB(255, 255, 255));
+  colour.SetBkColor(RGB(255, 0, 255));
+  ASSERT_TRUE(mono.BitBlt(0, 0, 4, 1, &colour, 0, 0, SRCCOPY));
+  EXPECT_EQ(Bits(mono, 0, 4), "0101");
+
+  // Out of one bit: black takes the destination's text colour, white its background colour.
+  const COLORREF text = RGB(0xF0, 0x0F, 0x3C), back = RGB(0x33, 0xCC, 0x99);
+  Canvas c(4, 1, RGB(0x55, 0xAA, 0xFF));
+  c.dc.SetTextColor(text);
+  c.dc.SetBkColor(back);
+  ASSERT_TRUE(c.dc.BitBlt(0, 0, 4, 1, &mono, 0, 0, SRCCOPY));
+  EXPECT_EQ(c.target->Pixel(0, 0), text);
+  EXPECT_EQ(c.target->Pixel(1, 0), back);
+  // Combined, the converted colours meet the paper bit by bit.
+  Canvas d(4, 1, RGB(0x55, 0xAA, 0xFF));
+  d.dc.SetTextColor(text);
+  d.dc.SetBkColor(back);
+  ASSERT_TRUE(d.dc.BitBlt(0, 0, 4, 1, &mono, 0, 0, SRCAND));
+  EXPECT_EQ(d.target->Pixel(0, 0), RGB(0x50, 0x0A, 0x3C));
+  EXPECT_EQ(d.target->Pixel(3, 0), RGB(0x11, 0x88, 0x99));
+
+  // Alike pictures copy unconverted whatever the colours.
+  CDC other;
+  other.CreateCompatibleDC(nullptr);
+  CBitmap copy;
+  copy.CreateBitmap(4, 1, 1, 1, nullptr);
+  CBitmap* oldOther = other.SelectObject(&copy);
+  other.SetTextColor(text);
+  ASSERT_TRUE(other.BitBlt(0, 0, 4, 1, &mono, 0, 0, SRCCOPY));
+  EXPECT_EQ(Bits(other, 0, 4), "0101");
+  other.SelectObject(oldOther);
+  mono.SelectObject(oldMono);
+  colour.SelectObject(oldColour);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // GDI's pixel rules for rectangles, fills, lines, pens and mapping.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "canvas.h"
+#include "platform/gdi/frame_control.h"
+#include "platform/win/system_metrics.h"
 
 namespace {
 
@@ -180,6 +184,37 @@ TEST(PixelRules, HatchBrushFollowsTheBrushOrigin) {
   d.dc.FillRect(&all, &hatch);
   EXPECT_EQ(std::count(unshifted.begin(), unshifted.end(), '#'), 2);
   EXPECT_EQ(Row(*d.target, 3, 2, 18), unshifted);
+}
+
+TEST(FrameControls, ComboDropButtonRaisedPushedAndInactive) {
+  const COLORREF face = GetSysColor(COLOR_BTNFACE), text = GetSysColor(COLOR_BTNTEXT), shadow = GetSysColor(COLOR_BTNSHADOW);
+  struct Pixel {
+    int x, y;
+    COLORREF colour;
+  };
+  // A 17 x 20 button at (2, 2): the arrow has rows of 7, 5, 3 and 1 pixels from (7..13, 10) to (10, 13).
+  struct Case {
+    UINT state;
+    std::vector<Pixel> pixels;
+  } cases[] = {
+      {0,
+       {{2, 2, GetSysColor(COLOR_3DLIGHT)}, {18, 21, GetSysColor(COLOR_3DDKSHADOW)}, {3, 3, GetSysColor(COLOR_BTNHIGHLIGHT)},
+        {17, 20, shadow}, {4, 4, face}, {7, 10, text}, {13, 10, text}, {6, 10, face}, {14, 10, face}, {10, 13, text},
+        {9, 13, face}, {10, 14, face}, {1, 1, RGB(255, 255, 255)}}},
+      {DFCS_PUSHED, {{2, 2, shadow}, {18, 21, shadow}, {3, 3, face}, {7, 10, face}, {8, 11, text}, {11, 14, text}, {9, 13, face}, {10, 14, face}}},
+      {DFCS_INACTIVE, {{7, 10, shadow}, {10, 13, shadow}}},
+  };
+  for (const Case& k : cases) {
+    Canvas c(21, 24);
+    RECT r{2, 2, 19, 22};
+    ASSERT_TRUE(DrawFrameControl(c.dc.m_hDC, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | k.state));
+    for (const Pixel& p : k.pixels) EXPECT_EQ(c.target->Pixel(p.x, p.y), p.colour) << k.state << ": " << p.x << "," << p.y;
+  }
+  Canvas untouched(21, 24);
+  RECT r{2, 2, 19, 22};
+  EXPECT_FALSE(DrawFrameControl(untouched.dc.m_hDC, &r, 2, DFCS_SCROLLCOMBOBOX));
+  EXPECT_FALSE(DrawFrameControl(untouched.dc.m_hDC, &r, DFC_SCROLL, 0x0001));
+  EXPECT_EQ(untouched.target->Pixel(10, 10), RGB(255, 255, 255));
 }
 
 }  // namespace
