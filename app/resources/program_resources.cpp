@@ -8,6 +8,7 @@
 #include "app/resources/preferences_spelling_template.h"
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
+#include "app/resources/start_screen_template.h"
 #include "app/resources/theme_list_template.h"
 #include "app/resources/time_increments_template.h"
 #include "platform/mfc/message_ids.h"
@@ -118,6 +119,7 @@ void RegisterProgramResources() {
   RegisterProgramPictures();
   RegisterCustomDictionaryTemplate();
   RegisterPreferencesSpellingTemplate();
+  RegisterStartScreenTemplates();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
   // The new chart's question.

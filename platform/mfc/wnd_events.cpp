@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include "platform/mfc/control_messages.h"
 #include "platform/mfc/key_state.h"
 #include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/wnd.h"
@@ -144,6 +145,7 @@ void BindOwnWindow(wxWindow* window) {
   BindControl<wxCommandEvent>(window, wxEVT_COMBOBOX, CBN_SELCHANGE);
   BindControl<wxCommandEvent>(window, wxEVT_CHOICE, CBN_SELCHANGE);
   BindControl<wxCommandEvent>(window, wxEVT_LISTBOX, LBN_SELCHANGE);
+  BindControl<wxCommandEvent>(window, wxEVT_LISTBOX_DCLICK, LBN_DBLCLK);
   if (window->IsTopLevel()) {
     BindMessage<wxCommandEvent>(window, wxEVT_MENU, [](CWnd& wnd, wxCommandEvent& e) {
       wnd.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(e.GetId()), 0), 0);
