@@ -82,6 +82,8 @@ TEST_F(WindowList, TwoInstancesInPathOrderThisOneSelectedAndOkBringsTheOtherForw
               EXPECT_EQ(dialog.m_List.GetCurSel(), 0);
               EXPECT_EQ(dialog.m_List.GetItemData(1), static_cast<DWORD_PTR>(other->Peer().pid));
               EXPECT_EQ(dialog.m_List.GetHorizontalExtent(), 0) << "the paths fit";
+              mfctest::Pump(200);
+              mfctest::Screenshot("window_list_two_instances.png");
               dialog.m_List.SetCurSel(1);
               mfctest::Click(dialog, IDOK);
             }),
@@ -101,14 +103,20 @@ TEST_F(WindowList, AnInstanceThatEndedBeforeOkIsNotLookedForInAnotherPlace) {
   auto other = Other("B.kcxp");
   const auto third = Other("c.kcxp");
   CDlgWindows dialog(&Frame());
+  bool thirdWasInFront = true;
   EXPECT_EQ(mfctest::RunModal(dialog, [&] {
               ASSERT_EQ(dialog.m_List.GetCount(), 3);
+              EXPECT_EQ(std::system("timeout 10 xdotool search --name '^Active Window$' windowfocus"), 0);
+              mfctest::Pump(300);
+              const auto before = proc::DescribeBusWindow(third->Peer());
+              thirdWasInFront = !before || before->active;
               dialog.m_List.SetCurSel(1);
               other.reset();  // "B" ends: "c" moves into its position
               mfctest::Click(dialog, IDOK);
             }),
             IDOK);
-  mfctest::Pump(300);
+  EXPECT_FALSE(thirdWasInFront);
+  mfctest::Pump(500);
   const auto state = proc::DescribeBusWindow(third->Peer());
   ASSERT_TRUE(state);
   EXPECT_FALSE(state->active) << "the instance now in that position stays where it was";
@@ -137,11 +145,17 @@ TEST_F(WindowList, LosingActivationCancelsButNotOnceOkIsClosing) {
   auto* thief = new wxFrame(nullptr, wxID_ANY, "Focus thief", wxPoint(900, 700), wxSize(200, 100));
   thief->Show();
   mfctest::Pump(200);
-  CDlgWindows dialog(&Frame());
+  CountingCancels dialog(&Frame());
   EXPECT_EQ(mfctest::RunModal(dialog, [&] {
               mfctest::Pump(300);
-              EXPECT_EQ(std::system("xdotool search --name 'Focus thief' windowfocus --sync >/dev/null 2>&1"), 0);
-              mfctest::Pump(500);
+              // The desktop has no window manager to give the new dialog the focus: the user clicks it.
+              EXPECT_EQ(std::system("timeout 10 xdotool search --name '^Active Window$' windowfocus"), 0);
+              mfctest::Pump(300);
+              EXPECT_EQ(dialog.m_nCancels, 0);
+              EXPECT_EQ(std::system("timeout 10 xdotool search --name 'Focus thief' windowfocus"), 0);
+              mfctest::Pump(1000);
+              // Still open: the test fails rather than waits.
+              if (dialog.IsWindowVisible() && dialog.m_nCancels == 0) dialog.EndDialog(IDOK);
             }),
             IDCANCEL);
 
@@ -172,7 +186,7 @@ TEST_F(WindowList, TheWindowMenusCommandOpensIt) {
       shown->EndDialog(IDCANCEL);
     }
   });
-  Command(ID_WINDOW_LIST);
+  Frame().SendMessage(WM_COMMAND, ID_WINDOW_LIST);  // as the Window menu sends it
   EXPECT_EQ(caption, CString(L"Active Window"));
   EXPECT_EQ(lines, 1);
 }
