@@ -21,10 +21,10 @@ DialogTemplate StartScreen() {
   dialog.fontFace = L"Trebuchet MS";
   dialog.fontPoints = 9;
   dialog.items = {
-      {kStaticClass, static_cast<int>(IDC_START_CREATE_NEW), L"Create a New Vuruzudo", kChild | SS_LEFT, 46, 60, 170, 11},
-      {kStaticClass, static_cast<int>(IDC_START_OPEN_EXISTING), L"Open an Existing Vuruzudo", kChild | SS_LEFT, 46, 82, 170, 11},
-      {kStaticClass, static_cast<int>(IDC_START_VIEW_SAMPLE), L"View a Sample Vuruzudo", kChild | SS_LEFT, 46, 104, 170, 11},
-      {kStaticClass, static_cast<int>(IDC_START_QUICK_START), L"Open the Quick Start Guide", kChild | SS_LEFT, 46, 126, 170, 11},
+      {kStaticClass, static_cast<int>(IDC_START_CREATE_NEW), L"Create a New Vuruzudo", kChild | SS_LEFT, 46, 60, 170, 9},
+      {kStaticClass, static_cast<int>(IDC_START_OPEN_EXISTING), L"Open an Existing Vuruzudo", kChild | SS_LEFT, 46, 82, 170, 9},
+      {kStaticClass, static_cast<int>(IDC_START_VIEW_SAMPLE), L"View a Sample Vuruzudo", kChild | SS_LEFT, 46, 104, 170, 9},
+      {kStaticClass, static_cast<int>(IDC_START_QUICK_START), L"Open the Quick Start Guide", kChild | SS_LEFT, 46, 126, 170, 9},
       {kButtonClass, static_cast<int>(IDC_START_SHOW_EVERY_TIME), L"", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 14, 166, 10, 10},
       {kStaticClass, static_cast<int>(IDC_START_SHOW_EVERY_TIME_LABEL), L"Show this every time", kChild | SS_LEFT, 27, 167, 100, 10},
       {kButtonClass, IDOK, L"OK", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 188, 164, 44, 14},

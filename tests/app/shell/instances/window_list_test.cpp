@@ -18,7 +18,7 @@
 #include "platform/mfc/window_dc.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
-#include "tests/app/mainwnd/main_frame_fixture.h"
+#include "tests/app/shell/instances/instance_frame_fixture.h"
 #include "tests/app/shell/instances/running_program.h"
 #include "tests/platform/mfc/dialog_fixtures.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -39,16 +39,8 @@ class CountingCancels : public CDlgWindows {
   int m_nCancels = 0;
 };
 
-class WindowList : public frametest::MainFrameTest {
+class WindowList : public instances_test::InstanceFrameTest {
  protected:
-  void SetUp() override {
-    frametest::MainFrameTest::SetUp();
-    if (IsSkipped()) return;
-    fs::create_directories(m_home.Scratch().Native("run"));
-    fs::permissions(m_home.Scratch().Native("run"), fs::perms::owner_all);
-    m_home.Environment().Set("XDG_RUNTIME_DIR", m_home.Scratch().Native("run").string());
-    m_home.Environment().Set("ASAN_OPTIONS", "detect_odr_violation=0:detect_leaks=0");
-  }
   // A copy of the sample case under the name, in the scratch folder.
   std::wstring Case(const std::string& name) {
     const fs::path path = m_home.Scratch().Native(name);
