@@ -1,10 +1,13 @@
 // A click's hit test in the time-line view (CVuvaZovaView::SelectInRect) on charts of many bar events,
 // beside a plain loop over the same events that joins each one's four rectangles and meets them with
-// the click: the reported time is the view's, "ratio" the view's time over the loop's, "click_us" the
-// view's time per click. The click lands on the event drawn first, so both walk every event.
+// the click: the reported time is the view's, "ratio" the view's time per click over the loop's, "click_us"
+// the view's time per click. The click lands on the event drawn first, which the loop reaches last. The
+// second argument 1 marks the chart changed before each click, so that each click finds its events
+// afresh: the first click after a layout or an edit.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -85,23 +88,34 @@ void ClickOnTheFirstEvent(benchmark::State& state) {
     state.SkipWithError("the chart does not show every event");
     return;
   }
+  // The loop walks every event, the view's click far fewer: the loop runs on one click in kLoopEvery,
+  // so that the cases end in seconds, and the ratio compares the time of one of each.
+  constexpr int64_t kLoopEvery = 64;
   double viewSeconds = 0, loopSeconds = 0;
+  int64_t clicks = 0, loops = 0;
+  const bool afterChange = state.range(1) != 0;
+  CGVuvaZova& chart = *scene.doc.GetBarChart();
   for (auto _ : state) {
+    if (afterChange) chart.NotePlacementChange();
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(scene.view->SelectInRect(scene.click, FALSE));
     const auto middle = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(scene.PlainLoop());
-    const auto end = std::chrono::steady_clock::now();
     const double ours = std::chrono::duration<double>(middle - start).count();
     viewSeconds += ours;
-    loopSeconds += std::chrono::duration<double>(end - middle).count();
     state.SetIterationTime(ours);
+    if (clicks++ % kLoopEvery != 0) continue;
+    benchmark::DoNotOptimize(scene.PlainLoop());
+    loopSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - middle).count();
+    ++loops;
   }
   if (scene.view->m_Selection.m_BarEvents.Length() != 1) state.SkipWithError("the click missed its event");
-  state.counters["ratio"] = viewSeconds / loopSeconds;
-  state.counters["click_us"] = 1e6 * viewSeconds / static_cast<double>(state.iterations());
+  state.counters["ratio"] = (viewSeconds / static_cast<double>(clicks)) / (loopSeconds / static_cast<double>(loops));
+  state.counters["click_us"] = 1e6 * viewSeconds / static_cast<double>(clicks);
 }
-BENCHMARK(ClickOnTheFirstEvent)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClickOnTheFirstEvent)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -59,11 +59,13 @@ unsigned CBaseChartView::GetChartID() {
 }
 
 int CBaseChartView::BeginChartChange() {
+  m_pHitIndex.reset();
   CYarnlogDoc* doc = GetDocument();
   return doc ? doc->BeginChartChange() : 0;
 }
 
 void CBaseChartView::EndChartChange() {
+  m_pHitIndex.reset();
   if (CYarnlogDoc* doc = GetDocument()) doc->EndChartChange();
 }
 

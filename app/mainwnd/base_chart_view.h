@@ -17,6 +17,7 @@
 #include "app/mainwnd/selection_view.h"
 #include "core/foundations/array.h"
 #include "core/foundations/geometry.h"
+#include "core/engine/event_hit_index.h"
 #include "core/engine/report_types.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/gdi/dc.h"
@@ -315,7 +316,7 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   static void AppendContextItems(CMenu& menu, std::initializer_list<ContextItem> items);
   static constexpr UINT kClipArtCommand = 12974, kFromFileCommand = 12952, kPasteCommand = 57637;
   // A right click's selection: the topmost object at the client point alone, unless the point lies on
-  // the selection; the break highlight follows a selected axis.
+  // the selection; the break highlight follows a selected axis, and an unpinned event popup hides.
   void SelectForContextMenu(CPoint point);
   // A double click's: the topmost object at the point alone.
   void SelectForDoubleClick(CPoint point);
@@ -517,6 +518,8 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   bool TrackEventHover(UINT flags, CPoint point, CReportEngine* chart, int first, int last);
   // The last visible object whose rectangle holds the point (left and top inclusive); -1 for none.
   int HitTestEvent(CPoint point, CReportEngine* chart);
+  // The hit tests' index of the chart's events, built on first use after the chart changed.
+  const EventHitIndex& HitIndex(const CReportEngine& chart);
   // The document-icon type under the point; true when a new type came under it (its menu opens after
   // a rest).
   bool TrackDocIconHover(UINT flags, CPoint point, CReportEngine* chart, int first, int last);
@@ -611,6 +614,9 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   CDC m_BackBufferDC;
   CBitmap* m_pBufferDCBitmap = nullptr;
   CPoint m_ptDocOnScreen{0, 0};
+  // Dropped wherever the chart may have changed: a document update, a change of the chart made here, a
+  // drawing that resized the chart.
+  std::unique_ptr<EventHitIndex> m_pHitIndex;
 
  public:
   // The hover's state: never journaled.

@@ -92,6 +92,7 @@ void CBaseChartView::OnDraw(CDC* dc) {
 
   const CTSize<double> sizeAfter = chart->GetSize();
   if (sizeAfter.cx != sizeBefore.cx || sizeAfter.cy != sizeBefore.cy) {
+    m_pHitIndex.reset();
     // The scroll bars follow a chart that grew or shrank while it drew: the view's own size handling
     // counts its pages again.
     SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));

@@ -51,12 +51,12 @@ CRect CBaseChartView::GetHoverIconRect(int index) {
 
 int CBaseChartView::HitTestEvent(CPoint point, CReportEngine* chart) {
   if (!chart) return -1;
-  const CTPoint<double> inches = ClientToChartPoint(point);
-  for (long i = chart->BrosLength() - 1; i >= 0; --i) {
-    CGBaseEvent& event = chart->Bros(i);
-    if (event.IsVisible() && static_cast<CTRect<double>>(event).PtInRect(inches)) return static_cast<int>(i);
-  }
-  return -1;
+  return static_cast<int>(HitIndex(*chart).EventAt(*chart, ClientToChartPoint(point)));
+}
+
+const EventHitIndex& CBaseChartView::HitIndex(const CReportEngine& chart) {
+  if (!m_pHitIndex || !m_pHitIndex->Covers(chart)) m_pHitIndex = std::make_unique<EventHitIndex>(chart);
+  return *m_pHitIndex;
 }
 
 bool CBaseChartView::TrackEventHover(UINT, CPoint point, CReportEngine* chart, int, int) {

@@ -26,6 +26,7 @@ void CBaseChartView::OnChartSize(UINT type, int cx, int cy) {
 }
 
 void CBaseChartView::OnDocumentUpdate(LPARAM hint) {
+  m_pHitIndex.reset();
   if (hint != kNewDocument && hint != kOpenedDocument && hint != kSavedDocument) return;
   ClearSelection();
   // The document's printer may have changed with it: the main window measures the page again.

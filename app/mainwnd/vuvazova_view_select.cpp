@@ -1,42 +1,24 @@
 // CVuvaZovaView's selection: the bar events' part of the hit test, Select All, and moved or resized
 // objects written back into the chart.
-#include <optional>
+#include <vector>
 
 #include "app/mainwnd/vuvazova_view.h"
 #include "core/axis/screen_dc.h"
 #include "core/engine/time_line_chart.h"
-
-namespace {
-
-// A bar event's caption, node, attachment row and icon together. A part without area is left out: an
-// event without attachments keeps that row at (0, 0), and joining it would make the event reach the
-// chart's corner.
-CTRect<double> EventHitBounds(const CGEVENT& event) {
-  const CTRect<double> parts[] = {event.GetText(), event.GetNode(), event.GetDocList(), event.GetIcon()};
-  std::optional<CTRect<double>> bounds;
-  for (const CTRect<double>& part : parts) {
-    if (!(part.Width() > 0) || !(part.Height() > 0)) continue;
-    bounds = bounds ? bounds->Union(part) : part;
-  }
-  return bounds.value_or(CTRect<double>());
-}
-
-}  // namespace
 
 void CVuvaZovaView::GetSelectionGroups(ARRAY<RectGroup>& groups) { m_Selection.BuildHandleGroups(groups); }
 
 int CVuvaZovaView::SelectInRect(CRect rect, BOOL add) {
   CGVuvaZova* chart = GetBarChart();
   const auto bars = [&](const CTRect<double>& band, bool toggle, bool firstOnly) {
-    bool hit = false;
-    for (long i = chart->BrosLength() - 1; i >= 0; --i) {
-      auto* event = static_cast<CGEVENT*>(chart->GetBros(i));
-      if (!event || !event->IsVisible() || EventHitBounds(*event).Intersect(band).IsRectNull()) continue;
-      m_Selection.SelectBarEvent(event, toggle);
-      hit = true;
+    if (!chart) return false;
+    std::vector<long> hits;
+    HitIndex(*chart).BarEventsMeeting(*chart, band, hits);
+    for (long i : hits) {
+      m_Selection.SelectBarEvent(static_cast<CGEVENT*>(chart->GetBros(i)), toggle);
       if (firstOnly) break;
     }
-    return hit;
+    return !hits.empty();
   };
   if (!chart) return SelectTopmostInRect(rect, add, bars, {});
   return SelectTopmostInRect(rect, add, bars, {&chart->GetAxis(), &chart->GetSecondAxis()});

@@ -85,10 +85,12 @@ BOOL CYarnlogApp::InitInstance() {
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CYarnlogDoc), RUNTIME_CLASS(CMainFrame), nullptr));
   const CString program = GetProgramExePath();
   if (!program.IsEmpty()) m_pszExeName = program;
-  if (m_bPublishJob) return RunPublishJob(commands, file, import);
-
-  // The record's and the bus's failures leave this instance unseen by the others; it still runs.
+  // The record's and the bus's failures leave this instance unseen by the others; it still runs. A
+  // publishing job joins the record too, as every start does.
   m_InstanceRecord.OpenShared(L"CONTROL_FILE", L"KCX_SHARED_FILE");
+  // "/publish" alone publishes the file the start would open, the last used one.
+  if (m_bPublishJob) return RunPublishJob(commands, file.IsEmpty() && import.IsEmpty() ? LastUsedStartFile(options) : file, import);
+
   StartInstanceBus();
   if (!file.IsEmpty() && HandToRunningInstance(file)) {
     AfxPostQuitMessage(0);  // the file is taken care of: this run did its job
@@ -147,9 +149,7 @@ bool CYarnlogApp::HandToRunningInstance(const CString& file) {
 
 bool CYarnlogApp::OpenStartFile(const CString& commandLineFile, const CAppOptions& options, bool& opened) {
   const bool fromCommandLine = !commandLineFile.IsEmpty();
-  CString path = commandLineFile;
-  // The last used file only when no other instance runs: it likely shows it already.
-  if (!fromCommandLine && options.m_bOpenLastUsedFile && CountRunningInstances() < 2) path = GetLastUsedFile();
+  const CString path = fromCommandLine ? commandLineFile : LastUsedStartFile(options);
   // A path that names nothing opens nothing and is no failure.
   if (path.IsEmpty() || !FileExists(path)) return true;
   if (OpenOrImportFile(path, true)) {
@@ -163,6 +163,12 @@ bool CYarnlogApp::OpenStartFile(const CString& commandLineFile, const CAppOption
   return true;
 }
 
+CString CYarnlogApp::LastUsedStartFile(const CAppOptions& options) {
+  if (!options.m_bOpenLastUsedFile || CountRunningInstances() >= 2) return CString();
+  const CString path = GetLastUsedFile();
+  return FileExists(path) ? path : CString();
+}
+
 bool CYarnlogApp::StartJournal() {
   m_strJournalPath = GetJournalFilePath();
   CreateDirectoryPath(m_strJournalPath);
@@ -170,7 +176,7 @@ bool CYarnlogApp::StartJournal() {
   if (m_bJournalOpened) return true;
   CString message;
   message.Format(L"Unable to open temporary work file %s", m_strJournalPath.GetString());
-  AfxMessageBox(message, MB_OK | MB_ICONERROR);
+  AfxMessageBox(message, MB_OK);
   return false;
 }
 

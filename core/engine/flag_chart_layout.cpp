@@ -37,6 +37,7 @@ void CGFlagChart::RescaleAxis() {
 }
 
 void CGFlagChart::Create(CDC* dc) {
+  NotePlacementChange();
   SetDefaults(m_Theme);
   tagBIGDATETIME first, last;
   ExpandedDataDates(first, last);

@@ -150,6 +150,8 @@ class CReportEngine : public cKCXobject {
   // or (reading) the record was written over another number of events; a refused record changes nothing.
   bool jwrite(JOURNAL_OPERATIONS op) override;
   bool jread(JOURNAL_OPERATIONS& op) override;
+  // The unique id of the view the chart belongs to, which its records carry first; -1 without a view.
+  int32_t JournalOwnerId() const;
   // The event count and every event's graphic event record.
   bool graphicEvs_jwrite(JOURNAL_OPERATIONS op);
   bool graphicEvs_jread(JOURNAL_OPERATIONS& op);
@@ -274,6 +276,10 @@ class CReportEngine : public cKCXobject {
   const CGBaseEvent* GetBros(long index) const;
   bool CanAddToBrosList(const CGBaseEvent& event) const;
   void ResetBrosList();
+  // Counts the changes of the objects' places and order that the chart makes or is told of (a layout, an
+  // order made again, a change marked on every object), so that what is kept of them knows it is stale.
+  unsigned long PlacementChanges() const { return m_nPlacementChanges; }
+  void NotePlacementChange() { ++m_nPlacementChanges; }
   // Mode 1 groups the events by category (the categories in pool order, events without one first) and
   // orders the groups by their earliest start; any other mode orders the events by start. Events that
   // start together go by the tops of their graphic events; full ties keep their order. Out-of-date
@@ -512,6 +518,7 @@ class CReportEngine : public cKCXobject {
     uint32_t id = 0;  // the event's object id, which tells a reused slot from the event that was there
   };
   std::vector<BrosEntry> m_BrosList;     // the events the chart shows, in display order
+  unsigned long m_nPlacementChanges = 0;
   struct HeldEvents {
     // Each event's graphic event by its position in the event array, null where FindGraphicEvent finds
     // none: a layout adds, removes and regroups no event, so each is looked up once per hold.

@@ -104,6 +104,7 @@ bool CReportEngine::CanAddToBrosList(const CGBaseEvent& event) const {
 
 void CReportEngine::ResetBrosList() {
   if (!m_pEventArray) return;
+  NotePlacementChange();
   m_BrosList.clear();
   CFuzzyDateTime from;
   CFuzzyDateTime to;
@@ -139,6 +140,7 @@ void CReportEngine::ResetBrosOrder(int mode) {
   } else {
     std::stable_sort(events.begin(), events.end(), StartsBefore);
   }
+  NotePlacementChange();
   m_BrosList.clear();
   for (const SortedEvent& event : events) m_BrosList.push_back({event.event, event.position, event.event->getId()});
   if (m_HeldEvents) m_HeldEvents->orderCurrent = false;

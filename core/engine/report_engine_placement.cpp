@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/devices/convert_pix.h"
+#include "core/engine/event_footprint.h"
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_event.h"
 
@@ -11,41 +12,13 @@ namespace {
 // Contact over a length, not a point: a shared edge counts, a shared corner does not.
 bool Touches(const CTRect<double>& overlap) { return overlap.left < overlap.right || overlap.top < overlap.bottom; }
 
-// Whether the two rectangles meet at all, a shared corner included; Intersect answers the all-zero
-// rectangle for a miss, which cannot be told from a real overlap at the origin.
-bool PlacedRectsMeet(const CTRect<double>& a, const CTRect<double>& b) {
-  return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
-}
-
 long LastIndex(long end, int32_t length) { return end < length ? end : length; }
 
 void RequireStart(long start) {
   if (start < 0) throw std::invalid_argument("a placement test range cannot start below index 0");
 }
 
-CTRect<double> RectOf(const CGImage& icon) { return static_cast<const CTRect<double>&>(icon); }
-
-bool Collides(const CGEVENT& event, const CTRect<double>& candidate, double gapX) {
-  const CTRect<double>& node = event.GetNode();
-  const CTRect<double> n = node.Intersect(candidate);
-  const CTRect<double> t = static_cast<const CTRect<double>&>(event.GetText()).Intersect(candidate);
-  if (!t.EqualRect(&n) && t.Width() != 0) return true;
-  // A met node decides alone, by the width of the overlap (whose top always lies within the candidate):
-  // a bar grazed over less than the gap leaves room.
-  if (PlacedRectsMeet(node, candidate)) return n.Width() >= gapX;
-  const CTRect<double> d = static_cast<const CTRect<double>&>(event.GetDocList()).Intersect(candidate);
-  const CTRect<double> p = RectOf(event.GetIcon()).Intersect(candidate);
-  return Touches(t) || Touches(d) || Touches(p);
-}
-
-CTRect<double> WholeExtent(const CGEVENT& event) {
-  CTRect<double> extent;
-  extent.UnionRect(&event.GetNode(), &event.GetText());
-  extent.UnionRect(&extent, &event.GetDocList());
-  const CTRect<double> icon = RectOf(event.GetIcon());
-  extent.UnionRect(&extent, &icon);
-  return extent;
-}
+const CTRect<double>& RectOf(const CGImage& icon) { return static_cast<const CTRect<double>&>(icon); }
 
 }  // namespace
 
@@ -69,8 +42,10 @@ bool CReportEngine::CanMoveRect(CDC* dc, const CTRect<double>& candidate, const 
   for (long i = start; i < LastIndex(end, events.Length()); ++i) {
     if (i == skip) continue;
     const CGEVENT& event = *events[static_cast<int32_t>(i)];
-    if (!event.IsVisible() || !Collides(event, candidate, gapX)) continue;
-    if (collider) *collider = WholeExtent(event);
+    if (!event.IsVisible() ||
+        !PartsCollide(event.GetNode(), event.GetText(), event.GetDocList(), RectOf(event.GetIcon()), candidate, gapX))
+      continue;
+    if (collider) *collider = PartsExtent(event.GetNode(), event.GetText(), event.GetDocList(), RectOf(event.GetIcon()));
     return false;
   }
   return true;

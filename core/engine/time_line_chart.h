@@ -14,6 +14,7 @@
 
 class CGEVENT;
 class PlacedColumns;
+struct EventFootprint;
 
 // The events lie in the band between the top axis (the base's axis) and the bottom axis (the base's
 // second axis). Rectangles are inches; drawing takes the paint and the visible area in device pixels,
@@ -167,9 +168,10 @@ class CGVuvaZova : public CReportEngine {
   bool IsClearOfEarlier(CDC* dc, const ARRAY<CGEVENT*>& group, long i, bool withIcon, CTRect<double>& offender,
                         PlacedEvents& index);
   // Moves the event at position i down past one obstacle after another, from below the offender, until
-  // its parts as they stand are clear of the events before it.
+  // its parts as they stand are clear of the events before it. placed holds copies of the rectangles of
+  // the events in the columns, by position.
   void DropPastObstacles(CDC* dc, const ARRAY<CGEVENT*>& group, long i, CTRect<double>& offender,
-                         PlacedColumns& columns);
+                         PlacedColumns& columns, std::vector<EventFootprint>& placed);
   // What each arrangement asks for the events a placement test must look at.
   virtual std::unique_ptr<PlacedEvents> NewPlacedEvents() const;
   void AdjustEventsToTime(CDC* dc, bool move);

@@ -25,6 +25,7 @@ constexpr int32_t kCentred = 16;
 }  // namespace
 
 void CGVuvaZova::Create(CDC* dc) {
+  NotePlacementChange();
   SizeAll(dc);
   ApplyOptions();
   UpdateChartRect();

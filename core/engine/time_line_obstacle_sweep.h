@@ -29,9 +29,14 @@ class PlacedColumns {
       return;
     }
     const int64_t first = Column(extent.left);
+    const auto index = static_cast<uint32_t>(m_Entries.size());
+    m_Entries.push_back({{position, extent}, first});
     for (int64_t c = first; c <= Column(extent.right); ++c) {
       Lane& lane = m_Lanes[c];
-      lane.byTop.emplace(extent.top, Entry{{position, extent}, first});
+      // After the equal tops already there, as they came.
+      const auto at = std::upper_bound(lane.byTop.begin(), lane.byTop.end(), extent.top,
+                                       [](double top, const LaneEntry& e) { return top < e.top; });
+      lane.byTop.insert(at, {extent.top, index});
       lane.tallest = std::max(lane.tallest, extent.bottom - extent.top);
     }
   }
@@ -48,8 +53,14 @@ class PlacedColumns {
     PlacedObstacle obstacle;
     int64_t firstColumn;  // of those the extent lies in
   };
+  // A lane holds its entries' tops beside their places in m_Entries, side by side in rising order, so
+  // that a fall reads it straight down.
+  struct LaneEntry {
+    double top;
+    uint32_t entry;
+  };
   struct Lane {
-    std::multimap<double, Entry> byTop;
+    std::vector<LaneEntry> byTop;
     double tallest = 0;
   };
 
@@ -59,6 +70,7 @@ class PlacedColumns {
 
   double m_Width;
   size_t m_Count = 0;
+  std::vector<Entry> m_Entries;
   std::map<int64_t, Lane> m_Lanes;
   std::vector<PlacedObstacle> m_Wide;
 };
@@ -67,13 +79,17 @@ class ObstacleSweep {
  public:
   // The event falls from its highest edge at top, across left to right; the columns must outlive the
   // sweep and take no event while it lasts.
-  ObstacleSweep(const PlacedColumns& columns, double left, double right, double top) : m_Left(left), m_Right(right) {
+  ObstacleSweep(const PlacedColumns& columns, double left, double right, double top)
+      : m_Entries(columns.m_Entries), m_Left(left), m_Right(right) {
     m_First = columns.Column(left);
     const int64_t last = columns.Column(right);
     for (auto lane = columns.m_Lanes.lower_bound(m_First); lane != columns.m_Lanes.end() && lane->first <= last; ++lane) {
       const auto& byTop = lane->second.byTop;
       // A slack far above the rounding of the stored heights, so that no extent reaching top is missed.
-      m_Cursors.push_back({lane->first, byTop.lower_bound(top - lane->second.tallest - kSlack), byTop.end()});
+      const double from = top - lane->second.tallest - kSlack;
+      const auto next = std::lower_bound(byTop.begin(), byTop.end(), from,
+                                         [](const PlacedColumns::LaneEntry& e, double t) { return e.top < t; });
+      m_Cursors.push_back({lane->first, next, byTop.end()});
     }
     for (const PlacedObstacle& o : columns.m_Wide) {
       if (Across(o.extent) && o.extent.bottom >= top) m_Wide.push_back(o);
@@ -85,8 +101,8 @@ class ObstacleSweep {
   // Moves the sweep to the event's span from top to bottom; neither may rise above a span before.
   void FallTo(double top, double bottom) {
     for (Cursor& cursor : m_Cursors) {
-      for (; cursor.next != cursor.end && cursor.next->first <= bottom; ++cursor.next) {
-        const PlacedColumns::Entry& entry = cursor.next->second;
+      for (; cursor.next != cursor.end && cursor.next->top <= bottom; ++cursor.next) {
+        const PlacedColumns::Entry& entry = m_Entries[cursor.next->entry];
         // An extent across several columns is taken from the first of them the event reads.
         if (std::max(entry.firstColumn, m_First) == cursor.column && Across(entry.obstacle.extent))
           m_Active.push_back(entry.obstacle);
@@ -116,7 +132,7 @@ class ObstacleSweep {
 
  private:
   static constexpr double kSlack = 1e-6;
-  using Next = std::multimap<double, PlacedColumns::Entry>::const_iterator;
+  using Next = std::vector<PlacedColumns::LaneEntry>::const_iterator;
   struct Cursor {
     int64_t column;
     Next next, end;
@@ -124,6 +140,7 @@ class ObstacleSweep {
 
   bool Across(const CTRect<double>& e) const { return e.left <= m_Right && m_Left <= e.right; }
 
+  const std::vector<PlacedColumns::Entry>& m_Entries;
   double m_Left, m_Right;
   int64_t m_First = 0;
   std::vector<Cursor> m_Cursors;

@@ -10,6 +10,7 @@
 #include "core/devices/convert_pix.h"
 #include "core/devices/saved_dc_states.h"
 #include "core/engine/doc_list.h"
+#include "core/engine/event_footprint.h"
 #include "core/engine/time_line_chart.h"
 #include "core/engine/time_line_event.h"
 #include "core/engine/time_line_obstacle_sweep.h"
@@ -93,12 +94,6 @@ void SortByDates(ARRAY<CGEVENT*>& group) {
   for (int32_t i = 0; i < group.Length(); ++i) group[i] = dated[static_cast<size_t>(i)].event;
 }
 
-// How far down the event's highest part goes to lie one step below the offender.
-double DropBeneath(const CGEVENT& event, const CTRect<double>& offender) {
-  const double highest = std::min({event.GetNode().top, event.GetText().top, event.GetDocList().top});
-  return offender.bottom - highest + kStep;
-}
-
 // The event's parts as the placement tests take them, in their order.
 struct EventRects {
   explicit EventRects(const CGEVENT& event)
@@ -109,21 +104,31 @@ struct EventRects {
     for (size_t p = 0; p < rects.size(); ++p) parts[p]->SetRect(rects[p].left, rects[p].top, rects[p].right, rects[p].bottom);
   }
 
+  // How far down the highest of node, caption and attachment row goes to lie one step below offender.
+  double DropBeneath(const CTRect<double>& offender) const {
+    return offender.bottom - std::min({rects[0].top, rects[1].top, rects[2].top}) + kStep;
+  }
+
+  void MoveDown(double dy) {
+    for (CTRect<double>& part : rects) part.OffsetRect(0, dy);
+  }
+
+  // Every part, empty parts included wherever they lie, so that no meeting is missed.
+  CTRect<double> Everything() const {
+    CTRect<double> all = rects[0];
+    for (const CTRect<double>& part : rects) {
+      all.left = std::min({all.left, part.left, part.right});
+      all.right = std::max({all.right, part.left, part.right});
+      all.top = std::min({all.top, part.top, part.bottom});
+      all.bottom = std::max({all.bottom, part.top, part.bottom});
+    }
+    return all;
+  }
+
   std::array<CTRect<double>, 4> rects;
 };
 
-// Every part of the event, empty parts included wherever they lie, so that no meeting is missed.
-CTRect<double> EverythingOf(const CGEVENT& event) {
-  const EventRects parts(event);
-  CTRect<double> all = parts.rects[0];
-  for (const CTRect<double>& part : parts.rects) {
-    all.left = std::min({all.left, part.left, part.right});
-    all.right = std::max({all.right, part.left, part.right});
-    all.top = std::min({all.top, part.top, part.bottom});
-    all.bottom = std::max({all.bottom, part.top, part.bottom});
-  }
-  return all;
-}
+CTRect<double> EverythingOf(const CGEVENT& event) { return EventRects(event).Everything(); }
 
 // A place tried for a caption beside or above its node, on a copy of the node alone.
 struct CaptionTrial {
@@ -373,6 +378,7 @@ void CGVuvaZova::VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& grou
   StableSortGroup(group, WiderFirst);
   const std::unique_ptr<PlacedEvents> index = NewPlacedEvents();
   PlacedColumns columns;
+  std::vector<EventFootprint> placed;
   for (int32_t i = 0; i < group.Length(); ++i) {
     CGEVENT& event = *group[i];
     if (!event.CanAutoArrange()) continue;
@@ -380,35 +386,48 @@ void CGVuvaZova::VerticallyPositionEvents_Compact(CDC* dc, ARRAY<CGEVENT*>& grou
     MoveBeneathOffender(dc, event, offender);
     AlignTxt2Node(dc, group, i);
     while (!IsClearOfEarlier(dc, group, i, true, offender, *index)) {
-      DropPastObstacles(dc, group, i, offender, columns);
+      DropPastObstacles(dc, group, i, offender, columns, placed);
       AlignTxt2Node(dc, group, i);
     }
   }
 }
 
 void CGVuvaZova::DropPastObstacles(CDC* dc, const ARRAY<CGEVENT*>& group, long i, CTRect<double>& offender,
-                                   PlacedColumns& columns) {
+                                   PlacedColumns& columns, std::vector<EventFootprint>& placed) {
   // Below an obstacle the caption placement only follows the node down, so the event is tried moved
   // whole, its caption and icons with it, and placed afresh only where it comes clear: a deep column of
   // earlier events costs one cheap test per obstacle instead of one placement each.
   //
-  // The events before i no longer move: those not yet in the columns go in now.
-  for (long j = static_cast<long>(columns.Size()); j < i; ++j) columns.Add(j, EverythingOf(*group[static_cast<int32_t>(j)]));
+  // The events before i no longer move: those not yet in the columns go in now, with copies of their
+  // rectangles for the tests.
+  for (long j = static_cast<long>(columns.Size()); j < i; ++j) {
+    const CGEVENT& earlier = *group[static_cast<int32_t>(j)];
+    columns.Add(j, EverythingOf(earlier));
+    placed.emplace_back(earlier);
+  }
   CGEVENT& event = *group[static_cast<int32_t>(i)];
-  const CTRect<double> start = EverythingOf(event);
+  // The fall runs on a copy of the event's parts, moved as the event itself would be.
+  EventRects parts(event);
+  const CTRect<double> start = parts.Everything();
   ObstacleSweep sweep(columns, start.left, start.right, start.top);
-  const auto stops = [&](const CTRect<double>& part) {
-    return sweep.FirstMeeting(part, [&](long j) { return !CanMoveRect(dc, part, group, i, j, j + 1, &offender); }) >= 0;
+  const double gapX = ConvertPix::PixToInch(CPoint(2, 2), dc).x;
+  // The earliest event that stops the first part that any event stops, or -1.
+  const auto firstStop = [&] {
+    for (const CTRect<double>& part : parts.rects) {
+      const long met = sweep.FirstMeeting(part, [&](long j) { return placed[static_cast<size_t>(j)].Collides(part, gapX); });
+      if (met >= 0) return met;
+    }
+    return -1L;
   };
   for (;;) {
-    const EventRects before(event);
-    const double dy = DropBeneath(event, offender);
-    event.GetNode().OffsetRect(0, dy);
-    event.OffsetTextAndIcons(0, dy);
-    const CTRect<double> span = EverythingOf(event);
+    const EventRects before = parts;
+    parts.MoveDown(parts.DropBeneath(offender));
+    const CTRect<double> span = parts.Everything();
     sweep.FallTo(span.top, span.bottom);
-    const EventRects parts(event);
-    if (std::any_of(parts.rects.begin(), parts.rects.end(), stops)) continue;
+    if (const long met = firstStop(); met >= 0) {
+      offender = placed[static_cast<size_t>(met)].whole;
+      continue;
+    }
     // The last drop is made again as the step-by-step placement makes it, from the node with its height
     // set where it stood, so that the placement that follows rounds every edge as that one would.
     before.PutBack(event);
@@ -441,7 +460,7 @@ void CGVuvaZova::VerticallyPositionEvents_TBLRStairCase(CDC* dc, ARRAY<CGEVENT*>
 }
 
 bool CGVuvaZova::MoveBeneathOffender(CDC*, CGEVENT& event, CTRect<double>& offender) {
-  MoveNodeAndCaption(event, IsEmptyOffender(offender) ? kStep : DropBeneath(event, offender));
+  MoveNodeAndCaption(event, IsEmptyOffender(offender) ? kStep : EventRects(event).DropBeneath(offender));
   return true;
 }
 

@@ -67,6 +67,7 @@ class CUGCtrl : public CWnd {
               BYTE strikeOut, BYTE charSet, BYTE outputPrecision, BYTE clipPrecision, BYTE quality,
               BYTE pitchAndFamily, const wchar_t* faceName);
   CFont* GetFont(int index) const;
+  using CWnd::GetFont;  // the window's own font stays reachable beside the grid's by index
   int SetDefFont(int index);
   // Null until a default font is set; cells are then drawn in the GUI font.
   CFont* GetDefaultFont() const { return GetFont(m_defFont); }

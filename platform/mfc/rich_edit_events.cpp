@@ -7,15 +7,6 @@
 
 namespace {
 
-UINT ClickFlags(const wxMouseEvent& e) {
-  UINT flags = 0;
-  if (e.LeftIsDown()) flags |= MK_LBUTTON;
-  if (e.RightIsDown()) flags |= MK_RBUTTON;
-  if (e.ShiftDown()) flags |= MK_SHIFT;
-  if (e.ControlDown()) flags |= MK_CONTROL;
-  return flags;
-}
-
 // The field's object now: a dialog's field may have been taken over by the program's class since the
 // events were bound.
 CRichEditCtrl* Owner(wxWindow* field) { return dynamic_cast<CRichEditCtrl*>(mfc_detail::Lookup(field)); }
@@ -64,7 +55,7 @@ void CRichEditCtrl::BindNotifications() {
   });
   auto click = [deliver](UINT message) {
     return [deliver, message](wxMouseEvent& e) {
-      if (deliver(message, ClickFlags(e), MAKELPARAM(e.GetX(), e.GetY()))) e.Skip();
+      if (deliver(message, mfc_detail::MouseFlags(e), MAKELPARAM(e.GetX(), e.GetY()))) e.Skip();
     };
   };
   field->Bind(wxEVT_LEFT_DOWN, click(WM_LBUTTONDOWN));

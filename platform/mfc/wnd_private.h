@@ -26,5 +26,7 @@ void SetNativeWindowText(wxWindow* window, const wchar_t* value);
 void AskControlColours(wxWindow* control);
 // The virtual-key code of a toolkit key code; 0 for a key without one.
 UINT VirtualKey(int code);
+// The buttons and keys held during a mouse event, as the mouse messages' MK_ flags.
+UINT MouseFlags(const wxMouseEvent& e);
 
 }  // namespace mfc_detail
