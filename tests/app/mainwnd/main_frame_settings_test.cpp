@@ -8,8 +8,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/timer.h>
-#include <wx/toplevel.h>
 
 #include "app/dialogs/app_options_dlg.h"
 #include "app/dialogs/edit_categories.h"
@@ -385,42 +383,16 @@ TEST_F(MainFrameSettings, CancelledCategoryNamesChangeNothing) {
 class MainFrameStartScreen : public MainFrameSettings {
  protected:
   void TearDown() override {
-    m_poll.Stop();
     std::error_code ignored;
     fs::remove_all(ExamplePath().parent_path(), ignored);
     MainFrameSettings::TearDown();
   }
   static fs::path ExamplePath() { return fs::path(text::ToUtf8(GetExampleFilePath().GetString())); }
-  // The start screen shown now, if any.
-  static COpenFileWizard* ShownStartScreen() {
-    for (wxWindow* window : wxTopLevelWindows) {
-      auto* wizard = dynamic_cast<COpenFileWizard*>(CWnd::FromHandlePermanent(HandleOf(window)));
-      if (wizard && window->IsShown()) return wizard;
-    }
-    return nullptr;
-  }
-  // Each start screen that shows from now on is answered by the script on the real dialog, and counted.
-  void AnswerStartScreen(std::function<void(COpenFileWizard&)> answer) {
-    m_answer = std::move(answer);
-    m_poll.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      COpenFileWizard* wizard = ShownStartScreen();
-      if (!wizard || wizard == m_pAnswered) return;
-      m_pAnswered = wizard;
-      ++m_nShown;
-      mfctest::Pump(100);
-      m_answer(*wizard);
-    });
-    if (!m_poll.IsRunning()) m_poll.Start(20);
-  }
   static void Tick(COpenFileWizard& wizard, bool ticked) {
     wizard.CheckDlgButton(IDC_START_SHOW_EVERY_TIME, ticked ? BST_CHECKED : BST_UNCHECKED);
   }
   static void Choose(COpenFileWizard& wizard, UINT id) { wizard.SendMessage(WM_COMMAND, id); }
 
-  std::function<void(COpenFileWizard&)> m_answer;
-  COpenFileWizard* m_pAnswered = nullptr;
-  wxTimer m_poll;
-  int m_nShown = 0;
 };
 
 TEST_F(MainFrameStartScreen, ClearingShowThisEveryTimeKeepsItFromTheNextStart) {
@@ -432,14 +404,13 @@ TEST_F(MainFrameStartScreen, ClearingShowThisEveryTimeKeepsItFromTheNextStart) {
     Choose(wizard, IDC_START_CREATE_NEW);
   });
   Start();
-  EXPECT_EQ(m_nShown, 1);
+  EXPECT_EQ(StartScreensShown(), 1);
   EXPECT_TRUE(given);
   EXPECT_FALSE(ReadShowWizard(Ini()));
   Stop();
-  m_pAnswered = nullptr;
   Start();
   mfctest::Pump(200);
-  EXPECT_EQ(m_nShown, 1);
+  EXPECT_EQ(StartScreensShown(), 1);
 }
 
 TEST_F(MainFrameStartScreen, OnlyOKStoresTheBox) {
@@ -452,8 +423,7 @@ TEST_F(MainFrameStartScreen, OnlyOKStoresTheBox) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.command << " " << c.box);
     WriteShowWizard(Ini(), true);
-    m_pAnswered = nullptr;
-    AnswerStartScreen([&](COpenFileWizard& wizard) {
+      AnswerStartScreen([&](COpenFileWizard& wizard) {
       Tick(wizard, c.box);
       Choose(wizard, c.command);
     });
@@ -472,8 +442,7 @@ TEST_F(MainFrameStartScreen, TheSampleOpensAndAMissingOneLeavesANewEmptyDocument
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missing);
     Start({L"/nosplash"});
-    m_pAnswered = nullptr;
-    if (c.missing) {
+      if (c.missing) {
       const std::wstring missing = text::FromUtf8(m_home.Scratch().Native("missing.kcxp").string());
       // The link shows only for a sample that can be read: the caller is given a path that vanished.
       AnswerStartScreen([missing](COpenFileWizard& wizard) {
