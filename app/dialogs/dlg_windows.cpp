@@ -8,6 +8,8 @@
 #include "app/shell/instance_window_info.h"
 #include "app/shell/yarnlog_app.h"
 #include "core/foundations/array.h"
+#include "platform/gdi/dc.h"
+#include "platform/mfc/control_messages.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/win_app.h"

@@ -9,14 +9,17 @@
 #include "app/resources/resource_ids.h"
 #include "app/shell/program_folders.h"
 #include "core/devices/gdiplus_helpers.h"
+#include "platform/gdi/bitmaps.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/region_calls.h"
+#include "platform/mfc/control_messages.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/win_app.h"
 #include "platform/res/resources.h"
-#include "platform/ui/message_box.h"  // IDOK
 #include "platform/text/encoding.h"
+#include "platform/ui/message_box.h"  // IDOK
 
 namespace {
 
