@@ -159,6 +159,7 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Command(ID_CLOSE_ALL_FILES, &CMainFrame::OnFileCloseAll),
           msgmap::Command(ID_NEXT_INSTANCE, &CMainFrame::OnNextInstance),
           msgmap::Command(ID_PREVIOUS_INSTANCE, &CMainFrame::OnPreviousInstance),
+          msgmap::Command(ID_WINDOW_LIST, &CMainFrame::OnWindowList),
           msgmap::CommandRange(ID_INSTANCE_FIRST, ID_INSTANCE_LAST, &CMainFrame::OnInstanceEntry),
           msgmap::Command(ID_VIEW_TOOLBAR, &CMainFrame::OnViewStandardToolbar),
           msgmap::Command(ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusToolbar),

@@ -225,6 +225,7 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   void CloseOtherInstances();
   void OnNextInstance();
   void OnPreviousInstance();
+  void OnWindowList();
   void OnInstanceEntry(UINT id);
   void OnViewStandardToolbar();
   void OnViewStatusToolbar();

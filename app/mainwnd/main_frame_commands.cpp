@@ -2,6 +2,7 @@
 // keeps enabled, its keyboard filter and the style editor's caption.
 #include <iterator>
 
+#include "app/dialogs/dlg_windows.h"
 #include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/main_frame.h"
 #include "app/mainwnd/presentation_frm.h"
@@ -66,6 +67,11 @@ void CMainFrame::OnNextInstance() {
 
 void CMainFrame::OnPreviousInstance() {
   if (CYarnlogApp* app = GetYarnlogApp()) app->ActivatePreviousInstance();
+}
+
+void CMainFrame::OnWindowList() {
+  CDlgWindows windows(this);
+  windows.DoModal();
 }
 
 void CMainFrame::OnInstanceEntry(UINT id) {

@@ -9,6 +9,7 @@
 #include "app/mainwnd/presentation_view.h"
 #include "core/devices/convert_pix.h"
 #include "core/devices/chart_object.h"
+#include "core/engine/graphic_event.h"
 #include "core/engine/report_engine.h"
 
 const CPresentationView::ZoomRung CPresentationView::kZoomLadder[kZoomRungs] = {

@@ -1,15 +1,17 @@
 // The toolbar pictures, the lock mark, the dictionary marks and the text format buttons' pictures, drawn
 // in 16 x 16 cells (11 x 11 for the lock) on magenta, the transparent colour; the disabled strips are the
-// normal ones in light grey. The chart views' hover icon is a 24 x 24 PNG on magenta; the presentation
-// toolbar's pictures come from their own file.
+// normal ones in light grey. The chart views' hover icon is a 24 x 24 PNG on magenta, and so is the start
+// screen's card; the presentation toolbar's pictures come from their own file.
 #include "app/resources/program_pictures.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "app/resources/pixel_canvas.h"
 #include "app/resources/presentation_pictures.h"
 #include "app/resources/resource_ids.h"
+#include "platform/mfc/dialog_units.h"
 #include "platform/mfc/win_app.h"
 #include "platform/res/resources.h"
 
@@ -244,6 +246,26 @@ PixelCanvas HoverIcon() {
   return c;
 }
 
+// The start screen's card at the pixel size of its dialog (245 x 190 units of its 9-point font): a dark
+// blue card with rounded corners on magenta and a lighter band across its top.
+PixelCanvas StartScreenCard() {
+  const DialogBaseUnits units = BaseUnitsOfFont(9);
+  const int width = DialogUnitsToPixelsX(245, units), height = DialogUnitsToPixelsY(190, units);
+  constexpr COLORREF kCard = RGB(28, 74, 128), kBand = RGB(62, 124, 186);
+  constexpr int kCorner = 18;
+  PixelCanvas c(width, height, kMagenta);
+  auto roundedRow = [&](int top, int bottom, COLORREF colour) {
+    c.Fill(kCorner, top, width - kCorner, bottom, colour);
+    c.Fill(0, std::max(top, kCorner), width, std::min(bottom, height - kCorner), colour);
+  };
+  roundedRow(0, height, kCard);
+  for (int cx : {kCorner, width - 1 - kCorner})
+    for (int cy : {kCorner, height - 1 - kCorner}) c.Disc(cx, cy, kCorner, kCard);
+  const int bandTop = height / 10, bandBottom = height / 10 + height / 6;
+  c.Fill(0, bandTop, width, bandBottom, kBand);
+  return c;
+}
+
 const res::ResourceTable& ProgramPictureTable() {
   static const res::ResourceTable table = [] {
     res::ResourceTable t;
@@ -258,6 +280,7 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_IN_USE}, Dictionary(true).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_NOT_IN_USE}, Dictionary(false).PackDib());
     t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, HoverIcon().PackPng());
+    t.Add(RT_RCDATA, UINT{IDR_START_SCREEN_CARD}, StartScreenCard().PackPng());
     t.Add(RT_BITMAP, UINT{IDB_FORMAT_BOLD}, Bold().PackDib());
     t.Add(RT_BITMAP, UINT{IDB_FORMAT_ITALIC}, Italic().PackDib());
     t.Add(RT_BITMAP, UINT{IDB_ALIGN_LEFT}, Alignment(Align::kLeft).PackDib());

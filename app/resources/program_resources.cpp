@@ -10,6 +10,7 @@
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
 #include "app/resources/small_dialog_templates.h"
+#include "app/resources/start_screen_template.h"
 #include "app/resources/theme_list_template.h"
 #include "app/resources/time_increments_template.h"
 #include "platform/mfc/cursor.h"
@@ -122,6 +123,7 @@ void RegisterProgramResources() {
   RegisterCursorResource(IDC_LINK_HAND, IDC_HAND);
   RegisterCustomDictionaryTemplate();
   RegisterPreferencesSpellingTemplate();
+  RegisterStartScreenTemplates();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
   RegisterSmallDialogTemplates();

@@ -129,6 +129,18 @@ inline constexpr UINT IDC_DICTIONARY_WORD = 1025;
 inline constexpr UINT IDC_DICTIONARY_WORDS = 1167;
 inline constexpr UINT IDC_DICTIONARY_ADD = 1171;
 inline constexpr UINT IDC_DICTIONARY_REMOVE = 1172;
+// The start screen, its links, its check box with the label beside it, and its card picture.
+inline constexpr UINT IDD_OPEN_FILE_WIZARD = 243;
+inline constexpr UINT IDC_START_CREATE_NEW = 1373;
+inline constexpr UINT IDC_START_OPEN_EXISTING = 1374;
+inline constexpr UINT IDC_START_QUICK_START = 1375;
+inline constexpr UINT IDC_START_VIEW_SAMPLE = 1418;
+inline constexpr UINT IDC_START_SHOW_EVERY_TIME = 1072;
+inline constexpr UINT IDC_START_SHOW_EVERY_TIME_LABEL = 1071;
+inline constexpr UINT IDR_START_SCREEN_CARD = 249;  // RCDATA: a PNG of the dialog's size on magenta
+// The window list and its list of the running instances.
+inline constexpr UINT IDD_WINDOW_LIST = 152;
+inline constexpr UINT IDC_WINDOW_LIST = 1089;
 // The caption, colours and texts dialogs; the colours and texts dialogs make their other controls at run
 // time.
 inline constexpr UINT IDD_EDIT_CAPTION = 154;

@@ -134,6 +134,24 @@ std::optional<LRESULT> SelectionMessage(wxListBox& list, UINT message, WPARAM wP
   }
 }
 
+// The width in pixels a list box scrolls across, kept on the control: the toolkit's list scrolls over
+// its widest line by itself, so the number is only answered back.
+struct HorizontalExtent : wxClientData {
+  explicit HorizontalExtent(int width) : m_width(width) {}
+  int m_width;
+};
+
+std::optional<LRESULT> ExtentMessage(wxListBox& list, UINT message, WPARAM wParam) {
+  wxEvtHandler& handler = list;
+  if (message == LB_SETHORIZONTALEXTENT) {
+    handler.SetClientObject(new HorizontalExtent(static_cast<int>(static_cast<WORD>(wParam))));
+    return 0;
+  }
+  if (message != LB_GETHORIZONTALEXTENT) return std::nullopt;
+  const auto* kept = static_cast<const HorizontalExtent*>(handler.GetClientObject());
+  return kept ? kept->m_width : 0;
+}
+
 int CheckOf(wxWindow* window) {
   if (auto* box = dynamic_cast<wxCheckBox*>(window)) {
     const wxCheckBoxState state = box->Get3StateValue();
@@ -217,6 +235,7 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
   }
   if (auto* list = dynamic_cast<wxListBox*>(window)) {
     if (auto answer = SelectionMessage(*list, message, wParam, lParam)) return answer;
+    if (auto answer = ExtentMessage(*list, message, wParam)) return answer;
   }
   if (auto* items = dynamic_cast<wxItemContainer*>(window)) {
     if (auto answer = ItemMessage(*items, message, wParam, lParam)) return answer;

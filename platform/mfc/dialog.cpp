@@ -15,6 +15,7 @@
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/unattended_modal.h"
+#include "platform/mfc/wnd_private.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
@@ -58,6 +59,21 @@ void BindDialogErase(wxWindow* window) {
   });
 }
 
+// A template without a caption is a bare pop-up: no title bar and no frame but the border it asks for.
+long TopLevelStyle(DWORD style) {
+  const long frame = (style & WS_CAPTION) ? wxDEFAULT_DIALOG_STYLE : (style & WS_BORDER) ? wxBORDER_SIMPLE : wxBORDER_NONE;
+  return frame | ((style & WS_THICKFRAME) ? wxRESIZE_BORDER : 0);
+}
+
+// The toolkit tells a dialog of its activation as it tells a frame; the other window is not known here.
+void BindActivation(wxWindow* window) {
+  window->Bind(wxEVT_ACTIVATE, [window](wxActivateEvent& e) {
+    if (CWnd* wnd = CWnd::FromHandlePermanent(HandleOf(window)))
+      wnd->SendMessage(WM_ACTIVATE, e.GetActive() ? WA_ACTIVE : WA_INACTIVE);
+    e.Skip();
+  });
+}
+
 }  // namespace
 
 BOOL CDialog::CreateControls(const DialogTemplate& dialog) {
@@ -71,6 +87,7 @@ BOOL CDialog::CreateControls(const DialogTemplate& dialog) {
     const CRect place = DialogUnitsToPixels(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy), m_baseUnits);
     wxWindow* control = CreateTemplateControl(GetWx(), item, place, font);
     if (!control) return FALSE;
+    mfc_detail::AskControlColours(control);
     if (item.cx == 0 && item.cy == 0) control->SetSize(control->GetBestSize());
     const bool isDefault = text::EqualsNoCase(item.className, kButtonClass) && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     if (isDefault) {
@@ -95,9 +112,10 @@ BOOL CDialog::CreateFromTemplate(wxWindow* parent, bool modal, bool child) {
     // A child dialog shows no caption but keeps it as its text, which a page's tab reads.
     window->SetLabel(wxString::FromUTF8(text::ToUtf8(dialog->caption)));
   } else {
-    const long style = wxDEFAULT_DIALOG_STYLE | ((dialog->style & WS_THICKFRAME) ? wxRESIZE_BORDER : 0);
     window = new wxDialog(parent ? wxGetTopLevelParent(parent) : nullptr, wxID_ANY,
-                          wxString::FromUTF8(text::ToUtf8(dialog->caption)), wxDefaultPosition, wxDefaultSize, style);
+                          wxString::FromUTF8(text::ToUtf8(dialog->caption)), wxDefaultPosition, wxDefaultSize,
+                          TopLevelStyle(dialog->style));
+    BindActivation(window);
   }
   window->SetClientSize(client);
   m_dwStyle = dialog->style;

@@ -32,6 +32,9 @@ class CListBox : public CWnd {
   int SetSel(int index, BOOL select = TRUE);
   int GetSelCount() const;
   int GetSelItems(int maxItems, int* items) const;
+  // The width in pixels the list scrolls across horizontally; 0 until it is set.
+  void SetHorizontalExtent(int width) { Ask(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(width)); }
+  int GetHorizontalExtent() const { return static_cast<int>(Ask(LB_GETHORIZONTALEXTENT)); }
 
  private:
   LRESULT Ask(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {

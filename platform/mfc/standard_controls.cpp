@@ -75,6 +75,22 @@ wxWindow* MakeEdit(wxWindow* parent, const DialogItemTemplate& item, const CRect
   return new wxTextCtrl(parent, wxID_ANY, Label(item), At(place), Extent(place), style);
 }
 
+// A static that does not notify is transparent to the mouse: what reaches it goes on to its parent, at
+// the same place in the parent's client area.
+void PassMouseToParent(wxWindow* control) {
+  for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+    control->Bind(type, [control](wxMouseEvent& e) {
+      wxWindow* parent = control->GetParent();
+      if (!parent) return;
+      wxMouseEvent passed(e);
+      passed.SetPosition(control->GetPosition() + e.GetPosition());
+      passed.SetEventObject(parent);
+      passed.SetId(parent->GetId());
+      parent->GetEventHandler()->ProcessEvent(passed);
+    });
+  }
+}
+
 wxWindow* MakeStatic(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
   const DWORD type = item.style & SS_TYPEMASK;
   if (type > SS_RIGHT) {
@@ -82,7 +98,9 @@ wxWindow* MakeStatic(wxWindow* parent, const DialogItemTemplate& item, const CRe
     return new wxWindow(parent, wxID_ANY, At(place), Extent(place));
   }
   long style = wxST_NO_AUTORESIZE | (type == SS_CENTER ? wxALIGN_CENTRE_HORIZONTAL : type == SS_RIGHT ? wxALIGN_RIGHT : 0);
-  return new wxStaticText(parent, wxID_ANY, Label(item), At(place), Extent(place), style);
+  auto* label = new wxStaticText(parent, wxID_ANY, Label(item), At(place), Extent(place), style);
+  if (!(item.style & SS_NOTIFY)) PassMouseToParent(label);
+  return label;
 }
 
 wxWindow* MakeComboBox(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
@@ -100,6 +118,7 @@ wxWindow* MakeListBox(wxWindow* parent, const DialogItemTemplate& item, const CR
   if (item.style & LBS_MULTIPLESEL) style = wxLB_MULTIPLE;
   else if (item.style & LBS_EXTENDEDSEL) style = wxLB_EXTENDED;
   if (item.style & LBS_SORT) style |= wxLB_SORT;
+  if (item.style & WS_HSCROLL) style |= wxLB_HSCROLL;
   return new wxListBox(parent, wxID_ANY, At(place), Extent(place), 0, nullptr, style);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/gdi/objects.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/control_factory.h"
 #include "platform/mfc/control_notify.h"
@@ -71,6 +72,7 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
   if (m_hWnd) DestroyWindow();
+  if (m_hWindowRgn) DeleteObject(m_hWindowRgn);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND h) { return h ? mfc_detail::Lookup(WxWindowOf(h)) : nullptr; }
@@ -166,6 +168,10 @@ void CWnd::DetachTree() {
   DetachDescendants(window, [](CWnd& child) { child.DetachTree(); });
   SendMessage(WM_NCDESTROY);
   m_timers.clear();
+  if (m_hWindowRgn) {
+    DeleteObject(m_hWindowRgn);
+    m_hWindowRgn = nullptr;
+  }
   if (g_capture == this) {
     g_capture = nullptr;
     if (window->HasCapture()) window->ReleaseMouse();
@@ -524,6 +530,9 @@ CString CWnd::GetWindowTextString() const {
 void CWnd::Invalidate(BOOL erase) {
   if (!m_hWnd) return;
   OnInvalidate();
+  // Native statics and buttons repaint in the colours their parent answers now.
+  mfc_detail::AskControlColours(GetWx());
+  for (wxWindow* child : GetWx()->GetChildren()) mfc_detail::AskControlColours(child);
   GetWx()->Refresh(erase != FALSE);
 }
 
@@ -534,6 +543,7 @@ void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) {
     return;
   }
   OnInvalidate();
+  mfc_detail::AskControlColours(GetWx());
   GetWx()->RefreshRect(wxRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top),
                        erase != FALSE);
 }

@@ -176,6 +176,12 @@ class CWnd : public CCmdTarget {
   // WM_NCPAINT paints and whose mouse comes as WM_NCHITTEST and the WM_NC mouse messages.
   BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
   BOOL RedrawWindow(LPCRECT update = nullptr, void* region = nullptr, UINT flags = RDW_INVALIDATE | RDW_ERASE);
+  // The window's shape: only the region's pixels (window coordinates) show and take the mouse; a null
+  // region gives the whole window back. The window owns the region from then on and deletes it with
+  // the next one or with itself. Redraw repaints the window. Non-zero on success.
+  int SetWindowRgn(HRGN region, BOOL redraw);
+  // Copies the shape into region (made by the caller): its type, or ERROR when the window has none.
+  int GetWindowRgn(HRGN region) const;
 
   // State.
   BOOL ShowWindow(int command);
@@ -242,6 +248,7 @@ class CWnd : public CCmdTarget {
   bool m_bToolTips = false;
   bool m_bToolTipsBound = false;  // the children's enter handlers are in place
   CFont* m_pSetFont = nullptr;
+  HRGN m_hWindowRgn = nullptr;  // the shape SetWindowRgn gave, owned
   mutable std::unique_ptr<CFont> m_ownFont;  // what GetFont answers when no font was set
 };
 

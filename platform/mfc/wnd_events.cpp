@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include "platform/mfc/control_messages.h"
 #include "platform/mfc/key_state.h"
 #include "platform/mfc/menu_private.h"
 #include "platform/mfc/non_client_frame.h"
@@ -160,6 +161,7 @@ void BindOwnWindow(wxWindow* window) {
   BindControl<wxCommandEvent>(window, wxEVT_COMBOBOX, CBN_SELCHANGE);
   BindControl<wxCommandEvent>(window, wxEVT_CHOICE, CBN_SELCHANGE);
   BindControl<wxCommandEvent>(window, wxEVT_LISTBOX, LBN_SELCHANGE);
+  BindControl<wxCommandEvent>(window, wxEVT_LISTBOX_DCLICK, LBN_DBLCLK);
   if (window->IsTopLevel()) {
     BindMessage<wxCommandEvent>(window, wxEVT_MENU, [](CWnd& wnd, wxCommandEvent& e) {
       // A choice in a tracked popup is the tracking's answer, which the toolkit hands over beyond.

@@ -21,6 +21,9 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
 // A window's text: an edit's or combo box's value, any other window's label.
 std::wstring NativeWindowText(wxWindow* window);
 void SetNativeWindowText(wxWindow* window, const wchar_t* value);
+// A native static (WM_CTLCOLORSTATIC) or button (WM_CTLCOLORBTN) asks its parent for its colours and
+// takes the text colour (but for push buttons) and a solid brush's colour; other windows ask nothing.
+void AskControlColours(wxWindow* control);
 // The virtual-key code of a toolkit key code; 0 for a key without one.
 UINT VirtualKey(int code);
 // The buttons and keys held during a mouse event, as the mouse messages' MK_ flags.

@@ -3,6 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include "app/dialogs/open_file_wizard.h"
 #include "platform/io/private_profile.h"
 #include "platform/text/encoding.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -19,12 +23,44 @@ fs::path IniPath(const testing_support::UserFolders& home) { return home.Config(
 
 }  // namespace
 
+MainFrameTest::MainFrameTest() = default;
+MainFrameTest::~MainFrameTest() = default;
+
 void MainFrameTest::SetUp() {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   const fs::path temp = m_home.Scratch().Native("temp");
   fs::create_directories(temp);
   m_home.Environment().Set("TEMP", temp.string());
   m_home.Environment().Set("TMPDIR", temp.string());
+  WatchForStartScreen();
+}
+
+void MainFrameTest::TearDown() {
+  Stop();
+  if (m_startScreenWatch) m_startScreenWatch->Stop();
+}
+
+// The start screen is a real modal dialog: a timer finds it once it shows and answers it.
+void MainFrameTest::WatchForStartScreen() {
+  m_startScreenWatch = std::make_unique<wxTimer>();
+  m_startScreenWatch->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    COpenFileWizard* shown = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* wizard = dynamic_cast<COpenFileWizard*>(CWnd::FromHandlePermanent(HandleOf(window)));
+      if (wizard && window->IsShown()) shown = wizard;
+    }
+    if (!shown) {
+      m_answeredStartScreen = nullptr;
+      return;
+    }
+    if (shown->m_hWnd == m_answeredStartScreen) return;
+    m_answeredStartScreen = shown->m_hWnd;
+    ++m_nStartScreensShown;
+    mfctest::Pump(100);
+    if (m_startScreenAnswer) m_startScreenAnswer(*shown);
+    else shown->SendMessage(WM_COMMAND, IDCANCEL);
+  });
+  m_startScreenWatch->Start(20);
 }
 
 void MainFrameTest::WriteIni(const std::string& text) {

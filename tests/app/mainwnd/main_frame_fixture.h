@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "platform/ui/message_box.h"
 #include "tests/support/user_folders.h"
 
+class COpenFileWizard;
+class wxTimer;
+
 namespace frametest {
 
 // The sample case the run command opens.
@@ -22,8 +26,10 @@ std::wstring SamplePath();
 
 class MainFrameTest : public testing::Test {
  protected:
+  MainFrameTest();
+  ~MainFrameTest() override;
   void SetUp() override;
-  void TearDown() override { Stop(); }
+  void TearDown() override;
 
   // The INI file's whole text, written before the start.
   void WriteIni(const std::string& text);
@@ -38,6 +44,11 @@ class MainFrameTest : public testing::Test {
   // Closes the main window as the user does, without saving, and runs the shut-down.
   void Stop();
 
+  // Each start screen that shows is answered by the script, on the real dialog, and counted; until a
+  // test sets a script, it is closed with Escape, as a user who does not want it.
+  void AnswerStartScreen(std::function<void(COpenFileWizard&)> answer) { m_startScreenAnswer = std::move(answer); }
+  int StartScreensShown() const { return m_nStartScreensShown; }
+
   CMainFrame& Frame() { return *m_frame; }
   CYarnlogDoc* Doc() { return dynamic_cast<CYarnlogDoc*>(m_frame->GetActiveDocument()); }
 
@@ -45,6 +56,14 @@ class MainFrameTest : public testing::Test {
   ui::ScriptedMessageBoxes m_boxes;
   std::unique_ptr<CYarnlogApp> m_app;
   CMainFrame* m_frame = nullptr;
+
+ private:
+  void WatchForStartScreen();
+
+  std::function<void(COpenFileWizard&)> m_startScreenAnswer;
+  std::unique_ptr<wxTimer> m_startScreenWatch;
+  HWND m_answeredStartScreen = nullptr;
+  int m_nStartScreensShown = 0;
 };
 
 }  // namespace frametest

@@ -2,6 +2,7 @@
 // date range as one undo step, the category names' renames, additions and deletions, and the start
 // screen's choices.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/resources/resource_ids.h"
 #include "app/shell/app_options_readers.h"
 #include "app/shell/data_files.h"
+#include "app/shell/program_folders.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/chart_view.h"
 #include "core/engine/chronology.h"
@@ -26,9 +28,12 @@
 #include "platform/text/encoding.h"
 #include "platform/ui/file_dialog.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
+#include "tests/platform/mfc/toolkit.h"
 
 namespace frametest {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr UINT kOptionsCommand = 12928, kDateRangeCommand = 13346;
 
@@ -377,54 +382,58 @@ TEST_F(MainFrameSettings, CancelledCategoryNamesChangeNothing) {
 
 class MainFrameStartScreen : public MainFrameSettings {
  protected:
-  // The start screen answered by the script; each run counted.
-  void AnswerStartScreen(std::function<INT_PTR(COpenFileWizard&)> answer) {
-    SetStandInAnswer([this, answer](UINT id, CStandInDialog& dialog) -> INT_PTR {
-      EXPECT_EQ(id, COpenFileWizard::IDD);
-      ++m_nShown;
-      return answer(dynamic_cast<COpenFileWizard&>(dialog));
-    });
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(ExamplePath().parent_path(), ignored);
+    MainFrameSettings::TearDown();
   }
-  int m_nShown = 0;
+  static fs::path ExamplePath() { return fs::path(text::ToUtf8(GetExampleFilePath().GetString())); }
+  static void Tick(COpenFileWizard& wizard, bool ticked) {
+    wizard.CheckDlgButton(IDC_START_SHOW_EVERY_TIME, ticked ? BST_CHECKED : BST_UNCHECKED);
+  }
+  static void Choose(COpenFileWizard& wizard, UINT id) { wizard.SendMessage(WM_COMMAND, id); }
+
 };
 
 TEST_F(MainFrameStartScreen, ClearingShowThisEveryTimeKeepsItFromTheNextStart) {
   WriteIni("[APP]\r\nSHOW_WIZARD=1\r\n");
   bool given = false;
   AnswerStartScreen([&](COpenFileWizard& wizard) {
-    given = wizard.m_bShowEveryTime != FALSE;
-    wizard.m_bShowEveryTime = FALSE;
-    return IDOK;
+    given = wizard.IsDlgButtonChecked(IDC_START_SHOW_EVERY_TIME) == BST_CHECKED;
+    Tick(wizard, false);
+    Choose(wizard, IDC_START_CREATE_NEW);
   });
   Start();
-  EXPECT_EQ(m_nShown, 1);
+  EXPECT_EQ(StartScreensShown(), 1);
   EXPECT_TRUE(given);
   EXPECT_FALSE(ReadShowWizard(Ini()));
   Stop();
   Start();
-  EXPECT_EQ(m_nShown, 1);
+  mfctest::Pump(200);
+  EXPECT_EQ(StartScreensShown(), 1);
 }
 
 TEST_F(MainFrameStartScreen, OnlyOKStoresTheBox) {
   const struct {
-    INT_PTR answer;
-    BOOL box;
+    UINT command;
+    bool box;
     bool stored;
-  } cases[] = {{IDOK, FALSE, false}, {IDCANCEL, FALSE, true}, {IDOK, TRUE, true}};
+  } cases[] = {{IDOK, false, false}, {IDCANCEL, false, true}, {IDOK, true, true}};
   Start({L"/nosplash"});
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.answer << " " << c.box);
+    SCOPED_TRACE(testing::Message() << c.command << " " << c.box);
     WriteShowWizard(Ini(), true);
-    AnswerStartScreen([&](COpenFileWizard& wizard) {
-      wizard.m_bShowEveryTime = c.box;
-      return c.answer;
+      AnswerStartScreen([&](COpenFileWizard& wizard) {
+      Tick(wizard, c.box);
+      Choose(wizard, c.command);
     });
     Command(ID_START_SCREEN);
     EXPECT_EQ(ReadShowWizard(Ini()), c.stored);
   }
 }
 
-// A sample that cannot be opened leaves a new empty document, not the one the failed open gave up.
+// The sample link opens the sample beside the program; a sample that cannot be opened leaves a new empty
+// document, not the one the failed open gave up.
 TEST_F(MainFrameStartScreen, TheSampleOpensAndAMissingOneLeavesANewEmptyDocument) {
   const struct {
     bool missing;
@@ -433,16 +442,24 @@ TEST_F(MainFrameStartScreen, TheSampleOpensAndAMissingOneLeavesANewEmptyDocument
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missing);
     Start({L"/nosplash"});
-    const std::wstring sample = c.missing ? text::FromUtf8(m_home.Scratch().Native("missing.kcxp").string()) : SampleCopy();
-    AnswerStartScreen([&](COpenFileWizard& wizard) {
-      wizard.m_bCreateNew = FALSE;
-      wizard.m_strFileToOpen = sample.c_str();
-      return IDOK;
-    });
+      if (c.missing) {
+      const std::wstring missing = text::FromUtf8(m_home.Scratch().Native("missing.kcxp").string());
+      // The link shows only for a sample that can be read: the caller is given a path that vanished.
+      AnswerStartScreen([missing](COpenFileWizard& wizard) {
+        wizard.m_bCreateNew = FALSE;
+        wizard.m_strFileToOpen = missing.c_str();
+        wizard.EndDialog(IDOK);
+      });
+    } else {
+      fs::create_directories(ExamplePath().parent_path());
+      fs::copy_file(fs::path(text::ToUtf8(SampleCopy())), ExamplePath(), fs::copy_options::overwrite_existing);
+      AnswerStartScreen([](COpenFileWizard& wizard) { Choose(wizard, IDC_START_VIEW_SAMPLE); });
+    }
     Command(ID_START_SCREEN);
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(Doc()->m_events.Length() > 0, c.hasEvents);
     if (c.missing) EXPECT_NE(Doc()->GetPathName(), CString(L"***"));
+    else EXPECT_EQ(fs::path(text::ToUtf8(Doc()->GetPathName().GetString())).filename(), ExamplePath().filename());
     Stop();
   }
 }
@@ -452,10 +469,7 @@ TEST_F(MainFrameStartScreen, OpenAnExistingAsksForTheFileAndOpensIt) {
   Start({L"/nosplash"});
   ui::ScriptedFileDialog files;
   files.Choose(SampleCopy());
-  AnswerStartScreen([](COpenFileWizard& wizard) {
-    wizard.m_bCreateNew = FALSE;
-    return IDOK;
-  });
+  AnswerStartScreen([](COpenFileWizard& wizard) { Choose(wizard, IDC_START_OPEN_EXISTING); });
   Command(ID_START_SCREEN);
   EXPECT_EQ(files.Requests().size(), 1u);
   ASSERT_NE(Doc(), nullptr);

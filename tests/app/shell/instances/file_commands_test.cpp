@@ -22,22 +22,15 @@
 #include "platform/ui/printers.h"
 #include "platform/ui/scripted_printers.h"
 #include "tests/support/small_printer.h"
-#include "tests/app/mainwnd/main_frame_fixture.h"
+#include "tests/app/shell/instances/instance_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileCommandsTest : public frametest::MainFrameTest {
+class FileCommandsTest : public instances_test::InstanceFrameTest {
  protected:
-  void SetUp() override {
-    frametest::MainFrameTest::SetUp();
-    if (IsSkipped()) return;
-    fs::create_directories(m_home.Scratch().Native("run"));
-    fs::permissions(m_home.Scratch().Native("run"), fs::perms::owner_all);
-    m_home.Environment().Set("XDG_RUNTIME_DIR", m_home.Scratch().Native("run").string());
-  }
   std::wstring CopyOfSample(const std::string& name) {
     fs::copy_file(text::ToUtf8(frametest::SamplePath()), m_home.Scratch().Native(name));
     return m_home.Scratch().Wide(name);

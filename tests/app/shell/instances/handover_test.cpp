@@ -22,7 +22,7 @@
 #include "platform/proc/start_program.h"
 #include "platform/text/encoding.h"
 #include "platform/win/tick_count.h"
-#include "tests/app/mainwnd/main_frame_fixture.h"
+#include "tests/app/shell/instances/instance_frame_fixture.h"
 #include "tests/app/shell/instances/running_program.h"
 #include "tests/platform/mfc/toolkit.h"
 
@@ -30,15 +30,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class HandoverTest : public frametest::MainFrameTest {
+class HandoverTest : public instances_test::InstanceFrameTest {
  protected:
   void SetUp() override {
-    frametest::MainFrameTest::SetUp();
+    instances_test::InstanceFrameTest::SetUp();
     if (IsSkipped()) return;
-    std::filesystem::create_directories(m_home.Scratch().Native("run"));
-    std::filesystem::permissions(m_home.Scratch().Native("run"), std::filesystem::perms::owner_all);
-    m_home.Environment().Set("XDG_RUNTIME_DIR", m_home.Scratch().Native("run").string());
-    m_home.Environment().Set("ASAN_OPTIONS", "detect_odr_violation=0:detect_leaks=0");
     m_home.Scratch().Put("export.zrw", "\"Event\"\n");
     std::filesystem::copy_file(std::filesystem::path(VZ_FIXTURES_DIR) / "import/quillary_send.xml",
                                m_home.Scratch().Native("send.xml"));
