@@ -5,6 +5,8 @@
 
 #include "app/grid/columns_collection.h"
 #include "platform/mfc/message_ids.h"
+#include "platform/text/encoding.h"
+#include "tests/support/reference.h"
 #include "tests/app/grid/my_cug_fixture.h"
 
 namespace grid_test {
@@ -238,6 +240,20 @@ TEST_F(EventGridTest, AnEmptyGridPromptsInBoldInTheNameColumnUntilItsRowIsEdited
   CUGCell filled;
   m_grid->GetCell(name, 0, &filled);
   EXPECT_EQ(filled.GetText(), CString(L"event"));
+}
+
+// The sample document as the page shows it: headings, the first events, the check boxes' column.
+TEST_F(EventGridTest, TheSampleDocumentsGridLooksAsItsReference) {
+  const std::string sample = std::string(VZ_SAMPLES_DIR) + "/Dorrin Vale Employment History Sample.kcxp";
+  ASSERT_TRUE(m_doc->OnOpenDocument(text::FromUtf8(sample).c_str()));
+  ASSERT_TRUE(m_doc->SelectChartByNumber(1));
+  MakeGrid(true, CSize(640, 220));
+  m_grid->SetColWidth(-1, 0);
+  for (int col = 0; col < m_grid->GetNumberCols(); ++col) m_grid->SetColWidth(col, 84);
+  m_grid->GotoCell(2, 1);
+  mfctest::Pump(200);
+  EXPECT_LT(testing_support::DifferenceFromReference(*gridtest::ScreenPicture(*m_grid), "event_grid_sample.png", "grid"),
+            0.01);
 }
 
 }  // namespace
