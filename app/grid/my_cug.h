@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "app/grid/event_row_source.h"
 #include "core/events/attachment.h"
 #include "core/foundations/array.h"
+#include "core/foundations/fuzzy_date_time.h"
 #include "core/foundations/kcx_object.h"
 #include "platform/gridkit/ug_ctrl.h"
 #include "platform/mfc/rich_edit_ctrl.h"
 
+class CReportEngine;
 class CYarnlogDoc;
 class cEVENT;
 
@@ -97,6 +100,10 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   void RefreshCategoryList();
   const GridCategoryList& GetCategoryList() const { return m_categoryList; }
 
+  // The chart's time line as the IsVisible cells compare events with it: worked out once for each paint
+  // of the cells, which changes no event and no chart, and afresh at any other time.
+  void ChartTimeLine(const CReportEngine& chart, CFuzzyDateTime& start, CFuzzyDateTime& end);
+
   // A click on item of a list cell; the link opening comes with the grid's menus.
   void OpenCellLink(int col, long row, int item, bool onText, int button) {}
 
@@ -140,6 +147,8 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   void OnGetCell(int col, long row, CUGCell* cell) override;
   int OnEditVerify(int col, long row, CWnd* edit, UINT* vcKey) override { return 1; }
   COLORREF OnGetDefBackColor(int section) override;
+  void OnPaintStarts(UGPart part) override;
+  void OnPaintEnds(UGPart part) override;
   void OnDrawFocusRect(CDC* dc, RECT* rect) override;
   int OnColSwapStart(int col) override { return 1; }
 
@@ -200,6 +209,14 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   CRichEditCtrl m_listEditor;
   GridListItems m_listItems;
   GridCategoryList m_categoryList;
+
+  // The time line of the paint in progress, once asked.
+  struct PaintTimeLine {
+    const CReportEngine* chart;
+    CFuzzyDateTime start, end;
+  };
+  bool m_bPaintingCells = false;
+  std::optional<PaintTimeLine> m_paintTimeLine;
 
   mutable std::vector<int32_t> m_rowEvents;  // the event index of each shown row
   mutable std::vector<int32_t> m_eventRows;  // the row of each event; -1 for an instance

@@ -107,7 +107,7 @@ void MyCugDataSource::SetChartedNumber(long row, CUGCell* cell) const {
        {KcxTypes::EP_START_DATE, KcxTypes::EP_START_TIME, KcxTypes::EP_END_DATE, KcxTypes::EP_END_TIME}) {
     if (event->Extractor(property).empty()) continue;
     CFuzzyDateTime start, end;
-    chart->GetVuvazova(start, end);
+    m_grid->ChartTimeLine(*chart, start, end);
     cell->SetNumber(event->Intersects(start, end, false) ? 1 : 2);
     return;
   }

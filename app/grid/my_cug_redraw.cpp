@@ -3,6 +3,7 @@
 
 #include "app/grid/columns_collection.h"
 #include "app/shell/yarnlog_doc.h"
+#include "core/engine/report_engine.h"
 #include "platform/mfc/cursor.h"
 
 void MyCug::RedrawRow(long row) {
@@ -75,4 +76,24 @@ void MyCug::RefreshVisibleColumnCells(long first, long last) {
     GetCell(col, row, &cell);
     SetCell(col, row, &cell);
   }
+}
+
+void MyCug::OnPaintStarts(UGPart part) {
+  if (part == UGPart::kGrid) m_bPaintingCells = true;
+}
+
+void MyCug::OnPaintEnds(UGPart part) {
+  if (part != UGPart::kGrid) return;
+  m_bPaintingCells = false;
+  m_paintTimeLine.reset();
+}
+
+void MyCug::ChartTimeLine(const CReportEngine& chart, CFuzzyDateTime& start, CFuzzyDateTime& end) {
+  if (m_bPaintingCells && m_paintTimeLine && m_paintTimeLine->chart == &chart) {
+    start = m_paintTimeLine->start;
+    end = m_paintTimeLine->end;
+    return;
+  }
+  chart.GetVuvazova(start, end);
+  if (m_bPaintingCells) m_paintTimeLine = PaintTimeLine{&chart, start, end};
 }

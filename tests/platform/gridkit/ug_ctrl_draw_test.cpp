@@ -1,6 +1,9 @@
 // Drawing the grid: only the visible cells are asked, painting off and on, text overlap, and the picture.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <wx/image.h>
 
 #include "platform/gdi/image_target.h"
@@ -48,6 +51,28 @@ TEST(GridDrawing, APaintAsksOnlyForTheVisibleCellsOfAMillionRows) {
   EXPECT_EQ(source.m_asked, rows * cols);
   EXPECT_EQ(*source.m_rowsAsked.begin(), 500'000);
   EXPECT_EQ(*source.m_rowsAsked.rbegin(), grid.GetBottomRow());
+}
+
+// Records the paint notices and the cells read, in order.
+class PaintNoticeGrid : public CUGCtrl {
+ public:
+  void OnPaintStarts(UGPart part) override { m_seen.push_back(part == UGPart::kGrid ? "start" : "start other"); }
+  void OnPaintEnds(UGPart part) override { m_seen.push_back(part == UGPart::kGrid ? "end" : "end other"); }
+  void OnGetCell(int, long, CUGCell*) override {
+    if (m_seen.empty() || m_seen.back() != "cell") m_seen.push_back("cell");
+  }
+  std::vector<std::string> m_seen;
+};
+
+TEST(GridDrawing, EveryCellOfAPaintIsReadBetweenItsStartAndEndNotices) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  PaintNoticeGrid grid;
+  gridtest::GridWindow window(grid);
+  gridtest::CountingSource source(50, 4);
+  grid.SetGridUsingDataSource(grid.AddDataSource(&source));
+  grid.m_seen.clear();
+  PaintedArea(grid);
+  EXPECT_EQ(grid.m_seen, (std::vector<std::string>{"start", "cell", "end"}));
 }
 
 TEST(GridDrawing, NothingIsPaintedWhilePaintingIsOffAndTurningItOnRepaintsOnce) {
