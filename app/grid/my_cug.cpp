@@ -52,6 +52,7 @@ MyCug::~MyCug() = default;
 
 void MyCug::SetDocument(CYarnlogDoc* doc) {
   m_pDoc = doc;
+  m_pEvents = doc ? &doc->m_events : nullptr;
   m_bRowsKnown = false;
 }
 

@@ -11,6 +11,7 @@
 #include "app/controls/icon_menu.h"
 #include "app/grid/event_row_source.h"
 #include "core/events/attachment.h"
+#include "core/events/event_array.h"
 #include "core/foundations/array.h"
 #include "core/foundations/fuzzy_date_time.h"
 #include "core/foundations/kcx_object.h"
@@ -54,8 +55,15 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   CYarnlogDoc* GetDocument() const { return m_pDoc; }
 
   // Rows and events. -1 (or null) for anything outside the shown events, the blank row included.
-  int EventIndexToRow(int eventIndex) const;
-  int RowToEventIndex(long row) const;
+  int EventIndexToRow(int eventIndex) const {
+    KnowRows();
+    return static_cast<size_t>(eventIndex) < m_eventRows.size() ? m_eventRows[static_cast<size_t>(eventIndex)] : -1;
+  }
+  int RowToEventIndex(long row) const {
+    if (row < 0 || row >= CUGCtrl::GetNumberRows() - 1) return -1;
+    KnowRows();
+    return static_cast<size_t>(row) < m_rowEvents.size() ? m_rowEvents[static_cast<size_t>(row)] : -1;
+  }
   cEVENT* GetEventAtRow(long row) const override;
   long GetNumberRows() const override { return CUGCtrl::GetNumberRows(); }
   int CountGridEvents() const;
@@ -163,12 +171,16 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   void MakeFonts();
   void RegisterCellTypes();
   // The two index lists, built again when they no longer match the document's list.
-  void KnowRows() const;
+  void KnowRows() const {
+    const size_t length = m_pEvents ? static_cast<size_t>(m_pEvents->Length()) : 0;
+    if (!m_bRowsKnown || m_eventRows.size() != length) BuildRows();
+  }
   void BuildRows() const;
   // Selects whole rows top to bottom, the cell (0, top) to (0, bottom) the block a Shift move stretches.
   void SelectWholeRows(long top, long bottom);
 
   CYarnlogDoc* m_pDoc = nullptr;
+  const EVENT_ARRAY* m_pEvents = nullptr;  // the document's
   // The program's cell types stand in the plain type until their own arrive.
   CUGCellType m_headingType;
   CUGCellType m_checkBoxType;

@@ -22,11 +22,6 @@ void MyCug::BuildRows() const {
   m_bRowsKnown = true;
 }
 
-void MyCug::KnowRows() const {
-  const size_t length = m_pDoc ? static_cast<size_t>(m_pDoc->m_events.Length()) : 0;
-  if (!m_bRowsKnown || m_eventRows.size() != length) BuildRows();
-}
-
 void MyCug::EventInserted(int eventIndex) {
   const EVENT_ARRAY* events = m_pDoc ? &m_pDoc->m_events : nullptr;
   const bool appended = m_bRowsKnown && events && eventIndex == static_cast<int>(m_eventRows.size()) &&
@@ -41,18 +36,6 @@ void MyCug::EventInserted(int eventIndex) {
   } else {
     m_eventRows.push_back(-1);
   }
-}
-
-int MyCug::EventIndexToRow(int eventIndex) const {
-  KnowRows();
-  if (eventIndex < 0 || eventIndex >= static_cast<int>(m_eventRows.size())) return -1;
-  return m_eventRows[static_cast<size_t>(eventIndex)];
-}
-
-int MyCug::RowToEventIndex(long row) const {
-  if (row < 0 || row >= CUGCtrl::GetNumberRows() - 1) return -1;
-  KnowRows();
-  return row < static_cast<long>(m_rowEvents.size()) ? m_rowEvents[static_cast<size_t>(row)] : -1;
 }
 
 cEVENT* MyCug::GetEventAtRow(long row) const {
