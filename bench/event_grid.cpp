@@ -12,18 +12,13 @@
 #include "app/grid/my_cug.h"
 #include "app/grid/my_cug_data_source.h"
 #include "bench/document_bench.h"
+#include "bench/grid_frame.h"
 #include "bench/started_library.h"
 #include "bench/toolkit_started.h"
 #include "core/events/event_extras.h"
-#include "platform/gdi/dc.h"
-#include "platform/gdi/image_target.h"
-#include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/win_app.h"
-#include "platform/win/system_metrics.h"
 
 namespace {
-
-constexpr int kWidth = 1920, kHeight = 1080;
 
 // Every tenth event becomes an instance of the series the one before it starts.
 void MakeInstances(CYarnlogDoc& doc) {
@@ -41,36 +36,20 @@ struct EventGridScene {
     bench_support::FillDocument(doc, events, 1);
     MakeInstances(doc);
     doc.SelectChartByNumber(1);
-    frame = new CFrameWnd;
-    frame->Create(nullptr, L"bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, kWidth + 40, kHeight + 80), nullptr, 0);
-    holder.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), frame, 1);
     grid.SetDocument(&doc);
-    grid.CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &holder, 1234);
+    frame = std::make_unique<bench_support::GridFrame>(grid, 1234);
     grid.SetNumberRows(grid.CountGridEvents() + 1);
     source = std::make_unique<MyCugDataSource>(&grid, &doc);
     const int index = grid.AddDataSource(source.get());
     grid.SetDefDataSource(index);
     grid.SetGridUsingDataSource(index);
-    grid.SetColWidth(-1, 0);
-    const int width = (kWidth - GetSystemMetrics(SM_CXVSCROLL)) / grid.GetNumberCols();
-    for (int c = 0; c < grid.GetNumberCols(); ++c) grid.SetColWidth(c, width);
-    grid.SetTopRow(grid.GetNumberRows() / 2);
-    frame->ShowWindow(SW_SHOW);
-    const CSize area = grid.GetGridAreaSize();
-    dc.CreateOnTarget(std::make_shared<gdi::ImageTarget>(area.cx, area.cy));
-  }
-  ~EventGridScene() {
-    grid.DestroyWindow();
-    holder.DestroyWindow();
-    frame->DestroyWindow();
+    frame->Show(grid.GetNumberRows() / 2);
   }
 
   CYarnlogDoc doc;
-  CFrameWnd* frame;
-  CWnd holder;
   MyCug grid;
+  std::unique_ptr<bench_support::GridFrame> frame;
   std::unique_ptr<MyCugDataSource> source;
-  CDC dc;
 };
 
 // The library, the application object and the toolkit, for the length of one case.
@@ -83,45 +62,24 @@ void EventGridPaint(benchmark::State& state) {
   if (!bench_support::ToolkitStarted()) return state.SkipWithError("no display");
   Started started;
   EventGridScene scene(static_cast<int32_t>(state.range(0)));
-  for (auto _ : state) scene.grid.PaintPart(UGPart::kGrid, scene.dc);
+  for (auto _ : state) scene.frame->Paint();
 }
 
-// The same visible cells drawn straight: background, grid lines and each event's text by cEVENT::Get.
+// The same visible cells drawn straight, each event's text by cEVENT::Get.
 void PlainEventCells(benchmark::State& state) {
   if (!bench_support::ToolkitStarted()) return state.SkipWithError("no display");
   Started started;
   EventGridScene scene(static_cast<int32_t>(state.range(0)));
   MyCug& grid = scene.grid;
-  CDC& dc = scene.dc;
-  const CSize area = grid.GetGridAreaSize();
   std::vector<KcxTypes::EVENT_PROPERTY> ids;
   for (int c = 0; c < grid.GetNumberCols(); ++c) ids.push_back(scene.doc.m_columns.GetColumn(c)->GetColumnID());
-  const COLORREF line = GetSysColor(COLOR_BTNSHADOW), back = GetSysColor(COLOR_WINDOW);
   std::wstring text;
-  for (auto _ : state) {
-    dc.SelectObject(grid.GetNormalFont());
-    dc.SetBkMode(TRANSPARENT);
-    int y = 0;
-    for (long row = grid.GetTopRow(); y < area.cy; ++row) {
-      const cEVENT* event = grid.GetEventAtRow(row);
-      const int h = grid.GetRowHeight(row);
-      int x = 0;
-      for (int col = 0; col < static_cast<int>(ids.size()) && x < area.cx; ++col) {
-        const int w = grid.GetColWidth(col);
-        dc.FillSolidRect(x + w - 1, y, 1, h, line);
-        dc.FillSolidRect(x, y + h - 1, w, 1, line);
-        CRect cell(x, y, x + w - 1, y + h - 1);
-        dc.FillSolidRect(&cell, back);
-        cell.DeflateRect(2, 0);
-        text.clear();
-        if (event) event->Get(ids[static_cast<size_t>(col)], text);
-        dc.DrawText(text.c_str(), &cell, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
-        x += w;
-      }
-      if (x < area.cx) dc.FillSolidRect(x, y, area.cx - x, h, back);
-      y += h;
-    }
-  }
+  auto eventText = [&](int col, long row) {
+    text.clear();
+    if (const cEVENT* event = grid.GetEventAtRow(row)) event->Get(ids[static_cast<size_t>(col)], text);
+    return text.c_str();
+  };
+  for (auto _ : state) bench_support::DrawCellsPlainly(grid, scene.frame->dc, grid.GetNormalFont(), eventText);
 }
 
 // Random rows and events; the plain case indexes a vector of the same size.
