@@ -127,7 +127,14 @@ void CFileIconCache::ResetImageIndexes() {
   for (const std::unique_ptr<Entry>& entry : m_Entries) entry->m_nImageIndex = -1;
 }
 
+CFileIconCache::~CFileIconCache() {
+  if (m_bKeepsIcons) return;
+  for (const std::unique_ptr<Entry>& entry : m_Entries) {
+    if (entry->m_hIcon) DestroyIcon(entry->m_hIcon);
+  }
+}
+
 CFileIconCache& CFileIconCache::Instance() {
-  static CFileIconCache cache;
+  static CFileIconCache cache(true);
   return cache;
 }

@@ -16,8 +16,8 @@ class EventRowSource;
 class cEVENT;
 
 // The rows' events in the rows' order that the time-line chart can use and that meet the range by the
-// stricter test; a recurring event stands for its whole series, in the list's order. Each series is
-// gathered once, however many rows name it.
+// stricter test; a recurring event stands for its whole series, in the list's order. The series'
+// members are looked up once, and the whole series is added again for each of its rows.
 void GatherReportEvents(const EventRowSource& rows, EVENT_ARRAY& events, const CFuzzyDateTime& start,
                         const CFuzzyDateTime& end, ARRAY<cEVENT*>& out);
 

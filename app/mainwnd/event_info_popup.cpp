@@ -261,6 +261,10 @@ void CEventInfoPopup::OnVScroll(int code, int position) {
 void CEventInfoPopup::OnFocusTimer() {
   CWnd* focus = CWnd::GetFocus();
   if (focus && m_focusWindows.count(focus->m_hWnd)) return;
+  // Without a window manager the popup takes no focus when the pointer enters it: no focus at all
+  // with the pointer over it is the user at work in it, not the application left.
+  CPoint pointer;
+  if (!focus && ::GetCursorPos(&pointer) && m_rcWindow.PtInRect(pointer)) return;
   ClearPinnedState();
   Hide();
 }

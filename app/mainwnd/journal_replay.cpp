@@ -18,7 +18,7 @@ struct ReplayEntry {
 constexpr ReplayEntry kReplayTable[] = {
     {KcxTypes::KCX_cEVENT, journal_replay::ReplayEvent},
     {KcxTypes::KCX_EVENT_ARRAY, journal_replay::ReplayEventList},
-    {KcxTypes::KCX_CGVuvaZova, journal_replay::ReplayActiveChart},
+    {KcxTypes::KCX_CGVuvaZova, journal_replay::ReplayBarChart},
     {KcxTypes::KCX_CKcxOptions, journal_replay::ReplayChartDefaults},
     {KcxTypes::KCX_cKCXtoggleView, journal_replay::ReplayPage},
     {KcxTypes::KCX_CChronology, journal_replay::ReplayChronology},
@@ -27,7 +27,7 @@ constexpr ReplayEntry kReplayTable[] = {
     {KcxTypes::KCX_CPrinterDevice, journal_replay::ReplayPrinter},
     {KcxTypes::KCX_CGVuvaZovaOptions, journal_replay::ReplayChartOptions},
     {KcxTypes::KCX_CFlagChartView, journal_replay::ReplayFlagChartView},
-    {KcxTypes::KCX_CGFlagChart, journal_replay::ReplayTabChart},
+    {KcxTypes::KCX_CGFlagChart, journal_replay::ReplayFlagChart},
     {KcxTypes::KCX_CGLegend, journal_replay::ReplayLegend},
     {KcxTypes::KCX_CTheme, journal_replay::ReplayTheme},
     {KcxTypes::KCX_CGBackground, journal_replay::ReplayBackground},

@@ -5,6 +5,7 @@
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/chronology.h"
 #include "core/engine/time_line_chart.h"
+#include "core/foundations/journal_guard.h"
 
 namespace journal_replay {
 
@@ -17,6 +18,8 @@ bool ReplayFormatBundle(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERA
   switch (bundle.m_nMode) {
     case BUNDLE_MODE_CHART:
       if (CGVuvaZova* chart = replay.doc.GetBarChart()) {
+        // The border's own undo step would cut the journal at the replayed record, and redo with it.
+        const SuppressedJournaling quiet(*chart, true);
         bundle.ApplyToChart(*chart);
         return true;
       }

@@ -9,9 +9,9 @@ namespace journal_replay {
 // Records that the objects' own jread apply, with the inverse operation on undo.
 bool ReplayEvent(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 bool ReplayEventList(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
-bool ReplayActiveChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
+bool ReplayBarChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 bool ReplayChronology(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
-bool ReplayTabChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
+bool ReplayFlagChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 bool ReplayBarChartView(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 bool ReplayFlagChartView(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 bool ReplayLegend(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);

@@ -5,9 +5,15 @@
 #include "app/mainwnd/main_frame.h"
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/shell/yarnlog_doc.h"
+#include "core/engine/chart_stack.h"
 #include "core/engine/chronology.h"
+#include "core/engine/flag_chart.h"
 #include "core/engine/report_engine.h"
+#include "core/engine/time_line_chart.h"
 #include "core/events/event.h"
+#include "core/events/event_array.h"
+#include "core/foundations/journal_archive.h"
+#include "platform/win/read_write_exception.h"
 
 namespace journal_replay {
 namespace {
@@ -33,6 +39,43 @@ bool ReadChartPart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS
   return true;
 }
 
+// The view a chart's record was written for, which the record names first: the working copy while it
+// stands for that chart (or for a record that names none), else the saved chart of that id; null once
+// no chart has it. The reader is left at the record's start again, its head read.
+CChartView* RecordOwner(JournalReplay& replay, cKCXobject& reader) {
+  Journaling::Journal* journal = cKCXobject::journal();
+  const int64_t start = reader.getRecordStart();
+  int32_t owner = -1;
+  bool named = false;
+  try {
+    named = journal->Read(&owner, sizeof owner, 1) == 1;
+  } catch (CReadWriteException* e) {
+    e->Delete();
+  } catch (const cereal::Exception&) {
+  }
+  journal->abandonRead(start);
+  JOURNAL_OPERATIONS op;
+  uint16_t type = 0;
+  if (!named || !reader.startRead(op, type)) return nullptr;
+  CChartView* working = replay.doc.GetCurrentChartView();
+  if (owner == -1 || (working && working->GetUniqueId() == owner)) return working;
+  CChartStack& stack = *replay.doc.m_events.m_ChartStack;
+  for (int i = 1; i < stack.Length(); ++i) {
+    if (stack[i].GetUniqueId() != owner) continue;
+    // A chart changed away from the working copy shows in its tile.
+    replay.listChanged = true;
+    return &stack[i];
+  }
+  return nullptr;
+}
+
+using ChartOfView = CReportEngine* (*)(const CChartView& view);
+
+bool ReadIntoOwnersChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op, ChartOfView chart) {
+  const CChartView* owner = RecordOwner(replay, reader);
+  return owner && ReadInto(replay, chart(*owner), reader, op);
+}
+
 }  // namespace
 
 // A record of one event says which event of the list it restores; one whose position lies outside the
@@ -53,16 +96,17 @@ bool ReplayEventList(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIO
   return ReadInto(replay, &replay.doc.m_events, reader, op);
 }
 
-bool ReplayActiveChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {
-  return ReadInto(replay, replay.doc.GetActiveChart(), reader, op);
+bool ReplayBarChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {
+  return ReadIntoOwnersChart(replay, reader, op, [](const CChartView& view) -> CReportEngine* { return view.GetBarChart(); });
 }
 
 bool ReplayChronology(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {
-  return ReadInto(replay, replay.doc.GetChronology(), reader, op);
+  return ReadIntoOwnersChart(replay, reader, op, [](const CChartView& view) -> CReportEngine* { return view.GetChron(); });
 }
 
-bool ReplayTabChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {
-  return ReadInto(replay, replay.doc.GetActiveTabChart(), reader, op);
+bool ReplayFlagChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {
+  return ReadIntoOwnersChart(replay, reader, op,
+                             [](const CChartView& view) -> CReportEngine* { return view.GetFlagChart(); });
 }
 
 bool ReplayBarChartView(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {

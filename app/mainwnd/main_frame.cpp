@@ -15,6 +15,7 @@
 #include "app/shell/data_files.h"
 #include "app/shell/yarnlog_app.h"
 #include "app/shell/yarnlog_doc.h"
+#include "core/engine/colour_helpers.h"
 #include "core/foundations/journal_guard.h"
 #include "libs/pagequilt/tile_print_preview.h"
 #include "libs/pagequilt/tpp_messages.h"
@@ -240,7 +241,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   m_arrangeMenu.LoadMenu(IDR_ARRANGE_MENU);
 
   const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
-  m_toolBar.SetBackgroundColors(face, face);
+  const COLORREF lighter = AdjustColorLightness(face, 0.03f);
+  m_toolBar.SetBackgroundColors(lighter, lighter);
   m_statusBar.SetBackgroundColors(face, face);
 
   constexpr DWORD kBarControlStyle = TBSTYLE_FLAT | TBSTYLE_CUSTOMERASE;
@@ -508,6 +510,7 @@ LRESULT CMainFrame::OnMove(WPARAM, LPARAM) {
 // The chart style defaults may have been changed by another instance meanwhile.
 LRESULT CMainFrame::OnActivate(WPARAM state, LPARAM other) {
   m_bDeactivatedToChartList = other != 0 && reinterpret_cast<HWND>(other) == m_chartListWnd.m_hWnd;
+  CFrameWnd::OnActivate(state, other);
   CYarnlogDoc* doc = GetYarnlogDoc();
   if (doc && doc->GetActiveChart() && state != WA_INACTIVE && IsWindowVisible()) {
     doc->LoadChartOptions();

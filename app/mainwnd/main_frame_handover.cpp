@@ -75,7 +75,8 @@ bool CMainFrame::PassFileToOtherInstance(const wchar_t* file, const wchar_t* ext
 }
 
 LRESULT CMainFrame::OnFileOpenMessage(WPARAM sender, LPARAM popup) {
-  if (sender != 0 && sender == reinterpret_cast<WPARAM>(m_hWnd)) return 0;
+  // The sender names its process (0 for a send to itself): one from this process is its own echo.
+  if (sender != 0 && sender == static_cast<WPARAM>(::getpid())) return 0;
   if (IsIconic()) ShowWindow(SW_RESTORE);
   // A hand-over while one waits to be imported is not taken: its sender imports the file itself.
   if (!m_bHandoverArmed) return 0;

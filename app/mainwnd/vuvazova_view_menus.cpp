@@ -65,11 +65,12 @@ CMenu* CVuvaZovaView::ChooseContextMenu(CMenu& timeScale) {
 }
 
 void CVuvaZovaView::OnRButtonUp(UINT flags, CPoint point) {
-  // A pinned popup or a document icon takes the click before the view's own menu.
-  if (ShowEventPopup(true)) return;
-  if (OnDocIconRightClick(flags, point, GetChart())) return;
+  // Nothing during a rubber band or a drag; then a pinned popup or a document icon takes the click
+  // before the view's own menu.
   if (m_bRubberBand || m_bTracking || !GetBarChart()) return;
+  if (ShowEventPopup(true)) return;
   m_ptDown = point;
+  if (OnDocIconRightClick(flags, point, GetChart())) return;
   SelectForContextMenu(point);
   NoteContextPoint();
   CMenu timeScale;

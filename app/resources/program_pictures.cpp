@@ -1,7 +1,7 @@
-// The toolbar pictures, the lock mark and the dictionary marks, drawn in 16 x 16 cells (11 x 11 for the
-// lock) on magenta, the transparent colour; the disabled strips are the normal ones in light grey. The
-// chart views' hover icon is a 24 x 24 PNG on magenta; the presentation toolbar's pictures come from
-// their own file.
+// The toolbar pictures, the lock mark, the dictionary marks and the text format buttons' pictures, drawn
+// in 16 x 16 cells (11 x 11 for the lock) on magenta, the transparent colour; the disabled strips are the
+// normal ones in light grey. The chart views' hover icon is a 24 x 24 PNG on magenta; the presentation
+// toolbar's pictures come from their own file.
 #include "app/resources/program_pictures.h"
 
 #include <functional>
@@ -200,6 +200,41 @@ PixelCanvas Dictionary(bool inUse) {
   return c;
 }
 
+// A bold "B": a two-pixel stem and two bowls.
+PixelCanvas Bold() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Fill(4, 2, 6, 14, kInk);
+  c.Fill(6, 2, 10, 4, kInk);
+  c.Fill(6, 7, 10, 9, kInk);
+  c.Fill(6, 12, 11, 14, kInk);
+  c.Fill(10, 3, 12, 7, kInk);
+  c.Fill(11, 8, 13, 13, kInk);
+  return c;
+}
+
+// An italic "I": a slanted stem between a top bar set to the right and a bottom bar set to the left.
+PixelCanvas Italic() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Fill(7, 2, 13, 3, kInk);
+  c.Line(9, 3, 6, 12, kInk);
+  c.Line(10, 3, 7, 12, kInk);
+  c.Fill(3, 13, 9, 14, kInk);
+  return c;
+}
+
+enum class Align { kLeft, kCentre, kRight };
+
+// Four lines of text, long and short in turn, set to one side or centred.
+PixelCanvas Alignment(Align align) {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  for (int i = 0; i < 4; ++i) {
+    const int length = i % 2 ? 8 : 14, spare = 14 - length;
+    const int left = 1 + (align == Align::kLeft ? 0 : align == Align::kRight ? spare : spare / 2);
+    c.Fill(left, 3 + 3 * i, left + length, 4 + 3 * i, kInk);
+  }
+  return c;
+}
+
 // An information mark: a white "i" on a blue disc.
 PixelCanvas HoverIcon() {
   PixelCanvas c(24, 24, kMagenta);
@@ -223,6 +258,11 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_IN_USE}, Dictionary(true).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_NOT_IN_USE}, Dictionary(false).PackDib());
     t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, HoverIcon().PackPng());
+    t.Add(RT_BITMAP, UINT{IDB_FORMAT_BOLD}, Bold().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_FORMAT_ITALIC}, Italic().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_ALIGN_LEFT}, Alignment(Align::kLeft).PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_ALIGN_CENTRE}, Alignment(Align::kCentre).PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_ALIGN_RIGHT}, Alignment(Align::kRight).PackDib());
     AddPresentationPictures(t);
     return t;
   }();

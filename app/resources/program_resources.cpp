@@ -10,6 +10,7 @@
 #include "app/resources/resource_ids.h"
 #include "app/resources/theme_list_template.h"
 #include "app/resources/time_increments_template.h"
+#include "platform/mfc/cursor.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
 
@@ -116,6 +117,7 @@ void RegisterProgramResources() {
       {13346, L"Edit Time Scale Date Range\nEdit Time Scale Date Range"},
   });
   RegisterProgramPictures();
+  RegisterCursorResource(IDC_LINK_HAND, IDC_HAND);
   RegisterCustomDictionaryTemplate();
   RegisterPreferencesSpellingTemplate();
   RegisterThemeListTemplate();

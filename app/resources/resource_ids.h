@@ -4,6 +4,7 @@
 #include "platform/win/types.h"
 
 inline constexpr UINT IDR_MAINFRAME = 128;  // the main menu and the document template string
+inline constexpr UINT IDC_LINK_HAND = 257;  // the cursor over a link: the standard hand
 inline constexpr UINT IDS_PRODUCTION_LINE = 150;  // the footer text of a new chart
 inline constexpr UINT IDS_CHART_UNTITLED = 166;    // a new chart's title
 inline constexpr UINT IDS_PRODUCT_NAME = 167;
@@ -85,6 +86,9 @@ inline constexpr UINT IDB_STATUS_TOOLBAR_HOT = 13351;
 inline constexpr UINT IDB_STATUS_TOOLBAR_DISABLED = 13354;
 inline constexpr UINT IDB_DATE_LOCK = 13378;  // 11 x 11
 inline constexpr UINT IDR_HOVER_ICON = 13383;  // RCDATA: a 24 x 24 PNG on magenta
+// The text format buttons' pictures, 16 x 16 on magenta: bold, italic and the three alignments.
+inline constexpr UINT IDB_FORMAT_BOLD = 239, IDB_FORMAT_ITALIC = 240;
+inline constexpr UINT IDB_ALIGN_LEFT = 346, IDB_ALIGN_RIGHT = 347, IDB_ALIGN_CENTRE = 348;
 // The presentation toolbar's pictures, RCDATA PNGs on magenta: the 600 x 25 bar and the 22 x 22 button
 // images, normal, hot and pressed for each button; and the presentation view's panning cursor.
 inline constexpr UINT IDR_PRESENT_BAR = 312;

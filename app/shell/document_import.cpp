@@ -158,7 +158,9 @@ int CYarnlogDoc::RunImport(const wchar_t* path, const wchar_t* logPath, const wc
   m_columnChanges = mapping;
   if (kind == import::IFT_KINSWEEP) MakeDownloadCharts(static_cast<import::VuvazovaImporter&>(*importer));
   m_bImportRunning = false;
-  importer->writeStatsToLogFile(logPath ? logPath : L"", m_strImportFilePath.GetString(), true);
+  // The log names its file: the wizard's stored source path, or the file itself when no wizard ran.
+  const CString& source = m_strImportFilePath.IsEmpty() ? file : m_strImportFilePath;
+  importer->writeStatsToLogFile(logPath ? logPath : L"", source.GetString(), true);
   m_bImportComplete = read;
   ReportProgress(1.0f);
   return 1;

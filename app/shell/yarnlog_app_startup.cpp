@@ -85,10 +85,11 @@ BOOL CYarnlogApp::InitInstance() {
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CYarnlogDoc), RUNTIME_CLASS(CMainFrame), nullptr));
   const CString program = GetProgramExePath();
   if (!program.IsEmpty()) m_pszExeName = program;
+  // The record's and the bus's failures leave this instance unseen by the others; it still runs. A
+  // publishing job joins the record too, as every start does.
+  m_InstanceRecord.OpenShared(L"CONTROL_FILE", L"KCX_SHARED_FILE");
   if (m_bPublishJob) return RunPublishJob(commands, file, import);
 
-  // The record's and the bus's failures leave this instance unseen by the others; it still runs.
-  m_InstanceRecord.OpenShared(L"CONTROL_FILE", L"KCX_SHARED_FILE");
   StartInstanceBus();
   if (!file.IsEmpty() && HandToRunningInstance(file)) {
     AfxPostQuitMessage(0);  // the file is taken care of: this run did its job
@@ -170,7 +171,7 @@ bool CYarnlogApp::StartJournal() {
   if (m_bJournalOpened) return true;
   CString message;
   message.Format(L"Unable to open temporary work file %s", m_strJournalPath.GetString());
-  AfxMessageBox(message, MB_OK | MB_ICONERROR);
+  AfxMessageBox(message, MB_OK);
   return false;
 }
 

@@ -143,7 +143,8 @@ class CYarnlogDoc : public CDocument {
   bool SelectChartByNumber(int n);
   bool SelectChartByName(const wchar_t* name);
   int GetCurrentChartIndex() const { return m_nCurrentChartIndex; }
-  void SetCurrentChartIndex(int n) { m_nCurrentChartIndex = n; }
+  // The working copy stands for chart n from now on (-1: for none), and its records name that chart.
+  void SetCurrentChartIndex(int n);
   CChartView* GetCurrentChartView() const { return m_pCurrentChartView; }
   void StoreWorkingChart();
   bool RelayoutChart(int n);

@@ -194,8 +194,16 @@ bool CYarnlogDoc::DeleteChart(int n) {
   }
   stack.Remove(n);
   SetModifiedFlag(TRUE);
-  m_nCurrentChartIndex = -1;
+  SetCurrentChartIndex(-1);
   return true;
+}
+
+void CYarnlogDoc::SetCurrentChartIndex(int n) {
+  m_nCurrentChartIndex = n;
+  // The working copy carries the id of the chart it stands for, so that undo finds the chart a record
+  // was written for whichever chart is current by then.
+  CChartStack& stack = *m_events.m_ChartStack;
+  if (stack.Length() > 0) stack[0].SetUniqueId(n > 0 && n < stack.Length() ? stack[n].GetUniqueId() : -1);
 }
 
 bool CYarnlogDoc::SelectChartByNumber(int n) {
@@ -203,7 +211,7 @@ bool CYarnlogDoc::SelectChartByNumber(int n) {
   if (n <= 0 || n >= stack.Length()) return false;
   StoreWorkingChart();
   stack[0] = stack[n];
-  m_nCurrentChartIndex = n;
+  SetCurrentChartIndex(n);
   m_pCurrentChartView = &stack[0];
   return true;
 }

@@ -41,24 +41,6 @@ void CChronology::Clear() {
   m_ColumnsToShow.clear();
 }
 
-CGEVENT& CChronology::Bros(long index) { return static_cast<CGEVENT&>(CReportEngine::Bros(index)); }
-
-bool CChronology::CreateReport(CKcxOptions* options, const ARRAY<cEVENT*>& events,
-                               const std::vector<std::shared_ptr<ColumnMap>>& columns, const wchar_t* folder) {
-  m_pOptions = options;
-  ApplyDefaultAttributes();
-  ARRAY<CGEVENT*> rows;
-  GetGraphicEvents(rows);
-  ARRAY<CGAnnotation*> title, footer;
-  title.Insert(&m_Title);
-  footer.Insert(&m_Footer);
-  if (!m_Report.StartReport(title, footer, rows, folder)) return false;
-  m_Report.DoHeader(title);
-  m_Report.OutputEvents(events, columns, GetDLLDateFormat().GetString());
-  m_Report.DoFooter(footer);
-  return m_Report.EndReport();
-}
-
 namespace {
 
 // The text's look from the options' pooled font and colour, with the alignment given.
@@ -70,6 +52,31 @@ void TakeLook(CDeviceText& text, const CFontID& font, const CColorID& color, con
 }
 
 }  // namespace
+
+CGEVENT& CChronology::Bros(long index) { return static_cast<CGEVENT&>(CReportEngine::Bros(index)); }
+
+bool CChronology::CreateReport(CKcxOptions* options, const ARRAY<cEVENT*>& events,
+                               const std::vector<std::shared_ptr<ColumnMap>>& columns, const wchar_t* folder) {
+  m_pOptions = options;
+  ApplyDefaultAttributes();
+  ARRAY<CGEVENT*> rows;
+  GetGraphicEvents(rows);
+  // Before the chart's list holds a row (an import, a page never shown) the page's body rule still
+  // takes the body look, from a row that stands for them all.
+  CGEVENT bodyLook;
+  if (rows.Length() == 0 && m_pOptions) {
+    TakeLook(bodyLook.GetText(), m_pOptions->m_BodyFont, m_pOptions->m_BodyFontColor, nullptr);
+    rows.Insert(&bodyLook);
+  }
+  ARRAY<CGAnnotation*> title, footer;
+  title.Insert(&m_Title);
+  footer.Insert(&m_Footer);
+  if (!m_Report.StartReport(title, footer, rows, folder)) return false;
+  m_Report.DoHeader(title);
+  m_Report.OutputEvents(events, columns, GetDLLDateFormat().GetString());
+  m_Report.DoFooter(footer);
+  return m_Report.EndReport();
+}
 
 void CChronology::ApplyDefaultAttributes() {
   if (!m_pOptions || !m_pEventArray) return;

@@ -1,4 +1,5 @@
-// The chronology's undo record: its title and footer when they changed, and its columns.
+// The chronology's undo record: the owning view's unique id, the time increments, its title and footer
+// when they changed, and its columns.
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,9 @@ bool ReadIfWritten(CGAnnotation& text, JOURNAL_OPERATIONS op) {
 bool CChronology::jwrite(JOURNAL_OPERATIONS op) {
   if (!startWrite(op, 0xFFFF)) return false;
   const bool written = JournalGuarded(*this, [&] {
+    auto& head = journal()->getOutputArchive();
+    head(JournalOwnerId(), uint8_t{m_bManualTimeIncrements}, static_cast<uint32_t>(m_nReqMinPrecision),
+         static_cast<uint32_t>(m_nReqMaxPrecision));
     if (!WriteIfDirty(*this, m_Title, op) || !WriteIfDirty(*this, m_Footer, op)) return false;
     auto& out = journal()->getOutputArchive();
     out(static_cast<int32_t>(m_ColumnsToShow.size()));
@@ -47,6 +51,13 @@ bool CChronology::jwrite(JOURNAL_OPERATIONS op) {
 
 bool CChronology::jread(JOURNAL_OPERATIONS& op) {
   const bool read = JournalGuarded(*this, [&] {
+    int32_t owner = -1;
+    uint8_t manual = 0;
+    uint32_t coarsest = 0, finest = 0;
+    journal()->getInputArchive()(owner, manual, coarsest, finest);
+    m_bManualTimeIncrements = manual != 0;
+    m_nReqMinPrecision = coarsest;
+    m_nReqMaxPrecision = finest;
     if (!ReadIfWritten(m_Title, op) || !ReadIfWritten(m_Footer, op)) return false;
     int32_t count = 0;
     journal()->getInputArchive()(count);

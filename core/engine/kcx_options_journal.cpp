@@ -1,12 +1,15 @@
 // CKcxOptions' undo record.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "core/engine/kcx_options.h"
 #include "core/foundations/journal_guard.h"
 
-// Record body, after the head (type 11):
+// Record body, after the head (type 11); every pooled member (the fonts, the 7 colours, box type, event
+// pen, caption type and header background) goes as u8 1 and its value, or as u8 0 alone when unset, so
+// that an unset member comes back unset:
 //   four fonts, header, footer, body, tic: each the 28 bytes of the LOGFONTW's numeric fields
 //     (5 x i32 height, width, escapement, orientation, weight; 8 x u8 italic to pitch and family), then
 //     the face name as a journal string (UTF-8, so every face comes back exactly)
@@ -35,6 +38,11 @@ struct JournalWriter {
   bool operator()(const CString& text) const { return owner.writeString(text); }
   bool operator()(const CPenStyle& pen) const { return JournalWriteRecord(pen); }
   bool operator()(const CFillStyle& fill) const { return JournalWriteRecord(fill); }
+  template <class T>
+  bool operator()(const std::optional<T>& pooled) const {
+    if (!(*this)(uint8_t{pooled.has_value()})) return false;
+    return !pooled || (*this)(*pooled);
+  }
   bool operator()(const LOGFONTW& f) const {
     const auto& io = *this;
     return io(f.lfHeight) && io(f.lfWidth) && io(f.lfEscapement) && io(f.lfOrientation) && io(f.lfWeight) &&
@@ -59,6 +67,17 @@ struct JournalReader {
   bool operator()(CString& text) const { return owner.readCString(text); }
   bool operator()(CPenStyle& pen) const { return JournalReadRecord(pen); }
   bool operator()(CFillStyle& fill) const { return JournalReadRecord(fill); }
+  template <class T>
+  bool operator()(std::optional<T>& pooled) const {
+    uint8_t present = 0;
+    if (!(*this)(present)) return false;
+    if (!present) {
+      pooled.reset();
+      return true;
+    }
+    pooled.emplace();
+    return (*this)(*pooled);
+  }
   bool operator()(LOGFONTW& f) const {
     const auto& io = *this;
     CString face;
@@ -72,14 +91,27 @@ struct JournalReader {
   }
 };
 
+// A pooled member's value; none when the member is unset.
+template <class T>
+std::optional<T> PooledValue(const CAttributePool<T>& pool, const typename CAttributePool<T>::CAttributeID& id) {
+  const T* value = pool.Get(id);
+  return value ? std::optional<T>(*value) : std::nullopt;
+}
+
+// The member names the pool's entry for the value, or nothing when the record holds none.
+template <class T, class Stored = T>
+void SetPooled(CAttributePool<T>& pool, typename CAttributePool<T>::CAttributeID& id, const std::optional<Stored>& value) {
+  id = value ? pool.Add(static_cast<T>(*value)) : typename CAttributePool<T>::CAttributeID();
+}
+
 // The record's values, taken from the options or read, and handed to them only once all were read.
 struct OptionsRecord {
-  std::array<LOGFONTW, 4> fonts{};
-  std::array<COLORREF, 7> colours{};
-  int32_t boxType = -1;
-  CPenStyle pen;
-  int32_t captionType = 0;
-  CFillStyle headerBackground;
+  std::array<std::optional<LOGFONTW>, 4> fonts{};
+  std::array<std::optional<COLORREF>, 7> colours{};
+  std::optional<int32_t> boxType;
+  std::optional<CPenStyle> pen;
+  std::optional<int32_t> captionType;
+  std::optional<CFillStyle> headerBackground;
   CString headerText, footerText;
   bool dateRangeFlag1 = false, dateRangeFlag2 = false;
   BIGDATE rangeStart, rangeEnd;
@@ -98,12 +130,12 @@ struct OptionsRecord {
 
   explicit OptionsRecord(CKcxOptions& o) {
     const CPools& pools = *GetPools();
-    for (size_t i = 0; i < fonts.size(); ++i) fonts[i] = PooledOrDefault(pools.m_Fonts, *Fonts(o)[i]);
-    for (size_t i = 0; i < colours.size(); ++i) colours[i] = PooledOrDefault(pools.m_Colors, *Colours(o)[i]);
-    boxType = PooledOrDefault(pools.m_NodeTypes, o.m_EventBoxType);
-    pen = PooledOrDefault(pools.m_Pens, o.m_EventPen);
-    captionType = PooledOrDefault(pools.m_Longs, o.m_EventCaptionType);
-    headerBackground = PooledOrDefault(pools.m_Fills, o.m_HeaderBackgroundFill);
+    for (size_t i = 0; i < fonts.size(); ++i) fonts[i] = PooledValue(pools.m_Fonts, *Fonts(o)[i]);
+    for (size_t i = 0; i < colours.size(); ++i) colours[i] = PooledValue(pools.m_Colors, *Colours(o)[i]);
+    if (const auto box = PooledValue(pools.m_NodeTypes, o.m_EventBoxType)) boxType = static_cast<int32_t>(*box);
+    pen = PooledValue(pools.m_Pens, o.m_EventPen);
+    captionType = PooledValue(pools.m_Longs, o.m_EventCaptionType);
+    headerBackground = PooledValue(pools.m_Fills, o.m_HeaderBackgroundFill);
     headerText = o.m_HeaderText;
     footerText = o.m_FooterText;
     dateRangeFlag1 = o.m_bDateRangeFlag1;
@@ -141,12 +173,12 @@ struct OptionsRecord {
 
   void ApplyTo(CKcxOptions& o) const {
     CPools& pools = *GetPools();
-    for (size_t i = 0; i < fonts.size(); ++i) *Fonts(o)[i] = pools.m_Fonts.Add(fonts[i]);
-    for (size_t i = 0; i < colours.size(); ++i) *Colours(o)[i] = pools.m_Colors.Add(colours[i]);
-    o.m_EventBoxType = pools.m_NodeTypes.Add(static_cast<NODE_TYPE>(boxType));
-    o.m_EventPen = pools.m_Pens.Add(pen);
-    o.m_EventCaptionType = pools.m_Longs.Add(captionType);
-    o.m_HeaderBackgroundFill = pools.m_Fills.Add(headerBackground);
+    for (size_t i = 0; i < fonts.size(); ++i) SetPooled(pools.m_Fonts, *Fonts(o)[i], fonts[i]);
+    for (size_t i = 0; i < colours.size(); ++i) SetPooled(pools.m_Colors, *Colours(o)[i], colours[i]);
+    SetPooled(pools.m_NodeTypes, o.m_EventBoxType, boxType);
+    SetPooled(pools.m_Pens, o.m_EventPen, pen);
+    SetPooled(pools.m_Longs, o.m_EventCaptionType, captionType);
+    SetPooled(pools.m_Fills, o.m_HeaderBackgroundFill, headerBackground);
     o.m_HeaderText = headerText;
     o.m_FooterText = footerText;
     o.m_bDateRangeFlag1 = dateRangeFlag1;

@@ -150,6 +150,8 @@ class CReportEngine : public cKCXobject {
   // or (reading) the record was written over another number of events; a refused record changes nothing.
   bool jwrite(JOURNAL_OPERATIONS op) override;
   bool jread(JOURNAL_OPERATIONS& op) override;
+  // The unique id of the view the chart belongs to, which its records carry first; -1 without a view.
+  int32_t JournalOwnerId() const;
   // The event count and every event's graphic event record.
   bool graphicEvs_jwrite(JOURNAL_OPERATIONS op);
   bool graphicEvs_jread(JOURNAL_OPERATIONS& op);

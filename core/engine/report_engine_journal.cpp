@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/engine/chart_view.h"
 #include "core/engine/graphic_evs.h"
 #include "core/engine/report_engine.h"
 #include "core/events/event.h"
@@ -10,9 +11,11 @@
 #include "core/foundations/journal_guard.h"
 
 // Record body, after the head (the chart's own type code):
-//   4 x f64 chart rectangle, 4 x f64 outer margin, 4 x f64 previous title rectangle, each top, left,
+//   i32 unique id of the owning view (-1 without one), so that undo finds the chart the record was
+//   written for whichever chart is current by then; 4 x f64 chart rectangle, 4 x f64 outer margin, 4 x f64 previous title rectangle, each top, left,
 //   bottom, right; 19 bytes requested start date, 19 bytes requested end date (packed tagBIGDATETIME);
-//   u8 user start date, u8 user end date; u8 border present [u8 border]; u8 grid lines present
+//   u8 user start date, u8 user end date; u8 manual time increments, u32 requested coarsest and u32
+//   requested finest precision; u8 border present [u8 border]; u8 grid lines present
 //   [u8 grid lines]; u32 number of events, then each event's graphic event record in array order;
 //   u8 background present [record 40]; u8 pictures present [record 46]; u8 annotations present
 //   [record 47]; u8 title present [record 51]; u8 footer present [record 52]; u8 legend present
@@ -72,14 +75,17 @@ bool ReadNested(cKCXobject& part, JOURNAL_OPERATIONS op) {
 
 // The values of items the chart takes only once the record has proved to be its own.
 struct ChartFields {
+  int32_t ownerId = -1;
   CTRect<double> chartRect, outerMargin, prevTitleRect;
   tagBIGDATETIME reqStartDate, reqEndDate;
-  uint8_t userStartDate = 0, userEndDate = 0;
+  uint8_t userStartDate = 0, userEndDate = 0, manualIncrements = 0;
+  uint32_t minPrecision = 0, maxPrecision = 0;
   std::optional<bool> border, gridlines;
 
   bool Read() {
-    return TakeRect(chartRect) && TakeRect(outerMargin) && TakeRect(prevTitleRect) && Take(reqStartDate) &&
-           Take(reqEndDate) && Take(userStartDate) && Take(userEndDate) && TakeFlag(border) &&
+    return Take(ownerId) && TakeRect(chartRect) && TakeRect(outerMargin) && TakeRect(prevTitleRect) &&
+           Take(reqStartDate) && Take(reqEndDate) && Take(userStartDate) && Take(userEndDate) &&
+           Take(manualIncrements) && Take(minPrecision) && Take(maxPrecision) && TakeFlag(border) &&
            TakeFlag(gridlines);
   }
 };
@@ -89,8 +95,10 @@ struct ChartFields {
 bool CReportEngine::jwrite(JOURNAL_OPERATIONS op) {
   if (!startWrite(op, 0xFFFF)) return false;
   const bool written = JournalGuarded(*this, [&] {
-    if (!(PutRect(m_ChartRect) && PutRect(m_OuterMargin) && PutRect(m_PrevTitleRect) && Put(m_ReqStartDate) &&
-          Put(m_ReqEndDate) && Put(uint8_t{m_bUserStartDate}) && Put(uint8_t{m_bUserEndDate}) &&
+    if (!(Put(JournalOwnerId()) && PutRect(m_ChartRect) && PutRect(m_OuterMargin) && PutRect(m_PrevTitleRect) &&
+          Put(m_ReqStartDate) && Put(m_ReqEndDate) && Put(uint8_t{m_bUserStartDate}) &&
+          Put(uint8_t{m_bUserEndDate}) && Put(uint8_t{m_bManualTimeIncrements}) &&
+          Put(static_cast<uint32_t>(m_nReqMinPrecision)) && Put(static_cast<uint32_t>(m_nReqMaxPrecision)) &&
           PutFlag(m_Border) && PutFlag(m_Gridlines) && graphicEvs_jwrite(op)))
       return false;
     const struct {
@@ -125,6 +133,9 @@ bool CReportEngine::jread(JOURNAL_OPERATIONS& op) {
     m_ReqEndDate = fields.reqEndDate;
     m_bUserStartDate = fields.userStartDate != 0;
     m_bUserEndDate = fields.userEndDate != 0;
+    m_bManualTimeIncrements = fields.manualIncrements != 0;
+    m_nReqMinPrecision = fields.minPrecision;
+    m_nReqMaxPrecision = fields.maxPrecision;
     m_Border = fields.border;
     m_Gridlines = fields.gridlines;
     // Nested sub-objects keep the identity their own heads carry.
@@ -138,6 +149,10 @@ bool CReportEngine::jread(JOURNAL_OPERATIONS& op) {
     return Take(axes) && (!axes || axis_jread(op));
   });
   return read && endRead();
+}
+
+int32_t CReportEngine::JournalOwnerId() const {
+  return m_pChartView ? static_cast<int32_t>(m_pChartView->GetUniqueId()) : -1;
 }
 
 bool CReportEngine::graphicEvs_jwrite(JOURNAL_OPERATIONS op) {

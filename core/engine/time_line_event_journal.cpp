@@ -15,6 +15,9 @@ bool CGEVENT::jwrite(JOURNAL_OPERATIONS op) {
     const LONG* options = GetCaptionOptions();
     const int32_t value = options ? *options : -1;
     if (journal()->Write(&value, sizeof value, 1) != 1) return false;
+    // The caption's own record leaves out whether it is shown, which hiding the event changes.
+    const uint8_t captionShown = m_Caption.GetIsVisible() ? 1 : 0;
+    if (journal()->Write(&captionShown, sizeof captionShown, 1) != 1) return false;
     return nested_record::Write(*this, m_Caption, op) && nested_record::Write(*this, m_Node, op) && nested_record::Write(*this, GetIcon(), op) &&
            CGBaseEvent::jwrite(op) && CGEventProperties::jwrite(*this, op);
   });
@@ -29,11 +32,15 @@ bool CGEVENT::jread(JOURNAL_OPERATIONS& op) {
     if (journal()->Read(&position, sizeof position, 1) != 1) return false;
     int32_t value = 0;
     if (journal()->Read(&value, sizeof value, 1) != 1) return false;
+    uint8_t captionShown = 1;
+    if (journal()->Read(&captionShown, sizeof captionShown, 1) != 1) return false;
     m_nOverRightDays = overhangs[0];
     m_nOverLeftDays = overhangs[1];
     m_nOverRightTime = overhangs[2];
     m_nOverLeftTime = overhangs[3];
     m_TextPos = static_cast<EVENT_TEXT_POS>(position);
+    const bool shown = captionShown != 0;
+    m_Caption.SetIsVisible(&shown);
     if (value == -1)
       m_CaptionOptions.Release();
     else

@@ -4,7 +4,6 @@
 #include <cwchar>
 
 #include "core/foundations/date_locale.h"
-#include "platform/text/case_fold.h"
 
 namespace {
 
@@ -35,12 +34,16 @@ const CalendarLengths& GetCalendarLengths() { return State().lengths; }
 
 int ApplyDllDateFormat(const wchar_t* format) {
   State().dateFormat = format ? format : L"";
-  std::wstring folded = text::FoldCase(State().dateFormat.str());
-  size_t firstDay = folded.find(L'd');
-  size_t firstMonth = folded.find(L'm');
-  bool dayFirst = firstDay == std::wstring::npos || firstDay < firstMonth;
+  // Only the lower-case letters count, and a missing one stands at -1: "dd/MM/yyyy" is month first.
+  const std::wstring text = State().dateFormat.str();
+  const auto position = [&](wchar_t letter) {
+    const size_t at = text.find(letter);
+    return at == std::wstring::npos ? -1 : static_cast<int>(at);
+  };
+  const int firstDay = position(L'd');
+  const bool dayFirst = firstDay < 0 || firstDay < position(L'm');
   SetDateOrder(dayFirst ? DATE_ORDER_DMY : DATE_ORDER_MDY);
-  return firstDay == std::wstring::npos ? -1 : static_cast<int>(firstDay);
+  return firstDay;
 }
 
 const CString& GetDLLDateFormat() { return State().dateFormat; }

@@ -36,10 +36,10 @@ void CTilePrintPreview::SetMarqueeScaledSize(const CSize& size, CRect& r) {
   r.right = static_cast<int>(static_cast<double>(t - r.left) * x.cx / v.cx + r.left + 0.5);
   const int u = static_cast<int>(static_cast<double>(r.bottom - r.top) * v.cy / x.cy + r.top + 0.5);
   r.bottom = static_cast<int>(static_cast<double>(u - r.top) * x.cy / v.cy + r.top + 0.5);
-  // Margins wider than the printer's frame push the picture inwards.
-  const CRect frame = UnprintableArea(&m_dcPrint);
+  // The page margins lie inside the printer's frame, as the print measures them: the picture moves in
+  // by their whole width.
   if (m_sizePrinterPPI.cx <= 0 || m_sizePrinterPPI.cy <= 0) return;
   const double zoom = static_cast<double>(n) / d;
-  r.OffsetRect(static_cast<int>(zoom * cxPixelsPerInch * std::max<LONG>(0, m_rectMargins.left - frame.left) / m_sizePrinterPPI.cx),
-               static_cast<int>(zoom * cyPixelsPerInch * std::max<LONG>(0, m_rectMargins.top - frame.top) / m_sizePrinterPPI.cy));
+  r.OffsetRect(static_cast<int>(zoom * cxPixelsPerInch * std::max<LONG>(0, m_rectMargins.left) / m_sizePrinterPPI.cx),
+               static_cast<int>(zoom * cyPixelsPerInch * std::max<LONG>(0, m_rectMargins.top) / m_sizePrinterPPI.cy));
 }

@@ -185,20 +185,18 @@ void CTilePrintPreview::DrawTile(CDC* dc, int column, int row, const CRect* shee
   dc->LineTo(s.left, s.bottom - dy);
   dc->SelectObject(oldPen);
 
-  // Margins wider than the printer's frame are shaded.
-  const CRect frame = UnprintableArea(&m_dcPrint);
+  // The page margins, inside the printer's frame as the print measures them, are shaded.
   const CSize zoom = m_pPageInfo[0].sizeZoomOutRatio;
-  const auto strip = [&](LONG margin, LONG edge, int screenPpi, int printerPpi) {
-    const LONG excess = std::max<LONG>(0, margin - edge);
+  const auto strip = [&](LONG margin, int screenPpi, int printerPpi) {
     if (printerPpi <= 0 || zoom.cy == 0) return 0;
-    return static_cast<int>(static_cast<double>(excess) * screenPpi / printerPpi * zoom.cx / zoom.cy);
+    return static_cast<int>(static_cast<double>(std::max<LONG>(0, margin)) * screenPpi / printerPpi * zoom.cx / zoom.cy);
   };
   CBrush hatch(HS_DIAGCROSS, kStripRed);
   CBrush* oldBrush = dc->SelectObject(&hatch);
-  const int left = strip(m_rectMargins.left, frame.left, cxPixelsPerInch, m_sizePrinterPPI.cx);
-  const int right = strip(m_rectMargins.right, frame.right, cxPixelsPerInch, m_sizePrinterPPI.cx);
-  const int top = strip(m_rectMargins.top, frame.top, cyPixelsPerInch, m_sizePrinterPPI.cy);
-  const int bottom = strip(m_rectMargins.bottom, frame.bottom, cyPixelsPerInch, m_sizePrinterPPI.cy);
+  const int left = strip(m_rectMargins.left, cxPixelsPerInch, m_sizePrinterPPI.cx);
+  const int right = strip(m_rectMargins.right, cxPixelsPerInch, m_sizePrinterPPI.cx);
+  const int top = strip(m_rectMargins.top, cyPixelsPerInch, m_sizePrinterPPI.cy);
+  const int bottom = strip(m_rectMargins.bottom, cyPixelsPerInch, m_sizePrinterPPI.cy);
   if (column == 0 && left > 0) dc->PatBlt(in.left, in.top, left, in.Height(), PATCOPY);
   if (row == 0 && top > 0) dc->PatBlt(in.left, in.top, in.Width(), top, PATCOPY);
   if (column == lastColumn && right > 0) dc->PatBlt(in.right - right, in.top, right + 1, in.Height(), PATCOPY);

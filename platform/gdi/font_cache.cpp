@@ -183,16 +183,6 @@ FontMap& Cache() { return State().fonts; }
 
 namespace {
 
-// The faces of the map below and the families they are drawn with: the metric-compatible faces stand in
-// for the system's own.
-struct MappedFace {
-  const wchar_t* face;
-  const char* family;
-};
-constexpr MappedFace kFaceMap[] = {{L"Arial", "Liberation Sans"},         {L"MS Sans Serif", "Liberation Sans"},
-                                   {L"MS Shell Dlg", "Liberation Sans"},  {L"Helv", "Liberation Sans"},
-                                   {L"Tahoma", "Liberation Sans"},        {L"Times New Roman", "Liberation Serif"},
-                                   {L"Courier New", "Liberation Mono"}};
 // A face nobody here has is drawn as "Arial" is.
 constexpr const char* kMissingFaceFamily = "Liberation Sans";
 

@@ -11,6 +11,17 @@
 
 namespace gdi {
 
+// The faces the system's documents name and the families they are drawn with: the metric-compatible
+// faces stand in for the system's own.
+struct MappedFace {
+  const wchar_t* face;
+  const char* family;
+};
+inline constexpr MappedFace kFaceMap[] = {
+    {L"Arial", "Liberation Sans"},   {L"MS Sans Serif", "Liberation Sans"},  {L"MS Shell Dlg", "Liberation Sans"},
+    {L"Helv", "Liberation Sans"},    {L"Tahoma", "Liberation Sans"},         {L"Times New Roman", "Liberation Serif"},
+    {L"Courier New", "Liberation Mono"}};
+
 // The fontconfig family a face name stands for: the Windows faces map to the metric-compatible
 // Liberation faces, an empty face follows the pitch and family, any other name is itself when fontconfig
 // has it and is drawn as "Arial" is when not (the name itself is kept wherever it is stored).

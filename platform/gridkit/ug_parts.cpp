@@ -12,15 +12,20 @@
 #include "platform/mfc/window_dc.h"
 
 const CMessageMap* CUGPartWnd::GetThisMessageMap() {
+  // Every button and move goes to the one mouse handler, which tells them apart by the message.
+  auto mouse = [](UINT message) {
+    return msgmap::Decoded<CUGPartWnd>(
+        message, [](CUGPartWnd& part, MessageCall& c) { c.result = part.OnMouse(c.message, c.wParam, c.lParam); });
+  };
   static const CMessageMap map{CWnd::GetThisMessageMap(),
                                {
                                    msgmap::Paint(&CUGPartWnd::OnPaint),
-                                   msgmap::Message(WM_MOUSEMOVE, &CUGPartWnd::OnMouseMove),
-                                   msgmap::Message(WM_LBUTTONDOWN, &CUGPartWnd::OnLButtonDown),
-                                   msgmap::Message(WM_LBUTTONUP, &CUGPartWnd::OnLButtonUp),
-                                   msgmap::Message(WM_LBUTTONDBLCLK, &CUGPartWnd::OnLButtonDblClk),
-                                   msgmap::Message(WM_RBUTTONDOWN, &CUGPartWnd::OnRButtonDown),
-                                   msgmap::Message(WM_RBUTTONUP, &CUGPartWnd::OnRButtonUp),
+                                   mouse(WM_MOUSEMOVE),
+                                   mouse(WM_LBUTTONDOWN),
+                                   mouse(WM_LBUTTONUP),
+                                   mouse(WM_LBUTTONDBLCLK),
+                                   mouse(WM_RBUTTONDOWN),
+                                   mouse(WM_RBUTTONUP),
                                    msgmap::Message(WM_MOUSEWHEEL, &CUGPartWnd::OnMouseWheel),
                                    msgmap::Message(WM_CHAR, &CUGPartWnd::OnChar),
                                }};

@@ -29,12 +29,6 @@ class CUGPartWnd : public CWnd {
  private:
   void OnPaint();
   LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_MOUSEMOVE, wParam, lParam); }
-  LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_LBUTTONDOWN, wParam, lParam); }
-  LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_LBUTTONUP, wParam, lParam); }
-  LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_LBUTTONDBLCLK, wParam, lParam); }
-  LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_RBUTTONDOWN, wParam, lParam); }
-  LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam) { return OnMouse(WM_RBUTTONUP, wParam, lParam); }
   LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
   LRESULT OnChar(WPARAM wParam, LPARAM lParam);
 

@@ -6,6 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/io/file_system.h"
+#include "platform/io/native_path.h"
 
 namespace io {
 
@@ -19,6 +24,24 @@ bool EnsurePrivateFolder(const std::string& path) {
   if (own && (status.st_mode & 0077) != 0) own = ::fchmod(fd, 0700) == 0;
   ::close(fd);
   return own;
+}
+
+std::string RuntimeFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && runtime[0] == '/') return runtime;
+  std::string temp = NativePath(TempFolder());
+  if (temp.empty()) return {};
+  if (temp.back() != '/') temp += '/';
+  const std::string own = temp + "vuruzudo-" + std::to_string(::getuid());
+  return EnsurePrivateFolder(own) ? own : std::string();
+}
+
+std::string NameDigest(std::string_view bytes) {
+  uint64_t hash = 1469598103934665603ull;
+  for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return digits;
 }
 
 bool IsSharedStickyFolder(const std::string& path) {

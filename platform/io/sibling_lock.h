@@ -1,5 +1,6 @@
-// SiblingLock: the hidden lock file ".<name>.lock" beside a file, held with flock while the object lives,
-// so that processes changing the file take turns; a holder that ends releases it however it ends.
+// SiblingLock: a lock file of a file, kept in the user's runtime folder and held with flock while the
+// object lives, so that processes changing the file take turns; a holder that ends releases it however it
+// ends.
 #pragma once
 
 #include <string>

@@ -33,7 +33,8 @@ inline constexpr int LB_ERR = -1;
 
 // Focus notifications of the standard controls, in WM_COMMAND's high word.
 inline constexpr UINT EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, BN_SETFOCUS = 6, BN_KILLFOCUS = 7,
-                      CBN_SETFOCUS = 3, CBN_KILLFOCUS = 4, CBN_EDITCHANGE = 5, LBN_DBLCLK = 2, LBN_SETFOCUS = 4,
+                      CBN_SETFOCUS = 3, CBN_KILLFOCUS = 4, CBN_EDITCHANGE = 5, CBN_EDITUPDATE = 6,
+                      CBN_DROPDOWN = 7, CBN_CLOSEUP = 8, LBN_DBLCLK = 2, LBN_SETFOCUS = 4,
                       LBN_KILLFOCUS = 5;
 
 // Dialogs: the default button's id, answered with DC_HASDEFID in the high word.

@@ -14,11 +14,15 @@ using HCURSOR = HCURSOR__*;
 inline const wchar_t* const IDC_ARROW = reinterpret_cast<const wchar_t*>(uintptr_t{32512});
 inline const wchar_t* const IDC_WAIT = reinterpret_cast<const wchar_t*>(uintptr_t{32514});
 inline const wchar_t* const IDC_SIZENWSE = reinterpret_cast<const wchar_t*>(uintptr_t{32642});
+inline const wchar_t* const IDC_HAND = reinterpret_cast<const wchar_t*>(uintptr_t{32649});
 inline const wchar_t* const IDC_SIZEWE = reinterpret_cast<const wchar_t*>(uintptr_t{32644});
 inline const wchar_t* const IDC_SIZENS = reinterpret_cast<const wchar_t*>(uintptr_t{32645});
 
-// A standard cursor (module null); null for any other module or id. Shared by the process: never freed.
+// A standard cursor, or (module null, the program's) a cursor the program registered under that id;
+// null for any other module or id. Shared by the process: never freed.
 HCURSOR LoadCursor(HINSTANCE module, const wchar_t* id);
+// Makes the program's cursor resource id one of the standard cursors (the program draws none of its own).
+void RegisterCursorResource(UINT id, const wchar_t* standard);
 // Shows the cursor over the program's windows and answers the one shown before (null at first).
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();

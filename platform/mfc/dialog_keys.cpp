@@ -16,6 +16,7 @@ UINT DialogKey(int code) {
     case WXK_ESCAPE: return VK_ESCAPE;
     case WXK_PAGEUP: return VK_PRIOR;
     case WXK_PAGEDOWN: return VK_NEXT;
+    case WXK_DELETE: return VK_DELETE;
     default: return code >= 'a' && code <= 'z' ? static_cast<UINT>(code - 'a' + 'A') : code > 0 && code < 128 ? static_cast<UINT>(code) : 0;
   }
 }

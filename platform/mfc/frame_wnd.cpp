@@ -8,6 +8,7 @@
 #include "platform/mfc/control_bar.h"
 #include "platform/mfc/doc_manager.h"
 #include "platform/mfc/key_state.h"
+#include "platform/mfc/message_ids.h"
 #include "platform/mfc/document.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/resources.h"
@@ -27,6 +28,7 @@ const CMessageMap* CFrameWnd::GetThisMessageMap() {
                                    msgmap::Size(&CFrameWnd::OnSize),
                                    msgmap::Message(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUIMessage),
                                    msgmap::InitMenuPopup(&CFrameWnd::OnInitMenuPopup),
+                                   msgmap::Message(WM_ACTIVATE, &CFrameWnd::OnActivate),
                                }};
   return &map;
 }
@@ -47,6 +49,11 @@ wxWindow* CFrameWnd::CreateWx(wxWindow* parent, const CREATESTRUCT& cs) {
     e.Skip();
   });
   return frame;
+}
+
+LRESULT CFrameWnd::OnActivate(WPARAM state, LPARAM) {
+  if (LOWORD(state) != WA_INACTIVE && m_pViewActive && m_pViewActive->m_hWnd) m_pViewActive->SetFocus();
+  return 0;
 }
 
 BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
@@ -300,6 +307,11 @@ CControlBar* CFrameWnd::GetControlBar(UINT id) const {
     if (static_cast<UINT>(bar->GetDlgCtrlID()) == id) return bar;
   }
   return nullptr;
+}
+
+void CFrameWnd::SetMessageText(const wchar_t* text) {
+  m_strMessageText = text ? text : L"";
+  if (auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR))) bar->SetPaneText(0, m_strMessageText);
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL) {

@@ -60,6 +60,11 @@ class CFrameWnd : public CWnd {
   // The state of a menu bar item as the last update pass left it (MF_GRAYED, MF_CHECKED); -1 when absent.
   UINT GetMenuItemState(UINT id) const;
 
+  // The prompt of the highlighted menu item (empty for none): the frame keeps it, and its status bar's
+  // first pane shows it when it has one.
+  void SetMessageText(const wchar_t* text);
+  const CString& GetMessageText() const { return m_strMessageText; }
+
   // Print preview: the preview takes the view pane, the bars hide; leaving gives both back.
   virtual void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state);
   BOOL IsInPreviewMode() const { return m_bPreviewMode; }
@@ -80,6 +85,8 @@ class CFrameWnd : public CWnd {
   void OnDestroy();
   void OnSize(UINT type, int cx, int cy);
   LRESULT OnIdleUpdateCmdUIMessage(WPARAM, LPARAM);
+  // An activated frame gives the focus back to its active view.
+  LRESULT OnActivate(WPARAM state, LPARAM other);
   // Before a popup of the menu bar opens: its items' states through the command routing.
   void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
   // Fires the command of the frame's accelerator table for a key-down message; TRUE when there was one.
@@ -101,4 +108,5 @@ class CFrameWnd : public CWnd {
   BOOL m_bPreviewMode = FALSE;
   const std::vector<struct AccelTemplate>* m_pAccelerators = nullptr;
   CCreateContext* m_pCreateContext = nullptr;
+  CString m_strMessageText;
 };

@@ -33,6 +33,14 @@ MessageMapEntry Control(UINT code, UINT id, void (T::*fn)()) {
   return e;
 }
 
+// A control's handler of its own notification, seen before its parent sees it.
+template <class T>
+MessageMapEntry ControlReflect(UINT code, void (T::*fn)()) {
+  MessageMapEntry e = Control(code, 0, fn);
+  e.lastId = 0xFFFFFFFF;
+  return e;
+}
+
 template <class T>
 MessageMapEntry CommandRange(UINT first, UINT last, void (T::*fn)(UINT)) {
   return {Kind::kCommand, 0, first, last, nullptr, [fn](CCmdTarget& t, UINT id, MessageCall&, void*) {

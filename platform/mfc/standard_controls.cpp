@@ -3,6 +3,7 @@
 #include "platform/mfc/standard_controls.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -131,6 +132,45 @@ ControlFactory WithFocusNotes(ControlFactory make, UINT gained, UINT lost) {
   };
 }
 
+// A combo box's own notices: the control's object sees each first (its reflected handlers), then the
+// parent. The text is told only after the user's keys changed it, and once the toolkit has finished the
+// change, so a handler may change the text and its selection in turn without being told again.
+void NotifyComboBox(wxWindow* control, UINT code) {
+  if (CWnd* own = mfc_detail::Lookup(control)) own->OnCmdMsg(IdOfWx(control->GetId()), static_cast<int>(code), nullptr);
+  Notify(control, code);
+}
+
+ControlFactory WithComboNotes(ControlFactory make) {
+  return [make](wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
+    wxWindow* control = make(parent, item, place);
+    auto* combo = dynamic_cast<wxComboBox*>(control);
+    if (!combo) return control;
+    auto typed = std::make_shared<bool>(false);
+    combo->Bind(wxEVT_KEY_DOWN, [typed](wxKeyEvent& e) {
+      *typed = true;
+      e.Skip();
+    });
+    combo->Bind(wxEVT_TEXT, [combo, typed](wxCommandEvent& e) {
+      e.Skip();
+      if (!*typed) return;
+      *typed = false;
+      wxWeakRef<wxWindow> alive(combo);
+      wxTheApp->CallAfter([alive] {
+        if (alive) NotifyComboBox(alive.get(), CBN_EDITUPDATE);
+      });
+    });
+    combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [combo](wxCommandEvent& e) {
+      e.Skip();
+      NotifyComboBox(combo, CBN_DROPDOWN);
+    });
+    combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [combo](wxCommandEvent& e) {
+      e.Skip();
+      NotifyComboBox(combo, CBN_CLOSEUP);
+    });
+    return control;
+  };
+}
+
 }  // namespace
 
 namespace mfc_detail {
@@ -139,7 +179,7 @@ std::vector<std::pair<std::wstring, ControlFactory>> StandardControlFactories() 
   return {{kButtonClass, MakeButton},
           {kEditClass, WithFocusNotes(MakeEdit, EN_SETFOCUS, EN_KILLFOCUS)},
           {kStaticClass, MakeStatic},
-          {kComboBoxClass, WithFocusNotes(MakeComboBox, CBN_SETFOCUS, CBN_KILLFOCUS)},
+          {kComboBoxClass, WithComboNotes(WithFocusNotes(MakeComboBox, CBN_SETFOCUS, CBN_KILLFOCUS))},
           {kListBoxClass, WithFocusNotes(MakeListBox, LBN_SETFOCUS, LBN_KILLFOCUS)},
           {kScrollBarClass, MakeScrollBar}};
 }

@@ -55,8 +55,12 @@ BOOL CView::DoPrintPreview(UINT barId, CView* printView, const CRuntimeClass* pr
   preview->m_pToolBar = MakePreviewBar(frame, barId);
   SetDlgCtrlID(static_cast<int>(kHiddenPaneId));
   ShowWindow(SW_HIDE);
+  // The preview joins the document's views, so that the frame's active document stays the same
+  // while it shows and the document's commands keep their state.
   CCreateContext context;
   context.m_pCurrentFrame = frame;
+  context.m_pCurrentDoc = GetDocument();
+  context.m_pLastView = this;
   if (!preview->m_pToolBar || !preview->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), frame, AFX_IDW_PANE_FIRST, &context) ||
       !preview->SetPrintView(printView)) {
     CPreviewView* started = preview->m_hWnd ? preview : nullptr;

@@ -5,15 +5,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
-#include "platform/io/file_system.h"
-#include "platform/io/native_path.h"
 #include "platform/io/private_folder.h"
 #include "platform/proc/runtime_names.h"
 
@@ -25,18 +22,8 @@ constexpr std::chrono::milliseconds kPollStep{5};
 
 }  // namespace
 
-std::string RuntimeFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && runtime[0] == '/') return runtime;
-  std::string temp = io::NativePath(io::TempFolder());
-  if (temp.empty()) return {};
-  if (temp.back() != '/') temp += '/';
-  const std::string own = temp + "vuruzudo-" + std::to_string(::getuid());
-  return io::EnsurePrivateFolder(own) ? own : std::string();
-}
-
 NamedMutex::NamedMutex(std::wstring_view name) {
-  const std::string folder = RuntimeFolder();
+  const std::string folder = io::RuntimeFolder();
   if (!IsRuntimeObjectName(name) || folder.empty()) return;
   const std::string path = folder + "/" + RuntimeObjectFileName(name, ".lock");
   m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -8,10 +8,6 @@
 
 namespace proc {
 
-// $XDG_RUNTIME_DIR when it is set and absolute, else a folder of the user's own (mode 0700) under the
-// temporary folder. Empty when neither can be had.
-std::string RuntimeFolder();
-
 class NamedMutex {
  public:
   // Opens (or creates) the mutex of that name, not owned. A name that is empty, ".", ".." or holds a

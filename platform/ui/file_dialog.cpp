@@ -28,6 +28,11 @@ std::optional<std::wstring> GetSaveFileName(const OpenFileRequest& request) {
   return g_fileDialog->GetSaveFileName(request);
 }
 
+std::optional<std::wstring> BrowseForFolder(const FolderRequest& request) {
+  if (!g_fileDialog) return std::nullopt;
+  return g_fileDialog->BrowseForFolder(request);
+}
+
 std::optional<std::vector<std::wstring>> ScriptedFileDialog::Next(const OpenFileRequest& request) {
   m_Requests.push_back(request);
   std::optional<std::optional<std::vector<std::wstring>>> answer = m_Answers.Next();
@@ -45,6 +50,12 @@ std::optional<std::vector<std::wstring>> ScriptedFileDialog::GetOpenFileNames(co
 
 std::optional<std::wstring> ScriptedFileDialog::GetSaveFileName(const OpenFileRequest& request) {
   return First(Next(request));
+}
+
+std::optional<std::wstring> ScriptedFileDialog::BrowseForFolder(const FolderRequest& request) {
+  m_FolderRequests.push_back(request);
+  std::optional<std::optional<std::vector<std::wstring>>> answer = m_Answers.Next();
+  return answer ? First(*answer) : std::nullopt;
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-// The open- and save-file dialogs as a replaceable service: the program shows the real ones, tests
+// The open- and save-file dialogs and the folder picker as a replaceable service: the program shows the real ones, tests
 // script them, and without a user nothing is chosen.
 #pragma once
 
@@ -28,6 +28,15 @@ struct OpenFileRequest {
   bool save = false;              // a save dialog rather than an open dialog
 };
 
+// The folder picker: the caption is the dialog's own (empty for the toolkit's), the title the text that
+// tells the user what to choose, the folder the one shown first (empty for none).
+struct FolderRequest {
+  HWND parent = nullptr;
+  std::wstring caption;
+  std::wstring title;
+  std::wstring folder;
+};
+
 class FileDialogService {
  public:
   virtual ~FileDialogService() = default;
@@ -37,6 +46,9 @@ class FileDialogService {
   virtual std::optional<std::vector<std::wstring>> GetOpenFileNames(const OpenFileRequest& request) = 0;
   // The path to save to, the default extension not yet added; none on Cancel.
   virtual std::optional<std::wstring> GetSaveFileName(const OpenFileRequest& request) = 0;
+  // The chosen folder as typed or picked (it may not exist); none on Cancel. A service without a folder
+  // picker chooses none.
+  virtual std::optional<std::wstring> BrowseForFolder(const FolderRequest& request) { return std::nullopt; }
 };
 
 // Installs the service (not owned); null restores the unattended one, which chooses nothing.
@@ -44,6 +56,7 @@ void SetFileDialogService(FileDialogService* service);
 std::optional<std::wstring> GetOpenFileName(const OpenFileRequest& request);
 std::optional<std::vector<std::wstring>> GetOpenFileNames(const OpenFileRequest& request);
 std::optional<std::wstring> GetSaveFileName(const OpenFileRequest& request);
+std::optional<std::wstring> BrowseForFolder(const FolderRequest& request);
 
 // A service for tests: records each request and answers from one queue, then cancels.
 class ScriptedFileDialog : public FileDialogService {
@@ -58,15 +71,19 @@ class ScriptedFileDialog : public FileDialogService {
   void ChooseMany(std::vector<std::wstring> paths) { m_Answers.Push(std::move(paths)); }
   void Cancel() { m_Answers.Push(std::nullopt); }
   const std::vector<OpenFileRequest>& Requests() const { return m_Requests; }
+  const std::vector<FolderRequest>& FolderRequests() const { return m_FolderRequests; }
 
   std::optional<std::wstring> GetOpenFileName(const OpenFileRequest& request) override;
   std::optional<std::vector<std::wstring>> GetOpenFileNames(const OpenFileRequest& request) override;
   std::optional<std::wstring> GetSaveFileName(const OpenFileRequest& request) override;
+  // Answers from the same queue as the files.
+  std::optional<std::wstring> BrowseForFolder(const FolderRequest& request) override;
 
  private:
   std::optional<std::vector<std::wstring>> Next(const OpenFileRequest& request);
 
   std::vector<OpenFileRequest> m_Requests;
+  std::vector<FolderRequest> m_FolderRequests;
   AnswerQueue<std::optional<std::vector<std::wstring>>> m_Answers;
 };
 

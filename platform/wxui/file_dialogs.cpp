@@ -3,6 +3,7 @@
 #include "platform/wxui/file_dialogs.h"
 
 #include <wx/arrstr.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 
 #include "platform/text/encoding.h"
@@ -54,6 +55,13 @@ std::optional<std::wstring> WxFileDialogs::GetSaveFileName(const ui::OpenFileReq
   if (!(request.flags & OFN_NOCHANGEDIR)) style |= wxFD_CHANGE_DIR;
   wxFileDialog dialog(Parent(request), Wx(request.title), Wx(request.folder), Wx(request.fileName),
                       Wx(Wildcard(request.filter)), style);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return Wide(dialog.GetPath());
+}
+
+std::optional<std::wstring> WxFileDialogs::BrowseForFolder(const ui::FolderRequest& request) {
+  const std::wstring& text = request.caption.empty() ? request.title : request.caption;
+  wxDirDialog dialog(reinterpret_cast<wxWindow*>(request.parent), Wx(text), Wx(request.folder), wxDD_DEFAULT_STYLE);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return Wide(dialog.GetPath());
 }

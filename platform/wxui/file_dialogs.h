@@ -1,4 +1,4 @@
-// The open- and save-file dialog service on wxWidgets.
+// The open- and save-file dialog and folder picker service on wxWidgets.
 #pragma once
 
 #include "platform/ui/file_dialog.h"
@@ -10,6 +10,8 @@ class WxFileDialogs : public ui::FileDialogService {
   std::optional<std::wstring> GetOpenFileName(const ui::OpenFileRequest& request) override;
   std::optional<std::vector<std::wstring>> GetOpenFileNames(const ui::OpenFileRequest& request) override;
   std::optional<std::wstring> GetSaveFileName(const ui::OpenFileRequest& request) override;
+  // The toolkit's folder dialog has one line of text: the caption when there is one, else the title.
+  std::optional<std::wstring> BrowseForFolder(const ui::FolderRequest& request) override;
 };
 
 }  // namespace wxui

@@ -2,7 +2,9 @@
 // retry/cancel) are shown with relabelled buttons of the nearest set.
 #include "platform/wxui/message_boxes.h"
 
+#include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/toplevel.h>
 
 #include "platform/wxui/wx_text.h"
 
@@ -21,6 +23,13 @@ long IconStyle(UINT type) {
 
 }  // namespace
 
+wxWindow* MessageBoxOwner() {
+  wxWindow* active = wxGetActiveWindow();
+  wxWindow* owner = active ? wxGetTopLevelParent(active) : nullptr;
+  if (!owner && wxTheApp) owner = wxTheApp->GetTopWindow();
+  return owner && owner->IsShown() ? owner : nullptr;
+}
+
 int WxMessageBoxes::Show(const std::wstring& text, const std::wstring& caption, UINT type) {
   const UINT buttons = type & MB_TYPEMASK;
   const bool noDefault = (type & MB_DEFMASK) != 0;
@@ -31,7 +40,7 @@ int WxMessageBoxes::Show(const std::wstring& text, const std::wstring& caption, 
     case MB_YESNO: style |= wxYES_NO | (noDefault ? wxNO_DEFAULT : 0); break;
     default: style |= wxOK; break;
   }
-  wxMessageDialog box(nullptr, ToWx(text), ToWx(caption), style);
+  wxMessageDialog box(MessageBoxOwner(), ToWx(text), ToWx(caption), style | wxCENTRE);
   if (buttons == MB_RETRYCANCEL) box.SetOKCancelLabels("&Retry", "Cancel");
   if (buttons == MB_ABORTRETRYIGNORE) box.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
   const int result = box.ShowModal();

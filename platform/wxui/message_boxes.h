@@ -4,7 +4,13 @@
 
 #include "platform/ui/message_box.h"
 
+class wxWindow;
+
 namespace wxui {
+
+// The window a box is owned by and centred over: the active window's top-level window, else the
+// application's top window; null when that is not shown.
+wxWindow* MessageBoxOwner();
 
 class WxMessageBoxes : public ui::MessageBoxService {
  public:

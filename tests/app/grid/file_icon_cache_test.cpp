@@ -98,6 +98,9 @@ TEST_F(FileIconCacheTest, TheIconFileAtItsIndexOrElseTheDesktop) {
   Register(L"fivefile\\DefaultIcon", m_strIcons + L",5");
   Register(L".macro", L"macrofile");
   Register(L"macrofile\\DefaultIcon", L"%1");
+  // A negative index names a resource identifier, which icon files here do not have.
+  Register(L".resource", L"resourcefile");
+  Register(L"resourcefile\\DefaultIcon", m_strIcons + L",-101");
 
   CFileIconCache cache;
   struct Case {
@@ -108,6 +111,7 @@ TEST_F(FileIconCacheTest, TheIconFileAtItsIndexOrElseTheDesktop) {
       {L"HTTP://host/page.html", kFirstColour},                   // an address takes the icon of ".html" files
       {L"/cases/data.five", DesktopColour(L"/cases/data.five")},  // index 5 of two: the desktop's
       {L"/cases/run.macro", DesktopColour(L"/cases/run.macro")},  // "%1" names no file
+      {L"/cases/app.resource", DesktopColour(L"/cases/app.resource")},  // a resource identifier: the desktop's
   };
   for (const Case& c : cases) {
     const CFileIconCache::Entry* entry = cache.GetIconForFile(c.name);
@@ -144,6 +148,22 @@ TEST_F(FileIconCacheTest, AnEntryIsKeptPerExtensionWithoutRegardToCaseAndNeverLo
   cache.ResetImageIndexes();
   EXPECT_EQ(upper->m_nImageIndex, -1);
   EXPECT_EQ(address->m_nImageIndex, -1);
+}
+
+// A menu's own cache frees the icons it found when it goes; the shared one keeps its icons.
+TEST_F(FileIconCacheTest, ACacheFreesItsIconsWhenItGoesAndTheSharedOneKeepsThem) {
+  Register(L".kcxp", L"kcxfile");
+  Register(L"kcxfile\\DefaultIcon", m_strIcons + L",1");
+  HICON found = nullptr;
+  {
+    CFileIconCache cache;
+    found = cache.GetIconForFile(L"/cases/brief.kcxp")->m_hIcon;
+    ASSERT_NE(found, nullptr);
+  }
+  EXPECT_FALSE(DestroyIcon(found)) << "already freed with its cache";
+  const HICON shared = CFileIconCache::Instance().GetIconForFile(L"/cases/shared.kcxp")->m_hIcon;
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(Colour(shared), kSecondColour) << "still a live icon";
 }
 
 }  // namespace

@@ -108,7 +108,10 @@ TEST_F(ChartViewTest, TheZoomMenuMarksTheStepWithinAHairOrFitToWindow) {
     for (const CBaseChartView::ZoomStep& step : CBaseChartView::kZoomTable) {
       EXPECT_EQ((m_frame->GetMenuItemState(step.command) & MF_CHECKED) != 0, step.command == c.checked)
           << c.zoom << " " << step.command;
+      // The update only sets the marks: the view's handler keeps the item enabled.
+      EXPECT_EQ(m_frame->GetMenuItemState(step.command) & MF_GRAYED, 0u) << c.zoom << " " << step.command;
     }
+    EXPECT_EQ(m_frame->GetMenuItemState(12935) & MF_GRAYED, 0u) << c.zoom;
     EXPECT_EQ((m_frame->GetMenuItemState(12935) & MF_CHECKED) != 0, c.checked == 12935u) << c.zoom;
     // Any other zoom command ends the fit.
     m_view->OnZoomCommand(12938);

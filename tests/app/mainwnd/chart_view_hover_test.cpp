@@ -198,6 +198,10 @@ class ChartViewHover : public MainFrameTest {
     PointerTo(screen);
     return icon;
   }
+  CPoint PointerOnDocumentIcon() {
+    cEVENT* linked = nullptr;
+    return PointerOnDocumentIcon(linked);
+  }
   // Off the view, so that no hover of the real pointer opens a menu of its own later.
   void PointerOffTheView() {
     CPoint away(-5, -5);
@@ -330,23 +334,40 @@ TEST_F(ChartViewHover, ADocumentIconOpensTheMenuOfItsFilesUntilThePointerLeavesI
   }
 }
 
-// A right click on a document icon opens that icon's menu instead of the view's own.
-TEST_F(ChartViewHover, ARightClickOnADocumentIconOpensTheMenuOfItsFiles) {
+// A right click on a document icon opens that icon's menu instead of the view's own, and the click's
+// point becomes the view's last mouse-down point; during a drag or a rubber band it opens nothing.
+TEST_F(ChartViewHover, ARightClickOnADocumentIconOpensTheMenuOfItsFilesUnlessADragIsUnderWay) {
+  const struct {
+    const char* name;
+    bool tracking, rubberBand, opens;
+  } cases[] = {{"no drag", false, false, true}, {"an object drag", true, false, false}, {"a rubber band", false, true, false}};
   TrackedMenuDeadline deadline;
-  DocIconMenuWatch watch(*m_view);
-  cEVENT* linked = nullptr;
-  const CPoint icon = PointerOnDocumentIcon(linked);
-  ASSERT_NE(icon, CPoint(-1, -1));
-  m_view->CloseHoverMenu();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocIconMenuWatch watch(*m_view);
+    const CPoint icon = PointerOnDocumentIcon();
+    ASSERT_NE(icon, CPoint(-1, -1));
+    m_view->CloseHoverMenu();
+    m_view->m_ptDown = CPoint(-5, -5);
+    m_view->m_bTracking = c.tracking;
+    m_view->m_bRubberBand = c.rubberBand;
 
-  watch.m_endOnceNoted = true;
-  watch.m_armed = true;
-  m_view->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(icon.x, icon.y));
-  watch.m_armed = false;
-  EXPECT_EQ(watch.m_labels, (std::vector<std::wstring>{L"/cases/first.pdf", L"/cases/second.pdf"}));
-  EXPECT_FALSE(watch.m_forced);
-  EXPECT_EQ(m_view->m_IconMenu.GetWx(), nullptr);
-  PointerOffTheView();
+    watch.m_endOnceNoted = true;
+    watch.m_armed = true;
+    m_view->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(icon.x, icon.y));
+    watch.m_armed = false;
+    m_view->m_bTracking = m_view->m_bRubberBand = false;
+    EXPECT_EQ(watch.m_shown, c.opens);
+    if (c.opens) {
+      EXPECT_EQ(watch.m_labels, (std::vector<std::wstring>{L"/cases/first.pdf", L"/cases/second.pdf"}));
+      EXPECT_FALSE(watch.m_forced);
+      EXPECT_EQ(m_view->m_ptDown, icon);
+    } else {
+      EXPECT_EQ(m_view->m_ptDown, CPoint(-5, -5));
+    }
+    EXPECT_EQ(m_view->m_IconMenu.GetWx(), nullptr);
+    PointerOffTheView();
+  }
 }
 
 }  // namespace

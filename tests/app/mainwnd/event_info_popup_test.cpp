@@ -17,6 +17,7 @@
 #include "core/events/column_map.h"
 #include "core/events/event.h"
 #include "platform/gdi/image_target.h"
+#include "platform/mfc/cursor.h"
 #include "platform/proc/start_program.h"
 #include "platform/text/encoding.h"
 #include "platform/win/system_metrics.h"
@@ -249,6 +250,30 @@ TEST_F(EventInfoPopupTest, APinnedPopupFollowsTheViewAndHidesWhileItsAnchorIsOut
   m_popup.FollowView(CPoint(0, 0));
   EXPECT_TRUE(m_popup.IsShown());
   EXPECT_EQ(m_popup.GetWindowRect(), before);
+}
+
+// With no window holding the focus (a display without a window manager gives the popup none), the
+// pointer over a pinned popup keeps it open for its close box and links; off it, the popup closes.
+TEST_F(EventInfoPopupTest, APinnedPopupStaysWhileThePointerIsOverItWithNoFocusAnywhere) {
+  m_popup.SetPropertyIds({EP_NAME});
+  m_popup.SetEvent(m_event);
+  ShowAt(CPoint(300, 300), true);
+  const CPoint over = m_popup.GetWindowRect().CenterPoint();
+  ASSERT_TRUE(::SetCursorPos(over.x, over.y));
+  mfctest::Pump(100);
+  if (CWnd::GetFocus() != nullptr) GTEST_SKIP() << "a window holds the focus on this display";
+  m_popup.OnFocusTimer();
+  EXPECT_TRUE(m_popup.IsShown());
+  EXPECT_TRUE(m_popup.IsPinned());
+  const CRect box = m_popup.GetCloseBoxRect();
+  m_popup.OnLButtonDown(box.CenterPoint());
+  EXPECT_FALSE(m_popup.IsShown()) << "the close box can be used";
+
+  ShowAt(CPoint(300, 300), true);
+  ASSERT_TRUE(::SetCursorPos(m_popup.GetWindowRect().right + 200, m_popup.GetWindowRect().bottom + 200));
+  m_popup.OnFocusTimer();
+  EXPECT_FALSE(m_popup.IsShown());
+  EXPECT_FALSE(m_popup.IsPinned());
 }
 
 TEST_F(EventInfoPopupTest, TheCloseBoxAndTheFocusLeavingTheProgramCloseAPinnedPopup) {

@@ -1,9 +1,13 @@
 // The main window's undo and redo of a format bundle's records: the chart-level values go back to the
 // target the bundle's mode names, the before state on undo and the after state on redo.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/resources/resource_ids.h"
 #include "app/shell/preferences_bundle.h"
+#include "app/shell/yarnlog_doc.h"
+#include "core/engine/chronology.h"
 #include "core/engine/time_line_chart.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 
@@ -41,13 +45,29 @@ TEST_F(BundleReplay, TheChartStyleDefaultsTakeTheBeforeStateOnUndoAndTheAfterSta
   Doc()->SetModifiedFlag(FALSE);
 }
 
-TEST_F(BundleReplay, TheBarChartTakesTheBeforeStateOnUndo) {
+// The bar chart's and the chronology's titles, each through its own mode.
+TEST_F(BundleReplay, TheBarChartAndTheChronologyTakeTheBeforeStateOnUndoAndTheAfterStateOnRedo) {
+  const struct {
+    int32_t mode;
+    std::function<CString(CYarnlogDoc&)> title;
+  } cases[] = {
+      {BUNDLE_MODE_CHART, [](CYarnlogDoc& doc) { return doc.GetBarChart()->GetTitle().GetText().GetText(); }},
+      {BUNDLE_MODE_CHRONOLOGY, [](CYarnlogDoc& doc) { return doc.GetChronology()->GetTitle().GetText().GetText(); }},
+  };
   Start();
-  CPreferencesBundle before = Titled(BUNDLE_MODE_CHART, L"Before"), after = Titled(BUNDLE_MODE_CHART, L"After");
-  JournalChange(before, after);
-  Frame().SendMessage(WM_COMMAND, ID_UNDO);
-  EXPECT_EQ(Doc()->GetBarChart()->GetTitle().GetText().GetText(), CString(L"Before"));
-  EXPECT_TRUE(Doc()->GetBarChart()->IsGridLinesVisible());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    CPreferencesBundle before = Titled(c.mode, L"Before"), after = Titled(c.mode, L"After");
+    JournalChange(before, after);
+    Frame().SendMessage(WM_COMMAND, ID_UNDO);
+    EXPECT_EQ(c.title(*Doc()), CString(L"Before"));
+    if (c.mode == BUNDLE_MODE_CHART) EXPECT_TRUE(Doc()->GetBarChart()->IsGridLinesVisible());
+    Frame().SendMessage(WM_COMMAND, ID_REDO);
+    EXPECT_EQ(c.title(*Doc()), CString(L"After"));
+    // The redone step can be undone again.
+    Frame().SendMessage(WM_COMMAND, ID_UNDO);
+    EXPECT_EQ(c.title(*Doc()), CString(L"Before"));
+  }
   Doc()->SetModifiedFlag(FALSE);
 }
 

@@ -165,6 +165,27 @@ TEST_F(MainFrameMenus, SelectAllIsGreyedOffTheEventEntryPage) {
   }
 }
 
+// On both chart pages the zoom presets are offered, the current zoom marked.
+TEST_F(MainFrameMenus, TheZoomPresetsAreEnabledOnTheChartPagesWithTheCurrentZoomMarked) {
+  Start({SamplePath()});
+  CMenu& view = Popup(kViewPopup);
+  for (int page : {1, 3}) {
+    SCOPED_TRACE(page);
+    Frame().SwitchPage(page, false);
+    Open(view, kViewPopup);
+    CMenu* zoom = view.GetSubMenu(10);
+    ASSERT_NE(zoom, nullptr);
+    Open(*zoom, 10);
+    int marked = 0;
+    for (int i = 0; i < zoom->GetMenuItemCount(); ++i) {
+      if (zoom->GetMenuItemID(i) == 0) continue;
+      EXPECT_FALSE(GreyedAt(*zoom, i)) << LabelAt(*zoom, i);
+      marked += (zoom->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 1);
+  }
+}
+
 TEST_F(MainFrameMenus, SelectByCategoryListsTheDocumentsCategoriesThenUnassigned) {
   Start({SamplePath()});
   CMenu& categories = *Popup(kEditPopup).GetSubMenu(9);

@@ -173,6 +173,74 @@ TEST_F(MainFrameSettings, EachChartsIncrementChangeIsAnUndoStepOfItsOwn) {
   EXPECT_EQ(UndoAll(), 4);
 }
 
+// Three charts, a bar, a flag and a bar chart, each with an increment and a start date of its own; the
+// second is current. Every chart writes its steps from the working copy, which stands for the chart then
+// selected: each undo restores its own chart, wherever it stands by then, and leaves the others alone.
+TEST_F(MainFrameSettings, UndoAndRedoOfTheOptionsIncrementRestoreEachChartWhereItStands) {
+  WriteIni("[APP]\r\nTIME_INCREMENTS_DISPLAY=0\r\n");
+  Start({L"/nosplash"});
+  ASSERT_EQ(Doc()->NewChart(KcxTypes::KCX_FLAGCHART), 2);
+  ASSERT_EQ(Doc()->NewChart(KcxTypes::KCX_TIMELINE), 3);
+  Frame().SetCurrentChart(2);
+  ASSERT_EQ(Doc()->GetCurrentChartIndex(), 2);
+  CChartStack& stack = *Doc()->m_events.m_ChartStack;
+  // The live charts of chart n: the working copy's while n is current.
+  const auto charts = [&](int n) {
+    const CChartView& view = n == Doc()->GetCurrentChartIndex() ? stack[0] : stack[n];
+    std::vector<CReportEngine*> found;
+    for (CReportEngine* chart : {static_cast<CReportEngine*>(view.GetBarChart()),
+                                 static_cast<CReportEngine*>(view.GetFlagChart()),
+                                 static_cast<CReportEngine*>(view.GetChron())})
+      if (chart) found.push_back(chart);
+    return found;
+  };
+  const struct {
+    bool manual;
+    int choice;
+    int year;
+  } own[] = {{true, 0, 1990}, {false, 0, 2001}, {true, 1, 2012}};
+  for (int n = 1; n <= 3; ++n) {
+    for (CReportEngine* chart : charts(n)) {
+      chart->SetManualTimeIncrement(own[n - 1].manual);
+      chart->SetReqTimeIncrement(static_cast<unsigned long>(own[n - 1].choice));
+      chart->SetReqStartDate(tagBIGDATETIME(BIGDATE(own[n - 1].year, 1, 1)));
+    }
+  }
+  cKCXobject::ResetStack();
+  // The Options' choice 3 is the menu's year (2), manual.
+  const auto expect = [&](int n, bool changed) {
+    SCOPED_TRACE(testing::Message() << "chart " << n << (changed ? " changed" : " as it was"));
+    for (CReportEngine* chart : charts(n)) {
+      EXPECT_EQ(chart->IsManualTimeIncrements(), changed || own[n - 1].manual);
+      const unsigned long finest = changed ? DTU_YEAR : own[n - 1].choice == 0 ? DTU_MONTH : DTU_DAY;
+      EXPECT_EQ(chart->GetReqMaxPrecision(), finest);
+      EXPECT_EQ(chart->GetReqStartDate(), tagBIGDATETIME(BIGDATE(own[n - 1].year, 1, 1)));
+    }
+  };
+  AnswerOptions([](const CString& ini) { WriteTimeIncrementsDisplay(ini, 3); });
+  Command(kOptionsCommand);
+  for (int n = 1; n <= 3; ++n) expect(n, true);
+  // The steps: the working copy (for chart 2), then charts 1, 2 and 3, two charts each.
+  const struct {
+    int steps;
+    bool changed[3];
+  } undos[] = {{2, {true, true, false}}, {2, {true, true, false}}, {2, {false, true, false}}, {2, {false, false, false}}};
+  for (const auto& u : undos) {
+    for (int i = 0; i < u.steps; ++i) Undo();
+    for (int n = 1; n <= 3; ++n) expect(n, u.changed[n - 1]);
+  }
+  EXPECT_FALSE(cKCXobject::canUndo());
+  EXPECT_EQ(Doc()->GetCurrentChartIndex(), 2);
+  const struct {
+    int steps;
+    bool changed[3];
+  } redos[] = {{2, {false, true, false}}, {2, {true, true, false}}, {4, {true, true, true}}};
+  for (const auto& r : redos) {
+    for (int i = 0; i < r.steps; ++i) Command(ID_REDO);
+    for (int n = 1; n <= 3; ++n) expect(n, r.changed[n - 1]);
+  }
+}
+
 class MainFrameDateRange : public MainFrameSettings {
  protected:
   // The range confirmed as it came, or with its dates the user's.

@@ -7,13 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/toplevel.h>
+
 #include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/presentation_frm.h"
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/resources/resource_ids.h"
+#include "core/engine/colour_helpers.h"
 #include "libs/pagequilt/tile_print_preview.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/text/encoding.h"
+#include "platform/win/system_metrics.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 #include "tests/core/foundations/journal_walker.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -138,12 +142,47 @@ TEST_F(MainFrameTest, AHiddenToolbarStartsHiddenAndIsWrittenBackHidden) {
 TEST_F(MainFrameTest, AMinimisedFrameWritesNoPlacement) {
   WriteIni("[VERSION]\r\nINI VERSION=12\r\n[WINDOW]\r\nMAXIMIZED=0\r\nTOP=40\r\nLEFT=30\r\nBOTTOM=540\r\nRIGHT=730\r\n");
   Start();
+  // Moved first, so that a placement written would differ from the one read.
+  Frame().MoveWindow(100, 120, 600, 400);
+  mfctest::Pump(50);
   Frame().ShowWindow(SW_MINIMIZE);
   mfctest::Pump(100);
-  if (!Frame().IsIconic()) GTEST_SKIP() << "the display has no window manager to minimise windows";
+  // Without a window manager nobody reports the minimised state: report it as one would.
+  if (!Frame().IsIconic()) static_cast<wxTopLevelWindow*>(Frame().GetWx())->SetIconizeState(true);
+  ASSERT_TRUE(Frame().IsIconic());
   Stop();
   EXPECT_EQ(WindowKey(L"TOP"), L"40");
   EXPECT_EQ(WindowKey(L"RIGHT"), L"730");
+}
+
+// The standard toolbar's background is the button face a little lighter, the status toolbar's the face.
+TEST_F(MainFrameTest, TheStandardToolbarIsALighterFaceThanTheStatusToolbar) {
+  Start();
+  const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  const COLORREF lighter = AdjustColorLightness(face, 0.03f);
+  ASSERT_NE(lighter, face);
+  EXPECT_EQ(Frame().GetStdToolBar().GetBackgroundStart(), lighter);
+  EXPECT_EQ(Frame().GetStdToolBar().GetBackgroundEnd(), lighter);
+  EXPECT_EQ(Frame().GetStatusToolbar().GetBackgroundStart(), face);
+  EXPECT_EQ(Frame().GetStatusToolbar().GetBackgroundEnd(), face);
+}
+
+// Activated again, the window gives the focus back to the page the user works on.
+TEST_F(MainFrameTest, AnActivatedWindowGivesTheFocusToItsActiveView) {
+  Start({SampleCopy()});
+  Frame().SwitchPage(1, false);
+  mfctest::Pump(50);
+  CView* view = Frame().GetActiveView();
+  ASSERT_NE(view, nullptr);
+  Frame().GetTabCtrl().SetFocus();
+  mfctest::Pump(50);
+  CWnd* focus = CWnd::GetFocus();
+  if (!focus || focus->m_hWnd != Frame().GetTabCtrl().m_hWnd) GTEST_SKIP() << "the display moves no focus";
+  Frame().SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+  mfctest::Pump(50);
+  focus = CWnd::GetFocus();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->m_hWnd, view->m_hWnd);
 }
 
 TEST_F(MainFrameTest, ReadingTheBeforeRecordShowsTheHiddenStatusToolbarAgain) {

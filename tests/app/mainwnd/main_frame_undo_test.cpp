@@ -3,6 +3,7 @@
 // the commands' states.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,12 @@
 #include "app/shell/printer_device.h"
 #include "core/devices/image_layer.h"
 #include "core/engine/chart_stack.h"
+#include "core/engine/graphic_event.h"
 #include "core/engine/placed_image.h"
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_chart.h"
 #include "core/events/event.h"
+#include "core/events/event_array.h"
 #include "core/styles/theme.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/win/dev_names.h"
@@ -58,6 +61,50 @@ class MainFrameUndo : public MainFrameTest {
     Doc()->ReplaceEvent(index, changed, true);
   }
 };
+
+// Every event's rectangle, the hidden ones' too, in event order.
+std::vector<CTRect<double>> EventRectangles(CReportEngine& chart, EVENT_ARRAY& events) {
+  std::vector<CTRect<double>> rectangles;
+  for (int32_t i = 0; i < events.Length(); ++i) {
+    const CGBaseEvent* event = chart.FindGraphicEvent(events[i]);
+    rectangles.push_back(event ? static_cast<CTRect<double>>(*event) : CTRect<double>());
+  }
+  return rectangles;
+}
+
+// Edit > Select by Category > Employment, then Hide, then Undo: the chart comes back as it was.
+TEST_F(MainFrameUndo, UndoOfAHiddenCategoryPutsEveryEventBackWhereItWas) {
+  Start({SampleCopy()});
+  Frame().SwitchPage(1, true);
+  CVuvaZovaView* view = Frame().GetVuvaZovaView();
+  CReportEngine* chart = Doc()->GetActiveChart();
+  ASSERT_TRUE(view && chart);
+  const CCategoryList& categories = Doc()->m_events.m_Categories;
+  int32_t employment = -1;
+  for (int32_t i = 1; i < categories.Length(); ++i)
+    if (categories[i].m_szDescription == L"Employment") employment = i;
+  ASSERT_GT(employment, 0);
+  const std::vector<CTRect<double>> before = EventRectangles(*chart, Doc()->m_events);
+  int shown = 0;
+  for (int32_t i = 0; i < Doc()->m_events.Length(); ++i) shown += Doc()->m_events[i].IsUseable(0) ? 1 : 0;
+  view->SendMessage(WM_COMMAND, CBaseChartView::kFirstCategoryCommand + static_cast<UINT>(employment));
+  view->SendMessage(WM_COMMAND, CBaseChartView::kDeleteCommand);
+  int hidden = 0;
+  for (int32_t i = 0; i < Doc()->m_events.Length(); ++i) hidden += Doc()->m_events[i].IsUseable(0) ? 0 : 1;
+  ASSERT_GT(hidden, Doc()->m_events.Length() - shown) << "the category's events are hidden";
+
+  Undo();
+  chart = Doc()->GetActiveChart();
+  const std::vector<CTRect<double>> after = EventRectangles(*chart, Doc()->m_events);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(after[i].left, before[i].left);
+    EXPECT_DOUBLE_EQ(after[i].top, before[i].top);
+    EXPECT_DOUBLE_EQ(after[i].right, before[i].right);
+    EXPECT_DOUBLE_EQ(after[i].bottom, before[i].bottom);
+  }
+}
 
 TEST_F(MainFrameUndo, AReplacedEventComesBackAndGoesAgain) {
   Start({SampleCopy()});

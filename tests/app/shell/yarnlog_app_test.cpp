@@ -189,6 +189,7 @@ TEST_F(YarnlogAppTest, AStartThatCannotOpenItsJournalSaysSoAndExitsNonZero) {
   EXPECT_NE(app.RunInstance(), 0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, L"Unable to open temporary work file " + text::FromUtf8(Journal(0).string()));
+  EXPECT_EQ(boxes.Shown()[0].type, UINT{MB_OK | MB_ICONWARNING}) << "a plain OK box, which takes the exclamation";
   EXPECT_EQ(StartUp(nullptr), 1);  // ExitInstance stopped the core library
   ShutDown();
   mfctest::Pump(20);

@@ -44,6 +44,7 @@ TEST_F(DocumentImport, AnEmptyDocumentIsResetAndTakesEveryEventOnceHowEverOftenT
   EXPECT_TRUE(m_doc->m_columnChanges.empty());
   // The statistics log tells of the twenty events read; the error file went, as it stayed empty.
   const std::string log = FileText(WorkFile("import_log.txt"));
+  EXPECT_EQ(log.rfind("Import Results for file " VZ_SAMPLES_DIR "/events.csv:\n", 0), 0u) << log;
   EXPECT_NE(log.find("20"), std::string::npos) << log;
   EXPECT_FALSE(fs::exists(WorkFile("import_errors(A).txt")));
 

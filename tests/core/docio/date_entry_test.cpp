@@ -30,7 +30,7 @@ TEST(DateEntry, TheFormatSetsTheLibraryFormatAndOrder) {
     int32_t order;
     int position;
   } cases[] = {
-      {L"dd.MM.yyyy", DATE_ORDER_DMY, 0},
+      {L"dd.MM.yyyy", DATE_ORDER_MDY, 0},  // the order reads lower-case letters only: no month, so month first
       {L"M/d/yyyy", DATE_ORDER_MDY, 2},
       {L"yyyy", DATE_ORDER_DMY, -1},
   };

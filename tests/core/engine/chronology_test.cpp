@@ -49,15 +49,27 @@ TEST_F(Chronology, ColumnsAreListedOnceInTheOrderAdded) {
   EXPECT_EQ(copy.getId(), chronology.getId());
 }
 
-TEST_F(Chronology, ACleanRecordHoldsTwoCleanMarksAndTheColumns) {
+// Without a view the owner is -1; the increments follow it: manual, then month to day (3 and 5).
+TEST_F(Chronology, ACleanRecordHoldsItsOwnerTheIncrementsTwoCleanMarksAndTheColumns) {
   CChronology chronology;
   chronology.AddColumn(EP_NOTES);
   chronology.AddColumn(EP_START_DATE);
+  chronology.SetManualTimeIncrement(true);
+  chronology.SetReqTimeIncrement(3);
   const std::string record = Written(chronology);
   uint16_t type = 0;
   memcpy(&type, record.data() + 12, 2);
   EXPECT_EQ(type, KCX_CChronology);
-  EXPECT_EQ(BodyOf(record), std::string("\x01\x01", 2) + Int32(2) + Int32(EP_NOTES) + Int32(EP_START_DATE));
+  EXPECT_EQ(BodyOf(record), Int32(-1) + std::string("\x01", 1) + Int32(3) + Int32(5) + std::string("\x01\x01", 2) +
+                                Int32(2) + Int32(EP_NOTES) + Int32(EP_START_DATE));
+
+  // Read back over other increments, the record's come back.
+  chronology.SetManualTimeIncrement(false);
+  chronology.SetReqTimeIncrement(0);
+  ASSERT_TRUE(ReadLast(chronology));
+  EXPECT_TRUE(chronology.IsManualTimeIncrements());
+  EXPECT_EQ(chronology.GetReqMinPrecision(), 3u);
+  EXPECT_EQ(chronology.GetReqMaxPrecision(), 5u);
 }
 
 TEST_F(Chronology, AnUndoRestoresTheChangedTitleAndReplacesTheColumns) {
@@ -82,6 +94,7 @@ TEST_F(Chronology, ARecordWithACountItCannotHoldIsRefusedAndTheColumnsStay) {
   chronology.AddColumn(EP_NAME);
   Journaling::Journal* journal = cKCXobject::journal();
   ASSERT_TRUE(chronology.startWrite(JOURNAL_BEFORE, 0xFFFF));
+  journal->getOutputArchive()(int32_t{-1}, uint8_t{0}, uint32_t{1}, uint32_t{8});
   journal->getOutputArchive()(uint8_t{1});
   journal->getOutputArchive()(uint8_t{1});
   journal->getOutputArchive()(int32_t{1000000});
@@ -199,6 +212,20 @@ TEST_F(ChronologyReport, TheRowsOfTheChartsEventListTakeTheBodyLook) {
     EXPECT_EQ(std::u16string(font->lfFaceName), u"Times New Roman") << i;
   }
   EXPECT_EQ(static_cast<CGEVENT&>(chronology().Gev(0)).GetText().GetFont(), nullptr);
+}
+
+// The page's body rule carries the body look whether or not the chart's list holds rows yet.
+TEST_F(ChronologyReport, ThePagesBodyRuleCarriesTheBodyLook) {
+  const LOGFONTW times = testing_support::LogFont({.face = L"Times New Roman", .height = 10});
+  document->options.m_BodyFont = GetPools()->m_Fonts.Add(times);
+  document->options.m_BodyFontColor = GetPools()->m_Colors.Add(RGB(0, 128, 0));
+  const std::string rule = ".bodies { font: normal normal 10pt/12pt Times New Roman; color: rgb(0,128,0)}";
+  ASSERT_EQ(chronology().BrosLength(), 0);
+  EXPECT_NE(Page().find(rule), std::string::npos) << "no rows of its own";
+  chronology().RefreshVisibleEvents();
+  chronology().ResetBrosList();
+  ASSERT_GT(chronology().BrosLength(), 0);
+  EXPECT_NE(Page().find(rule), std::string::npos) << "from its first row";
 }
 
 // A copy takes the report's text and page name, but no open page.

@@ -95,14 +95,48 @@ TEST_F(KcxOptionsJournal, EachFontIsItsNumbersThenItsFaceInUtf8) {
   const std::string body = Body(Written(options));
   const LOGFONTW header = Value(GetPools()->m_Fonts, options.m_HeaderFont);
   const std::string face = text::ToUtf8(kJapaneseFace);
-  EXPECT_EQ(body.substr(0, 28), Bytes(header).substr(0, 28));
-  EXPECT_EQ(body.substr(28, 4 + face.size() + 1), Stored(face));
+  EXPECT_EQ(body[0], '\x01') << "the header font is set";
+  EXPECT_EQ(body.substr(1, 28), Bytes(header).substr(0, 28));
+  EXPECT_EQ(body.substr(29, 4 + face.size() + 1), Stored(face));
   // Four fonts (28 bytes and a string each), seven colours, box type, pen, caption type, header
-  // background (a fill without a picture), two strings, then the tail of flags, dates and values.
+  // background (a fill without a picture), each after its set mark; two strings, then the tail of
+  // flags, dates and values.
   const size_t faces = Stored(face).size() + Stored(text::ToUtf8(kGreekFace)).size() +
                        Stored("Times New Roman").size() + Stored("Tahoma").size();
   const size_t texts = Stored("Chronology").size() + Stored("Confidential").size();
-  EXPECT_EQ(body.size(), 4 * 28 + faces + 7 * 4 + 4 + 12 + 4 + 35 + texts + 2 + 20 + 8 + 3 + 4 * 5);
+  EXPECT_EQ(body.size(), 15 + 4 * 28 + faces + 7 * 4 + 4 + 12 + 4 + 35 + texts + 2 + 20 + 8 + 3 + 4 * 5);
+}
+
+// An unset background (as a document saved without one keeps it) stays unset through undo, beside the
+// set members; a record of only unset members leaves every one unset, each a lone zero byte.
+TEST_F(KcxOptionsJournal, UnsetPooledMembersComeBackUnset) {
+  CPools& pools = *GetPools();
+  CKcxOptions options;
+  FillSample(options);
+  options.m_ChartBackgroundColor = {};
+  options.m_HeaderBackgroundFill = {};
+  options.m_BodyFont = {};
+  const std::string record = Written(options);
+  CKcxOptions back;
+  FillSample(back);
+  ASSERT_TRUE(back.m_ChartBackgroundColor.IsValid() && back.m_HeaderBackgroundFill.IsValid());
+  ASSERT_TRUE(ReadLast(back));
+  EXPECT_FALSE(back.m_ChartBackgroundColor.IsValid());
+  EXPECT_FALSE(back.m_HeaderBackgroundFill.IsValid());
+  EXPECT_FALSE(back.m_BodyFont.IsValid());
+  EXPECT_EQ(Colour(back.m_HeaderFontColor), Colour(options.m_HeaderFontColor));
+  EXPECT_EQ(Value(pools.m_NodeTypes, back.m_EventBoxType), NODE_TYPE(5));
+  EXPECT_EQ(Written(back), record);
+
+  CKcxOptions empty;
+  const std::string body = Body(Written(empty));
+  EXPECT_EQ(body.substr(0, 4 + 7), std::string(4 + 7, '\0')) << "fonts and colours unset";
+  FillSample(back);
+  ASSERT_TRUE(ReadLast(back));
+  for (const bool set : {back.m_HeaderFont.IsValid(), back.m_TicFont.IsValid(), back.m_EventFillColor.IsValid(),
+                         back.m_EventBoxType.IsValid(), back.m_EventPen.IsValid(), back.m_EventCaptionType.IsValid(),
+                         back.m_HeaderBackgroundFill.IsValid()})
+    EXPECT_FALSE(set);
 }
 
 TEST_F(KcxOptionsJournal, AShortRecordIsRefusedAndLeavesTheOptionsAsTheyWere) {

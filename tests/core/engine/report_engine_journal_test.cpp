@@ -27,8 +27,9 @@ Value At(const std::string& bytes, size_t offset) {
 
 // Where a record's first chunk of body bytes begins: after its head and the chunk's u64 length.
 constexpr size_t kFirstChunk = kJournalHeadBytes + 8;
-// Items 1 to 16 of the chart record: three rectangles, two dates and the two user-date flags.
-constexpr size_t kFixedItems = 12 * 8 + 2 * 19 + 2;
+// The chart record's fixed items: the owner's id, three rectangles, two dates, the two user-date flags and
+// the increments (manual flag, coarsest and finest precision).
+constexpr size_t kFixedItems = 4 + 12 * 8 + 2 * 19 + 2 + 1 + 4 + 4;
 
 class ChartJournal : public testing_support::StartedJournalTest {
  protected:
@@ -84,26 +85,28 @@ TEST_F(ChartJournal, ACleanChartWritesItsItemsTheEventCountAndSevenAbsentParts) 
   chart.SetUserStartDate(true);
   const std::string record = Written(chart);
 
-  const std::string body = kTwo + kOne + kFour + kThree +              // chart rectangle: top left bottom right
+  const std::string body = std::string("\xFF\xFF\xFF\xFF", 4) +       // no owning view
+                           kTwo + kOne + kFour + kThree +              // chart rectangle: top left bottom right
                            kEighth + kEighth + kEighth + kEighth +      // outer margin
                            kZero + kZero + kZero + kZero +              // previous title rectangle
                            std::string("\x03\x02\xD1\x07\x00\x00\x00\x00\x00\x00", 10) + std::string(9, '\0') +
                            std::string(19, '\0') +                      // requested end date: empty
                            std::string("\x01\x00", 2) +                 // user start, user end
+                           std::string("\x00\x01\0\0\0\x08\0\0\0", 9) +  // automatic, year to second
                            std::string("\x00", 1) +                     // border unset
                            std::string("\x01\x01", 2) +                 // grid lines set, true
                            std::string(4, '\0') +                       // no events
                            std::string(7, '\0');                        // no dirty part
-  ASSERT_EQ(body.size(), 150u);
+  ASSERT_EQ(body.size(), 163u);
   ASSERT_EQ(record.size(), kFirstChunk + body.size() + 4);
-  EXPECT_EQ(At<uint32_t>(record, 0), 14u + 8 + 150);
+  EXPECT_EQ(At<uint32_t>(record, 0), 14u + 8 + 163);
   EXPECT_EQ(At<uint32_t>(record, 4), 7u);
   EXPECT_EQ(At<uint32_t>(record, 8), uint32_t{JOURNAL_BEFORE});
   EXPECT_EQ(At<uint16_t>(record, 12), KCX_CGVuvaZova);
   EXPECT_EQ(At<uint32_t>(record, 14), chart.getId());
-  EXPECT_EQ(At<uint64_t>(record, kJournalHeadBytes), 150u);
-  EXPECT_EQ(record.substr(kFirstChunk, 150), body);
-  EXPECT_EQ(At<uint32_t>(record, record.size() - 4), 14u + 8 + 150);
+  EXPECT_EQ(At<uint64_t>(record, kJournalHeadBytes), 163u);
+  EXPECT_EQ(record.substr(kFirstChunk, 163), body);
+  EXPECT_EQ(At<uint32_t>(record, record.size() - 4), 14u + 8 + 163);
 }
 
 TEST_F(ChartJournal, TheGraphicEventsAreAlwaysNestedAndTheCleanPartsFollowThem) {
@@ -164,6 +167,10 @@ TEST_F(ChartJournal, ARecordReadBackIntoAChartOfTheSameShapeIsWrittenAgainByteFo
     ChartOverEvents written, read;
     Shape(written);
     Shape(read);
+    // The two views stand for one chart: the record names it first.
+    CChartView& view = (*written.events.m_ChartStack)[0];
+    view.SetUniqueId(0x12345678);
+    (*read.events.m_ChartStack)[0].SetUniqueId(view.GetUniqueId());
     SampleChart& chart = written.chart;
     chart.ChartRect() = CTRect<double>(-1, 2.5, 30, 40);
     chart.ResetOuterMargin();
@@ -171,6 +178,9 @@ TEST_F(ChartJournal, ARecordReadBackIntoAChartOfTheSameShapeIsWrittenAgainByteFo
     chart.SetReqStartDate(tagBIGDATETIME(BIGDATE(-753, 4, 21), BIGTIME(13, 14, 15)));
     chart.SetReqEndDate(tagBIGDATETIME(BIGDATE(2029, 12, 31)));
     chart.SetUserEndDate(true);
+    chart.SetManualTimeIncrement(true);
+    chart.SetReqMinPrecision(DTU_YEAR);
+    chart.SetReqMaxPrecision(DTU_MONTH);
     chart.ShowBorder(c.border);
     chart.ShowGridlines(c.gridlines);
     chart.GetTitle() = CTRect<double>(1, 0.2, 6, 0.9);
@@ -178,6 +188,7 @@ TEST_F(ChartJournal, ARecordReadBackIntoAChartOfTheSameShapeIsWrittenAgainByteFo
     chart.Images()[0] = CTRect<double>(2, 2, 3, 3);
     chart.SetAllDirty();
     const std::string record = Written(chart);
+    EXPECT_EQ(At<uint32_t>(record, kFirstChunk), 0x12345678u);
 
     ASSERT_TRUE(ReadLast(read.chart));
     SampleChart& back = read.chart;
@@ -185,6 +196,9 @@ TEST_F(ChartJournal, ARecordReadBackIntoAChartOfTheSameShapeIsWrittenAgainByteFo
     EXPECT_EQ(back.GetReqEndDate(), chart.GetReqEndDate());
     EXPECT_FALSE(back.IsUserStartDate());
     EXPECT_TRUE(back.IsUserEndDate());
+    EXPECT_TRUE(back.IsManualTimeIncrements());
+    EXPECT_EQ(back.GetReqMinPrecision(), unsigned{DTU_YEAR});
+    EXPECT_EQ(back.GetReqMaxPrecision(), unsigned{DTU_MONTH});
     // Unset, false and true come back as they were: null or the value.
     const auto same = [](const bool* got, const bool* wanted) { return got && wanted ? *got == *wanted : got == wanted; };
     EXPECT_TRUE(same(back.GetBorder(), c.border));

@@ -52,6 +52,16 @@ TEST_F(TimeLineEventJournal, ARecordReadBackRestoresTheEventAndGivesTheSameBytes
   EXPECT_EQ(*restored.GetShadow(), shadow);
   EXPECT_EQ(Written(restored), bytes);
 
+  // A hidden event's caption comes back hidden, a shown one's shown.
+  for (const bool shown : {false, true}) {
+    event.Show(shown);
+    Written(event);
+    restored.Show(!shown);
+    ASSERT_TRUE(ReadLast(restored));
+    EXPECT_EQ(restored.GetText().GetIsVisible(), shown);
+    EXPECT_EQ(restored.IsVisible(), shown);
+  }
+
   // No caption options are written as -1 and read back as none.
   restored.Clear();
   const std::string cleared = Written(restored);
@@ -76,10 +86,10 @@ TEST_F(TimeLineEventJournal, TheFixedPartLeadsTheBody) {
   CGEVENT event;
   event.SetTextPos(ETP_INSIDE);
   const std::string bytes = Written(event);
-  // After the 18-byte head, the first chunk (u64 length 40): four zero overhangs, the position 16 and the
-  // missing options -1; the caption's record follows.
-  const std::string chunk = bytes.substr(kJournalHeadBytes, 48);
-  EXPECT_EQ(chunk, std::string("\x28", 1) + std::string(7 + 32, '\0') + std::string("\x10\0\0\0\xff\xff\xff\xff", 8));
+  // After the 18-byte head, the first chunk (u64 length 41): four zero overhangs, the position 16, the
+  // missing options -1 and the caption shown; the caption's record follows.
+  const std::string chunk = bytes.substr(kJournalHeadBytes, 49);
+  EXPECT_EQ(chunk, std::string("\x29", 1) + std::string(7 + 32, '\0') + std::string("\x10\0\0\0\xff\xff\xff\xff\x01", 9));
 }
 
 }  // namespace

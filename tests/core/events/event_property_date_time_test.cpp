@@ -23,7 +23,7 @@ class DateTimeTest : public testing::Test {
     savedFormat_ = GetDLLDateFormat();
     savedTime_ = cEventFormats::SetTimeFormat(L"");
     savedWindow_ = GetTwoDigitYearMax();
-    ApplyDllDateFormat(L"dd/MM/yyyy");
+    ApplyDllDateFormat(L"dd/mm/yyyy");
     RequestConformance()->Clear();
   }
   void TearDown() override {

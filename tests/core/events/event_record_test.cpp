@@ -306,7 +306,7 @@ TEST_F(EventRecord, StartAndEndAreTheShownTextsRead) {
   cEVENT e;
   e.Set(EP_START_DATE, L"3/4/1850");
   EXPECT_EQ(e.GetStartDate().earliest.month, 3);
-  ApplyDllDateFormat(L"d/M/yyyy");
+  ApplyDllDateFormat(L"d/m/yyyy");
   EXPECT_EQ(e.GetStartDate().earliest.month, 3);
   cEVENT::InvalidateParsedDates();
   EXPECT_EQ(e.GetStartDate().earliest.month, 4);

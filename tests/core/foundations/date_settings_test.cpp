@@ -15,8 +15,11 @@ TEST(DateSettings, DateFormatSetsTheDateOrder) {
     int32_t order;
     int firstDay;
   } const cases[] = {
-      {L"mm/dd/yyyy", DATE_ORDER_MDY, 3}, {L"dd.mm.yyyy", DATE_ORDER_DMY, 0}, {L"yyyy", DATE_ORDER_DMY, -1},
-      {L"MM/DD/YYYY", DATE_ORDER_MDY, 3}, {L"yyyy( )mmm( )d", DATE_ORDER_MDY, 13}, {L"dd yyyy", DATE_ORDER_DMY, 0},
+      // Only lower-case letters count, a missing one at -1; without a "d" the day comes first.
+      {L"dd/mm/yyyy", DATE_ORDER_DMY, 0}, {L"mm/dd/yyyy", DATE_ORDER_MDY, 3}, {L"yyyy-mm-dd", DATE_ORDER_MDY, 8},
+      {L"dd/MM/yyyy", DATE_ORDER_MDY, 0}, {L"d/M/yyyy", DATE_ORDER_MDY, 0},   {L"mm/yyyy", DATE_ORDER_DMY, -1},
+      {L"yyyy", DATE_ORDER_DMY, -1},      {L"MM/DD/YYYY", DATE_ORDER_DMY, -1}, {L"dd.mm.yyyy", DATE_ORDER_DMY, 0},
+      {L"yyyy( )mmm( )d", DATE_ORDER_MDY, 13},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ApplyDllDateFormat(c.format), c.firstDay) << c.format;

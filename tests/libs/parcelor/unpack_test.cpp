@@ -29,6 +29,9 @@ struct UnpackCase {
 const UnpackCase kUnpackCases[] = {
     {"two_pictures", true, 0, L"", {{"img.png", "first"}, {"9287116.png", "second"}},
      {"9287116.png", "doc.kcxp", "img.png"}, "doc.kcxp"},
+    // Names stored with "\": the CRC-32 of "b\img.png" is 0x2bf7e765.
+    {"two_pictures_backslash", true, 0, L"", {{"img.png", "first"}, {"2bf7e765.png", "second"}},
+     {"2bf7e765.png", "doc.kcxp", "img.png"}, "doc.kcxp"},
     // The third comes to the taken CRC-32 name, and is numbered.
     {"third_picture", true, 0, L"", {{"img.png", "first"}, {"9287116.png", "second"}, {"9287116-2.png", "third"}},
      {"9287116-2.png", "9287116.png", "doc.kcxp", "img.png"}, "doc.kcxp"},

@@ -230,7 +230,7 @@ TEST(RegistryTest, ASaveTheDiskRefusesLeavesTheFileIntact) {
   EXPECT_EQ(FileBytes(), before);
   size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(user.Config() / "Brackwell")) ++entries;
-  EXPECT_EQ(entries, 2u);  // the file and its lock: no temporary file is left behind
+  EXPECT_EQ(entries, 1u);  // the file alone: no temporary file is left behind, and its lock lies elsewhere
 }
 
 TEST(RegistryFileTest, TextsThatAreNoRegistryFileAreRefused) {

@@ -71,6 +71,9 @@ TEST_F(Printing, ThePreviewTakesTheViewsPlaceHidesTheBarsAndGivesTheViewBack) {
   EXPECT_FALSE(frame->m_wndToolBar.IsWindowVisible());
   EXPECT_FALSE(frame->m_wndStatusBar.IsWindowVisible());
   EXPECT_FALSE(m_view->IsWindowVisible());
+  // The document's commands keep their state while the preview shows.
+  ASSERT_NE(m_view->GetDocument(), nullptr);
+  EXPECT_EQ(frame->GetActiveDocument(), m_view->GetDocument());
   preview->m_nPages = 3;
   preview->Invalidate();
   mfctest::Pump(200);
@@ -84,6 +87,7 @@ TEST_F(Printing, ThePreviewTakesTheViewsPlaceHidesTheBarsAndGivesTheViewBack) {
   frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
   mfctest::Pump(50);
   EXPECT_EQ(frame->GetActiveView(), m_view);
+  EXPECT_EQ(frame->GetActiveDocument(), m_view->GetDocument());
   EXPECT_TRUE(m_view->IsWindowVisible());
   EXPECT_EQ(m_view->GetDlgCtrlID(), static_cast<int>(AFX_IDW_PANE_FIRST));
   EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());

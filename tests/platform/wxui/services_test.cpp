@@ -1,11 +1,13 @@
 // The dialog-control and HTML-printing services on real windows, and installing the services as one.
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "platform/wxui/message_boxes.h"
 #include "platform/wxui/services.h"
 #include "platform/wxui/wx_handles.h"
 #include "tests/platform/wxui/toolkit.h"
@@ -40,6 +42,20 @@ TEST(DialogControls, ControlsAreFoundByIdAndReadEnabledAndFocused) {
   ui::EnableWindow(field, true);
   EXPECT_TRUE(WxWindowOf(field)->IsEnabled());
   ui::SetFocus(nullptr);  // nothing to focus: nothing happens
+}
+
+// A box opens over the program's window rather than at the screen's corner.
+TEST(Services, AMessageBoxIsOwnedByTheShownTopWindow) {
+  if (!wxuitest::ToolkitReady()) GTEST_SKIP() << "no display";
+  wxWindow* const previous = wxTheApp->GetTopWindow();
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(100, 100), wxSize(400, 300));
+  wxTheApp->SetTopWindow(frame);
+  EXPECT_EQ(wxui::MessageBoxOwner(), nullptr) << "a hidden window owns no box";
+  frame->Show();
+  wxWindow* owner = wxui::MessageBoxOwner();
+  EXPECT_TRUE(owner == frame || (owner && owner == wxGetTopLevelParent(wxGetActiveWindow())));
+  wxTheApp->SetTopWindow(previous);
+  frame->Destroy();
 }
 
 TEST(Services, InstalledTogetherAndRemovedTogether) {

@@ -1,7 +1,11 @@
 // The tiled preview on screen: its pages give the next print job its range, and printing from its bar
 // registers the two tile messages by their names when the library's ids still read 0.
+#include <wx/tglbtn.h>
+
+#include "libs/pagequilt/pagequilt_module.h"
 #include "libs/pagequilt/tile_print_preview.h"
 #include "libs/pagequilt/tpp_messages.h"
+#include "platform/mfc/dialog_bar.h"
 #include "tests/app/mainwnd/printing/chart_print_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/support/pdf_raster.h"
@@ -42,6 +46,46 @@ TEST_F(ChartPrintTest, PrintingFromThePreviewsBarTakesItsRangeAndRegistersTheTil
   Settle();
   EXPECT_EQ(m_frame->GetActiveView(), m_view);
   EXPECT_FALSE(m_view->m_bPageRangeReady);
+}
+
+bool BarButtonChecked(CFrameWnd* frame, int id) {
+  CWnd* bar = frame->GetControlBar(AFX_IDW_PREVIEW_BAR);
+  auto* toggle = bar ? dynamic_cast<wxToggleButton*>(bar->GetWx()->FindWindow(WxId(static_cast<UINT>(id)))) : nullptr;
+  return toggle && toggle->GetValue();
+}
+
+// The bar's setup buttons reach the program's own setup commands (their dialogs take their defaults in
+// this unattended run), each leaving the document to make its printer again for the choice, and the
+// preview goes on; the orientation buttons are marked as the printer is turned.
+TEST_F(ChartPrintTest, ThePreviewsSetupButtonsRunTheProgramsSetupCommandsAndTheOrientationMarksFollow) {
+  UseSheet(8.5, 11, 96);
+  m_view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+  Settle();
+  auto* preview = dynamic_cast<CTilePrintPreview*>(m_frame->GetActiveView());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(m_frame->GetActiveDocument(), m_doc.get()) << "the preview is one of the document's views";
+
+  for (const int button : {pagequilt::IDC_PRINT_SETUP, pagequilt::IDC_PAGE_SETUP}) {
+    SCOPED_TRACE(button);
+    double width = 0, height = 0;
+    m_doc->GetPrintableAreaInches(width, height);
+    ASSERT_NE(m_doc->m_printerDC.GetSafeHdc(), nullptr);
+    m_frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(button), 0);
+    EXPECT_EQ(m_doc->m_printerDC.GetSafeHdc(), nullptr) << "the program's setup command ran";
+    EXPECT_EQ(m_frame->GetActiveView(), preview) << "the preview goes on";
+  }
+
+  for (const int pressed : {pagequilt::IDC_LANDSCAPE, pagequilt::IDC_PORTRAIT}) {
+    SCOPED_TRACE(pressed);
+    m_frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(pressed), 0);
+    Settle();
+    m_frame->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(BarButtonChecked(m_frame, pressed));
+    EXPECT_FALSE(BarButtonChecked(m_frame, pressed == pagequilt::IDC_LANDSCAPE ? pagequilt::IDC_PORTRAIT
+                                                                                : pagequilt::IDC_LANDSCAPE));
+  }
+  preview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+  Settle();
 }
 
 }  // namespace

@@ -144,4 +144,70 @@ TEST(PreferencesBundle, EqualityLooksAtValuesAndFlagsButNotAtKindModeOrPages) {
   }
 }
 
+// The flag and legend presets over a bundle whose values were all something else: each sets the values
+// its line of the preset table gives and marks its items valid, and no item beside them.
+TEST(PreferencesBundle, TheFlagAndLegendPresetsSetTheirValuesAndMarkTheirItems) {
+  CPreferencesBundle bundle;
+  const CFillStyle scrambled = Fill(CFillStyle::FILL_GRADIENT, 0x123456);
+  bundle.m_FlagHeadFill = scrambled;
+  bundle.m_FlagBodyFill = scrambled;
+  bundle.m_FlagHeadFill.m_Picture.m_Path = L"old.png";
+  bundle.m_FlagIconFill.m_Picture.m_Path = L"icon.png";
+  bundle.m_bFlagIconVisible = 1;
+  bundle.m_nFlagShape = 2;
+  bundle.m_FlagShadow = DIR_BOTTOM_RIGHT;
+  bundle.m_FlagHeadPen = bundle.m_FlagBodyPen = bundle.m_FlagIconPen = CPenStyle(3, 0.5);
+  bundle.m_FlagHeadOutlineColor = bundle.m_FlagBodyOutlineColor = bundle.m_FlagIconColor = 0x0000FF;
+  bundle.m_FlagHeadTextColor = bundle.m_FlagBodyTextColor = 0x00FF00;
+  for (LOGFONTW* font : {&bundle.m_FlagHeadFont, &bundle.m_FlagBodyFont}) {
+    font->lfHeight = 37;
+    font->lfWeight = 700;
+    font->lfCharSet = 0;
+    font->lfPitchAndFamily = 2;
+  }
+  bundle.m_LegendShadow = DIR_TOP_LEFT;
+
+  bundle.SetDefaultFlagFills();
+  bundle.SetDefaultFlagShape();
+  bundle.SetDefaultFlagFonts();
+  bundle.SetDefaultLegendShadow();
+
+  for (const CFillStyle* fill : {&bundle.m_FlagHeadFill, &bundle.m_FlagBodyFill}) {
+    EXPECT_EQ(fill->m_nKind, 1);
+    EXPECT_EQ(fill->m_Color1, 0xFFFFFFu);
+    EXPECT_EQ(fill->m_Color2, 0xFFFFFFu);
+    EXPECT_EQ(fill->m_Direction, 0);
+    EXPECT_EQ(fill->m_TileMode, 12);
+    EXPECT_TRUE(fill->m_Picture.m_Path.IsEmpty());
+  }
+  EXPECT_TRUE(bundle.m_FlagIconFill.m_Picture.m_Path.IsEmpty());
+  EXPECT_EQ(bundle.m_bFlagIconVisible, 0);
+  EXPECT_EQ(bundle.m_nFlagShape, -1);
+  EXPECT_EQ(bundle.m_FlagShadow, 0);
+  for (const CPenStyle* pen : {&bundle.m_FlagHeadPen, &bundle.m_FlagBodyPen}) {
+    EXPECT_EQ(pen->m_nStyle, 0u);
+    EXPECT_DOUBLE_EQ(pen->m_dWidth, 0);
+  }
+  EXPECT_EQ(bundle.m_FlagIconPen.m_nStyle, 0u);
+  EXPECT_DOUBLE_EQ(bundle.m_FlagIconPen.m_dWidth, 1.0 / 72);
+  for (COLORREF colour : {bundle.m_FlagHeadOutlineColor, bundle.m_FlagBodyOutlineColor, bundle.m_FlagIconColor,
+                          bundle.m_FlagHeadTextColor, bundle.m_FlagBodyTextColor})
+    EXPECT_EQ(colour, 0u);
+  // The flag fonts are not cleared first: the height stays.
+  for (const LOGFONTW* font : {&bundle.m_FlagHeadFont, &bundle.m_FlagBodyFont}) {
+    EXPECT_EQ(font->lfHeight, 37);
+    EXPECT_EQ(font->lfWeight, 0);
+    EXPECT_EQ(font->lfCharSet, 1);
+    EXPECT_EQ(font->lfPitchAndFamily, 32);
+    EXPECT_EQ(GetFaceName(*font), L"Arial");
+  }
+  EXPECT_EQ(bundle.m_LegendShadow, 0);
+
+  std::set<int32_t> marked;
+  for (const auto& [first, last] : {std::pair{135, 148}, {222, 225}, {163, 170}, {219, 221}, {149, 162}})
+    for (int32_t item = first; item <= last; ++item) marked.insert(item);
+  for (int32_t item = 0; item < bundle_items::kCount; ++item)
+    EXPECT_EQ(bundle.IsItemValid(item), marked.count(item) == 1) << item;
+}
+
 }  // namespace

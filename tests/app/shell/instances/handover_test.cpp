@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -12,10 +13,12 @@
 #include <thread>
 
 #include "app/dialogs/event_import_wizard.h"
+#include "app/mainwnd/handover_block.h"
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/resources.h"
+#include "platform/proc/file_mapping.h"
 #include "platform/proc/start_program.h"
 #include "platform/text/encoding.h"
 #include "platform/win/tick_count.h"
@@ -125,6 +128,28 @@ TEST_F(HandoverTest, WhatTheReceiverDoesNotTakeGoesBackToItsSender) {
     EXPECT_FALSE(RetryTimerRuns()) << c.what;
   }
   EXPECT_TRUE(HandToSelf(ExportFile().c_str(), L"10"));
+}
+
+// The message names the sending process: this process's own id is its echo and is ignored; a send to
+// itself (0) and another process's id are taken.
+TEST_F(HandoverTest, AHandoverFromThisProcessIsIgnoredAndOnesFromZeroOrAnotherProcessAreTaken) {
+  const struct {
+    WPARAM sender;
+    LRESULT taken;
+  } cases[] = {{static_cast<WPARAM>(::getpid()), 0}, {0, 1}, {static_cast<WPARAM>(::getpid()) + 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sender);
+    std::unique_ptr<proc::FileMapping> mapping;
+    uint8_t* view = nullptr;
+    bool existed = true;
+    ASSERT_TRUE(OpenHandoverBlock(mapping, view, existed));
+    ASSERT_FALSE(existed);
+    WriteHandoverTexts(view, ExportFile().c_str(), nullptr);
+    EXPECT_EQ(Frame().SendMessage(g_nFileOpenMessage, c.sender, 0), c.taken);
+    EXPECT_EQ(RetryTimerRuns(), c.taken == 1);
+    CloseHandoverBlock(mapping, view);
+    FireRetryTimer();
+  }
 }
 
 TEST_F(HandoverTest, WithNoOtherInstanceNothingIsPassedAndWithOneTheOtherGetsTheFile) {

@@ -86,6 +86,25 @@ TEST_F(RunningInstancesTest, AFileGoesToTheInstanceThatShowsItAndAnotherOpensInA
   EXPECT_EQ(SlotPath(record, 2), L"");
 }
 
+// A publishing job attaches to the record as a window start does; once it has ended its slot is free
+// again, so the next start takes slot 0.
+TEST_F(RunningInstancesTest, APublishingJobJoinsTheRecordAsAWindowStartDoes) {
+  const std::string a = CaseFile("a.kcxp");
+  const std::string picture = m_home.Scratch().Native("out.png").string();
+  RunningProgram job({a, "/chart", "1", "/publish", picture}, Log("job"));
+  EXPECT_EQ(job.WaitForExit(90s), 0);
+  EXPECT_TRUE(fs::exists(picture));
+  const std::string record = RecordBytes();
+  ASSERT_EQ(record.size(), 133124u);
+  EXPECT_EQ(record.substr(0, 4), std::string("\x01\x00\x00\x00", 4)) << "the job attached once";
+  EXPECT_EQ(SlotPath(record, 0), text::FromUtf8(a));
+
+  RunningProgram shown({a}, Log("shown"));
+  const auto window = shown.WaitForWindow(L"[a.kcxp]");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->userData, 0) << "the slot the ended job held, taken again";
+}
+
 TEST_F(RunningInstancesTest, EmptyInstancesTakeSuccessiveUntitledNames) {
   RunningProgram first({"/NOSPLASH"}, Log("first"));
   ASSERT_TRUE(first.WaitForWindow(L"[Untitled1.kcxp]"));

@@ -46,19 +46,20 @@ TEST_F(PreviewHostTest, TheMarqueeSitsAtTheGridsCornerOrWithCenterInItsMiddle) {
   EXPECT_GT(Marquee(preview).left, grid.left + 20);
 }
 
-// Page margins of one inch (100 printer pixels) against a frame of 65: the picture moves in by the
-// 35 pixels of excess, 33.6 screen pixels at 100 %, at the grid's zoom.
-TEST_F(PreviewHostTest, MarginsWiderThanThePrintersFrameMoveTheMarqueeInByTheirExcess) {
+// Page margins of one inch (100 printer pixels) inside a frame of 65: the picture moves in by the whole
+// inch, 96 screen pixels at 100 %, at the grid's zoom, just where the print's first pixel lies.
+TEST_F(PreviewHostTest, PageMarginsMoveTheMarqueeInByTheirWholeWidthWhereThePrintStarts) {
   CTilePrintPreview* preview = StartPreview();
   ASSERT_NE(preview, nullptr);
   preview->m_psd.Flags |= PSD_MARGINS;
   preview->m_psd.rtMargin = RECT{1000, 1000, 1000, 1000};
   Redraw(preview);
   ASSERT_EQ(preview->m_rectMargins, CRect(100, 100, 100, 100));
+  EXPECT_EQ(preview->CalcPagePrintArea(0, 0).TopLeft(), CPoint(100, 100)) << "printer pixels inside the frame";
   const CSize zoom = preview->m_pPageInfo[0].sizeZoomOutRatio;
-  const int excess = static_cast<int>(static_cast<double>(zoom.cx) / zoom.cy * 96 * 35 / 100);
-  EXPECT_GT(excess, 5);
-  EXPECT_EQ(Marquee(preview).TopLeft(), Grid(preview).TopLeft() + CSize(excess, excess));
+  const int inch = static_cast<int>(static_cast<double>(zoom.cx) / zoom.cy * 96 * 100 / 100);
+  EXPECT_GT(inch, 5);
+  EXPECT_EQ(Marquee(preview).TopLeft(), Grid(preview).TopLeft() + CSize(inch, inch));
   mfctest::Screenshot("tiled_preview_margins.png");
 }
 

@@ -109,7 +109,10 @@ class PackageDialogs : public ::testing::Test {
     CPackage pack(L"");
     pack.SetMainFile(Wide(m_main).c_str());
     pack.AddFile(Wide(m_note).c_str());
-    if (withMissing) pack.AddFile(Wide(m_box.Root() / "case" / "missing.png").c_str());
+    if (withMissing) {
+      pack.AddFile(Wide(m_box.Root() / "case" / "missing.png").c_str());
+      pack.AddFile(Wide(m_box.Root() / "case" / "older scan.tif").c_str());
+    }
     return pack;
   }
   mfctest::DemoRun m_host;
@@ -242,7 +245,10 @@ TEST_F(PackageDialogs, TheQuestionListsTheUnreadableFileAndOnlyYesPacksWithoutIt
     });
     CPackage pack = Filled(true);
     EXPECT_EQ(pack.Pack(Wide(m_package).c_str()), answer.result) << answer.name;
-    EXPECT_NE(list.find(Wide(m_box.Root() / "case" / "missing.png")), std::wstring::npos) << answer.name;
+    // Each path on a line of its own.
+    EXPECT_EQ(list, Wide(m_box.Root() / "case" / "missing.png") + L"\r\n" + Wide(m_box.Root() / "case" / "older scan.tif") +
+                        L"\r\n")
+        << answer.name;
     EXPECT_EQ(question, L"The following files can not be found or read.  Would you like to skip these files and "
                         L"continue with Package for Sharing?");
     EXPECT_EQ(fs::exists(m_package), answer.result == 0) << answer.name;
