@@ -7,7 +7,7 @@
 #include "platform/mfc/win_app.h"
 #include "presentation/kcxview_presentation_ids.h"
 
-VZ_IMPLEMENT_DYNCREATE(CKCXViewPresentationCtrl, CCmdTarget)
+VZ_IMPLEMENT_DYNCREATE(CKCXViewPresentationCtrl, CActiveXDocControl)
 
 CKCXViewPresentationCtrl::CKCXViewPresentationCtrlFactory::CKCXViewPresentationCtrlFactory()
     : COleObjectFactory(showdeck::kControlClassId, RUNTIME_CLASS(CKCXViewPresentationCtrl), FALSE,

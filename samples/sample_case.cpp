@@ -6,6 +6,10 @@
 #include <map>
 #include <vector>
 
+#include "app/grid/columns_collection.h"
+#include "app/resources/program_resources.h"
+#include "app/shell/app_options.h"
+#include "app/shell/new_chart_looks.h"
 #include "core/docio/document_io.h"
 #include "core/docio/document_objects.h"
 #include "core/docio/library_entry.h"
@@ -17,9 +21,7 @@
 #include "core/engine/kcx_options.h"
 #include "core/engine/kcx_options_built_in.h"
 #include "core/engine/time_line_chart.h"
-#include "core/events/column_map.h"
 #include "core/events/column_type_conformance.h"
-#include "core/events/column_types.h"
 #include "core/events/event_array.h"
 #include "core/events/event_search.h"
 #include "core/foundations/local_clock.h"
@@ -46,12 +48,26 @@ struct CaseDocument : DocumentObjects {
   }
 };
 
-void AddView(CChartStack& stack, KCX_REPORT_TYPES type, const wchar_t* name, const wchar_t* title) {
+// The program's strings, there before the columns take their titles from them.
+struct ProgramStrings {
+  ProgramStrings() { yarnlog::RegisterProgramResources(); }
+};
+
+// The program's own defaults for a new chart: its options as a first start has them, and a new
+// document's columns.
+struct NewChartDefaults : ProgramStrings {
+  NewChartDefaults() { options.SetDefaults(); }
+  CAppOptions options;
+  ColumnsCollection columns;
+};
+
+void AddView(CChartStack& stack, const NewChartDefaults& defaults, KCX_REPORT_TYPES type, const wchar_t* name,
+             const wchar_t* title) {
   CChartView* view = stack.Add(type, -1);
   if (!view) return;
   view->SetName(name);
   view->GetActiveChart()->GetTitle().GetText().SetText(title);
-  stack.InsertSlide(view, -1);
+  if (CChartSlide* slide = stack.InsertSlide(view, -1)) ApplyNewSlideSettings(*slide, *view, defaults.options, defaults.columns);
 }
 
 int Build(const std::wstring& eventsPath, CaseDocument& d) {
@@ -60,20 +76,13 @@ int Build(const std::wstring& eventsPath, CaseDocument& d) {
   SetBuiltInChartStyle(d.options);
   d.options.m_HeaderText = L"Vale v. Orrin Logistics";
   d.options.m_bDateRangeFlag1 = d.options.m_bDateRangeFlag2 = true;
-  for (int p = 0; p <= 15; ++p) {
-    const auto property = static_cast<EVENT_PROPERTY>(p);
-    ColumnMap column;
-    column.SetColumnID(p);
-    column.SetColumnType(GetColumnTypes()->TypeForStandardColumn(property));
-    column.SetTitle(EventPropertyToString(property));
-    column.SetColNum(p);
-    d.columns.Insert(column);
-  }
+  const NewChartDefaults defaults;
+  defaults.columns.CopyToArray(d.columns);
   d.events.m_Categories.Init();
   CChartStack& stack = *d.events.m_ChartStack;
   stack.Add(KCX_TIMELINE, -1);
-  AddView(stack, KCX_TIMELINE, L"Employment history", L"Dorrin Vale: employment, complaints and claim");
-  AddView(stack, KCX_FLAGCHART, L"Key events", L"Dorrin Vale: key events");
+  AddView(stack, defaults, KCX_TIMELINE, L"Employment history", L"Dorrin Vale: employment, complaints and claim");
+  AddView(stack, defaults, KCX_FLAGCHART, L"Key events", L"Dorrin Vale: key events");
   const std::wstring errors = text::FromUtf8((std::filesystem::temp_directory_path() / "dorrin-vale-errors.txt").string());
   import::DelimitedTextImporter importer(eventsPath, errors);
   if (!importer.import(kColumns, static_cast<int>(std::size(kColumns)), &d.events)) return -1;
@@ -84,7 +93,11 @@ int Build(const std::wstring& eventsPath, CaseDocument& d) {
     for (int v = 0; v < stack.Length(); ++v) d.events[i].SetUseable(v, 1);
   }
   CTSize<double> page(11, 8.5);
-  for (int v = 1; v < stack.Length(); ++v) stack[v].GetActiveChart()->Init(&d.options, page);
+  for (int v = 1; v < stack.Length(); ++v) {
+    CReportEngine* chart = stack[v].GetActiveChart();
+    chart->Init(&d.options, page);
+    ApplyNewChartLooks(*chart, defaults.options);
+  }
   return 0;
 }
 

@@ -1,11 +1,15 @@
-// The tile list: tile geometry and placement, selection and scrolling, and painting through the hooks.
+// The tile list: tile geometry and placement, selection and scrolling, painting through the hooks, and
+// the clicks, tips and key releases of the tiles.
 #include "app/controls/custom_list_ctrl.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/devices/convert_pix.h"
 #include "platform/gdi/dc.h"
 #include "platform/mfc/control_notify.h"
+#include "platform/mfc/cursor.h"
+#include "platform/mfc/tool_tips.h"
 #include "platform/mfc/window_dc.h"
 #include "platform/win/system_metrics.h"
 
@@ -13,13 +17,23 @@ VZ_IMPLEMENT_DYNAMIC(CCustomListCtrl, CListCtrl)
 
 const CMessageMap* CCustomListCtrl::GetThisMessageMap() {
   static const CMessageMap map{CListCtrl::GetThisMessageMap(),
-                               {msgmap::NotifyReflect(NM_CUSTOMDRAW, &CCustomListCtrl::OnCustomDraw)}};
+                               {msgmap::NotifyReflect(NM_CUSTOMDRAW, &CCustomListCtrl::OnCustomDraw),
+                                msgmap::NotifyRange(TTN_GETDISPINFOW, 0, 0xFFFF, &CCustomListCtrl::OnToolTipText),
+                                msgmap::KeyUp(&CCustomListCtrl::OnKeyUp),
+                                msgmap::Decoded<CCustomListCtrl>(WM_SHOWWINDOW, [](CCustomListCtrl& t, MessageCall&) {
+                                  t.OnShowWindow();
+                                })}};
   return &map;
 }
 
 namespace {
 
 constexpr double kGapInches = 0.03;
+// The list's own key-release notice.
+constexpr UINT kKeyReleased = 1;
+// The framework's marks of a tool that is no button and whose tip always shows.
+constexpr UINT kListToolFlags = 0xC0000000;
+constexpr UINT kToolInfoSize = 72;
 
 }  // namespace
 
@@ -31,11 +45,12 @@ void CCustomListCtrl::SetTileSize(double width, double height) {
   m_dTileWidth = width;
   m_dTileHeight = height;
   const int cx = InchesToPixels(width, false), cy = InchesToPixels(height, true);
-  SetImageList(nullptr, LVSIL_NORMAL);
   m_imageList.DeleteImageList();
-  m_imageList.Create(std::max(cx, 1), std::max(cy, 1), ILC_MASK, 1, 1);
+  m_imageList.Create(std::max(cx, 1), std::max(cy, 1), ILC_MASK | ILC_COLOR4, 1, 1);
+  // The toolkit sizes an item's icon by a picture it has.
   m_imageList.SetImageCount(1);
-  SetImageList(&m_imageList, LVSIL_NORMAL);
+  CImageList* previous = SetImageList(&m_imageList, LVSIL_NORMAL);
+  if (previous && previous != &m_imageList) previous->DeleteImageList();
 }
 
 void CCustomListCtrl::SetTileSizeAndGrid(double width, double height) {
@@ -49,22 +64,48 @@ void CCustomListCtrl::SetTileSizeAndGrid(double width, double height) {
 }
 
 void CCustomListCtrl::UpdateTileLayout(bool roomForScrollBar) {
-  if (m_dTileWidth > 0 && m_dTileHeight > 0) return;
   CRect client;
   if (m_hWnd) GetClientRect(&client);
-  if (roomForScrollBar) client.right -= GetSystemMetrics(SM_CXVSCROLL);
+  if (m_theme.IsLoaded()) {
+    EnableGroupView(FALSE);
+  } else {
+    POINT origin{};
+    GetOrigin(&origin);
+    client.DeflateRect(origin.x, origin.y);
+    if (roomForScrollBar) client.right -= GetSystemMetrics(SM_CXVSCROLL);
+  }
+  if (m_dTileWidth > 0 && m_dTileHeight > 0) return;
   m_nRows = m_nColumns = 1;
   const double side = ConvertPix::PixToInch(std::max(0, std::min(client.Width(), client.Height())), nullptr,
                                             ConvertPix::AXIS_X);
   SetTileSize(side, side);
+  m_margins = CTRect<double>(0, 0, 0, 0);
 }
 
-CSize CCustomListCtrl::GetCellSize() const {
+void CCustomListCtrl::Reset() {
+  if (m_hWnd) {
+    DeleteAllItems();
+    SetImageList(nullptr, LVSIL_NORMAL);
+  }
+  m_dTileWidth = m_dTileHeight = 0;
+  m_nRows = m_nColumns = 1;
+  m_imageList.DeleteImageList();
+  m_bForceGrid = false;
+}
+
+CSize CCustomListCtrl::TileSizeLessGaps(double width, double height) const {
   const double gx = InchesToPixels(kGapInches, false), gy = InchesToPixels(kGapInches, true);
   double cx = 0, cy = 0;
-  ConvertPix::InchToPix(nullptr, ConvertPix::AXIS_X, m_dTileWidth, cx);
-  ConvertPix::InchToPix(nullptr, ConvertPix::AXIS_Y, m_dTileHeight, cy);
+  ConvertPix::InchToPix(nullptr, ConvertPix::AXIS_X, width, cx);
+  ConvertPix::InchToPix(nullptr, ConvertPix::AXIS_Y, height, cy);
   return CSize(static_cast<int>(std::max(0.0, cx - 2 * gx)), static_cast<int>(std::max(0.0, cy - 2 * gy)));
+}
+
+CSize CCustomListCtrl::GetCellSize() const { return TileSizeLessGaps(m_dTileWidth, m_dTileHeight); }
+
+CSize CCustomListCtrl::GetContentSize() const {
+  return TileSizeLessGaps(m_dTileWidth - m_margins.left - m_margins.right,
+                          m_dTileHeight - m_margins.top - m_margins.bottom);
 }
 
 CRect CCustomListCtrl::GetItemTileRect(int item) const {
@@ -88,6 +129,13 @@ CRect CCustomListCtrl::GetItemContentRect(int item) const {
   if (tile.IsRectEmpty()) return tile;
   const int gx = InchesToPixels(kGapInches, false), gy = InchesToPixels(kGapInches, true);
   return CRect(tile.left + gx, tile.top + gy, tile.right - 3 * gx, tile.bottom - 3 * gy);
+}
+
+CRect CCustomListCtrl::GetItemPreviewRect(int item) const {
+  const CRect tile = GetItemTileRect(item);
+  if (tile.IsRectEmpty()) return tile;
+  const CPoint corner(tile.left + InchesToPixels(m_margins.left, false), tile.top + InchesToPixels(m_margins.top, true));
+  return CRect(corner, GetContentSize());
 }
 
 void CCustomListCtrl::PlaceItem(int item) {
@@ -148,22 +196,67 @@ void CCustomListCtrl::PaintItem(HDC handle, int item) {
   CDC dc;
   dc.Attach(handle);
   const int saved = dc.SaveDC();
-  const CRect content = GetItemContentRect(item);
-  DrawItemBackground(&dc, client, CRect(tile.TopLeft(), content.Size()), item);
+  DrawItemBackground(&dc, client, GetItemPreviewRect(item), item);
   const UINT state = GetItemState(item, LVIS_SELECTED | LVIS_DROPHILITED);
   if (state & LVIS_DROPHILITED) DrawItemDropHighlight(&dc, client, tile, item);
   else if (state & LVIS_SELECTED) DrawItemSelection(&dc, client, tile, item);
-  const bool drawn = DrawItemContent(&dc, client, content, item);
+  const bool drawn = DrawItemContent(&dc, client, GetItemContentRect(item), item);
   dc.RestoreDC(saved);
   dc.Detach();
   if (!drawn && item < GetItemCount()) DeleteItem(item);
 }
 
-CString CCustomListCtrl::GetItemTip(int item) {
-  if (item < 0 || item >= GetItemCount()) return CString();
-  // The tip's text buffer of the list view's tooltips: 260 characters and the terminating zero.
-  wchar_t buffer[261] = {};
-  return GetItemToolTip(item, L"%ls", buffer, 261) ? CString(buffer) : CString();
+CString CCustomListCtrl::GetItemTip(int item) { return RequestTipText(static_cast<UINT_PTR>(item + 1)); }
+
+BOOL CCustomListCtrl::PreTranslateMessage(MSG* msg) {
+  if (msg->message >= WM_LBUTTONDOWN && msg->message <= WM_MBUTTONDBLCLK) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    bool onTile = false;
+    for (int i = 0; i < GetItemCount() && !onTile; ++i) onTile = GetItemTileRect(i).PtInRect(cursor) != FALSE;
+    if (!onTile) return TRUE;
+  }
+  return CListCtrl::PreTranslateMessage(msg);
+}
+
+INT_PTR CCustomListCtrl::OnToolHitTest(CPoint point, TOOLINFO* info) const {
+  UINT where = 0;
+  const int item = HitTest(point, &where);
+  if (item < 0 || !(where & (LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON))) return -1;
+  info->cbSize = kToolInfoSize;
+  info->hwnd = m_hWnd;
+  info->uId = static_cast<UINT_PTR>(item + 1);
+  info->lpszText = LPSTR_TEXTCALLBACK;
+  info->rect = CRect(point.x - 1, point.y - 1, point.x + 2, point.y + 2);
+  info->uFlags |= kListToolFlags;
+  return static_cast<INT_PTR>(MAKELPARAM(point.x, point.y));
+}
+
+void CCustomListCtrl::OnToolTipText(UINT id, NMHDR* header, LRESULT* result) {
+  const int item = static_cast<int>(id) - 1;
+  if (item < 0 || item >= GetItemCount()) return;
+  std::fill(std::begin(m_szTipText), std::end(m_szTipText), L'\0');
+  const bool filled = GetItemToolTip(item, L"%ls", m_szTipText, static_cast<int>(std::size(m_szTipText)));
+  // A hook may have filled the whole buffer without its terminating zero.
+  m_szTipText[std::size(m_szTipText) - 1] = L'\0';
+  if (filled) reinterpret_cast<NMTTDISPINFOW*>(header)->lpszText = m_szTipText;
+  *result = 0;
+}
+
+void CCustomListCtrl::OnShowWindow() {
+  const int last = GetLastSelectedItem();
+  if (!IsItemFullyVisible(last)) ScrollToItem(last);
+}
+
+void CCustomListCtrl::OnKeyUp(UINT key, UINT, UINT flags) {
+  NMKEY release{};
+  release.hdr.hwndFrom = m_hWnd;
+  release.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+  release.hdr.code = kKeyReleased;
+  release.nVKey = key;
+  release.uFlags = flags;
+  if (CWnd* parent = GetParent()) parent->SendMessage(WM_NOTIFY, release.hdr.idFrom, reinterpret_cast<LPARAM>(&release));
 }
 
 void CCustomListCtrl::OnCustomDraw(NMHDR* header, LRESULT* result) {

@@ -316,7 +316,7 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   static void AppendContextItems(CMenu& menu, std::initializer_list<ContextItem> items);
   static constexpr UINT kClipArtCommand = 12974, kFromFileCommand = 12952, kPasteCommand = 57637;
   // A right click's selection: the topmost object at the client point alone, unless the point lies on
-  // the selection; the break highlight follows a selected axis.
+  // the selection; the break highlight follows a selected axis, and an unpinned event popup hides.
   void SelectForContextMenu(CPoint point);
   // A double click's: the topmost object at the point alone.
   void SelectForDoubleClick(CPoint point);

@@ -23,6 +23,8 @@ bool CBaseChartView::BuildPictureMenu(CMenu& menu) {
 }
 
 void CBaseChartView::SelectForContextMenu(CPoint point) {
+  // The menu takes the place of an unpinned event popup; no hover timer opens one under it.
+  CancelEventHover();
   if (!IsPointInSelection(point)) SelectInRubberBand(0, point, false);
   ReloadSelectionHandles();
   if (m_SelectionHandler.GetGroupCount() > 0) SetHandleMode(&point, CSelectionHandler::kMarksOnly);

@@ -109,6 +109,9 @@ LRESULT CMainFrame::OnProgressStart(WPARAM, LPARAM) {
 LRESULT CMainFrame::OnProgressEnd(WPARAM, LPARAM) {
   m_statusBar.EndProgress();
   EnableWindow(TRUE);
+  // The toolkit drops the keyboard focus of a window it disables; the page's view takes it again, so
+  // the frame's keys work without a click.
+  if (CView* view = GetActiveView()) view->SetFocus();
   AfterProgressStep();
   return 0;
 }

@@ -167,8 +167,17 @@ void CPresentationToolBar::OnPaint() {
 
 BOOL CPresentationToolBar::OnEraseBkgnd(CDC*) { return TRUE; }
 
-void CPresentationToolBar::EnableStepBack(bool enable) { m_buttons[3]->enabled = enable; }
-void CPresentationToolBar::EnableStepForward(bool enable) { m_buttons[4]->enabled = enable; }
+void CPresentationToolBar::EnableStepBack(bool enable) { EnableButton(kStepBackButton, enable); }
+void CPresentationToolBar::EnableStepForward(bool enable) { EnableButton(kStepForwardButton, enable); }
+
+void CPresentationToolBar::EnableButton(int index, bool enable) {
+  // The view keeps its buttons up to date before the toolbar's window is made too.
+  if (index < static_cast<int>(m_buttons.size())) m_buttons[static_cast<size_t>(index)]->enabled = enable;
+}
+
+bool CPresentationToolBar::IsButtonEnabled(int index) const {
+  return index < static_cast<int>(m_buttons.size()) && m_buttons[static_cast<size_t>(index)]->enabled;
+}
 
 void CPresentationToolBar::SetChartNames(const ARRAY<CString>& names) { m_ChartNames = names; }
 

@@ -32,6 +32,7 @@ class CPresentationToolBar : public CWnd {
   // The view's timer that hides the cursor, which a move over the toolbar stops.
   static constexpr UINT_PTR kCursorHideTimer = 13283;
   static constexpr int kButtonCount = 5;
+  static constexpr int kStepBackButton = 3, kStepForwardButton = 4;
 
   CPresentationToolBar();
   ~CPresentationToolBar() override;
@@ -48,6 +49,8 @@ class CPresentationToolBar : public CWnd {
 
   void EnableStepBack(bool enable);
   void EnableStepForward(bool enable);
+  // False also before the buttons are made.
+  bool IsButtonEnabled(int index) const;
   void SetChartNames(const ARRAY<CString>& names);
   // Checks the chart in "Go to Chart": the menus are built again.
   void SetCurrentChart(int chart);
@@ -88,6 +91,7 @@ class CPresentationToolBar : public CWnd {
   // The composite at the toolbar's size and the bar picture, anew.
   void RecreateBuffers();
 
+  void EnableButton(int index, bool enable);
   void RunButton(int index);
   // The menu at the cursor and the command chosen in it.
   void RunMenu();

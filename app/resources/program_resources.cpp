@@ -2,12 +2,14 @@
 #include "app/resources/program_resources.h"
 
 #include "app/dialogs/which_events_dlg.h"
+#include "app/resources/auto_arrange_template.h"
 #include "app/resources/custom_dictionary_template.h"
 #include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
 #include "app/resources/preferences_spelling_template.h"
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
+#include "app/resources/small_dialog_templates.h"
 #include "app/resources/theme_list_template.h"
 #include "app/resources/time_increments_template.h"
 #include "platform/mfc/cursor.h"
@@ -122,6 +124,8 @@ void RegisterProgramResources() {
   RegisterPreferencesSpellingTemplate();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
+  RegisterSmallDialogTemplates();
+  RegisterAutoArrangeTemplate();
   // The new chart's question.
   RegisterWhichEventsTemplate();
 }

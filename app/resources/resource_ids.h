@@ -132,6 +132,22 @@ inline constexpr UINT IDC_DICTIONARY_WORD = 1025;
 inline constexpr UINT IDC_DICTIONARY_WORDS = 1167;
 inline constexpr UINT IDC_DICTIONARY_ADD = 1171;
 inline constexpr UINT IDC_DICTIONARY_REMOVE = 1172;
+// The caption, colours and texts dialogs; the colours and texts dialogs make their other controls at run
+// time.
+inline constexpr UINT IDD_EDIT_CAPTION = 154;
+inline constexpr UINT IDC_CAPTION_TEXT = 1025;
+inline constexpr UINT IDD_COLORS = 139;
+inline constexpr UINT IDD_TEXTS = 143;
+// The Auto Arrange Events dialog and its controls.
+inline constexpr UINT IDD_AUTO_ARRANGE = 387;
+inline constexpr UINT IDC_ARRANGE_LABEL = 1215;
+inline constexpr UINT IDC_ARRANGE_STAIRCASE = 1473;
+inline constexpr UINT IDC_ARRANGE_STAIRCASE_ALL = 1178;
+inline constexpr UINT IDC_ARRANGE_STAIRCASE_BY_CATEGORY = 1468;
+inline constexpr UINT IDC_ARRANGE_COMPACT = 1474;
+inline constexpr UINT IDC_ARRANGE_COMPACT_ALL = 1469;
+inline constexpr UINT IDC_ARRANGE_COMPACT_BY_CATEGORY = 1470;
+inline constexpr UINT IDC_ARRANGE_SHOW_EVERY_TIME = 1072;
 // The document's hidden command that shows the Format dialog on a test text box.
 inline constexpr UINT ID_FORMAT_TEXT_BOX_TEST = 13094;
 // The PDF printer kit's object could not be made (posted to the main window).

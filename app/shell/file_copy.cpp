@@ -1,8 +1,9 @@
-// Whole-file copies that never leave a partial target.
+// Whole-file copies that never leave a partial target, and whole-file comparison.
 #include "app/shell/file_copy.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/io/atomic_file.h"
 #include "platform/io/wide_file.h"
@@ -38,4 +39,22 @@ bool CopyFileOver(const wchar_t* source, const wchar_t* target) {
 
 bool CopyFileNew(const wchar_t* source, const wchar_t* target) {
   return Copy(source, target, io::AtomicFile::Mode::kNoReplace);
+}
+
+bool SameFileBytes(const wchar_t* first, const wchar_t* second) {
+  FILE* a = _wfopen(first, L"rb");
+  FILE* b = a ? _wfopen(second, L"rb") : nullptr;
+  bool same = b != nullptr;
+  char left[1 << 16], right[1 << 16];
+  while (same) {
+    const size_t n = std::fread(left, 1, sizeof left, a);
+    if (std::fread(right, 1, sizeof right, b) != n || std::memcmp(left, right, n) != 0 || std::ferror(a) || std::ferror(b)) {
+      same = false;
+    } else if (n < sizeof left) {
+      break;
+    }
+  }
+  if (b) std::fclose(b);
+  if (a) std::fclose(a);
+  return same;
 }

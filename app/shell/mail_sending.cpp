@@ -10,27 +10,15 @@
 
 #include "app/shell/mailer_launcher.h"
 #include "platform/io/registry.h"
-#include "platform/mapi/simple_mapi.h"
+#include "platform/mapi/mapi_library.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/proc/find_in_path.h"
-#include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
 #include "utility/registry_keys.h"
 
 namespace {
-
-// Simple MAPI's record for the process: MAPISendMail once bound stays bound.
-struct SimpleMapiState {
-  ULONG (*sendMail)(LHANDLE, ULONG_PTR, MapiMessage*, FLAGS, ULONG) = nullptr;
-  bool tried = false;
-};
-
-SimpleMapiState& MapiState() {
-  static SimpleMapiState state;
-  return state;
-}
 
 constexpr wchar_t kOutlookClient[] = L"Microsoft Outlook";
 
@@ -54,12 +42,6 @@ std::wstring ReadText(HKEY root, const std::wstring& keyList, size_t characters)
   return value.substr(0, value.find(L'\0'));
 }
 
-std::wstring DefaultMailClient() {
-  // A blank value name is trimmed to the empty one: the key's default value.
-  static const wchar_t kMailClientKeys[] = L"Software\0Clients\0Mail\0 \0\0";
-  return ReadText(HKEY_LOCAL_MACHINE, std::wstring(kMailClientKeys, std::size(kMailClientKeys) - 1), 256);
-}
-
 bool IsVersionName(const wchar_t* name) {
   if (!*name) return false;
   for (const wchar_t* c = name; *c; ++c)
@@ -67,6 +49,7 @@ bool IsVersionName(const wchar_t* name) {
   return true;
 }
 
+void ShowMapiLoadFailure() { AfxMessageBox(AFX_IDP_FAILED_MAPI_LOAD, MB_OK | MB_ICONWARNING); }
 void ShowSendFailure() { AfxMessageBox(AFX_IDP_FAILED_MAPI_SEND, MB_OK | MB_ICONWARNING); }
 
 }  // namespace
@@ -90,7 +73,7 @@ bool FindOutlookBitness(const wchar_t* officeKey, bool& x64) {
 }
 
 bool IsOutlookDefaultMailClient(bool& is64Bit) {
-  if (DefaultMailClient() != kOutlookClient) return false;
+  if (ReadDefaultMailClient() != kOutlookClient) return false;
   is64Bit = true;
   bool x64 = false;
   if (FindOutlookBitness(L"SOFTWARE\\Microsoft\\Office", x64)) return true;
@@ -100,55 +83,29 @@ bool IsOutlookDefaultMailClient(bool& is64Bit) {
   return true;
 }
 
-bool LoadMapiLibrary() {
-  SimpleMapiState& state = MapiState();
-  if (state.sendMail) return true;
-  if (!proc::FindInSearchPath("xdg-email")) return false;
-  state.sendMail = &MAPISendMail;
-  return true;
-}
-
 bool IsSimpleMapiAvailable() {
-  SimpleMapiState& state = MapiState();
+  MapiLibraryBinding& binding = TheMapiLibrary();
   if (!proc::FindInSearchPath("xdg-email")) return false;
-  if (!state.sendMail) {
+  if (!binding.sendMail) {
     LoadMapiLibrary();
-    state.tried = true;
+    binding.tried = true;
   }
-  return state.sendMail != nullptr;
+  return binding.sendMail != nullptr;
 }
 
 bool EnsureMapiLoaded(bool showMessage) {
-  SimpleMapiState& state = MapiState();
-  if (!state.tried && !state.sendMail && !LoadMapiLibrary() && showMessage)
-    AfxMessageBox(AFX_IDP_FAILED_MAPI_LOAD, MB_OK | MB_ICONWARNING);
-  state.tried = true;
-  return state.sendMail != nullptr;
+  return EnsureMapiLibrary(showMessage ? &ShowMapiLoadFailure : nullptr);
 }
 
 void SendFilesBySimpleMapi(const std::vector<CString>& paths) {
   if (!EnsureMapiLoaded(true)) return;
-  std::vector<std::string> fullPaths, names;
-  for (const CString& path : paths) {
-    fullPaths.push_back(text::ToUtf8(path.str()));
-    const size_t slash = fullPaths.back().rfind('/');
-    names.push_back(slash == std::string::npos ? fullPaths.back() : fullPaths.back().substr(slash + 1));
-  }
-  std::vector<MapiFileDesc> files(paths.size(), MapiFileDesc{});
-  for (size_t i = 0; i < files.size(); ++i) {
-    files[i].nPosition = 0xFFFFFFFF;
-    files[i].lpszPathName = fullPaths[i].data();
-    files[i].lpszFileName = names[i].data();
-  }
-  MapiMessage message{};
-  message.nFileCount = static_cast<ULONG>(files.size());
-  message.lpFiles = files.data();
+  std::vector<std::wstring> files;
+  for (const CString& path : paths) files.push_back(path.str());
   // The program's windows take no input while the mail program has the message.
   CWnd* owner = AfxGetMainWnd();
   const bool wasEnabled = owner && owner->IsWindowEnabled();
   if (wasEnabled) owner->EnableWindow(FALSE);
-  const ULONG result = MapiState().sendMail(0, reinterpret_cast<ULONG_PTR>(owner ? owner->m_hWnd : nullptr), &message,
-                                            MAPI_LOGON_UI | MAPI_DIALOG, 0);
+  const ULONG result = SendAttachedFiles(owner ? owner->m_hWnd : nullptr, files);
   if (wasEnabled) {
     owner->EnableWindow(TRUE);
     owner->SetFocus();

@@ -21,9 +21,6 @@ bool IsSimpleMapiAvailable();
 // Binds MAPISendMail on the first call; when that fails and showMessage is set, the framework's
 // load failure message is shown once. True when bound.
 bool EnsureMapiLoaded(bool showMessage);
-// MAPISendMail is the program's own, bound without loading any library (a library the registry names
-// would be code anyone writing the registry file could place); true when xdg-email can be started.
-bool LoadMapiLibrary();
 
 // The default mail client (the default value of HKEY_LOCAL_MACHINE "Software\Clients\Mail") is exactly
 // "Microsoft Outlook" and an Outlook is installed under "SOFTWARE\Microsoft\Office" (64-bit) or

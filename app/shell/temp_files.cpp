@@ -114,3 +114,17 @@ void DeleteRegisteredTempFiles() {
     }
   }
 }
+
+TempFilesKeptThroughReset::TempFilesKeptThroughReset(const ARRAY<CString>& paths) {
+  ARRAY<CString>& registry = Registry();
+  for (int32_t i = 0; i < paths.Length(); ++i) {
+    for (int32_t n = registry.Length() - 1; n >= 0; --n) {
+      if (registry[n] != paths[i]) continue;
+      registry.Remove(n);
+      m_kept.Insert(paths[i]);
+      break;
+    }
+  }
+}
+
+TempFilesKeptThroughReset::~TempFilesKeptThroughReset() { RegisterTempFiles(m_kept); }

@@ -25,3 +25,17 @@ void RegisterTempFiles(const ARRAY<CString>& paths);
 // Deletes every registered file, then every registered folder deepest first, and empties the registry;
 // what cannot be deleted is left and the rest goes on.
 void DeleteRegisteredTempFiles();
+
+// Takes the paths out of the registry while it lives, so that a reset in that time leaves them, and
+// registers them again at its end: the files unpacked for a document being opened outlive the reset
+// that opening makes, and go with the next one.
+class TempFilesKeptThroughReset {
+ public:
+  explicit TempFilesKeptThroughReset(const ARRAY<CString>& paths);
+  ~TempFilesKeptThroughReset();
+  TempFilesKeptThroughReset(const TempFilesKeptThroughReset&) = delete;
+  TempFilesKeptThroughReset& operator=(const TempFilesKeptThroughReset&) = delete;
+
+ private:
+  ARRAY<CString> m_kept;
+};

@@ -168,6 +168,9 @@ class CYarnlogApp : public CWinApp {
   // command line's file exists and fails to open: start-up ends. A last used file that fails gives a new
   // document; opened says whether a document was opened or made in its place.
   bool OpenStartFile(const CString& commandLineFile, const CAppOptions& options, bool& opened);
+  // The file a start opens when the command line names none: the last used one, when the options ask
+  // for it and no other instance runs (that one likely shows it already); empty when there is none.
+  CString LastUsedStartFile(const CAppOptions& options);
   // The command line's file given to the running instance that should have it: a ".zrw" to another
   // instance for import, any file to the instance that shows it (brought to the front). True when it
   // was: this run ends.

@@ -10,6 +10,7 @@
 #include "app/shell/document_file_kind.h"
 #include "app/shell/frame_messages.h"
 #include "app/shell/package_unpack.h"
+#include "app/shell/temp_files.h"
 #include "app/shell/yarnlog_app.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/foundations/array.h"
@@ -69,17 +70,20 @@ bool CYarnlogApp::OpenOrImportFile(const wchar_t* path, bool fromStartUp) {
   if (!fromStartUp && OpenInOtherInstance(path)) return true;
   if (doc) doc->SetModifiedFlag(FALSE);
   CString opened = path;
+  ARRAY<CString> unpacked;
   if (!m_bPresent && IsPackagePath(path)) {
     CString refusal;
     if (!CheckDocumentVersion(path, refusal)) {
       AfxMessageBox(refusal, MB_ICONERROR);  // the stop icon
       return false;
     }
-    ARRAY<CString> files;
-    if (!UnpackPackage(path, files, true) || files.Length() == 0) return false;
-    opened = files[0];
+    if (!UnpackPackage(path, unpacked, true) || unpacked.Length() == 0) return false;
+    opened = unpacked[0];
   }
-  if (!OpenDocumentFile(opened)) return false;
+  {
+    const TempFilesKeptThroughReset kept(unpacked);
+    if (!OpenDocumentFile(opened)) return false;
+  }
   if (EndsWithNoCase(opened, L".zrw")) {
     if (CYarnlogDoc* now = ActiveDocument(m_pMainWnd)) now->SetPathName(now->m_strDocumentPath, FALSE);
   }

@@ -1,5 +1,7 @@
 // The publish job: a command line that opens or imports a document and publishes its chart runs without
 // a window, unattended, and its exit code says whether the picture was written.
+#include "app/shell/app_options.h"
+#include "app/shell/data_files.h"
 #include "app/shell/kcx_command_line.h"
 #include "app/shell/yarnlog_app.h"
 #include "app/shell/yarnlog_doc.h"
@@ -24,6 +26,13 @@ BOOL CYarnlogApp::RunsWithoutWindow() {
   commands.GetOption(L"publish", publish);
   commands.GetOption(L"file", file);
   commands.GetOption(L"import", import);
+  if (!publish.IsEmpty() && file.IsEmpty() && import.IsEmpty()) {
+    // Without a file or an import the job publishes what the start would open; with nothing to open,
+    // the program starts as without the switch.
+    CAppOptions options;
+    options.Load(GetAppIniFilePath());
+    file = LastUsedStartFile(options);
+  }
   m_bPublishJob = !publish.IsEmpty() && (!file.IsEmpty() || !import.IsEmpty());
   // Nobody is there to answer: every box takes its default and is logged.
   if (m_bPublishJob) EnableUnattended();

@@ -88,7 +88,8 @@ BOOL CYarnlogApp::InitInstance() {
   // The record's and the bus's failures leave this instance unseen by the others; it still runs. A
   // publishing job joins the record too, as every start does.
   m_InstanceRecord.OpenShared(L"CONTROL_FILE", L"KCX_SHARED_FILE");
-  if (m_bPublishJob) return RunPublishJob(commands, file, import);
+  // "/publish" alone publishes the file the start would open, the last used one.
+  if (m_bPublishJob) return RunPublishJob(commands, file.IsEmpty() && import.IsEmpty() ? LastUsedStartFile(options) : file, import);
 
   StartInstanceBus();
   if (!file.IsEmpty() && HandToRunningInstance(file)) {
@@ -148,9 +149,7 @@ bool CYarnlogApp::HandToRunningInstance(const CString& file) {
 
 bool CYarnlogApp::OpenStartFile(const CString& commandLineFile, const CAppOptions& options, bool& opened) {
   const bool fromCommandLine = !commandLineFile.IsEmpty();
-  CString path = commandLineFile;
-  // The last used file only when no other instance runs: it likely shows it already.
-  if (!fromCommandLine && options.m_bOpenLastUsedFile && CountRunningInstances() < 2) path = GetLastUsedFile();
+  const CString path = fromCommandLine ? commandLineFile : LastUsedStartFile(options);
   // A path that names nothing opens nothing and is no failure.
   if (path.IsEmpty() || !FileExists(path)) return true;
   if (OpenOrImportFile(path, true)) {
@@ -162,6 +161,12 @@ bool CYarnlogApp::OpenStartFile(const CString& commandLineFile, const CAppOption
   CreateNewDocument();
   opened = true;
   return true;
+}
+
+CString CYarnlogApp::LastUsedStartFile(const CAppOptions& options) {
+  if (!options.m_bOpenLastUsedFile || CountRunningInstances() >= 2) return CString();
+  const CString path = GetLastUsedFile();
+  return FileExists(path) ? path : CString();
 }
 
 bool CYarnlogApp::StartJournal() {

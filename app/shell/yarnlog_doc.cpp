@@ -149,13 +149,9 @@ void CYarnlogDoc::InitDocument() {
     m_pCurrentChartView->ResetChartViewPtrs();
     m_pCurrentChartView->ResetEventArrayPtrs(true);
   }
+  // The chart style defaults stay as the user saved them: their date range and header text are the
+  // user's, and each reset saves them back.
   LoadChartOptions();
-  // A new document's chart style defaults cover all dates and carry no header text of their own.
-  m_chartOptions.m_bDateRangeFlag1 = true;
-  m_chartOptions.m_bDateRangeFlag2 = true;
-  m_chartOptions.m_RangeStart = BIGDATE();
-  m_chartOptions.m_RangeEnd = BIGDATE();
-  m_chartOptions.m_HeaderText.Empty();
   m_bCellEditActive = false;
   m_strCustomHeading.Empty();
   SetModifiedFlag(FALSE);

@@ -8,6 +8,7 @@
 #include "app/shell/app_options_keys.h"
 #include "app/shell/data_files.h"
 #include "app/shell/document_hints.h"
+#include "app/shell/new_chart_looks.h"
 #include "app/shell/progress.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/chart_slide.h"
@@ -30,7 +31,6 @@ namespace {
 // Position 0 and 98 charts: a stack this long takes no more.
 constexpr int kFullStack = 99;
 constexpr int kVerticalFlagChart = 3;
-constexpr uint32_t kNoJustifyStep = 3;
 constexpr int kThemeErrorChars = 519;
 
 CAppOptions LoadedOptions() {
@@ -122,25 +122,13 @@ int CYarnlogDoc::NewChart(int kind) {
       cEVENT& event = m_events[i];
       chart->SetUseable(event, eventsChoice == 1 && current ? current->GetUseable(event) : 1);
     }
-    chart->GetLegend().Show(options.m_bShowLegend);
-    chart->ShowGridlines(&options.m_bShowGridLines);
-    chart->ShowBorder(&options.m_bShowBorders);
+    ApplyNewChartLooks(*chart, options);
   }
   view->SetName(L"Untitled");
 
   CChartSlide* slide = stack.InsertSlide(view, -1);
   if (slide) {
-    slide->m_bInPresentation = options.m_bChartPresent;
-    slide->m_nHighlight = static_cast<uint32_t>(options.m_nChartHighlight);
-    slide->m_nJustify = options.m_bChartStep ? static_cast<uint32_t>(options.m_nChartJustify) : kNoJustifyStep;
-    slide->m_bFitHeight = options.m_bChartToHeight;
-    slide->m_bInfoPopups = options.m_bShowExtraEventInfo;
-    slide->m_InfoPopupColumns = options.m_InfoPopupColumns;
-    slide->m_nStepOrder = options.m_nEventStepOrder;
-    for (const auto& column : m_columns.VisibleColumns()) {
-      if (CChronology* chron = view->GetChron()) chron->AddColumn(column->GetColumnID());
-      if (column->IsCustomColumn()) slide->m_InfoPopupColumns.AddColumn(column->GetColumnID(), false);
-    }
+    ApplyNewSlideSettings(*slide, *view, options, m_columns);
     if (m_bDocumentReady) JournalViewAndSlide(stack, *view, *slide, JOURNAL_INSERT);
   }
   if (chart) chart->SuppressJournaling(wasQuiet);

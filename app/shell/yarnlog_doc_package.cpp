@@ -83,7 +83,7 @@ void CYarnlogDoc::OnPackageForSharing() {
   if (!partial.IsEmpty()) {
     DisabledMainWindow disabled;
     CWaitCursor wait;
-    result = package.Pack(partial);
+    result = package.Pack(partial, chosen);
   }
   if (result == 0 && std::rename(io::NativePath(partial.GetString()).c_str(), io::NativePath(chosen.GetString()).c_str()) != 0) {
     const int error = errno;

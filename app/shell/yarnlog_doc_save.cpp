@@ -116,7 +116,9 @@ BOOL CYarnlogDoc::OnSaveDocument(const wchar_t* path) {
       }
       if (!written) {
         ShowSaveError(Formatted(L"Unable to Save File %s.", target));
-        if (CopyFileOver(backup, target)) {
+        // The writer replaces the original only once the new file is whole: an original that still
+        // holds the backed-up bytes needs no restore, which on a full disk would fail as well.
+        if (SameFileBytes(target, backup) || CopyFileOver(backup, target)) {
           _wunlink(backup);
         } else {
           ShowSaveError(Formatted(L"Unable to restore original file %s from %s", target, backup));
@@ -167,9 +169,13 @@ bool CYarnlogDoc::SaveDocumentAs(const wchar_t* path, int kind) {
   if (kind == 1 && AfxMessageBox(L"Kestrane specific data,\nsuch as start and end times,\nwill not be saved to "
                                  L"Kestrane Zizared.\n\nDo you wish to continue?",
                                  MB_YESNO) != IDYES) {
+    ReportProgress(1.0f);
     return false;
   }
-  return WriteDocumentFile(path, m_events, columns, kind);
+  const bool written = WriteDocumentFile(path, m_events, columns, kind);
+  // The export says when it fails; a save's caller says so itself.
+  if (!written && kind == 1) ShowSaveError(Formatted(L"Unable to Save File %s.", path));
+  return written;
 }
 
 bool CYarnlogDoc::WriteDocumentFile(const wchar_t* path, EVENT_ARRAY& events, ARRAY<ColumnMap>& columns, int kind) {

@@ -33,8 +33,9 @@ class CPackage {
 
   // 0 when the engine wrote the package; 9 when some added files cannot be read and the user did not
   // choose to leave them out; -1 without the engine or when a path does not fit the engine's buffers;
-  // else the engine's code. Shows no message of its own: its callers report.
-  int Pack(const wchar_t* packagePath);
+  // else the engine's code. Shows no message of its own: its callers report. The question and the
+  // progress name shownPath when given: the package may be written under a passing name.
+  int Pack(const wchar_t* packagePath, const wchar_t* shownPath = nullptr);
   // Extracts the package into the folder and fills the main file and the list with what was placed.
   // 0; -1 with text in error when the engine is missing, a path does not fit, memory runs out or the
   // package's comment is not a valid one; else the engine's code, after a message that says so.

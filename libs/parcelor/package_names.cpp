@@ -110,7 +110,10 @@ int UnpackRenameCallback(zipengine::RenameRecord* record, void* data) {
     MakeTempFileName(proposal.c_str(), mainTarget.c_str(), crcName);
     path = placedFolder + FreeName(*placement, placedFolder, crcName.str());
   }
-  if (WriteEngineField(path, record->output)) placement->placed.InsertInPlace(CString(path));
+  if (!WriteEngineField(path, record->output)) return 0;
+  placement->placed.InsertInPlace(CString(path));
+  const bool isMain = storedFolder.empty() && text::EqualsNoCase(stored, FileNameOf(mainTarget));
+  if (isMain && placement->mainPlaced.IsEmpty()) placement->mainPlaced = CString(path);
   return 0;
 }
 

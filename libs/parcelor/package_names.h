@@ -11,11 +11,13 @@
 
 namespace parcelor {
 
-// What the unpacking rename callback works from and fills: the main document's target path and every
-// path placed so far, kept sorted without regard to case.
+// What the unpacking rename callback works from and fills: the main document's target path, the path
+// its entry was written to (its stored name may differ from the comment's in case; empty until then)
+// and every path placed so far, kept sorted without regard to case.
 struct PlacementRecord {
   PlacementRecord();
   CString mainTarget;
+  CString mainPlaced;
   ARRAY<CString> placed;
 };
 

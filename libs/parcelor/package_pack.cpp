@@ -24,8 +24,9 @@ using zipengine::ZipParams;
 
 }  // namespace
 
-int CPackage::Pack(const wchar_t* packagePath) {
+int CPackage::Pack(const wchar_t* packagePath, const wchar_t* shownPath) {
   if (!m_pZip) return -1;
+  const wchar_t* shown = shownPath ? shownPath : packagePath;
   std::string package, tempFolder, mainFile;
   if (!parcelor::ToEngineText(packagePath ? packagePath : L"", package) ||
       !parcelor::ToEngineText(m_strTempFolder.str(), tempFolder) || !parcelor::ToEngineText(m_strMainFile.str(), mainFile))
@@ -60,7 +61,7 @@ int CPackage::Pack(const wchar_t* packagePath) {
   }
   const std::string comment =
       std::to_string(kPackageFormatVersion) + ' ' + text::ToUtf8(parcelor::FileNameOf(m_strMainFile.str()));
-  if (!unreadable.IsEmpty() && parcelor::AskSkipUnreadable(packagePath, unreadable) != IDYES) return kSkipRefused;
+  if (!unreadable.IsEmpty() && parcelor::AskSkipUnreadable(shown, unreadable) != IDYES) return kSkipRefused;
 
   *block = *model;
   block->function = zipengine::kZipAddFunction;
@@ -70,7 +71,7 @@ int CPackage::Pack(const wchar_t* packagePath) {
   block->majorStatus = &parcelor::MajorStatusCallback;
   block->minorStatus = &parcelor::MinorStatusCallback;
   parcelor::CPackProgressDlg progress;
-  if (parcelor::PrepareProgress(&progress, packagePath, true)) {
+  if (parcelor::PrepareProgress(&progress, shown, true)) {
     block->majorData = block->minorData = &progress;
     progress.ShowWindow(SW_SHOW);
   }

@@ -158,7 +158,7 @@ int CPackage::UnPack(const wchar_t* packagePath, const wchar_t* targetFolder, CS
   }
   if (progress.m_hWnd) progress.DestroyWindow();
 
-  SetMainFile(placement.mainTarget);
+  SetMainFile(placement.mainPlaced.IsEmpty() ? placement.mainTarget : placement.mainPlaced);
   for (int i = 0; i < placement.placed.Length(); ++i) AddFile(placement.placed[i]);
   if (result != 0) {
     CString canceled;

@@ -1,4 +1,4 @@
-// The button wrapper: owner drawing reflected from the parent, and the switch to owner drawing.
+// The button wrapper: its making at run time, owner drawing reflected from the parent, and the switch to owner drawing.
 #include "platform/mfc/button.h"
 
 #include <wx/window.h>
@@ -9,6 +9,17 @@
 #include "platform/mfc/wnd_private.h"
 
 VZ_IMPLEMENT_DYNAMIC(CButton, CWnd)
+
+BOOL CButton::Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  wxWindow* parentWx = parent ? parent->GetWx() : nullptr;
+  if (m_hWnd || !parentWx) return FALSE;
+  const DialogItemTemplate item{kButtonClass, static_cast<int>(id), text ? text : L"", style};
+  wxWindow* control = CreateTemplateControl(parentWx, item, CRect(rect), parentWx->GetFont());
+  if (!control) return FALSE;
+  Attach(HandleOf(control));
+  BindEvents(false);
+  return TRUE;
+}
 
 BOOL CButton::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
   if (message != WM_DRAWITEM) return FALSE;

@@ -9,8 +9,12 @@ VZ_IMPLEMENT_DYNAMIC(CCommonControl, CWnd)
 
 BOOL CCommonControl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   if (m_hWnd || !parent || !parent->m_hWnd) return FALSE;
-  wxWindow* control = CreateControl(parent->GetWx(), style, CRect(rect), WxId(id));
+  // The toolkit refuses ids from 32767 up at creation (run-time controls take ids near 65000); such an
+  // id is given once the control exists.
+  const int wxId = WxId(id);
+  wxWindow* control = CreateControl(parent->GetWx(), style, CRect(rect), wxId >= 0 ? wxId : wxID_ANY);
   if (!control) return FALSE;
+  control->SetId(wxId);
   m_dwStyle = style;
   Attach(HandleOf(control));
   BindEvents(DrawsItself());

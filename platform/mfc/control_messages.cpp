@@ -14,6 +14,7 @@
 #include <wx/tglbtn.h>
 
 #include "platform/mfc/control_messages.h"
+#include "platform/mfc/radio_clearing.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
@@ -148,7 +149,8 @@ void SetCheckOf(wxWindow* window, int state) {
     const bool undetermined = state == BST_INDETERMINATE && box->Is3State();
     box->Set3StateValue(undetermined ? wxCHK_UNDETERMINED : state == BST_CHECKED ? wxCHK_CHECKED : wxCHK_UNCHECKED);
   } else if (auto* radio = dynamic_cast<wxRadioButton*>(window)) {
-    radio->SetValue(state == BST_CHECKED);
+    if (state == BST_CHECKED) radio->SetValue(true);
+    else mfc_detail::ClearRadio(*radio);
   } else if (auto* toggle = dynamic_cast<wxToggleButton*>(window)) {
     toggle->SetValue(state == BST_CHECKED);
   }

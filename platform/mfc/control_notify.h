@@ -86,6 +86,13 @@ struct NMLVKEYDOWN {
   UINT flags;
 };
 
+// A key released on a control: its virtual key and the release's key flags.
+struct NMKEY {
+  NMHDR hdr;
+  UINT nVKey;
+  UINT uFlags;
+};
+
 struct NMDATETIMECHANGE {
   NMHDR nmhdr;
   DWORD dwFlags;  // GDT_VALID or GDT_NONE

@@ -1,4 +1,4 @@
-// The single-line text field on the toolkit's text control, and its keys and focus as messages.
+// The text field, single-line or multi-line, on the toolkit's text control, and its keys and focus as messages.
 #include "platform/mfc/edit.h"
 
 #include <wx/textctrl.h>
@@ -18,6 +18,8 @@ wxWindow* CEdit::CreateControl(wxWindow* parent, DWORD style, const CRect& rect,
   long textStyle = wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB;
   if (!(style & WS_BORDER)) textStyle |= wxBORDER_NONE;
   if (style & ES_READONLY) textStyle |= wxTE_READONLY;
+  // A multi-line field wraps its lines and scrolls them vertically.
+  if (style & ES_MULTILINE) textStyle |= wxTE_MULTILINE | wxTE_BESTWRAP;
   return new wxTextCtrl(parent, wxId, wxEmptyString, wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()),
                         textStyle);
 }
@@ -52,8 +54,9 @@ void CEdit::BindNotifications() {
 
 void CEdit::SetSel(int start, int end, BOOL noScroll) {
   if (!m_hWnd) return;
-  Text(*this)->SetSelection(start, end);
+  // Scrolling a one-line field moves its caret, which would drop a selection made before it.
   if (!noScroll) Text(*this)->ShowPosition(end < 0 ? Text(*this)->GetLastPosition() : end);
+  Text(*this)->SetSelection(start, end);
 }
 
 void CEdit::GetSel(int& start, int& end) const {

@@ -1,5 +1,5 @@
-// CEdit: a single-line text field over wxTextCtrl with its text and selection; its keys and focus
-// reach its own message map, and losing the focus tells the parent EN_KILLFOCUS.
+// CEdit: a text field over wxTextCtrl, one line or (ES_MULTILINE) several, with its text and selection;
+// its keys and focus reach its own message map, and losing the focus tells the parent EN_KILLFOCUS.
 #pragma once
 
 #include "platform/mfc/common_control.h"

@@ -39,6 +39,8 @@ CFrameWnd::~CFrameWnd() {
 }
 
 wxWindow* CFrameWnd::CreateWx(wxWindow* parent, const CREATESTRUCT& cs) {
+  // A frame inside another window (an embedded control's) is a plain child without a caption.
+  if ((cs.style & WS_CHILD) && parent) return CWnd::CreateWx(parent, cs);
   const bool sized = cs.cx > 0 && cs.cy > 0;
   auto* frame = new wxFrame(parent, wxID_ANY, wxString::FromUTF8(text::ToUtf8(m_strTitle.str())),
                             sized ? wxPoint(cs.x, cs.y) : wxDefaultPosition, sized ? wxSize(cs.cx, cs.cy) : wxSize(800, 600));
@@ -275,7 +277,7 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
   if (addToTitle && (GetStyle() & FWS_ADDTOTITLE) && doc && !doc->GetTitle().IsEmpty()) {
     title = (GetStyle() & FWS_PREFIXTITLE) ? doc->GetTitle() + L" - " + m_strTitle : m_strTitle + L" - " + doc->GetTitle();
   }
-  if (m_hWnd) static_cast<wxFrame*>(GetWx())->SetTitle(wxString::FromUTF8(text::ToUtf8(title.str())));
+  if (auto* top = m_hWnd ? dynamic_cast<wxFrame*>(GetWx()) : nullptr) top->SetTitle(wxString::FromUTF8(text::ToUtf8(title.str())));
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible) {

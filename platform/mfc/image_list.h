@@ -13,7 +13,7 @@
 class CWnd;
 class wxBitmap;
 
-inline constexpr UINT ILC_MASK = 0x1, ILC_COLOR8 = 0x8, ILC_COLOR24 = 0x18, ILC_COLOR32 = 0x20;
+inline constexpr UINT ILC_MASK = 0x1, ILC_COLOR4 = 0x4, ILC_COLOR8 = 0x8, ILC_COLOR24 = 0x18, ILC_COLOR32 = 0x20;
 inline constexpr UINT ILD_NORMAL = 0x0, ILD_TRANSPARENT = 0x1;
 
 class CImageList : public CObject {

@@ -2,7 +2,9 @@
 #include "platform/mfc/list_ctrl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
@@ -11,6 +13,8 @@
 #include "platform/gdi/gdi_object.h"
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/image_list.h"
+#include "platform/mfc/tool_tips.h"
+#include "platform/mfc/wnd_private.h"
 #include "platform/wxgdi/window_dc.h"
 #include "platform/wxui/wx_text.h"
 
@@ -39,6 +43,15 @@ bool ValidItem(const CListCtrl& list, int item) { return item >= 0 && item < lis
 wxWindow* ItemWindow(const CWnd& wnd) {
   wxWindow* list = wnd.GetWx();
   return list->GetChildren().empty() ? list : list->GetChildren().front();
+}
+
+// The release of Ctrl or Shift matters to a list's owner (it may end a drag held by the key).
+UINT ModifierOrVirtualKey(int code) {
+  switch (code) {
+    case WXK_CONTROL: return VK_CONTROL;
+    case WXK_SHIFT: return VK_SHIFT;
+    default: return mfc_detail::VirtualKey(code);
+  }
 }
 
 void Copy(const CImageList& from, wxImageList& to) {
@@ -126,31 +139,47 @@ void CListCtrl::BindItemWindow(wxWindow* items) {
   // A click is a press and a release both over the items; a release after a press elsewhere is none.
   auto pressed = std::make_shared<bool>(false);
   items->Bind(wxEVT_LEFT_DOWN, [this, items, pressed](wxMouseEvent& e) {
+    if (SwallowsButton(WM_LBUTTONDOWN, items, e)) return;
     *pressed = true;
     const wxPoint inList = e.GetPosition() + items->GetPosition();
     m_ptLastClick = {inList.x, inList.y};
     e.Skip();
   });
   // A list that takes mouse messages itself (a drag it runs) hears moves and releases in its pixels.
-  auto forward = [this, items](UINT message) {
-    return [this, items, message](wxMouseEvent& e) {
-      e.Skip();
-      const wxPoint inList = e.GetPosition() + items->GetPosition();
-      LRESULT result = 0;
-      OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(inList.x, inList.y), &result);
-    };
+  auto forward = [this, items](UINT message, const wxMouseEvent& e) {
+    const wxPoint inList = e.GetPosition() + items->GetPosition();
+    LRESULT result = 0;
+    OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(inList.x, inList.y), &result);
   };
-  items->Bind(wxEVT_MOTION, [this, items, move = forward(WM_MOUSEMOVE)](wxMouseEvent& e) {
-    move(e);
+  items->Bind(wxEVT_MOTION, [this, items, forward](wxMouseEvent& e) {
+    e.Skip();
+    forward(WM_MOUSEMOVE, e);
     const wxPoint inList = e.GetPosition() + items->GetPosition();
     ShowTipAt(items, POINT{inList.x, inList.y});
   });
-  items->Bind(wxEVT_LEFT_UP, forward(WM_LBUTTONUP));
-  items->Bind(wxEVT_LEFT_UP, [this, items, pressed](wxMouseEvent& e) {
+  items->Bind(wxEVT_LEFT_UP, [this, items, pressed, forward](wxMouseEvent& e) {
+    if (SwallowsButton(WM_LBUTTONUP, items, e)) return;
     e.Skip();
+    forward(WM_LBUTTONUP, e);
     if (!*pressed) return;
     *pressed = false;
     NotifyClick(items, e);
+  });
+  const std::pair<wxEventTypeTag<wxMouseEvent>, UINT> buttons[] = {
+      {wxEVT_LEFT_DCLICK, WM_LBUTTONDBLCLK}, {wxEVT_RIGHT_DOWN, WM_RBUTTONDOWN},   {wxEVT_RIGHT_UP, WM_RBUTTONUP},
+      {wxEVT_RIGHT_DCLICK, WM_RBUTTONDBLCLK}, {wxEVT_MIDDLE_DOWN, WM_MBUTTONDOWN}, {wxEVT_MIDDLE_UP, WM_MBUTTONUP},
+      {wxEVT_MIDDLE_DCLICK, WM_MBUTTONDBLCLK}};
+  for (const auto& button : buttons) {
+    items->Bind(button.first, [this, items, message = button.second](wxMouseEvent& e) {
+      if (!SwallowsButton(message, items, e)) e.Skip();
+    });
+  }
+  items->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) {
+    e.Skip();
+    const UINT key = ModifierOrVirtualKey(e.GetKeyCode());
+    if (!key) return;
+    LRESULT result = 0;
+    OnWndMsg(WM_KEYUP, key, 0, &result);
   });
   auto focus = [this](UINT code) {
     return [this, code](wxFocusEvent& e) {
@@ -161,6 +190,14 @@ void CListCtrl::BindItemWindow(wxWindow* items) {
   };
   items->Bind(wxEVT_SET_FOCUS, focus(NM_SETFOCUS));
   items->Bind(wxEVT_KILL_FOCUS, focus(NM_KILLFOCUS));
+}
+
+bool CListCtrl::SwallowsButton(UINT message, wxWindow* items, const wxMouseEvent& e) {
+  // A drag the list runs ends wherever the button comes up.
+  if (GetCapture() == this) return false;
+  const wxPoint inList = e.GetPosition() + items->GetPosition();
+  MSG msg{m_hWnd, message, e.LeftIsDown() ? MK_LBUTTON : 0u, MAKELPARAM(inList.x, inList.y)};
+  return PreTranslateMessage(&msg) != FALSE;
 }
 
 void CListCtrl::NotifyClick(wxWindow* items, const wxMouseEvent& e) {
@@ -180,12 +217,25 @@ void CListCtrl::NotifyClick(wxWindow* items, const wxMouseEvent& e) {
 }
 
 void CListCtrl::ShowTipAt(wxWindow* items, POINT point) {
-  const int item = HitTest(point);
-  if (item == m_nTipItem) return;
-  m_nTipItem = item;
-  const CString tip = item >= 0 ? GetItemTip(item) : CString();
+  TOOLINFO tool;
+  const INT_PTR hit = OnToolHitTest(CPoint(point), &tool);
+  if (hit == m_nTipHit) return;
+  m_nTipHit = hit;
+  CString tip;
+  if (hit != -1) tip = tool.lpszText == LPSTR_TEXTCALLBACK ? RequestTipText(tool.uId) : tool.text;
   if (tip.IsEmpty()) items->UnsetToolTip();
   else items->SetToolTip(wxui::ToWx(tip.GetString()));
+}
+
+CString CListCtrl::RequestTipText(UINT_PTR tool) {
+  NMTTDISPINFOW request{};
+  request.hdr.hwndFrom = m_hWnd;
+  request.hdr.idFrom = tool;
+  request.hdr.code = TTN_GETDISPINFOW;
+  request.lpszText = request.szText;
+  SendMessage(WM_NOTIFY, tool, reinterpret_cast<LPARAM>(&request));
+  request.szText[std::size(request.szText) - 1] = L'\0';
+  return request.lpszText ? CString(request.lpszText) : CString();
 }
 
 bool CListCtrl::CustomDraw(wxWindow* items) {
@@ -421,7 +471,24 @@ CImageList* CListCtrl::CreateDragImage(int item, LPPOINT topLeft) {
   return images.release();
 }
 
-BOOL CListCtrl::Scroll(SIZE size) { return m_hWnd && List(*this)->ScrollList(size.cx, size.cy) ? TRUE : FALSE; }
+BOOL CListCtrl::Scroll(SIZE size) {
+  if (!m_hWnd) return FALSE;
+  wxListCtrl* list = List(*this);
+  if (list->ScrollList(size.cx, size.cy)) return TRUE;
+  // The toolkit scrolls only its report view by pixels; the other views move by its scroll units.
+  int unitX = 0, unitY = 0, x = 0, y = 0;
+  list->GetScrollPixelsPerUnit(&unitX, &unitY);
+  list->GetViewStart(&x, &y);
+  list->Scroll(unitX > 0 ? x + size.cx / unitX : x, unitY > 0 ? y + size.cy / unitY : y);
+  return TRUE;
+}
+
+BOOL CListCtrl::GetOrigin(LPPOINT origin) const {
+  if (!m_hWnd || !origin) return FALSE;
+  const wxPoint start = List(*this)->CalcUnscrolledPosition(wxPoint(0, 0));
+  *origin = POINT{start.x, start.y};
+  return TRUE;
+}
 
 BOOL CListCtrl::RedrawItems(int first, int last) {
   if (!m_hWnd || !ValidItem(*this, first)) return FALSE;

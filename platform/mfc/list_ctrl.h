@@ -1,7 +1,7 @@
 // CListCtrl: a list view over wxListCtrl, in icon, small-icon, list or report view, with its items'
 // states and data; selection, clicks, drags, column clicks and keys reach the program as LVN_ and NM_
 // notifications (NM_CLICK once a press is released over the list, NM_SETFOCUS and NM_KILLFOCUS as the
-// focus comes and goes), and painting asks NM_CUSTOMDRAW so the program may draw the items itself; an
+// focus comes and goes), mouse buttons and key releases pass PreTranslateMessage and WM_KEYUP, and painting asks NM_CUSTOMDRAW so the program may draw the items itself; an
 // owner-drawn list (LVS_OWNERDRAWFIXED) has each item painted through WM_DRAWITEM instead.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "platform/mfc/common_control.h"
 #include "platform/mfc/control_notify.h"
+#include "platform/mfc/tool_info.h"
 #include "platform/win/cstring.h"
 
 class CImageList;
@@ -64,19 +65,26 @@ class CListCtrl : public CCommonControl {
   CImageList* CreateDragImage(int item, LPPOINT topLeft);
   // Scrolls the items by size pixels (positive: towards the end).
   BOOL Scroll(SIZE size);
+  // The view's scroll position in pixels.
+  BOOL GetOrigin(LPPOINT origin) const;
+  // The list has no groups, so there is no group view to switch.
+  BOOL EnableGroupView(BOOL) { return m_hWnd != nullptr; }
   // Asks the items from first to last to be painted again when the list next paints.
   BOOL RedrawItems(int first, int last);
   // The pictures (not owned; they must outlive the control) of the icon view or of the small views.
   CImageList* SetImageList(CImageList* images, int kind);
 
-  // The tip shown while the mouse rests on the item; none when empty (the base's answer).
-  virtual CString GetItemTip(int item) { return CString(); }
+  // The tool under the point (client pixels) and its answer, which changes when another tip is due; -1
+  // for none (the base's answer). A tool with LPSTR_TEXTCALLBACK gets its text by TTN_GETDISPINFOW.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const { return -1; }
   // Paints one item of an owner-drawn list on drawItem->hDC within rcItem (pixels of the items' area);
   // the base paints nothing.
   virtual void DrawItem(LPDRAWITEMSTRUCT drawItem) {}
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  protected:
+  // The text of the tool (its id) as this list answers TTN_GETDISPINFOW; empty for none.
+  CString RequestTipText(UINT_PTR tool);
   wxWindow* CreateControl(wxWindow* parent, DWORD style, const CRect& rect, int wxId) override;
   void BindNotifications() override;
 
@@ -90,8 +98,10 @@ class CListCtrl : public CCommonControl {
   // The items' window tells of clicks and of the focus, which the list itself hands to it.
   void BindItemWindow(wxWindow* items);
   void NotifyClick(wxWindow* items, const wxMouseEvent& e);
-  // The tip of the item under the point (list pixels), or none.
+  // The tip of the tool under the point (list pixels), or none.
   void ShowTipAt(wxWindow* items, POINT point);
+  // True when PreTranslateMessage takes the button message, which the list then never sees.
+  bool SwallowsButton(UINT message, wxWindow* items, const wxMouseEvent& e);
 
   struct Pictures;
   Pictures* m_pPictures = nullptr;  // the toolkit's copies of the image lists
@@ -99,5 +109,5 @@ class CListCtrl : public CCommonControl {
   CImageList* m_pSmall = nullptr;
   int m_nDropHilited = -1;  // the toolkit keeps no drop-target state, so the one such item is ours
   POINT m_ptLastClick{};    // where the last button went down on the items, for double clicks
-  int m_nTipItem = -1;      // the item whose tip the items' window shows
+  INT_PTR m_nTipHit = -1;   // the tool hit whose tip the items' window shows
 };

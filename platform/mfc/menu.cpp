@@ -2,6 +2,7 @@
 #include "platform/mfc/menu.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/menu.h>
 #include <wx/window.h>
@@ -26,6 +27,28 @@ wxString Label(const wchar_t* text) {
 
 void AppendCommand(wxMenu* menu, UINT id, const wchar_t* text) {
   menu->Append(WxId(id), Label(text), wxString(), wxITEM_CHECK);
+}
+
+// A top-level copy of the menu with its items' texts, ids, kinds, states and submenus. The toolkit
+// shows only top-level menus, and it toggles the mark of a check item chosen: chosen in the copy, the
+// program's menu keeps the marks the program set.
+wxMenu* CopyOfMenu(const wxMenu& menu) {
+  auto* copy = new wxMenu;
+  for (const wxMenuItem* item : menu.GetMenuItems()) {
+    wxMenuItem* added = nullptr;
+    if (item->IsSeparator()) {
+      copy->AppendSeparator();
+      continue;
+    }
+    if (item->IsSubMenu()) {
+      added = copy->AppendSubMenu(CopyOfMenu(*item->GetSubMenu()), item->GetItemLabel());
+    } else {
+      added = copy->Append(item->GetId(), item->GetItemLabel(), wxString(), item->GetKind());
+      if (item->IsCheckable()) added->Check(item->IsChecked());
+    }
+    added->Enable(item->IsEnabled());
+  }
+  return copy;
 }
 
 }  // namespace
@@ -239,9 +262,10 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* window, LPCRECT) {
   if (!(flags & TPM_NONOTIFY)) UpdateMenuItems(*this, *window);
   CPoint client(x, y);
   window->ScreenToClient(&client);
-  mfc_detail::SetShownPopupMenu(m_menu);
-  const int chosen = window->GetWx()->GetPopupMenuSelectionFromUser(*m_menu, wxPoint(client.x, client.y));
-  mfc_detail::SetShownPopupMenu(nullptr);
+  const std::unique_ptr<wxMenu> shown(CopyOfMenu(*m_menu));
+  mfc_detail::SetShownPopupMenu(shown.get(), m_menu);
+  const int chosen = window->GetWx()->GetPopupMenuSelectionFromUser(*shown, wxPoint(client.x, client.y));
+  mfc_detail::SetShownPopupMenu(nullptr, nullptr);
   const UINT command = chosen == wxID_NONE ? 0 : static_cast<UINT>(chosen);
   if (flags & TPM_RETURNCMD) return static_cast<BOOL>(command);
   if (command) window->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);

@@ -17,20 +17,30 @@ void gtk_menu_shell_cancel(_GtkMenuShell* shell);
 
 namespace {
 
-// The menu being tracked, while TrackPopupMenu waits for it.
+// The menu on screen while TrackPopupMenu waits for it, and the program's menu it shows.
 wxMenu* g_shownPopup = nullptr;
+const wxMenu* g_trackedPopup = nullptr;
 
 }  // namespace
 
 namespace mfc_detail {
 
-void SetShownPopupMenu(wxMenu* menu) { g_shownPopup = menu; }
+void SetShownPopupMenu(wxMenu* shown, const wxMenu* tracked) {
+  g_shownPopup = shown;
+  g_trackedPopup = tracked;
+}
+
+bool IsInShownPopupMenu(const wxMenu* menu) {
+  for (; menu && g_shownPopup; menu = menu->GetParent())
+    if (menu == g_shownPopup) return true;
+  return false;
+}
 
 }  // namespace mfc_detail
 
 BOOL CMenu::GetMenuItemRect(int position, CRect& rect) const {
-  if (!m_menu || m_menu != g_shownPopup || position < 0 || position >= GetMenuItemCount()) return FALSE;
-  _GdkWindow* window = m_menu->m_menu ? gtk_widget_get_window(m_menu->m_menu) : nullptr;
+  if (!m_menu || m_menu != g_trackedPopup || !g_shownPopup || position < 0 || position >= GetMenuItemCount()) return FALSE;
+  _GdkWindow* window = g_shownPopup->m_menu ? gtk_widget_get_window(g_shownPopup->m_menu) : nullptr;
   if (!window) return FALSE;
   int x = 0, y = 0;
   gdk_window_get_origin(window, &x, &y);

@@ -22,13 +22,16 @@ constexpr int GET_Y_LPARAM(LPARAM v) { return static_cast<SHORT>(HIWORD(static_c
 // Window messages keep their Windows numbers: the system's own message numbers are chosen around them.
 inline constexpr UINT WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003, WM_SIZE = 0x0005,
                       WM_ACTIVATE = 0x0006, WM_SETFOCUS = 0x0007, WM_KILLFOCUS = 0x0008, WM_PAINT = 0x000F,
-                      WM_CLOSE = 0x0010, WM_ERASEBKGND = 0x0014, WM_NCDESTROY = 0x0082,
+                      WM_CLOSE = 0x0010, WM_ERASEBKGND = 0x0014, WM_SHOWWINDOW = 0x0018,
+                      WM_NCDESTROY = 0x0082,
                       WM_NCCALCSIZE = 0x0083, WM_NCPAINT = 0x0085, WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101,
                       WM_CHAR = 0x0102, WM_INITDIALOG = 0x0110, WM_COMMAND = 0x0111, WM_SYSCOMMAND = 0x0112,
                       WM_TIMER = 0x0113,
                       WM_HSCROLL = 0x0114, WM_VSCROLL = 0x0115, WM_INITMENUPOPUP = 0x0117,
                       WM_MOUSEMOVE = 0x0200, WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202,
                       WM_LBUTTONDBLCLK = 0x0203, WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205,
+                      WM_RBUTTONDBLCLK = 0x0206, WM_MBUTTONDOWN = 0x0207, WM_MBUTTONUP = 0x0208,
+                      WM_MBUTTONDBLCLK = 0x0209,
                       WM_MOUSEWHEEL = 0x020A, WM_CAPTURECHANGED = 0x0215, WM_NOTIFY = 0x004E,
                       WM_CONTEXTMENU = 0x007B, WM_DRAWITEM = 0x002B, WM_USER = 0x0400;
 // A window's font: wParam the font's handle, lParam whether to redraw.
@@ -115,4 +118,5 @@ inline constexpr UINT SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN
 inline constexpr UINT VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
                       VK_ESCAPE = 0x1B, VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24,
                       VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_DELETE = 0x2E,
-                      VK_F1 = 0x70, VK_F4 = 0x73, VK_F5 = 0x74, VK_MENU = 0x12;
+                      VK_F1 = 0x70, VK_F4 = 0x73, VK_F5 = 0x74, VK_MENU = 0x12, VK_SPACE = 0x20,
+                      VK_ADD = 0x6B, VK_SUBTRACT = 0x6D;

@@ -21,6 +21,7 @@
 #include "platform/mfc/control_messages.h"
 #include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/owner_draw_button.h"
+#include "platform/mfc/radio_clearing.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
 
@@ -48,9 +49,12 @@ wxWindow* MakeButton(wxWindow* parent, const DialogItemTemplate& item, const CRe
       if (item.style & BS_LEFTTEXT) style |= wxALIGN_RIGHT;
       return KeepingMarkHeight(new wxCheckBox(parent, wxID_ANY, label, At(place), Extent(place), style), place);
     }
-    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON:
-      return KeepingMarkHeight(
-          new wxRadioButton(parent, wxID_ANY, label, At(place), Extent(place), (item.style & WS_GROUP) ? wxRB_GROUP : 0), place);
+    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: {
+      auto* radio = new wxRadioButton(parent, wxID_ANY, label, At(place), Extent(place), (item.style & WS_GROUP) ? wxRB_GROUP : 0);
+      // A group starts with none of its buttons checked; the toolkit would check its first.
+      mfc_detail::ClearRadio(*radio);
+      return KeepingMarkHeight(radio, place);
+    }
     case BS_GROUPBOX:
       return new wxStaticBox(parent, wxID_ANY, label, At(place), Extent(place));
     case BS_OWNERDRAW:

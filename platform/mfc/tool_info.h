@@ -1,5 +1,6 @@
 // TOOLINFO: what a window's tool hit test answers about the tool under a point: the tool's window, id,
-// rectangle and text. The text is held by the record itself, so nobody frees it by hand.
+// rectangle and text. The text is held by the record itself, so nobody frees it by hand; a tool whose
+// lpszText is LPSTR_TEXTCALLBACK has its text asked of its window (TTN_GETDISPINFOW) when it shows.
 #pragma once
 
 #include "platform/win/cstring.h"
@@ -15,4 +16,7 @@ struct TOOLINFO {
   UINT_PTR uId = 0;
   RECT rect{};
   CString text;
+  LPWSTR lpszText = nullptr;
 };
+
+inline const LPWSTR LPSTR_TEXTCALLBACK = reinterpret_cast<LPWSTR>(static_cast<INT_PTR>(-1));

@@ -9,7 +9,7 @@
 
 class CWnd;
 
-inline constexpr UINT TTN_NEEDTEXTW = 0u - 530u;
+inline constexpr UINT TTN_NEEDTEXTW = 0u - 530u, TTN_GETDISPINFOW = TTN_NEEDTEXTW;
 
 // The wide text request: the answer goes to szText (or lpszText may point to a text of the answerer's).
 struct NMTTDISPINFOW {

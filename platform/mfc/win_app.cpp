@@ -2,6 +2,7 @@
 #include "platform/mfc/win_app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include <wx/app.h>
@@ -283,3 +284,5 @@ int AfxWinMain(int argc, char** argv) {
   wxEntryCleanup();
   return code;
 }
+
+BOOL CWinApp::HasNoDisplay() { return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"); }

@@ -43,6 +43,8 @@ class CWinApp : public CCmdTarget {
   // window, so it starts without the toolkit and needs no display. Such a run draws on memory contexts
   // only, answers its message boxes unattended and asks no printer.
   virtual BOOL RunsWithoutWindow() { return FALSE; }
+  // TRUE when the process was given no display to show windows on.
+  static BOOL HasNoDisplay();
 
   // The words of the command line, after the program name.
   void SetArguments(std::vector<std::wstring> words) { m_arguments = std::move(words); }

@@ -466,6 +466,8 @@ BOOL CWnd::ShowWindow(int command) {
     if (command == SW_MINIMIZE) top->Iconize();
     if (command == SW_RESTORE) top->Restore();
   }
+  // Told once the window stands as asked, so that it may look at its shown geometry.
+  if ((command != SW_HIDE) != (wasVisible != FALSE)) SendMessage(WM_SHOWWINDOW, command != SW_HIDE, 0);
   return wasVisible;
 }
 

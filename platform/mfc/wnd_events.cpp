@@ -4,10 +4,12 @@
 #include <wx/dcclient.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include "platform/mfc/key_state.h"
+#include "platform/mfc/menu_private.h"
 #include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/wnd.h"
 #include "platform/mfc/wnd_private.h"
@@ -28,6 +30,14 @@ UINT MouseFlags(const wxMouseEvent& e) {
 namespace {
 
 using mfc_detail::MouseFlags;
+
+// The toolkit toggles a check item's mark when it is chosen; the mark is the program's to set, so a
+// choice puts it back before the command runs.
+void KeepProgramsMark(const wxCommandEvent& e) {
+  auto* menu = wxDynamicCast(e.GetEventObject(), wxMenu);
+  wxMenuItem* item = menu ? menu->FindItem(e.GetId()) : nullptr;
+  if (item && item->IsCheckable()) item->Check(!e.IsChecked());
+}
 
 // Runs a message through the object's table only; false when no entry takes it.
 bool Handled(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -152,6 +162,12 @@ void BindOwnWindow(wxWindow* window) {
   BindControl<wxCommandEvent>(window, wxEVT_LISTBOX, LBN_SELCHANGE);
   if (window->IsTopLevel()) {
     BindMessage<wxCommandEvent>(window, wxEVT_MENU, [](CWnd& wnd, wxCommandEvent& e) {
+      // A choice in a tracked popup is the tracking's answer, which the toolkit hands over beyond.
+      if (mfc_detail::IsInShownPopupMenu(wxDynamicCast(e.GetEventObject(), wxMenu))) {
+        e.Skip();
+        return;
+      }
+      KeepProgramsMark(e);
       wnd.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(e.GetId()), 0), 0);
     });
     BindMessage<wxCloseEvent>(window, wxEVT_CLOSE_WINDOW, [](CWnd& wnd, wxCloseEvent& e) {
@@ -181,6 +197,8 @@ UINT VirtualKey(int code) {
     case WXK_RIGHT: return VK_RIGHT;
     case WXK_DOWN: return VK_DOWN;
     case WXK_DELETE: return VK_DELETE;
+    case WXK_NUMPAD_ADD: return VK_ADD;
+    case WXK_NUMPAD_SUBTRACT: return VK_SUBTRACT;
     default: break;
   }
   if (code >= WXK_F1 && code <= WXK_F12) return VK_F1 + static_cast<UINT>(code - WXK_F1);

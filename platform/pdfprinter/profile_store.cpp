@@ -19,6 +19,7 @@
 #include "platform/io/shell_folders.h"
 #include "platform/io/sibling_lock.h"
 #include "platform/pdfprinter/pdf_printer_names.h"
+#include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
 
 namespace pdfprinter {
@@ -31,7 +32,10 @@ constexpr wchar_t kProfilePrefix[] = L"Profile ";
 // The file holds a few profiles; a larger one is someone else's and is neither read nor rewritten.
 constexpr std::streamsize kLargestFile = 1 << 20;
 
-bool IsProfileSection(const std::wstring& name) { return name.starts_with(kProfilePrefix) && name.size() > 8; }
+// Section names match without regard to case, as the INI layer finds them.
+bool IsProfileSection(const std::wstring& name) {
+  return name.size() > 8 && text::EqualsNoCase(std::wstring_view(name).substr(0, 8), kProfilePrefix);
+}
 
 // The option id of a key "T<id>" or "N<id>"; none for any other key.
 std::optional<int> OptionId(const std::wstring& key, wchar_t kind) {
@@ -87,7 +91,7 @@ bool ChangeFile(const std::string& path, const std::function<bool(io::IniText&)>
 bool HasProfile(const io::IniText& file, const std::wstring& id) {
   if (!IsProfileSection(id)) return false;
   for (const std::wstring& name : file.SectionNames())
-    if (name == id) return true;
+    if (text::EqualsNoCase(name, id)) return true;
   return false;
 }
 
@@ -180,7 +184,7 @@ bool ProfileStore::Delete(const std::wstring& id) {
   return ChangeFile(m_path, [&](io::IniText& file) {
     if (!HasProfile(file, id)) return false;
     file.RemoveSection(id);
-    if (const std::wstring* active = file.Find(kPrinterSection, kActiveKey); active && *active == id)
+    if (const std::wstring* active = file.Find(kPrinterSection, kActiveKey); active && text::EqualsNoCase(*active, id))
       file.RemoveKey(kPrinterSection, kActiveKey);
     return true;
   });

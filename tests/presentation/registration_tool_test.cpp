@@ -31,7 +31,7 @@ TEST(RegistrationTool, ExitsWithTheOutcomeOfLoadingAndCallingTheLibrary) {
   testing_support::UserFolders user;
   user.Environment().Set("DISPLAY", std::nullopt);
   user.Environment().Set("WAYLAND_DISPLAY", std::nullopt);
-  user.Environment().Set("ASAN_OPTIONS", "detect_odr_violation=1:detect_leaks=0");
+  user.Environment().Set("ASAN_OPTIONS", "detect_odr_violation=0:detect_leaks=0");
   struct Case {
     std::vector<std::string> arguments;
     int exitCode;

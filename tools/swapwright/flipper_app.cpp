@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cwctype>
-#include <cstdlib>
 #include <thread>
 
 #include "platform/proc/beside_program.h"
@@ -30,7 +29,7 @@ void myCommandLine::ParseParam(const wchar_t* param, BOOL flag, BOOL) {
 
 CFlipperWApp::CFlipperWApp() : CWinApp(L"KCXProupdater") {}
 
-BOOL CFlipperWApp::RunsWithoutWindow() { return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"); }
+BOOL CFlipperWApp::RunsWithoutWindow() { return HasNoDisplay(); }
 
 BOOL CFlipperWApp::InitInstance() {
   RegisterFlipperTemplate();

@@ -1,5 +1,6 @@
-// The tile list: its cell and content geometry at the screen's resolution, the square tile it makes for
-// itself, the order of the drawing hooks, and an item whose content cannot be drawn.
+// The tile list: its cell, content and preview geometry at the screen's resolution, the square tile it
+// makes for itself on either road, resetting, the order of the drawing hooks, and an item whose content
+// cannot be drawn.
 #include "app/controls/custom_list_ctrl.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "core/devices/convert_pix.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/text/encoding.h"
+#include "platform/win/system_metrics.h"
 #include "tests/app/controls/control_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 
@@ -19,6 +22,7 @@ namespace {
 // Notes which hook drew which item; the content hook fails for the item it is told.
 class CHookRecordingList : public CCustomListCtrl {
  public:
+  using CCustomListCtrl::CCustomListCtrl;
   bool DrawItemContent(CDC*, const CRect&, const CRect&, int item) override {
     m_calls.push_back("content " + std::to_string(item));
     return item != m_nFailing;
@@ -95,6 +99,95 @@ TEST_F(CustomListCtrl, WithoutATileSizeTheLayoutMakesOneSquareTileThatFits) {
   m_list.UpdateTileLayout(true);
   EXPECT_DOUBLE_EQ(m_list.GetTileWidth(), 1.5);
   EXPECT_DOUBLE_EQ(m_list.GetTileHeight(), 0.5);
+}
+
+TEST_F(CustomListCtrl, InsetsShrinkThePreviewButNotTheCell) {
+  AddItems(1);
+  const struct Case {
+    double width, height;
+    CTRect<double> insets;
+    CSize cell, content, previewOffset;
+  } cases[] = {
+      {1, 1, {0, 0, 0, 0}, {92, 92}, {92, 92}, {0, 0}},
+      {1, 1, {0.1, 0.1, 0.1, 0.1}, {92, 92}, {72, 72}, {9, 9}},  // 76.8 less two gaps, truncated
+      {2, 1, {0.25, 0, 0, 0.5}, {188, 92}, {164, 44}, {24, 0}},
+      {0.02, 0.02, {0, 0, 0, 0}, {0, 0}, {0, 0}, {0, 0}},  // less than the gaps: nothing, never negative
+  };
+  for (const Case& c : cases) {
+    m_list.SetTileSize(c.width, c.height);
+    m_list.SetMargins(c.insets);
+    EXPECT_EQ(m_list.GetCellSize(), c.cell) << c.width << "x" << c.height;
+    EXPECT_EQ(m_list.GetContentSize(), c.content) << c.width << "x" << c.height;
+    const CRect tile = m_list.GetItemTileRect(0), preview = m_list.GetItemPreviewRect(0);
+    if (c.cell.cx == 0) continue;
+    EXPECT_EQ(preview.TopLeft() - tile.TopLeft(), c.previewOffset) << c.width << "x" << c.height;
+    EXPECT_EQ(preview.Size(), c.content) << c.width << "x" << c.height;
+  }
+  EXPECT_TRUE(m_list.GetItemPreviewRect(1).IsRectEmpty());
+}
+
+TEST_F(CustomListCtrl, ANewTileSizeDestroysTheImageListTheListHeldBefore) {
+  CImageList foreign;
+  ASSERT_TRUE(foreign.Create(16, 16, ILC_COLOR24, 1, 1));
+  m_list.SetImageList(&foreign, LVSIL_NORMAL);
+  m_list.SetTileSize(1, 1);
+  EXPECT_EQ(foreign.GetSafeHandle(), nullptr);
+  // Its own list it makes again, at the tile's pixels.
+  m_list.SetTileSize(2, 1);
+  CImageList* own = m_list.SetImageList(nullptr, LVSIL_NORMAL);
+  ASSERT_NE(own, nullptr);
+  int cx = 0, cy = 0;
+  own->GetIconSize(&cx, &cy);
+  EXPECT_EQ(CSize(cx, cy), CSize(192, 96));
+}
+
+TEST_F(CustomListCtrl, ResetLeavesNoItemsNoTileSizeAndNoForcedGrid) {
+  AddItems(3);
+  m_list.SetTileSizeAndGrid(0.5, 0.5);
+  m_list.SetForceGrid(true);
+  m_list.Reset();
+  EXPECT_EQ(m_list.GetItemCount(), 0);
+  EXPECT_EQ(m_list.GetTileWidth(), 0);
+  EXPECT_EQ(m_list.GetTileHeight(), 0);
+  EXPECT_EQ(m_list.GetColumns(), 1);
+  EXPECT_EQ(m_list.GetRows(), 1);
+  EXPECT_FALSE(m_list.GetForceGrid());
+  EXPECT_EQ(m_list.GetCellSize(), CSize(0, 0));
+}
+
+// A themed list uses its client area as it is; an unthemed one leaves room for the scroll bar when asked.
+TEST_F(CustomListCtrl, TheSquareTileOfATallListLeavesRoomForTheScrollBarOnlyWithoutATheme) {
+  CHookRecordingList themed(text::FromUtf8(UX_THEME_COMPLETE_DIR));
+  CHookRecordingList* lists[] = {&themed, &m_list};
+  for (CHookRecordingList* list : lists) {
+    list->DestroyWindow();
+    ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | LVS_ICON, CRect(0, 0, 120, 180), m_frame, 101));
+    list->SetMargins(CTRect<double>(0.1, 0.1, 0.1, 0.1));
+    list->UpdateTileLayout(true);
+    CRect client;
+    list->GetClientRect(&client);
+    const int room = list == &themed ? 0 : GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_DOUBLE_EQ(list->GetTileWidth(), ConvertPix::PixToInch(client.Width() - room, nullptr, ConvertPix::AXIS_X));
+    CTRect<double> margins;
+    list->GetMargins(margins);
+    EXPECT_EQ(margins, CTRect<double>(0, 0, 0, 0));
+    // With a tile size nothing changes, not the margins either.
+    list->SetMargins(CTRect<double>(0.1, 0, 0, 0));
+    list->UpdateTileLayout(false);
+    list->GetMargins(margins);
+    EXPECT_EQ(margins.left, 0.1);
+  }
+}
+
+TEST_F(CustomListCtrl, ShownAgainTheListScrollsItsLastSelectedItemIntoView) {
+  AddItems(12);
+  m_list.ShowWindow(SW_HIDE);
+  m_list.SelectItem(11);
+  ASSERT_FALSE(m_list.IsItemFullyVisible(11));
+  m_list.ShowWindow(SW_SHOW);
+  mfctest::Pump(30);
+  EXPECT_TRUE(m_list.IsItemFullyVisible(11));
+  EXPECT_FALSE(m_list.IsItemFullyVisible(0));
 }
 
 TEST_F(CustomListCtrl, AnItemPaintsItsBackgroundThenItsMarkThenItsContent) {

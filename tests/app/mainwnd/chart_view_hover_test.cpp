@@ -280,6 +280,22 @@ TEST_F(ChartViewHover, ScrollingMovesAPinnedPopupWithTheDocumentAndHidesAnUnpinn
   EXPECT_EQ(popup->GetWindowRect(), before + CPoint(moved.x - origin.x, moved.y - origin.y));
 }
 
+// The right button's selection, before its menu shows, hides an unpinned popup and leaves a pinned one.
+TEST_F(ChartViewHover, ARightClickHidesAnUnpinnedPopupAndLeavesAPinnedOne) {
+  const int first = VisibleEvent(-1);
+  for (const bool pinned : {false, true}) {
+    const CPoint icon = ShowIconOf(first);
+    Hover(icon);
+    ASSERT_TRUE(m_view->ShowEventPopup(pinned)) << pinned;
+    CEventInfoPopup* popup = m_view->GetEventPopup();
+    ASSERT_TRUE(popup->IsShown()) << pinned;
+    m_view->UpdateWindow();
+    m_view->SelectForContextMenu(Middle(first));
+    EXPECT_EQ(popup->IsShown(), pinned) << pinned;
+    EXPECT_EQ(m_view->GetTimerInterval(CBaseChartView::kPopupDelayTimer), 0u) << pinned;
+  }
+}
+
 TEST_F(ChartViewHover, TheIconIsBlendedIntoTheBackBufferLeavingItsMagentaOut) {
   const int first = VisibleEvent(-1);
   ShowIconOf(first);

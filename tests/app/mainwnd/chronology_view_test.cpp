@@ -78,8 +78,9 @@ class ChronologyPage : public MainFrameTest {
   }
 };
 
+// The sample as it is stored: its chronology shows the document's visible columns with their events.
 TEST_F(ChronologyPage, ShowsTheSampleCasesReportFromTheWorkFolder) {
-  ShowOn(SamplePath(), {KcxTypes::EP_START_DATE, KcxTypes::EP_NAME, KcxTypes::EP_NOTES});
+  ShowOn(SamplePath());
   const fs::path report = NativeOf(Page().GetReportPath());
   EXPECT_EQ(report.filename(), "report.htm");
   EXPECT_TRUE(fs::exists(report));
@@ -92,6 +93,12 @@ TEST_F(ChronologyPage, ShowsTheSampleCasesReportFromTheWorkFolder) {
   wxString text;
   ASSERT_TRUE(Page().GetBrowser()->RunScript("document.body.innerText", &text));
   EXPECT_TRUE(text.Contains("Dorrin Vale")) << text;
+  wxString header;
+  ASSERT_TRUE(Page().GetBrowser()->RunScript(
+      "Array.from(document.querySelectorAll('th, td')).some(c => c.innerText.trim() == 'Event Name')", &header));
+  EXPECT_EQ(header, "true") << text;
+  EXPECT_TRUE(text.Contains("Employment begins")) << text;
+  EXPECT_TRUE(text.Contains("Mar 01 2021")) << text;
   mfctest::Pump(1000);
   mfctest::Screenshot("chronology_page.png");
 }

@@ -1,16 +1,21 @@
 // The time-line view's arrangement commands on the sample case: each is one undo step, the stored
 // auto-arrange choice and its dialog, and the arrangement at the first paint of an imported chart.
 #include <gtest/gtest.h>
+#include <wx/toplevel.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "app/dialogs/auto_arrange_bar_chart_dlg.h"
 #include "app/shell/app_options_keys.h"
 #include "app/shell/data_files.h"
+#include "platform/mfc/control_messages.h"
 #include "platform/text/encoding.h"
 #include "tests/app/mainwnd/vuvazova_view_fixture.h"
+#include "tests/platform/mfc/dialog_fixtures.h"
+#include "tests/platform/mfc/toolkit.h"
 
 namespace timeline_view {
 namespace {
@@ -23,10 +28,6 @@ class TimelineArrange : public TimelineViewTest {
     TimelineViewTest::SetUp();
     if (IsSkipped()) return;
     OpenSample();
-  }
-  void TearDown() override {
-    SetStandInAnswer(nullptr);
-    TimelineViewTest::TearDown();
   }
   static void Store(OptionId id, int value) {
     ASSERT_TRUE(app_options::WriteOption(app_options::Key(id), GetAppIniFilePath(), value));
@@ -41,15 +42,29 @@ class TimelineArrange : public TimelineViewTest {
   std::pair<POSITION_EVENT_TYPE, bool> Arranged() {
     return {Chart()->GetOptions().GetPositioning(), Chart()->GetOptions().GetInterspersed()};
   }
-  // Counts the auto-arrange dialogs shown; each answers as given.
-  void AnswerDialogs(std::function<INT_PTR(CAutoArrangeBarChartDlg&)> answer) {
-    SetStandInAnswer([this, answer](UINT id, CStandInDialog& dialog) -> INT_PTR {
-      EXPECT_EQ(id, CAutoArrangeBarChartDlg::IDD);
+  // The auto-arrange dialog on the screen; null when none is.
+  static CAutoArrangeBarChartDlg* OpenDialog() {
+    for (wxWindow* top : wxTopLevelWindows)
+      if (auto* dialog = dynamic_cast<CAutoArrangeBarChartDlg*>(CWnd::FromHandlePermanent(HandleOf(top))))
+        if (top->IsShown()) return dialog;
+    return nullptr;
+  }
+  // Runs the auto-arrange command; a dialog it shows is counted, the mode it opened on kept, and the
+  // user's steps played on it.
+  void AutoArrange(std::function<void(CAutoArrangeBarChartDlg&)> steps) {
+    mfctest::WhenModal([this, steps] {
+      CAutoArrangeBarChartDlg* dialog = OpenDialog();
+      if (!dialog) return;
       ++m_nAsked;
-      auto& arrange = static_cast<CAutoArrangeBarChartDlg&>(dialog);
-      m_nPreset = arrange.m_nArrangeMode;
-      return answer(arrange);
+      m_nPreset = dialog->m_nArrangeMode;
+      steps(*dialog);
     });
+    Command(13291);
+    mfctest::Pump(10);  // the steps meet no dialog when none was shown
+  }
+  static void Click(CAutoArrangeBarChartDlg& dialog, UINT id) { mfctest::Click(dialog, static_cast<int>(id)); }
+  static int Stored(OptionId id) {
+    return std::get<int>(app_options::ReadOption(app_options::Key(id), GetAppIniFilePath()));
   }
 
   int m_nAsked = 0;
@@ -86,7 +101,6 @@ TEST_F(TimelineArrange, EachArrangementIsOneUndoStepThatRestoresEveryEvent) {
 }
 
 TEST_F(TimelineArrange, AutoArrangeWithoutTheDialogUsesTheStoredChoiceAndStaircaseForAStrangeOne) {
-  AnswerDialogs([](CAutoArrangeBarChartDlg&) { return IDOK; });
   Store(OptionId::BarChartAutoArrangeDlg, 0);
   struct Case {
     int stored;
@@ -96,18 +110,22 @@ TEST_F(TimelineArrange, AutoArrangeWithoutTheDialogUsesTheStoredChoiceAndStairca
   for (const Case c : {Case{3, POSITION_COMPACT, true}, Case{9, POSITION_STAIRCASE, true}}) {
     SCOPED_TRACE(c.stored);
     Store(OptionId::BarChartAutoArrange, c.stored);
-    Command(13291);
+    AutoArrange([](CAutoArrangeBarChartDlg& dialog) { Click(dialog, IDOK); });
     EXPECT_EQ(Arranged(), std::make_pair(c.positioning, c.allEvents));
   }
   EXPECT_EQ(m_nAsked, 0);
 }
 
-TEST_F(TimelineArrange, AClosedDialogArrangesWithTheStoredChoiceAndWritesNothing) {
+TEST_F(TimelineArrange, TheCloseBoxArrangesWithTheStoredChoiceAndWritesNothing) {
   Store(OptionId::BarChartAutoArrangeDlg, 1);
   Store(OptionId::BarChartAutoArrange, 2);
   const std::string ini = IniText();
-  AnswerDialogs([](CAutoArrangeBarChartDlg&) { return IDCANCEL; });
-  Command(13291);
+  AutoArrange([](CAutoArrangeBarChartDlg& dialog) {
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ARRANGE_STAIRCASE_BY_CATEGORY), static_cast<UINT>(BST_CHECKED));
+    Click(dialog, IDC_ARRANGE_COMPACT_ALL);
+    Click(dialog, IDC_ARRANGE_SHOW_EVERY_TIME);
+    dialog.GetWx()->Close();
+  });
   EXPECT_EQ(m_nAsked, 1);
   EXPECT_EQ(m_nPreset, 2) << "the stored choice is preselected";
   EXPECT_EQ(Arranged(), std::make_pair(POSITION_STAIRCASE, false));
@@ -115,21 +133,36 @@ TEST_F(TimelineArrange, AClosedDialogArrangesWithTheStoredChoiceAndWritesNothing
 }
 
 TEST_F(TimelineArrange, ClearingShowEveryTimeStoresTheChoiceAndStopsAsking) {
-  AnswerDialogs([](CAutoArrangeBarChartDlg& dialog) {
-    EXPECT_TRUE(dialog.m_bShowEveryTime);
-    dialog.m_nArrangeMode = 3;
-    dialog.m_bShowEveryTime = FALSE;
-    return IDOK;
+  AutoArrange([](CAutoArrangeBarChartDlg& dialog) {
+    EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ARRANGE_SHOW_EVERY_TIME), static_cast<UINT>(BST_CHECKED));
+    Click(dialog, IDC_ARRANGE_COMPACT);
+    Click(dialog, IDC_ARRANGE_COMPACT_ALL);
+    Click(dialog, IDC_ARRANGE_SHOW_EVERY_TIME);
+    Click(dialog, IDOK);
   });
-  Command(13291);
   EXPECT_EQ(Arranged(), std::make_pair(POSITION_COMPACT, true));
-  using app_options::ReadOption;
-  EXPECT_EQ(std::get<int>(ReadOption(app_options::Key(OptionId::BarChartAutoArrange), GetAppIniFilePath())), 3);
-  EXPECT_EQ(std::get<int>(ReadOption(app_options::Key(OptionId::BarChartAutoArrangeDlg), GetAppIniFilePath())), 0);
+  EXPECT_EQ(Stored(OptionId::BarChartAutoArrange), 3);
+  EXPECT_EQ(Stored(OptionId::BarChartAutoArrangeDlg), 0);
   Command(13006);
-  Command(13291);
+  AutoArrange([](CAutoArrangeBarChartDlg& dialog) { Click(dialog, IDOK); });
   EXPECT_EQ(m_nAsked, 1) << "not asked again";
   EXPECT_EQ(Arranged(), std::make_pair(POSITION_COMPACT, true));
+}
+
+TEST_F(TimelineArrange, AnotherModeWithShowEveryTimeCheckedArrangesWithItButKeepsTheStoredOne) {
+  Store(OptionId::BarChartAutoArrangeDlg, 1);
+  Store(OptionId::BarChartAutoArrange, 1);
+  AutoArrange([](CAutoArrangeBarChartDlg& dialog) {
+    Click(dialog, IDC_ARRANGE_COMPACT_BY_CATEGORY);
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(Arranged(), std::make_pair(POSITION_COMPACT, false));
+  EXPECT_EQ(Stored(OptionId::BarChartAutoArrange), 1);
+  EXPECT_EQ(Stored(OptionId::BarChartAutoArrangeDlg), 1);
+  AutoArrange([](CAutoArrangeBarChartDlg& dialog) { Click(dialog, IDOK); });
+  EXPECT_EQ(m_nAsked, 2) << "asked again";
+  EXPECT_EQ(m_nPreset, 1);
+  EXPECT_EQ(Arranged(), std::make_pair(POSITION_STAIRCASE, true));
 }
 
 TEST_F(TimelineArrange, TheFirstPaintOfAnImportedChartArrangesOnceAndPutsTheLegendBelowTheAxis) {

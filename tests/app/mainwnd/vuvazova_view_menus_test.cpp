@@ -63,11 +63,8 @@ TEST_F(TimelineMenus, TheMenuFollowsWhatTheClickSelects) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->GetMenuItemID(0), 12826u) << "Format Title...";
 
-  // The background: the chart menu, Border and Gridlines as the chart has them, Paste greyed without a
-  // picture on the clipboard, the categories filled in at item 14.
-  const bool on = true;
-  chart.ShowBorder(&on);
-  chart.ShowGridlines(&on);
+  // The background: the chart menu, Border and Gridlines as the sample's chart has them (a new chart's
+  // defaults), Paste greyed without a picture on the clipboard, the categories filled in at item 14.
   m_view->m_Selection.Clear();
   menu = m_view->ChooseContextMenu(timeScale);
   ASSERT_NE(menu, nullptr);

@@ -22,21 +22,14 @@
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
 #include "tests/platform/mfc/toolkit.h"
+#include "tests/support/machine_registry_text.h"
 #include "tests/support/user_folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Argv = std::vector<std::string>;
-
-void PutText(const wchar_t* key, const wchar_t* name, const std::wstring& value) {
-  HKEY opened = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_WRITE, nullptr, &opened, nullptr), ERROR_SUCCESS);
-  ASSERT_EQ(RegSetValueExW(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
-            ERROR_SUCCESS);
-  RegCloseKey(opened);
-}
+using testing_support::PutMachineText;
 
 // Counts the idle passes and whether the owner was enabled during any of them.
 class CIdleWatch : public CWinApp {
@@ -110,13 +103,13 @@ TEST_F(MailSendingTest, TheRegistryChoosesTheHelpersBuildOrSimpleMapi) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testing_support::UserFolders registry;  // a registry file of the case's own
-    PutText(L"Software\\Clients\\Mail", L"", c.client);
+    PutMachineText(L"Software\\Clients\\Mail", L"", c.client);
     // A sub key that is no version is passed over.
-    PutText(L"SOFTWARE\\Microsoft\\Office\\Common\\Outlook\\InstallRoot", L"Path", L"C:\\Common\\");
+    PutMachineText(L"SOFTWARE\\Microsoft\\Office\\Common\\Outlook\\InstallRoot", L"Path", L"C:\\Common\\");
     if (c.office) {
       const std::wstring version = std::wstring(c.office) + L"\\16.0\\Outlook";
-      PutText((version + L"\\InstallRoot").c_str(), L"Path", L"C:\\Program Files (x86)\\Microsoft Office\\root\\Office16\\");
-      if (c.bitness) PutText(version.c_str(), L"Bitness", c.bitness);
+      PutMachineText((version + L"\\InstallRoot").c_str(), L"Path", L"C:\\Program Files (x86)\\Microsoft Office\\root\\Office16\\");
+      if (c.bitness) PutMachineText(version.c_str(), L"Bitness", c.bitness);
     }
     proc::RecordedPrograms started;
     SendFileByMail(m_frame, text::FromUtf8(path).c_str());
@@ -146,14 +139,14 @@ TEST_F(MailSendingTest, TheHelpersWaitKeepsTheOwnerDisabledWhileIdleWorkRuns) {
 }
 
 TEST_F(MailSendingTest, AHelperThatCannotStartOrAComposerThatFailsSaysSo) {
-  PutText(L"Software\\Clients\\Mail", L"", L"Microsoft Outlook");
-  PutText(L"SOFTWARE\\Microsoft\\Office\\16.0\\Outlook\\InstallRoot", L"Path", L"C:\\Office16\\");
+  PutMachineText(L"Software\\Clients\\Mail", L"", L"Microsoft Outlook");
+  PutMachineText(L"SOFTWARE\\Microsoft\\Office\\16.0\\Outlook\\InstallRoot", L"Path", L"C:\\Office16\\");
   EXPECT_FALSE(SendFileByMail(m_frame, Attachment().c_str()));  // no Postrider beside the suite
   ASSERT_EQ(m_boxes.Shown().size(), 1u);
   EXPECT_EQ(m_boxes.Shown()[0].text, L"The mail program could not send the message.");
   EXPECT_TRUE(m_frame->IsWindowEnabled());
 
-  PutText(L"Software\\Clients\\Mail", L"", L"Another Mail");
+  PutMachineText(L"Software\\Clients\\Mail", L"", L"Another Mail");
   std::ofstream(m_home.Scratch().Native("bin/xdg-email")) << "#!/bin/sh\nexit 4\n";
   SendFileByMail(m_frame, Attachment().c_str());
   ASSERT_EQ(m_boxes.Shown().size(), 2u);

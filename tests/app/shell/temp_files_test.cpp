@@ -143,4 +143,27 @@ TEST_F(TempFilesTest, RegisteredFilesAndFoldersAreDeletedDeepestFirst) {
   EXPECT_TRUE(fs::exists(folder));
 }
 
+// A document unpacked for opening outlives the reset of that open and goes with the next one; the
+// others registered go at once.
+TEST_F(TempFilesTest, FilesKeptThroughAResetGoWithTheNextOne) {
+  const fs::path folder = m_folder.Native("Unpacked"), document = folder / "doc.kcxp", other = m_folder.Native("other.txt");
+  fs::create_directories(folder);
+  std::ofstream(document) << "main";
+  std::ofstream(other) << "other";
+  RegisterTempFile(text::FromUtf8(other.string()).c_str());
+  ARRAY<CString> unpacked;
+  unpacked.Insert(CString(text::FromUtf8(document.string())));
+  unpacked.Insert(CString(text::FromUtf8(folder.string())));
+  RegisterTempFiles(unpacked);
+  {
+    const TempFilesKeptThroughReset kept(unpacked);
+    DeleteRegisteredTempFiles();
+    EXPECT_TRUE(fs::exists(document));
+    EXPECT_FALSE(fs::exists(other));
+  }
+  EXPECT_TRUE(fs::exists(document));
+  DeleteRegisteredTempFiles();
+  EXPECT_FALSE(fs::exists(folder));
+}
+
 }  // namespace

@@ -58,10 +58,21 @@ TEST_F(YarnlogDocTest, ANewDocumentIsUntitled1WithOneUntitledChartOfTheStartKind
   EXPECT_EQ(doc.GetCurrentChartView(), &stack[0]);
   ASSERT_NE(doc.m_pDevMode, nullptr);
   EXPECT_EQ(doc.m_pDevMode->dmOrientation, DMORIENT_LANDSCAPE);
-  // A new document's chart style defaults cover every date and carry no header of their own.
-  EXPECT_TRUE(doc.m_chartOptions.m_bDateRangeFlag1);
-  EXPECT_TRUE(doc.m_chartOptions.m_bDateRangeFlag2);
-  EXPECT_TRUE(doc.m_chartOptions.m_HeaderText.IsEmpty());
+}
+
+// The user's header text in the chart style defaults is a new document's, and survives its resets.
+TEST_F(YarnlogDocTest, ANewDocumentTakesTheSavedHeaderTextAndKeepsIt) {
+  {
+    CYarnlogDoc saved;
+    saved.m_chartOptions.m_HeaderText = L"My Header";
+    saved.SaveChartOptions();
+  }
+  for (int round = 0; round < 2; ++round) {
+    CYarnlogDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_chartOptions.m_HeaderText, CString(L"My Header")) << round;
+    doc.DeleteContents();
+  }
 }
 
 TEST(StartChartKind, OnlyTheKindsAChartCanStartWithAreTaken) {

@@ -1,4 +1,8 @@
 // Packing through the engine beside the suite, read back by Python's zipfile as an outside reader.
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "libs/parcelor/package.h"
@@ -8,6 +12,21 @@
 namespace {
 
 using namespace packagetest;
+
+// A writable folder whose first component below the root differs from the path's; empty when none of
+// the usual places is one.
+fs::path OtherTopFolder(const fs::path& path) {
+  const fs::path first = *std::next(path.begin());
+  const char* home = std::getenv("HOME");
+  for (const fs::path& candidate : {fs::path(VZ_TEST_OUTPUT_DIR), fs::temp_directory_path(), fs::path("/var/tmp"),
+                                   fs::path("/dev/shm"), fs::path(home ? home : "")}) {
+    if (candidate.is_relative() || *std::next(candidate.begin()) == first) continue;
+    std::error_code ignored;
+    fs::create_directories(candidate, ignored);
+    if (::access(candidate.c_str(), W_OK) == 0) return candidate;
+  }
+  return {};
+}
 
 class Packing : public ::testing::Test {
  protected:
@@ -23,13 +42,14 @@ TEST_F(Packing, TheMainDocumentComesFirstAndEveryFileUnderItsPathRelativeToTheDo
   const fs::path main = m_box.Write("A/doc.kcxp", "main");
   const fs::path picture = m_box.Write("A/pics/p.png", "picture");
   // In another top folder: the file shares only the root with the document.
-  const Sandbox other(VZ_TEST_OUTPUT_DIR);
-  ASSERT_NE(*std::next(other.Root().begin()), *std::next(m_box.Root().begin()));
+  const fs::path top = OtherTopFolder(m_box.Root());
+  if (top.empty()) GTEST_SKIP() << "no writable folder outside " << *std::next(m_box.Root().begin());
+  const Sandbox other(top);
   const fs::path elsewhere = other.Write("D/x.pdf", "elsewhere");
   const fs::path package = m_box.Root() / "out" / "case.kcxz";
   fs::create_directories(package.parent_path());
 
-  CPackage pack(L"/tmp");
+  CPackage pack(Wide(m_box.Root()).c_str());
   pack.SetMainFile(Wide(main).c_str());
   pack.AddFile(Wide(picture).c_str());
   pack.AddFile(Wide(elsewhere).c_str());

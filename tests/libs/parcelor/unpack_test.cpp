@@ -42,8 +42,10 @@ const UnpackCase kUnpackCases[] = {
     {"version_3", true, -1, L"Unrecognized version (%ld) of KCXZ file (%s).", {}, {}, ""},
     {"no_space", true, -1, L"\"%s\" is not a valid KCXZ file.", {}, {}, ""},
     {"no_comment", true, -1, L"\"%s\" is not a valid KCXZ file.", {}, {}, ""},
-    // Only the entry named as the comment names the main document, whatever its case.
-    {"main_only", false, 0, L"", {{"Doc.KCXP", "main"}}, {"Doc.KCXP"}, "doc.kcxp"},
+    // Only the entry named as the comment names the main document, whatever its case; the main file is
+    // reported where it was written.
+    {"main_only", false, 0, L"", {{"Doc.KCXP", "main"}}, {"Doc.KCXP"}, "Doc.KCXP"},
+    {"main_other_case", true, 0, L"", {{"DOC.KCXP", "main"}, {"x.txt", "x"}}, {"DOC.KCXP", "x.txt"}, "DOC.KCXP"},
     {"utf8_names", true, 0, L"", {{"Größe.kcxp.dir/ü/é.txt", "accent"}}, {"Größe.kcxp", "Größe.kcxp.dir/ü/é.txt"},
      "Größe.kcxp"},
     {"windows_1252_name", true, 0, L"", {{"café.txt", "coffee"}}, {"café.txt", "doc.kcxp"}, "doc.kcxp"},
@@ -114,7 +116,7 @@ TEST_F(PackageLists, GetFileAnswersMinusOneAtTheCountAndCutsToTheBuffer) {
 TEST_F(PackageLists, ACopyKeepsTheListsBindsItsOwnEngineAndStartsUnpackingAll) {
   const fs::path main = m_box.Write("doc.kcxp", "main");
   const fs::path package = m_box.Root() / "p.kcxz";
-  CPackage* first = new CPackage(L"/tmp");
+  CPackage* first = new CPackage(Wide(m_box.Root()).c_str());
   first->m_bUnpackAll = false;
   first->SetMainFile(Wide(main).c_str());
   first->AddFile(Wide(main).c_str());

@@ -1,5 +1,5 @@
 // The common-control wrappers: made from control tables, their values, and the notifications their
-// parent (or the control itself, for reflected handlers) hears.
+// parent (or the control itself, for reflected handlers) hears; and buttons made at run time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,9 @@
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
 
+#include "platform/mfc/button.h"
 #include "platform/mfc/combo_box_ex.h"
+#include "platform/mfc/control_messages.h"
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/date_time_ctrl.h"
 #include "platform/mfc/image_list.h"
@@ -479,6 +481,71 @@ TEST_F(Controls, AWindowWithEachControl) {
   const std::string path = mfctest::Screenshot("controls.png");
   EXPECT_FALSE(path.empty());
   EXPECT_TRUE(tabs->IsWindowVisible() && list->IsWindowVisible() && calendar->IsWindowVisible());
+}
+
+// Records the id and code of every command it hears.
+class CClickHost : public CWnd {
+ public:
+  struct Heard {
+    UINT id;
+    UINT code;
+    bool operator==(const Heard&) const = default;
+  };
+  std::vector<Heard> m_heard;
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    m_heard.push_back({LOWORD(wParam), HIWORD(wParam)});
+    return TRUE;
+  }
+};
+
+class RunTimeButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+    m_frame = new wxFrame(nullptr, wxID_ANY, "buttons", wxDefaultPosition, wxSize(400, 300));
+    m_frame->Show();
+    ASSERT_TRUE(m_host.Create(nullptr, L"host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300),
+                              CWnd::FromHandle(HandleOf(m_frame)), 100));
+    m_host.GetWx()->SetFont(wxFont(wxFontInfo(13).FaceName("DejaVu Serif")));
+  }
+  void TearDown() override {
+    for (CButton* button : {&m_push, &m_box, &m_radioA, &m_radioB}) button->DestroyWindow();
+    if (m_frame) m_frame->Destroy();
+    mfctest::Pump(10);
+  }
+  bool Make(CButton& button, const wchar_t* text, DWORD style, int top, UINT id) {
+    return button.Create(text, WS_CHILD | WS_VISIBLE | style, CRect(10, top, 150, top + 24), &m_host, id) != FALSE;
+  }
+
+  wxFrame* m_frame = nullptr;
+  CClickHost m_host;
+  CButton m_push, m_box, m_radioA, m_radioB;
+};
+
+TEST_F(RunTimeButtons, EachKindTellsItsParentOfClicksUnderItsId) {
+  ASSERT_TRUE(Make(m_push, L"Background", BS_PUSHBUTTON, 10, 65001));
+  ASSERT_TRUE(Make(m_box, L"Notes", BS_AUTOCHECKBOX, 40, 65002));
+  ASSERT_TRUE(Make(m_radioA, L"Early", BS_AUTORADIOBUTTON | WS_GROUP, 70, 1201));
+  ASSERT_TRUE(Make(m_radioB, L"Late", BS_AUTORADIOBUTTON, 100, 1202));
+  EXPECT_FALSE(m_push.Create(L"again", WS_CHILD, CRect(0, 0, 10, 10), &m_host, 1)) << "a button has one window";
+
+  EXPECT_EQ(m_host.GetDlgItem(65001), &m_push);
+  EXPECT_EQ(m_push.GetWindowTextString(), CString(L"Background"));
+  EXPECT_EQ(m_box.GetButtonStyle() & BS_TYPEMASK, BS_AUTOCHECKBOX);
+  EXPECT_TRUE(m_push.GetWx()->GetFont() == m_host.GetWx()->GetFont()) << "the parent's font";
+  CRect place;
+  m_push.GetWindowRect(&place);
+  CPoint corner = place.TopLeft();
+  m_host.ScreenToClient(&corner);
+  EXPECT_EQ(corner, CPoint(10, 10));
+  EXPECT_EQ(m_radioA.SendMessage(BM_GETCHECK), LRESULT{BST_UNCHECKED}) << "a new group has nothing checked";
+
+  for (CButton* button : {&m_push, &m_box, &m_radioB}) button->SendMessage(BM_CLICK);
+  const std::vector<CClickHost::Heard> heard = {{65001, BN_CLICKED}, {65002, BN_CLICKED}, {1202, BN_CLICKED}};
+  EXPECT_EQ(m_host.m_heard, heard);
+  EXPECT_EQ(m_box.SendMessage(BM_GETCHECK), LRESULT{BST_CHECKED});
+  m_radioA.SendMessage(BM_SETCHECK, BST_CHECKED);
+  EXPECT_EQ(m_radioB.SendMessage(BM_GETCHECK), LRESULT{BST_UNCHECKED}) << "one group";
 }
 
 }  // namespace

@@ -130,6 +130,32 @@ TEST_F(Dialog, ExchangesItsMembersWithTheControlsBothWays) {
   EXPECT_EQ(m_dlg.m_paper, CString(L"Legal"));
 }
 
+TEST_F(Dialog, ARadioGroupStartsUncheckedAndCanBeClearedAgain) {
+  m_dlg.m_orientation = -1;
+  int opened = 0, afterClearing = 0, afterCheckingAgain = 0;
+  int tabAfterCollate = 0;
+  mfctest::RunModal(m_dlg, [&] {
+    opened = m_dlg.GetCheckedRadioButton(IDC_PORTRAIT, IDC_BOTH);
+    m_dlg.CheckRadioButton(IDC_PORTRAIT, IDC_BOTH, IDC_LANDSCAPE);
+    m_dlg.CheckDlgButton(IDC_LANDSCAPE, BST_UNCHECKED);
+    afterClearing = m_dlg.GetCheckedRadioButton(IDC_PORTRAIT, IDC_BOTH);
+    m_dlg.CheckDlgButton(IDC_BOTH, BST_CHECKED);
+    m_dlg.CheckDlgButton(IDC_PORTRAIT, BST_CHECKED);
+    afterCheckingAgain = m_dlg.GetCheckedRadioButton(IDC_PORTRAIT, IDC_BOTH);
+    m_dlg.CheckDlgButton(IDC_PORTRAIT, BST_UNCHECKED);
+    m_dlg.GetDlgItem(IDC_COLLATE)->SetFocus();
+    CWnd* next = m_dlg.GetNextDlgTabItem(nullptr);
+    tabAfterCollate = next ? next->GetDlgCtrlID() : 0;
+    m_dlg.SetDlgItemText(IDC_NAME, L"Jones");
+    mfctest::Click(m_dlg, IDOK);
+  });
+  EXPECT_EQ(opened, 0) << "nothing checked, as the member asked";
+  EXPECT_EQ(afterClearing, 0);
+  EXPECT_EQ(afterCheckingAgain, IDC_PORTRAIT) << "the group still checks one button at a time";
+  EXPECT_EQ(tabAfterCollate, IDC_PORTRAIT) << "the group's hidden member is no tab stop";
+  EXPECT_EQ(m_dlg.m_orientation, -1);
+}
+
 TEST_F(Dialog, CancelLeavesTheMembersAsTheyWere) {
   m_dlg.m_name = L"Smith";
   const INT_PTR result = mfctest::RunModal(m_dlg, [&] {

@@ -1,13 +1,19 @@
 // Menu items turned into submenus and back in place, checked by command or position, an update pass whose
-// handler removes items of the menu it updates, and a frame's menu bar seen as a menu of its popups.
+// handler removes items of the menu it updates, a frame's menu bar seen as a menu of its popups, and
+// choices made through the toolkit that leave the marks as the program set them, a tracked submenu's
+// among them.
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/menu.h>
 
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/menu.h"
 #include "platform/mfc/message_ids.h"
 #include "tests/platform/mfc/toolkit.h"
+
+// The drawing kit's own activation of a menu item, as a click or Enter on it makes it.
+extern "C" void gtk_menu_item_activate(void* item);
 
 namespace {
 
@@ -109,6 +115,47 @@ TEST(FrameMenuBar, TheMenuBarIsAMenuOfItsPopups) {
   ASSERT_EQ(bar->GetMenuItemCount(), static_cast<int>(wxBar->GetMenuCount()));
   for (int i = 0; i < bar->GetMenuItemCount(); ++i) EXPECT_EQ(bar->GetSubMenu(i)->GetWx(), wxBar->GetMenu(static_cast<size_t>(i)));
   EXPECT_EQ(bar->GetSubMenu(bar->GetMenuItemCount()), nullptr);
+}
+
+// A submenu tracked on its own is shown as a top-level menu (the toolkit shows no other) while the
+// tracking waits, and ends with no choice when the menu is ended.
+TEST_F(MenuItems, ASubmenuIsTrackedOnItsOwn) {
+  mfctest::DemoRun run;
+  ASSERT_TRUE(run.Start());
+  CMenu popup;
+  popup.CreatePopupMenu();
+  popup.AppendMenu(MF_STRING | MF_CHECKED, 200, L"Checked");
+  popup.AppendMenu(MF_STRING, 201, L"Plain");
+  ASSERT_TRUE(m_menu.SetItemPopup(0, kPopupId, &popup));
+  CMenu* sub = m_menu.GetSubMenu(0);
+  ASSERT_NE(sub, nullptr);
+  bool shown = false;
+  wxTheApp->CallAfter([&] {
+    mfctest::Pump(100);
+    CRect first;
+    shown = sub->GetMenuItemRect(0, first) && !first.IsRectEmpty();
+    CMenu::EndMenu();
+  });
+  EXPECT_EQ(sub->TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, 10, 10, run.Frame()), 0);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(sub->GetMenuState(200, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(sub->GetMenuState(201, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+TEST(FrameMenuBar, AChoiceOnTheMenuBarLeavesTheMarksAsTheProgramSetThem) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  mfctest::DemoRun run;
+  ASSERT_TRUE(run.Start());
+  CMenu* first = run.Frame()->GetMenu()->GetSubMenu(0);
+  ASSERT_NE(first, nullptr);
+  first->AppendMenu(MF_STRING, 300, L"Plain");
+  first->AppendMenu(MF_STRING | MF_CHECKED, 301, L"Checked");
+  for (const UINT id : {300u, 301u}) {
+    gtk_menu_item_activate(first->GetWx()->FindItem(WxId(id))->GetMenuItem());
+    mfctest::Pump(50);
+  }
+  EXPECT_FALSE(first->GetMenuState(300, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_TRUE(first->GetMenuState(301, MF_BYCOMMAND) & MF_CHECKED);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The program Vuruzudo run as a user starts it: an empty main frame titled with the application's
 // title, its undo journal there while it runs, and a close by the window manager that exits 0 and
-// leaves no journal behind.
+// leaves no journal behind; started on a document, its keys work before any click.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +21,7 @@
 // After GoogleTest: the X headers define words such as None and Bool as macros.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -76,13 +77,29 @@ bool WaitFor(Condition done, std::chrono::seconds limit) {
   return true;
 }
 
+// The key with Control held, pressed and released as the keyboard does.
+void PressWithControl(Display* display, KeySym key) {
+  const KeyCode control = XKeysymToKeycode(display, XK_Control_L), code = XKeysymToKeycode(display, key);
+  XTestFakeKeyEvent(display, control, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XTestFakeKeyEvent(display, control, False, CurrentTime);
+  XFlush(display);
+}
+
+// The temporary folder the program's run takes, in the user folders' scratch folder.
+fs::path UseOwnTemporaryFolder(testing_support::UserFolders& home) {
+  const fs::path temp = home.Scratch().Native("temp");
+  fs::create_directories(temp);
+  home.Environment().Set("TEMP", temp.string());
+  return temp;
+}
+
 TEST(ProgramRun, APlainStartShowsTheEmptyMainFrameAndAClosedWindowExitsZero) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) GTEST_SKIP() << "no display";
   testing_support::UserFolders home;
-  const fs::path temp = home.Scratch().Native("temp");
-  fs::create_directories(temp);
-  home.Environment().Set("TEMP", temp.string());
+  const fs::path temp = UseOwnTemporaryFolder(home);
   const fs::path journal = temp / "Brackwell/VKEP/undoredo_0000.tlj";
 
   const pid_t program = fork();
@@ -109,6 +126,45 @@ TEST(ProgramRun, APlainStartShowsTheEmptyMainFrameAndAClosedWindowExitsZero) {
   EXPECT_TRUE(WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, std::chrono::seconds(60)));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_FALSE(fs::exists(journal));
+  XCloseDisplay(display);
+}
+
+// The opening's progress disables the frame for a while; its keys still work at once, no click first.
+TEST(ProgramRun, SaveByItsKeyWorksRightAfterADocumentOpens) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) GTEST_SKIP() << "no display";
+  testing_support::UserFolders home;
+  UseOwnTemporaryFolder(home);
+  const fs::path document = home.Scratch().Native("case.kcxp");
+  fs::copy_file(std::string(VZ_SAMPLES_DIR) + "/Dorrin Vale Employment History Sample.kcxp", document);
+  const auto before = fs::last_write_time(document) - std::chrono::hours(1);
+  fs::last_write_time(document, before);
+
+  const pid_t program = fork();
+  if (program == 0) {
+    setenv("ASAN_OPTIONS", "detect_odr_violation=1:detect_leaks=0", 1);
+    execl(VURUZUDO_PROGRAM, VURUZUDO_PROGRAM, document.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Window frame = 0;
+  const bool shown = WaitFor([&] { return (frame = FindWindowNamed(display, DefaultRootWindow(display), "case.kcxp")) != 0; },
+                             std::chrono::seconds(60));
+  EXPECT_TRUE(shown);
+  bool saved = false;
+  if (shown) {
+    // Pressed until the save is seen: the window takes keys once it is up, not before.
+    saved = WaitFor([&] {
+      PressWithControl(display, XK_s);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      return fs::last_write_time(document) != before;
+    }, std::chrono::seconds(30));
+    AskToClose(display, frame);
+  } else {
+    kill(program, SIGTERM);
+  }
+  EXPECT_TRUE(saved) << "Ctrl+S wrote the document";
+  int status = -1;
+  EXPECT_TRUE(WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, std::chrono::seconds(60)));
   XCloseDisplay(display);
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +220,37 @@ TEST_F(PublishJob, RefusedExtensionsAndUnreadableDocumentsWriteNothingAndSaySo) 
     EXPECT_NE(run.log.find(c.said), std::string::npos) << c.document << " " << c.output << run.log;
     EXPECT_EQ(Written(), before) << c.document << " " << c.output;
   }
+}
+
+// A package of the sample opens through the ZIP engine placed beside the program, its main entry under
+// the comment's name or in another case, and publishes the sample's chart.
+TEST_F(PublishJob, APackageOfTheSampleIsUnpackedOpenedAndPublished) {
+  const Outcome plain = Start({kSample, "/chart", "1", "/publish", "plain.png"});
+  ASSERT_EQ(plain.code, kPublished) << plain.log;
+  for (const char* name : {"document", "document_other_case"}) {
+    const fs::path package = m_home.Scratch().Native(std::string(name) + ".kcxz");
+    const std::string command = "python3 '" + std::string(VZ_FIXTURES_DIR) + "/parcelor/packages.py' make " + name +
+                                " '" + package.string() + "' '" + kSample + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string output = std::string(name) + ".png";
+    const Outcome run = Start({package.string(), "/chart", "1", "/publish", output});
+    ASSERT_EQ(run.code, kPublished) << name << run.log;
+    EXPECT_EQ(Bytes(Output(output)), Bytes(Output("plain.png"))) << name;
+  }
+}
+
+// "/publish" alone publishes the file the start opens: the last used one, when the options ask for it.
+TEST_F(PublishJob, PublishAlonePublishesTheLastUsedFile) {
+  const Outcome opened = Start({kSample, "/chart", "1", "/publish", "opened.png"});
+  ASSERT_EQ(opened.code, kPublished) << opened.log;
+  fs::path ini;
+  for (const auto& entry : fs::recursive_directory_iterator(m_home.Scratch().path()))
+    if (entry.path().filename() == "Vuruzudo.INI") ini = entry.path();
+  ASSERT_FALSE(ini.empty());
+  std::ofstream(ini, std::ios::binary) << "[APP]\r\nOPEN_LAST_USED_FILE=1\r\nLAST_USED_FILE=" << kSample << "\r\n";
+  const Outcome run = Start({"/publish", "last.png"});
+  ASSERT_EQ(run.code, kPublished) << run.log;
+  EXPECT_EQ(Bytes(Output("last.png")), Bytes(Output("opened.png")));
 }
 
 // The second road: the sample events imported into a new document, its first chart published. The

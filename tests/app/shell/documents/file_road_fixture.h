@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -28,13 +29,16 @@ inline std::string FileBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A main window that is no frame: it notes the progress values and the start and end it is sent.
+// A main window that is no frame: it notes the progress values and the start and end it is sent, and
+// tells a test of each value.
 class CProgressWindow : public CWnd {
  public:
   std::vector<float> m_values;
   std::vector<WPARAM> m_commands;
   int m_starts = 0;
+  std::function<void(float)> m_onValue;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_PROGRESS_SET && m_onValue) m_onValue(*reinterpret_cast<const float*>(wParam));
     if (message == WM_PROGRESS_START) ++m_starts;
     if (message == WM_COMMAND) m_commands.push_back(wParam);
     if (message == WM_PROGRESS_SET) m_values.push_back(*reinterpret_cast<const float*>(wParam));

@@ -112,5 +112,28 @@ TEST_F(ExportTest, TheExportCommandAsksForAFileAndAReducedDocumentAsksFirst) {
   EXPECT_FALSE(std::filesystem::exists(m_files.Native("events.kcx")));
 }
 
+// The reduced document's export: answered No it ends the progress it started, so the window takes
+// input again; a place that takes no file gives the error box and leaves no file.
+TEST_F(ExportTest, AReducedExportEndsItsProgressOnNoAndSaysWhenItFails) {
+  if (!WatchProgress()) GTEST_SKIP() << "no display";
+  AddFullEvent(L"Hearing");
+  ui::ScriptedFileDialog dialog;
+  dialog.Choose(m_files.Wide("events.kcx"));
+  m_boxes.Answer(IDNO);
+  m_doc->OnFileExport();
+  ASSERT_FALSE(m_progress.m_values.empty());
+  EXPECT_EQ(m_progress.m_values.front(), 0.0f);
+  EXPECT_EQ(m_progress.m_values.back(), 1.0f) << "the progress ended";
+
+  const std::wstring locked = m_files.Wide("missing/events.kcx");
+  dialog.Choose(locked);
+  m_boxes.Answer(IDYES);
+  m_doc->OnFileExport();
+  ASSERT_EQ(m_boxes.Shown().size(), 3u) << text::ToUtf8(Boxes());
+  EXPECT_EQ(m_boxes.Shown()[2].text, L"Unable to Save File " + locked + L".");
+  EXPECT_EQ(m_boxes.Shown()[2].type & MB_ICONERROR, MB_ICONERROR);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_files.path()), {}), 1);  // "temp" alone
+}
+
 }  // namespace
 }  // namespace doc_test

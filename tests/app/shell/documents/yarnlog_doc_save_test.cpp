@@ -1,6 +1,7 @@
 // The document's save road: the forced ".kcxp" name and the proposal for other kinds, the backup of a
 // replaced file and its restoration after a failed write, the permission question and the probe file.
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,15 @@ class SaveRoadTest : public FileRoadTest {
   }
   void AddEvents(int n) {
     for (int i = 0; i < n; ++i) AddEvent((L"event " + std::to_wstring(i)).c_str(), L"3/4/2001", L"5/6/2002");
+  }
+  // A small document saved at the target, then grown by many events and marked modified; the bytes the
+  // file then holds.
+  std::string SavedAndGrown(const std::wstring& target) {
+    AddEvents(1);
+    EXPECT_TRUE(m_doc->OnSaveDocument(target.c_str()));
+    AddEvents(500);
+    m_doc->SetModifiedFlag(TRUE);
+    return FileBytes(text::ToUtf8(target));
   }
 };
 
@@ -126,12 +136,8 @@ TEST_F(SaveRoadTest, AFolderThatTakesNoFileAsksAndYesPostsSaveAs) {
 }
 
 TEST_F(SaveRoadTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
-  AddEvents(1);
   const std::wstring target = m_files.Wide("case.kcxp");
-  ASSERT_TRUE(m_doc->OnSaveDocument(target.c_str()));
-  const std::string old = FileBytes(m_files.Native("case.kcxp"));
-  AddEvents(500);
-  m_doc->SetModifiedFlag(TRUE);
+  const std::string old = SavedAndGrown(target);
   {
     // Room for a copy of the old file, not for the new one.
     testing_support::ScopedFileSizeLimit limit(old.size() + 4096);
@@ -143,6 +149,27 @@ TEST_F(SaveRoadTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
   EXPECT_EQ(m_boxes.Shown()[0].type & MB_ICONERROR, MB_ICONERROR);
   EXPECT_TRUE(WorkFiles().empty());
   EXPECT_TRUE(m_doc->IsModified());
+}
+
+// With the disk full after the backup was made, the original the writer never replaced is kept as it
+// is: no restore is tried, one box says so, and the backup goes.
+TEST_F(SaveRoadTest, AFullDiskAfterTheBackupLeavesTheOriginalAndNoBackup) {
+  if (!WatchProgress()) GTEST_SKIP() << "no display";
+  const std::wstring target = m_files.Wide("case.kcxp");
+  const std::string old = SavedAndGrown(target);
+  {
+    std::optional<testing_support::ScopedFileSizeLimit> full;
+    m_progress.m_onValue = [&](float) {
+      if (!full) full.emplace(16);
+    };
+    EXPECT_FALSE(m_doc->OnSaveDocument(target.c_str()));
+    m_progress.m_onValue = nullptr;
+    EXPECT_TRUE(full) << "the limit came once the backup was there";
+  }
+  EXPECT_TRUE(FileBytes(m_files.Native("case.kcxp")) == old);
+  ASSERT_EQ(m_boxes.Shown().size(), 1u) << text::ToUtf8(Boxes());
+  EXPECT_EQ(m_boxes.Shown()[0].text, L"Unable to Save File " + target + L".");
+  EXPECT_TRUE(WorkFiles().empty());
 }
 
 TEST_F(SaveRoadTest, ABackupThatCannotBeMadeWritesNothing) {

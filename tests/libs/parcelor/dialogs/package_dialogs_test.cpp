@@ -136,8 +136,10 @@ TEST_F(PackageDialogs, PackingShowsItsProgressAtOnceAndCancelStopsTheRunAtTheNex
     disabled = !cancel->IsEnabled();
     Shot(shown, "packing_canceled.png");
   });
+  // Written under a passing name, the progress names the package the user chose.
   CPackage pack = Filled(false);
-  EXPECT_EQ(pack.Pack(Wide(m_package).c_str()), kEngineCanceled);
+  const fs::path passing = m_package.parent_path() / "case.kcxz.1-0.partial.kcxz";
+  EXPECT_EQ(pack.Pack(Wide(passing).c_str(), Wide(m_package).c_str()), kEngineCanceled);
   EXPECT_TRUE(seen);
   EXPECT_EQ(button, L"Canceled");
   EXPECT_TRUE(disabled);

@@ -1,0 +1,52 @@
+// The caption, colours and texts dialogs in dialog units: the caption dialog's one line of text over OK
+// and Cancel, and the colours and texts dialogs' OK and Cancel alone, below which their rows are added.
+#include "app/resources/small_dialog_templates.h"
+
+#include <vector>
+
+#include "app/resources/resource_ids.h"
+#include "platform/mfc/dialog_template.h"
+#include "platform/mfc/wnd.h"
+#include "platform/ui/message_box.h"  // IDOK, IDCANCEL
+
+namespace yarnlog {
+
+namespace {
+
+constexpr DWORD kSmallDialogChild = WS_CHILD | WS_VISIBLE;
+
+// OK and Cancel side by side, centred in a dialog cx units wide, at top.
+std::vector<DialogItemTemplate> SmallDialogButtons(int cx, int top) {
+  const int left = (cx - 104) / 2;
+  return {{kButtonClass, IDOK, L"OK", kSmallDialogChild | WS_TABSTOP | BS_DEFPUSHBUTTON, left, top, 50, 14},
+          {kButtonClass, IDCANCEL, L"Cancel", kSmallDialogChild | WS_TABSTOP | BS_PUSHBUTTON, left + 54, top, 50, 14}};
+}
+
+DialogTemplate SmallDialogTemplate(const wchar_t* caption, int cx, int cy) {
+  DialogTemplate dialog;
+  dialog.caption = caption;
+  dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+  dialog.cx = cx;
+  dialog.cy = cy;
+  return dialog;
+}
+
+}  // namespace
+
+void RegisterSmallDialogTemplates() {
+  DialogTemplate caption = SmallDialogTemplate(L"Change title or caption", 220, 48);
+  caption.items = {{kEditClass, static_cast<int>(IDC_CAPTION_TEXT), L"",
+                    kSmallDialogChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 7, 206, 14}};
+  for (DialogItemTemplate& button : SmallDialogButtons(220, 28)) caption.items.push_back(std::move(button));
+  RegisterDialogResource(IDD_EDIT_CAPTION, std::move(caption));
+
+  DialogTemplate colors = SmallDialogTemplate(L"Colors", 150, 34);
+  colors.items = SmallDialogButtons(150, 12);
+  RegisterDialogResource(IDD_COLORS, std::move(colors));
+
+  DialogTemplate texts = SmallDialogTemplate(L"Text", 200, 34);
+  texts.items = SmallDialogButtons(200, 12);
+  RegisterDialogResource(IDD_TEXTS, std::move(texts));
+}
+
+}  // namespace yarnlog
