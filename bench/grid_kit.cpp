@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "bench/grid_frame.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_target.h"
 #include "platform/gridkit/ug_ctrl.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080, kColumns = 12;
+constexpr int kColumns = 12;
 
 CString CellText(int col, long row) {
   return CString((L"Row " + std::to_wstring(row) + L", column " + std::to_wstring(col)).c_str());
@@ -50,36 +51,18 @@ bool ToolkitStarted() {
 // A full-HD grid of twelve text columns over the source, the top row in the middle, and a picture of its
 // cell area to paint on.
 struct GridScene {
-  explicit GridScene(long rows, bool mixedHeights = false) : source(rows) {
-    frame = new CFrameWnd;
-    frame->Create(nullptr, L"bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, kWidth + 40, kHeight + 80), nullptr, 0);
-    holder.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), frame, 1);
-    grid.CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &holder, 2);
+  explicit GridScene(long rows, bool mixedHeights = false) : source(rows), frame(grid, 2) {
     grid.SetDefFont(grid.AddFont(-13, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0, L"Arial"));
     grid.SetGridUsingDataSource(grid.AddDataSource(&source));
-    grid.SetColWidth(-1, 0);
-    const int width = (kWidth - GetSystemMetrics(SM_CXVSCROLL)) / kColumns;
-    for (int c = 0; c < kColumns; ++c) grid.SetColWidth(c, width);
     if (mixedHeights)
       for (long r = 0; r < rows; r += 7) grid.SetRowHeight(r, 3 * grid.GetDefRowHeight());
-    grid.SetTopRow(rows / 2);
-    // Shown, as a window must be to take the mouse while its thumb is dragged.
-    frame->ShowWindow(SW_SHOW);
-    const CSize area = grid.GetGridAreaSize();
-    dc.CreateOnTarget(std::make_shared<gdi::ImageTarget>(area.cx, area.cy));
+    frame.Show(rows / 2);
   }
-  ~GridScene() {
-    grid.DestroyWindow();
-    holder.DestroyWindow();
-    frame->DestroyWindow();
-  }
-  void Paint() { grid.PaintPart(UGPart::kGrid, dc); }
+  void Paint() { frame.Paint(); }
 
   MadeTextSource source;
-  CFrameWnd* frame;
-  CWnd holder;
   CUGCtrl grid;
-  CDC dc;
+  bench_support::GridFrame frame;
 };
 
 void BM_GridPaint(benchmark::State& state) {
@@ -93,31 +76,7 @@ BENCHMARK(BM_GridPaint)->Arg(1000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark
 void BM_PlainCellLoop(benchmark::State& state) {
   if (!ToolkitStarted()) return state.SkipWithError("no display");
   GridScene scene(state.range(0));
-  CUGCtrl& grid = scene.grid;
-  CDC& dc = scene.dc;
-  const CSize area = grid.GetGridAreaSize();
-  const COLORREF line = GetSysColor(COLOR_BTNSHADOW), back = GetSysColor(COLOR_WINDOW);
-  for (auto _ : state) {
-    dc.SelectObject(grid.GetDefaultFont());
-    dc.SetBkMode(TRANSPARENT);
-    int y = 0;
-    for (long row = grid.GetTopRow(); y < area.cy; ++row) {
-      const int h = grid.GetRowHeight(row);
-      int x = 0;
-      for (int col = 0; col < kColumns && x < area.cx; ++col) {
-        const int w = grid.GetColWidth(col);
-        dc.FillSolidRect(x + w - 1, y, 1, h, line);
-        dc.FillSolidRect(x, y + h - 1, w, 1, line);
-        CRect cell(x, y, x + w - 1, y + h - 1);
-        dc.FillSolidRect(&cell, back);
-        cell.DeflateRect(2, 0);
-        dc.DrawText(CellText(col, row), &cell, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
-        x += w;
-      }
-      if (x < area.cx) dc.FillSolidRect(x, y, area.cx - x, h, back);
-      y += h;
-    }
-  }
+  for (auto _ : state) bench_support::DrawCellsPlainly(scene.grid, scene.frame.dc, scene.grid.GetDefaultFont(), CellText);
 }
 BENCHMARK(BM_PlainCellLoop)->Arg(1000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

@@ -44,6 +44,9 @@ class CUGCtrl : public CWnd {
   void AdjustComponentSizes();
   // Draws a part as its window shows it, on any device context of the part's size.
   void PaintPart(UGPart part, CDC& dc);
+  // Told around each paint of a part: what the cells show stays as it is in between.
+  virtual void OnPaintStarts(UGPart part) {}
+  virtual void OnPaintEnds(UGPart part) {}
 
   // Data sources: not owned. The grid's own memory source is index 0 and the default at first.
   int AddDataSource(CUGDataSource* source);

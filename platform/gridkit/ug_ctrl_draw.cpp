@@ -20,6 +20,7 @@ bool IsBlankCell(const CUGCell& cell) {
 void CUGCtrl::PaintPart(UGPart part, CDC& dc) {
   CRect area(0, 0, 0, 0);
   if (CUGPartWnd* wnd = GetPartWnd(part); wnd->m_hWnd) wnd->GetClientRect(&area);
+  OnPaintStarts(part);
   switch (part) {
     case UGPart::kGrid: DrawGridArea(dc, area); break;
     case UGPart::kTopHeading: DrawTopHeading(dc, area); break;
@@ -29,6 +30,7 @@ void CUGCtrl::PaintPart(UGPart part, CDC& dc) {
     case UGPart::kHScroll: DrawScrollBar(dc, area, false); break;
   }
   DrawMarks(dc, part);
+  OnPaintEnds(part);
 }
 
 void CUGCtrl::DrawGridArea(CDC& dc, const CRect& area) {

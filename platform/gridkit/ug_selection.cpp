@@ -105,3 +105,16 @@ size_t CUGSelection::BlockCount() const {
                                    InRows(b.Bottom() + 1));
   return count + (joins ? 0 : 1);
 }
+
+std::vector<std::pair<long, long>> CUGSelection::SelectedRowRuns() const {
+  std::vector<std::pair<long, long>> spans(m_rows.begin(), m_rows.end());
+  for (const Block& b : m_blocks) spans.emplace_back(b.Top(), b.Bottom());
+  if (m_current) spans.emplace_back(m_current->Top(), m_current->Bottom());
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<long, long>> runs;
+  for (const auto& span : spans) {
+    if (!runs.empty() && span.first <= runs.back().second + 1) runs.back().second = std::max(runs.back().second, span.second);
+    else runs.push_back(span);
+  }
+  return runs;
+}

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Whole-row blocks merge where they meet or overlap, so that rows selected one by one end as one block
@@ -37,6 +38,9 @@ class CUGSelection {
   // The first selected cell at or after (col, row), rows from the top and the cells of a row from the
   // left; false when there is none.
   bool FindFrom(int* col, long* row) const;
+  // The rows any block touches, as runs (first, last) in ascending order, runs that meet joined: work
+  // per block, none per row.
+  std::vector<std::pair<long, long>> SelectedRowRuns() const;
   // Blocks as kept: merged whole-row runs, other blocks and the current one when it stands apart.
   size_t BlockCount() const;
 

@@ -1,11 +1,16 @@
 // Shared by the grid kit's window tests: a grid in a frame, and a source that makes and counts its cells.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
+#include <wx/image.h>
+
 #include "platform/gdi/dc.h"
+#include "platform/gdi/image_target.h"
+#include "platform/gdi/pixels.h"
 #include "platform/gridkit/ug_ctrl.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/win/system_metrics.h"
@@ -65,6 +70,22 @@ inline CRect PlaceInGrid(CUGCtrl& grid, UGPart part) {
   CPoint topLeft = place.TopLeft();
   grid.ScreenToClient(&topLeft);
   return CRect(topLeft, place.Size());
+}
+
+// The window's pixels as the screen shows them.
+inline std::shared_ptr<gdi::ImageTarget> ScreenPicture(const CWnd& wnd) {
+  CRect place;
+  wnd.GetWindowRect(&place);
+  const wxImage screen = mfctest::ScreenImage();
+  auto picture = std::make_shared<gdi::ImageTarget>(place.Width(), place.Height());
+  CDC dc;
+  dc.CreateOnTarget(picture);
+  for (int y = 0; y < place.Height(); ++y)
+    for (int x = 0; x < place.Width(); ++x)
+      ::SetPixel(dc, x, y,
+                 RGB(screen.GetRed(place.left + x, place.top + y), screen.GetGreen(place.left + x, place.top + y),
+                     screen.GetBlue(place.left + x, place.top + y)));
+  return picture;
 }
 
 }  // namespace gridtest

@@ -1,6 +1,9 @@
 // Drawing the grid: only the visible cells are asked, painting off and on, text overlap, and the picture.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <wx/image.h>
 
 #include "platform/gdi/image_target.h"
@@ -48,6 +51,28 @@ TEST(GridDrawing, APaintAsksOnlyForTheVisibleCellsOfAMillionRows) {
   EXPECT_EQ(source.m_asked, rows * cols);
   EXPECT_EQ(*source.m_rowsAsked.begin(), 500'000);
   EXPECT_EQ(*source.m_rowsAsked.rbegin(), grid.GetBottomRow());
+}
+
+// Records the paint notices and the cells read, in order.
+class PaintNoticeGrid : public CUGCtrl {
+ public:
+  void OnPaintStarts(UGPart part) override { m_seen.push_back(part == UGPart::kGrid ? "start" : "start other"); }
+  void OnPaintEnds(UGPart part) override { m_seen.push_back(part == UGPart::kGrid ? "end" : "end other"); }
+  void OnGetCell(int, long, CUGCell*) override {
+    if (m_seen.empty() || m_seen.back() != "cell") m_seen.push_back("cell");
+  }
+  std::vector<std::string> m_seen;
+};
+
+TEST(GridDrawing, EveryCellOfAPaintIsReadBetweenItsStartAndEndNotices) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  PaintNoticeGrid grid;
+  gridtest::GridWindow window(grid);
+  gridtest::CountingSource source(50, 4);
+  grid.SetGridUsingDataSource(grid.AddDataSource(&source));
+  grid.m_seen.clear();
+  PaintedArea(grid);
+  EXPECT_EQ(grid.m_seen, (std::vector<std::string>{"start", "cell", "end"}));
 }
 
 TEST(GridDrawing, NothingIsPaintedWhilePaintingIsOffAndTurningItOnRepaintsOnce) {
@@ -115,22 +140,6 @@ TEST(GridDrawing, ATextRunsOnIntoAnEmptyCellOnItsRightButNotIntoAFilledOne) {
   EXPECT_NE(overlapping->Pixel(39, 21), GetSysColor(COLOR_WINDOW));
 }
 
-// The window's pixels as the screen shows them.
-std::shared_ptr<gdi::ImageTarget> ScreenPicture(const CWnd& wnd) {
-  CRect place;
-  wnd.GetWindowRect(&place);
-  const wxImage screen = mfctest::ScreenImage();
-  auto picture = std::make_shared<gdi::ImageTarget>(place.Width(), place.Height());
-  CDC dc;
-  dc.CreateOnTarget(picture);
-  for (int y = 0; y < place.Height(); ++y)
-    for (int x = 0; x < place.Width(); ++x)
-      ::SetPixel(dc, x, y,
-                 RGB(screen.GetRed(place.left + x, place.top + y), screen.GetGreen(place.left + x, place.top + y),
-                     screen.GetBlue(place.left + x, place.top + y)));
-  return picture;
-}
-
 // Headings in their own colours, five rows of mixed heights, a cell of each border style, a text running on.
 class ShowcaseGrid : public CUGCtrl {
  public:
@@ -177,7 +186,7 @@ TEST(GridDrawing, TheShowcaseGridLooksAsItsReference) {
   ShowcaseGrid grid;
   gridtest::GridWindow window(grid, CSize(330, 200));
   mfctest::Pump(200);
-  EXPECT_LT(testing_support::DifferenceFromReference(*ScreenPicture(grid), "showcase.png", "gridkit"), 0.01);
+  EXPECT_LT(testing_support::DifferenceFromReference(*gridtest::ScreenPicture(grid), "showcase.png", "gridkit"), 0.01);
 }
 
 TEST(GridDrawing, TheShowcaseGridWithASelectionAndItsCurrentRowLooksAsItsReference) {
@@ -189,7 +198,7 @@ TEST(GridDrawing, TheShowcaseGridWithASelectionAndItsCurrentRowLooksAsItsReferen
   grid.SetHighlightRow(TRUE, FALSE);
   grid.GotoCell(3, 4);
   mfctest::Pump(200);
-  const auto picture = ScreenPicture(grid);
+  const auto picture = gridtest::ScreenPicture(grid);
   EXPECT_LT(testing_support::DifferenceFromReference(*picture, "showcase_selected.png", "gridkit"), 0.01);
   // The selected block and the current row are in the highlight colour; the row's cells beside it are not.
   CRect selected, current, plain;

@@ -80,7 +80,7 @@ TEST(Selection, StretchingMovesOnlyTheCurrentBlocksEnd) {
   EXPECT_FALSE(selection.IsSelected(0, 6));
 }
 
-TEST(Selection, AgreesWithASetOfCellsOverRandomBlocks) {
+TEST(Selection, AgreesWithASetOfCellsAndItsRowsOverRandomBlocks) {
   std::mt19937 random(99);
   constexpr int kCols = 5;
   constexpr long kRows = 40;
@@ -102,6 +102,13 @@ TEST(Selection, AgreesWithASetOfCellsOverRandomBlocks) {
     ASSERT_EQ(FoundInOrder(selection), expected) << "round " << round;
     for (long r = 0; r < kRows; ++r)
       for (int c = 0; c < kCols; ++c) ASSERT_EQ(selection.IsSelected(c, r), model.count({r, c}) == 1);
+    // The row runs: exactly the rows with a selected cell, runs that meet joined.
+    std::vector<std::pair<long, long>> runs;
+    for (const auto& [r, c] : model) {
+      if (!runs.empty() && r <= runs.back().second + 1) runs.back().second = r;
+      else runs.emplace_back(r, r);
+    }
+    ASSERT_EQ(selection.SelectedRowRuns(), runs) << "round " << round;
   }
 }
 
