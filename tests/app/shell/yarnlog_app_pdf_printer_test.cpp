@@ -31,6 +31,7 @@ class PdfPrinterObjectTest : public testing::Test {
 TEST_F(PdfPrinterObjectTest, LivesFromStartUpToExitWithThePrinterListed) {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   CYarnlogApp app;
+  app.SetArguments({L"/nosplash"});  // the start screen is modal and nobody here answers it
   EXPECT_EQ(*app.GetPdfPrinterObject(), nullptr);
   ASSERT_TRUE(app.InitInstance());
   pdfprinter::PdfPrinterOptions* object = *app.GetPdfPrinterObject();
@@ -46,6 +47,7 @@ TEST_F(PdfPrinterObjectTest, LivesFromStartUpToExitWithThePrinterListed) {
 TEST_F(PdfPrinterObjectTest, AnObjectThatCannotBeMadeIsToldOnceTheMessagesRun) {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   CYarnlogApp app;
+  app.SetArguments({L"/nosplash"});
   ASSERT_TRUE(app.InitInstance());
   mfctest::Pump(20);
   ui::ScriptedMessageBoxes boxes;

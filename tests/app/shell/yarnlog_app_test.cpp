@@ -216,6 +216,7 @@ TEST_F(YarnlogAppTest, AJournalThisInstanceNeverOpenedIsNotDeletedAtExit) {
 TEST_F(YarnlogAppTest, APlainStartShowsTheMainFrameTitledWithTheNewDocument) {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   CYarnlogApp app;
+  app.SetArguments({L"/nosplash"});  // the modal start screen has its own tests
   ASSERT_TRUE(app.InitInstance());
   auto* frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
   ASSERT_NE(frame, nullptr);
@@ -337,6 +338,7 @@ TEST_F(YarnlogAppTest, TheWindowStartsMaximisedOnAFreshIniFileOrWhenItWasLeftSo)
     fs::create_directories(ini.parent_path());
     std::ofstream(ini, std::ios::binary) << c.ini;
     CYarnlogApp app;
+    app.SetArguments({L"/nosplash"});  // the modal start screen has its own tests
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(app.m_nCmdShow, c.cmdShow) << c.ini;
     CloseMainWindow(app);
@@ -347,6 +349,7 @@ TEST_F(YarnlogAppTest, TheWindowStartsMaximisedOnAFreshIniFileOrWhenItWasLeftSo)
 TEST_F(YarnlogAppTest, RecentFilesOtherInstancesWroteSurviveTheExitAfterThisOnesOwn) {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   CYarnlogApp app;
+  app.SetArguments({L"/nosplash"});  // the modal start screen has its own tests
   ASSERT_TRUE(app.InitInstance());
   app.AddToRecentFileList(L"/cases/mine.kcxp");
   // Another instance closed meanwhile and wrote its list.

@@ -106,7 +106,8 @@ TEST(ProgramRun, APlainStartShowsTheEmptyMainFrameAndAClosedWindowExitsZero) {
   if (program == 0) {
     // In the sanitized tree: the libraries carry alike copies of the platform code, as the suites do.
     setenv("ASAN_OPTIONS", "detect_odr_violation=1:detect_leaks=0", 1);
-    execl(VURUZUDO_PROGRAM, VURUZUDO_PROGRAM, static_cast<char*>(nullptr));
+    // No start screen: it is modal and would hold the frame's close; its own tests answer it.
+    execl(VURUZUDO_PROGRAM, VURUZUDO_PROGRAM, "/nosplash", static_cast<char*>(nullptr));
     _exit(127);
   }
   Window frame = 0;
@@ -123,7 +124,11 @@ TEST(ProgramRun, APlainStartShowsTheEmptyMainFrameAndAClosedWindowExitsZero) {
     kill(program, SIGTERM);
   }
   int status = -1;
-  EXPECT_TRUE(WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, std::chrono::seconds(60)));
+  if (!WaitFor([&] { return waitpid(program, &status, WNOHANG) == program; }, std::chrono::seconds(60))) {
+    ADD_FAILURE() << "the program did not end";
+    kill(program, SIGKILL);  // a window left behind would be seen by the next tests on this display
+    waitpid(program, &status, 0);
+  }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_FALSE(fs::exists(journal));
   XCloseDisplay(display);
