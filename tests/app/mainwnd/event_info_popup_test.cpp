@@ -303,18 +303,27 @@ TEST_F(EventInfoPopupTest, TheKeyColourLiesOutsideTheWindowsShape) {
   m_popup.SetPropertyIds({EP_NAME, EP_NOTES, m_links});
   m_popup.SetEvent(m_event);
   ShowAt(CPoint(300, 400), true);
+  // With no window focused (the suite's order can leave it so) a pinned popup stays only while the
+  // pointer is over it.
+  ASSERT_TRUE(::SetCursorPos(m_popup.GetTextRect().CenterPoint().x + m_popup.GetWindowRect().left,
+                             m_popup.GetTextRect().CenterPoint().y + m_popup.GetWindowRect().top));
   mfctest::Pump(300);
+  ASSERT_TRUE(m_popup.IsShown());
   const gdi::ImageTarget* picture = m_popup.GetPicture();
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Pixel(0, 0), m_popup.GetKeyColor());
   EXPECT_NE(picture->Pixel(m_popup.GetTextRect().left + 1, m_popup.GetTextRect().top + 1), m_popup.GetKeyColor());
-  const wxImage screen = mfctest::ScreenImage();
   const CRect& window = m_popup.GetWindowRect();
   const COLORREF key = m_popup.GetKeyColor();
-  EXPECT_FALSE(screen.GetRed(window.left, window.top) == GetRValue(key) &&
-               screen.GetGreen(window.left, window.top) == GetGValue(key) &&
-               screen.GetBlue(window.left, window.top) == GetBValue(key))
-      << "the corner shows what lies under the popup";
+  const auto cornerShowsKey = [&] {
+    const wxImage screen = mfctest::ScreenImage();
+    return screen.GetRed(window.left, window.top) == GetRValue(key) &&
+           screen.GetGreen(window.left, window.top) == GetGValue(key) &&
+           screen.GetBlue(window.left, window.top) == GetBValue(key);
+  };
+  // The X server applies a window's shape in its own time; a loaded machine can take a while.
+  for (int wait = 0; wait < 30 && cornerShowsKey(); ++wait) mfctest::Pump(100);
+  EXPECT_FALSE(cornerShowsKey()) << "the corner shows what lies under the popup";
   mfctest::Screenshot("event_info_popup_pinned.png");
 }
 
