@@ -85,8 +85,10 @@ void CBaseChartView::OnDraw(CDC* dc) {
   memory.RestoreDC(unprepared);
   // The hover icons lie above the chart, its marks and the page grid.
   if (m_hWnd) DrawHoverIcons(dc, m_BackBufferDC.GetSafeHdc() ? &m_BackBuffer : nullptr, client);
-  if (!clip.IsRectEmpty()) {
-    const CRect area = CopiedArea(clip, m_dZoom);
+  // The clip box read above lies in the scrolled view's coordinates; the copy needs the window's.
+  CRect shown;
+  if (dc->GetClipBox(&shown) > NULLREGION) {
+    const CRect area = CopiedArea(shown, m_dZoom);
     dc->BitBlt(area.left, area.top, area.Width(), area.Height(), &memory, area.left, area.top, SRCCOPY);
   }
 

@@ -1,6 +1,8 @@
 // The chart view's paint: the chart drawn into the back buffer and the clip box copied, an empty clip
 // box drawing nothing, the copied area at zooms above 100 %, the scroll range following a chart that
 // grows while it draws, and the sample's chart at 100 % and 50 % against references.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/docio/document_io.h"
@@ -87,6 +89,35 @@ TEST_F(ChartViewTest, AZoomedScrolledPaintShowsTheChartFromTheOrigin) {
   EXPECT_EQ(paint.picture->Pixel(94, 1), RGB(200, 220, 255));
   EXPECT_EQ(paint.picture->Pixel(96 + 95, 94), RGB(255, 0, 0));  // 48 pixels wide, doubled
   EXPECT_EQ(paint.picture->Pixel(96 + 97, 1), RGB(200, 220, 255));
+}
+
+// The window's paint prepares its context with the scroll first; it must show what a paint without that
+// preparation shows, over the whole client area, wherever the wheel or the bars left the view.
+TEST_F(ChartViewTest, AScrolledWindowPaintShowsTheWholeClientAreaAsAFreshPaintDoes) {
+  m_chart->SetRect(CTRect<double>(0, 0, 30, 20));
+  m_view->RecalcScrollSizes();
+  const auto wheelDown = [this] { m_view->OnMouseWheel(0, -120, CPoint(0, 0)); };
+  const auto lineRight = [this] { m_view->SendMessage(WM_HSCROLL, SB_LINEDOWN, 0); };
+  const auto pageDown = [this] { m_view->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0); };
+  struct Case {
+    const char* name;
+    std::function<void()> scroll;
+  } cases[] = {{"wheel", wheelDown}, {"bar right", lineRight}, {"page down", pageDown}};
+  for (const Case& c : cases) {
+    m_view->ResetZoomAndScroll();
+    m_view->RecalcScrollSizes();
+    for (int step = 0; step < 3; ++step) c.scroll();
+    ASSERT_NE(m_view->GetDeviceScrollPosition(), CPoint(0, 0)) << c.name;
+    PaintPicture fresh(*m_view);
+    m_view->OnDraw(&fresh.dc);
+    PaintPicture window(*m_view);
+    m_view->OnPrepareDC(&window.dc);
+    m_view->OnDraw(&window.dc);
+    int differing = 0;
+    for (int y = 0; y < fresh.picture->Caps().height; ++y)
+      for (int x = 0; x < fresh.picture->Caps().width; ++x) differing += fresh.picture->Pixel(x, y) != window.picture->Pixel(x, y);
+    EXPECT_EQ(differing, 0) << c.name;
+  }
 }
 
 TEST_F(ChartViewTest, AChartThatGrowsWhileItDrawsGetsItsScrollRangeInTheSamePaint) {
