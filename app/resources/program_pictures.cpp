@@ -1,13 +1,14 @@
 // The toolbar pictures, the lock mark, the dictionary marks and the text format buttons' pictures, drawn
 // in 16 x 16 cells (11 x 11 for the lock) on magenta, the transparent colour; the disabled strips are the
 // normal ones in light grey. The chart views' hover icon is a 24 x 24 PNG on magenta, and so is the start
-// screen's card; the presentation toolbar's pictures come from their own file.
+// screen's card; the About box's banner and the presentation toolbar's pictures come from their own files.
 #include "app/resources/program_pictures.h"
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "app/resources/about_banner.h"
 #include "app/resources/pixel_canvas.h"
 #include "app/resources/presentation_pictures.h"
 #include "app/resources/resource_ids.h"
@@ -281,6 +282,7 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_NOT_IN_USE}, Dictionary(false).PackDib());
     t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, HoverIcon().PackPng());
     t.Add(RT_RCDATA, UINT{IDR_START_SCREEN_CARD}, StartScreenCard().PackPng());
+    t.Add(RT_RCDATA, UINT{IDR_ABOUT_BANNER}, AboutBanner().PackPng());
     t.Add(RT_BITMAP, UINT{IDB_FORMAT_BOLD}, Bold().PackDib());
     t.Add(RT_BITMAP, UINT{IDB_FORMAT_ITALIC}, Italic().PackDib());
     t.Add(RT_BITMAP, UINT{IDB_ALIGN_LEFT}, Alignment(Align::kLeft).PackDib());

@@ -2,6 +2,7 @@
 #include "app/resources/program_resources.h"
 
 #include "app/dialogs/which_events_dlg.h"
+#include "app/resources/about_template.h"
 #include "app/resources/auto_arrange_template.h"
 #include "app/resources/custom_dictionary_template.h"
 #include "app/resources/main_accelerators.h"
@@ -128,6 +129,7 @@ void RegisterProgramResources() {
   RegisterTimeIncrementsTemplate();
   RegisterSmallDialogTemplates();
   RegisterAutoArrangeTemplate();
+  RegisterAboutTemplate();
   // The new chart's question.
   RegisterWhichEventsTemplate();
 }

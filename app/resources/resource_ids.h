@@ -141,6 +141,11 @@ inline constexpr UINT IDC_START_VIEW_SAMPLE = 1418;
 inline constexpr UINT IDC_START_SHOW_EVERY_TIME = 1072;
 inline constexpr UINT IDC_START_SHOW_EVERY_TIME_LABEL = 1071;
 inline constexpr UINT IDR_START_SCREEN_CARD = 249;  // RCDATA: a PNG of the dialog's size on magenta
+// The About box, its version line and picture control, and its banner.
+inline constexpr UINT IDD_ABOUTBOX = 100;
+inline constexpr UINT IDC_ABOUT_VERSION = 1148;
+inline constexpr UINT IDC_ABOUT_PICTURE = 1514;
+inline constexpr UINT IDR_ABOUT_BANNER = 13296;  // RCDATA: a PNG of 677 x 105 pixels
 // The window list and its list of the running instances.
 inline constexpr UINT IDD_WINDOW_LIST = 152;
 inline constexpr UINT IDC_WINDOW_LIST = 1089;

@@ -139,6 +139,8 @@ class CYarnlogApp : public CWinApp {
   void OnFilePageSetup();
   void OnFilePrintSetup();
   void OnUpdatePrinterCommands(CCmdUI* cmdUI);
+  // Help > About: the About box, modally.
+  void OnAppAbout();
 
  protected:
   // The calls start-up and shut-down make into the libraries, each in one place.

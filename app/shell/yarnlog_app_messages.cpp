@@ -1,4 +1,6 @@
-// The application object's command table: the file commands and the PDF printer's failure notice.
+// The application object's command table: the file commands, the About box and the PDF printer's
+// failure notice.
+#include "app/dialogs/about_dlg.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/yarnlog_app.h"
 #include "platform/mfc/message_ids.h"
@@ -15,7 +17,13 @@ const CMessageMap* CYarnlogApp::GetThisMessageMap() {
           msgmap::Command(ID_FILE_PRINT_SETUP, &CYarnlogApp::OnFilePrintSetup),
           msgmap::Update(ID_FILE_PAGE_SETUP, &CYarnlogApp::OnUpdatePrinterCommands),
           msgmap::Update(ID_FILE_PRINT_SETUP, &CYarnlogApp::OnUpdatePrinterCommands),
+          msgmap::Command(ID_APP_ABOUT, &CYarnlogApp::OnAppAbout),
           msgmap::Command(ID_PDF_PRINTER_INIT_FAILED, &CYarnlogApp::OnPdfPrinterInitFailed),
       }};
   return &map;
+}
+
+void CYarnlogApp::OnAppAbout() {
+  CAboutDlg about;
+  about.DoModal();
 }

@@ -23,6 +23,9 @@ struct gdi_bitmap : gdi_object {
   bool topDown;
   bool dibSection = false;           // its bytes are handed out to the caller
   uint32_t masks[3] = {0, 0, 0};     // red, green, blue for 16 and 32 bits with bit fields; 0 = default
+  // The colours of a section of 1, 4 or 8 bits; empty for deeper ones and for a one-bit bitmap of black
+  // and white.
+  std::vector<RGBQUAD> colors;
   std::vector<uint8_t> pixels;
   cairo_surface_t* surface = nullptr;
   gdi_device* selectedInto = nullptr;
@@ -33,7 +36,11 @@ struct gdi_bitmap : gdi_object {
   }
   // Blue, green and red in each pixel's first three bytes, so rows copy byte for byte.
   bool ByteOrdered() const { return bpp == 24 || (bpp == 32 && !masks[0]); }
+  // Black and white bits, which block transfers convert through the contexts' colours.
+  bool Monochrome() const { return bpp == 1 && colors.empty(); }
   uint32_t Get(int x, int y);           // 0xRRGGBB
+  // A colour-table pixel takes the nearest colour of the table, keeping its index when that already shows
+  // the colour.
   void Put(int x, int y, uint32_t rgb);
   void LoadSurface();                   // bytes -> a new surface
   void StoreSurface();                  // surface -> bytes (the surface stays)

@@ -68,12 +68,19 @@ int gdi_bitmap::Describe(int size, LPVOID buffer) const {
   DIBSECTION section{};
   section.dsBm = b;
   section.dsBmih = {40, width, topDown ? -height : height, 1, static_cast<WORD>(bpp),
-                    masks[0] ? BI_BITFIELDS : BI_RGB, static_cast<DWORD>(pixels.size()), 0, 0, 0, 0};
+                    masks[0] ? BI_BITFIELDS : BI_RGB, static_cast<DWORD>(pixels.size()), 0, 0,
+                    static_cast<DWORD>(colors.size()), 0};
   std::copy(std::begin(masks), std::end(masks), section.dsBitfields);
   return gdi::CopyDescription(section, size, buffer);
 }
 
 uint32_t gdi_bitmap::Get(int x, int y) {
+  if (!colors.empty()) {
+    const unsigned index = gdi::PixelIndex(Row(y), x, bpp);
+    if (index >= colors.size()) return 0;  // past the table: black, as a packed block draws it
+    const RGBQUAD& c = colors[index];
+    return (uint32_t{c.rgbRed} << 16) | (uint32_t{c.rgbGreen} << 8) | c.rgbBlue;
+  }
   if (bpp == 1) return (Row(y)[x / 8] >> (7 - x % 8)) & 1 ? 0xFFFFFF : 0;
   const uint8_t* p = Row(y) + static_cast<size_t>(x) * (bpp / 8);
   if (ByteOrdered()) return p[0] | (p[1] << 8) | (p[2] << 16);
@@ -84,6 +91,17 @@ uint32_t gdi_bitmap::Get(int x, int y) {
 }
 
 void gdi_bitmap::Put(int x, int y, uint32_t rgb) {
+  if (!colors.empty()) {
+    if (Get(x, y) == rgb) return;
+    const auto distance = [rgb](const RGBQUAD& c) {
+      const int dr = c.rgbRed - int((rgb >> 16) & 0xFF), dg = c.rgbGreen - int((rgb >> 8) & 0xFF), db = c.rgbBlue - int(rgb & 0xFF);
+      return dr * dr + dg * dg + db * db;
+    };
+    const auto nearest = std::min_element(colors.begin(), colors.end(),
+                                          [&](const RGBQUAD& a, const RGBQUAD& b) { return distance(a) < distance(b); });
+    gdi::SetPixelIndex(Row(y), x, bpp, static_cast<unsigned>(nearest - colors.begin()));
+    return;
+  }
   if (bpp == 1) {
     // Drawing on a one-bit picture keeps the nearer of black and white.
     const uint32_t sum = ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF);
@@ -221,16 +239,10 @@ HBITMAP MakeBitmap(const gdi::DibFormat& f, bool dibSection) {
     return nullptr;
   }
   std::copy(std::begin(f.masks), std::end(f.masks), b->masks);
+  // Above 8 bits a table is only a hint for palette displays, and drawing needs none.
+  if (f.bpp <= 8) b->colors = f.palette;
   b->dibSection = dibSection;
   return gdi::Register(b);
-}
-
-size_t HeaderLength(const BITMAPINFO* info) {
-  // The caller's structure is as long as its header says, plus masks after a 40-byte one and the colour
-  // table (held to the most a valid header may have, so a wrong count cannot send the check far off).
-  const BITMAPINFOHEADER& h = info->bmiHeader;
-  const size_t colors = std::min<size_t>(h.biClrUsed != 0 || h.biBitCount > 8 ? h.biClrUsed : size_t{1} << h.biBitCount, 256);
-  return h.biSize + (h.biSize == 40 && h.biCompression == BI_BITFIELDS ? 12 : 0) + colors * sizeof(RGBQUAD);
 }
 
 // The target (of the source's size) takes the source's colours; a 32-bit target keeps its fourth bytes.
@@ -269,8 +281,8 @@ void CopyColors(const gdi::DibFormat& f, const uint8_t* rows, gdi_bitmap* target
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, void*, DWORD) {
   if (bits) *bits = nullptr;
   gdi::DibFormat f;
-  // A section's bytes are the caller's to write, so it keeps its format: no colour-table depths.
-  if (!info || usage != DIB_RGB_COLORS || !gdi::ReadDibFormat(info, HeaderLength(info), f) || f.bpp < 16) return nullptr;
+  // A section's bytes are the caller's to write, so it keeps its format, colour table and all.
+  if (!info || usage != DIB_RGB_COLORS || !gdi::ReadDibFormat(info, gdi::InfoLength(info), f)) return nullptr;
   HBITMAP h = MakeBitmap(f, true);
   if (bits && h) *bits = static_cast<gdi_bitmap*>(h)->pixels.data();
   return h;
@@ -301,7 +313,7 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
   HBITMAP h = CreateCompatibleBitmap(dc, header->biWidth, height);
   if (!h || !(init & CBM_INIT)) return h;
   gdi::DibFormat f;
-  if (!bits || !info || usage != DIB_RGB_COLORS || !gdi::ReadDibFormat(info, HeaderLength(info), f) ||
+  if (!bits || !info || usage != DIB_RGB_COLORS || !gdi::ReadDibFormat(info, gdi::InfoLength(info), f) ||
       f.width != header->biWidth || f.height != height) {
     DeleteObject(h);
     return nullptr;
@@ -347,6 +359,15 @@ int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINF
   return static_cast<int>(rows);
 }
 
+UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors) {
+  const gdi_device* d = gdi::AsDevice(dc);
+  const auto* b = d ? d->bitmap.as<gdi_bitmap>() : nullptr;
+  if (!b || !colors || start >= b->colors.size()) return 0;
+  const size_t copied = std::min<size_t>(count, b->colors.size() - start);
+  std::copy_n(b->colors.begin() + static_cast<std::ptrdiff_t>(start), copied, colors);
+  return static_cast<UINT>(copied);
+}
+
 BOOL GdiFlush() {
   gdi::FlushBitmaps();
   return TRUE;
@@ -363,29 +384,55 @@ std::vector<uint8_t> PackDib(HBITMAP bitmap) {
   b->StoreSurface();
   BITMAPINFOHEADER h{40, b->width, b->topDown ? -b->height : b->height, 1, static_cast<WORD>(b->bpp),
                      b->masks[0] ? BI_BITFIELDS : BI_RGB, static_cast<DWORD>(b->pixels.size()), 3780, 3780,
-                     b->bpp == 1 ? 2u : 0u, 0};
+                     b->Monochrome() ? 2u : static_cast<DWORD>(b->colors.size()), 0};
   std::vector<uint8_t> block(sizeof h);
   std::memcpy(block.data(), &h, sizeof h);
-  if (b->bpp == 1) {  // a one-bit picture's bits are black and white
-    const RGBQUAD table[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
-    block.insert(block.end(), reinterpret_cast<const uint8_t*>(table), reinterpret_cast<const uint8_t*>(table) + sizeof table);
-  }
+  // A black-and-white picture's bits are black and white; a section's table is its own.
+  const std::vector<RGBQUAD> blackAndWhite{{0, 0, 0, 0}, {255, 255, 255, 0}};
+  const std::vector<RGBQUAD>& table = b->Monochrome() ? blackAndWhite : b->colors;
+  const auto* tableBytes = reinterpret_cast<const uint8_t*>(table.data());
+  block.insert(block.end(), tableBytes, tableBytes + table.size() * sizeof(RGBQUAD));
   if (b->masks[0]) block.insert(block.end(), reinterpret_cast<uint8_t*>(b->masks), reinterpret_cast<uint8_t*>(b->masks) + 12);
   block.insert(block.end(), b->pixels.begin(), b->pixels.end());
   return block;
 }
 
-HBITMAP UnpackDib(const void* block, size_t length) {
-  DibFormat f;
-  if (!ReadDibFormat(block, length, f)) return nullptr;
-  bytes::ByteReader pixels(block, length);
+namespace {
+
+// The block's format, with rows a reader at its rows, which are all there; false for a malformed block.
+bool FindRows(const void* block, size_t length, DibFormat& f, bytes::ByteReader& rows) {
+  if (!ReadDibFormat(block, length, f)) return false;
   try {
-    pixels.Skip(f.headerBytes);
-    pixels.Require(f.ImageBytes());  // before the bitmap takes its memory
+    rows.Skip(f.headerBytes);
+    rows.Require(f.ImageBytes());  // before the bitmap takes its memory
   } catch (CReadWriteException* e) {
     e->Delete();
+    return false;
+  }
+  return true;
+}
+
+// A section of the format's own depth whose rows come from the reader; null when they do not all come.
+HBITMAP SectionFromRows(const DibFormat& f, bytes::ByteReader& rows) {
+  HBITMAP h = MakeBitmap(f, true);
+  if (!h) return nullptr;
+  auto* b = static_cast<gdi_bitmap*>(h);
+  try {
+    rows.Raw(b->pixels.data(), b->pixels.size());
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    DeleteObject(h);
     return nullptr;
   }
+  return h;
+}
+
+}  // namespace
+
+HBITMAP UnpackDib(const void* block, size_t length) {
+  DibFormat f;
+  bytes::ByteReader pixels(block, length);
+  if (!FindRows(block, length, f, pixels)) return nullptr;
   if (f.bpp <= 8) {
     // Colour-table rows become a 32-bit section of their colours.
     DibFormat wide = f;
@@ -394,11 +441,38 @@ HBITMAP UnpackDib(const void* block, size_t length) {
     if (h) CopyColors(f, static_cast<const uint8_t*>(block) + f.headerBytes, static_cast<gdi_bitmap*>(h));
     return h;
   }
-  HBITMAP h = MakeBitmap(f, true);
-  if (!h) return nullptr;
-  auto* b = static_cast<gdi_bitmap*>(h);
-  pixels.Raw(b->pixels.data(), b->pixels.size());
-  return h;
+  return SectionFromRows(f, pixels);
+}
+
+HBITMAP UnpackDibSection(const void* block, size_t length) {
+  DibFormat f;
+  bytes::ByteReader rows(block, length);
+  return FindRows(block, length, f, rows) ? SectionFromRows(f, rows) : nullptr;
+}
+
+HBITMAP ReadBitmapFile(bytes::ByteReader& file) {
+  constexpr uint16_t kBitmapFileType = 0x4D42;  // "BM"
+  constexpr uint32_t kFileHeaderBytes = 14;
+  // The largest header, its masks and a full colour table; what lies between them and the rows (a colour
+  // profile) is passed over.
+  constexpr uint32_t kMostInfoBytes = 124 + 12 + 256 * sizeof(RGBQUAD);
+  try {
+    if (file.U16() != kBitmapFileType) return nullptr;
+    file.Skip(8);  // the file's size and two reserved words: the offset alone places the rows
+    const uint32_t rowsAt = file.U32();
+    if (rowsAt < kFileHeaderBytes) return nullptr;
+    // The header and its colour table lie before the rows, so the offset bounds them.
+    const uint32_t beforeRows = rowsAt - kFileHeaderBytes;
+    const std::string info = file.Block(std::min(beforeRows, kMostInfoBytes));
+    file.Skip(beforeRows - info.size());
+    DibFormat f;
+    if (!ReadDibFormat(info.data(), info.size(), f)) return nullptr;
+    file.Require(f.ImageBytes());
+    return SectionFromRows(f, file);
+  } catch (CReadWriteException* e) {
+    e->Delete();
+    return nullptr;
+  }
 }
 
 }  // namespace gdi

@@ -51,7 +51,7 @@ cairo_surface_t* SourceSurface(const Transfer& t) {
 
 bool OneBit(const gdi_device* d) {
   const auto* bitmap = d->bitmap.as<gdi_bitmap>();
-  return bitmap && bitmap->bpp == 1;
+  return bitmap && bitmap->Monochrome();
 }
 
 uint32_t Opaque(COLORREF c) { return 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }

@@ -145,6 +145,12 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
   return previous ? CBitmap::FromHandle(previous) : nullptr;
 }
 
+CPalette* CDC::SelectPalette(CPalette* palette, BOOL forceBackground) {
+  if (!palette) return nullptr;
+  HPALETTE previous = ::SelectPalette(m_hDC, palette->m_hObject, forceBackground);
+  return previous ? CPalette::FromHandle(previous) : nullptr;
+}
+
 CGdiObject* CDC::SelectStockObject(int index) {
   HGDIOBJ stock = ::GetStockObject(index);
   if (!stock) return nullptr;

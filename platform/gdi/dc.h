@@ -12,6 +12,7 @@
 #include "platform/gdi/dc_text.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/palette.h"
 #include "platform/gdi/pixels.h"
 #include "platform/gdi/region_calls.h"
 #include "platform/win/cstring.h"
@@ -83,6 +84,9 @@ class CDC {
   // Into the output context only: a memory context's picture.
   CBitmap* SelectObject(CBitmap* bitmap);
   CGdiObject* SelectStockObject(int index);
+  // Into the output context, as a record that changes no colour (platform/gdi/palette.h).
+  CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
+  UINT RealizePalette() { return ::RealizePalette(m_hDC); }
   CPen* GetCurrentPen() const { return CPen::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_PEN)); }
   CBrush* GetCurrentBrush() const { return CBrush::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_BRUSH)); }
   CFont* GetCurrentFont() const { return CFont::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_FONT)); }

@@ -28,6 +28,7 @@ void StartState(gdi_device* d) {
   d->state.pen = ObjectRef(GetStockObject(BLACK_PEN));
   d->state.brush = ObjectRef(GetStockObject(WHITE_BRUSH));
   d->state.font = ObjectRef(GetStockObject(SYSTEM_FONT));
+  d->state.palette = ObjectRef(GetStockObject(DEFAULT_PALETTE));
   cairo_save(d->cr);  // the target's own state, given back by DeleteDC
   cairo_save(d->cr);  // the state ApplyClip rebuilds from
 }
@@ -346,6 +347,7 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     case OBJ_PEN: return d->state.pen.get();
     case OBJ_BRUSH: return d->state.brush.get();
     case OBJ_FONT: return d->state.font.get();
+    case OBJ_PAL: return d->state.palette.get();
     case OBJ_BITMAP: return d->bitmap.get();
     default: return nullptr;
   }

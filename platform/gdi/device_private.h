@@ -14,7 +14,7 @@ namespace gdi {
 
 struct DcState {
   Mapping map;
-  ObjectRef pen, brush, font;
+  ObjectRef pen, brush, font, palette;
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF bkColor = RGB(255, 255, 255);
   int bkMode = OPAQUE;

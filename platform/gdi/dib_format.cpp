@@ -1,6 +1,8 @@
 // DIB header checks.
 #include "platform/gdi/dib_format.h"
 
+#include <algorithm>
+
 #include "platform/bytes/byte_reader.h"
 #include "platform/win/read_write_exception.h"
 
@@ -63,9 +65,25 @@ bool CheckDibFormat(bytes::ByteReader reader, size_t length, DibFormat& out) {
 
 }  // namespace
 
-uint32_t DibFormat::PaletteColor(const uint8_t* row, int x) const {
+unsigned PixelIndex(const uint8_t* row, int x, int bpp) {
   const size_t bit = static_cast<size_t>(x) * bpp;
-  const unsigned index = (row[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
+  return (row[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
+}
+
+void SetPixelIndex(uint8_t* row, int x, int bpp, unsigned index) {
+  const size_t bit = static_cast<size_t>(x) * bpp;
+  const auto shift = static_cast<unsigned>(8 - bpp - bit % 8), mask = ((1u << bpp) - 1) << shift;
+  row[bit / 8] = static_cast<uint8_t>((row[bit / 8] & ~mask) | ((index << shift) & mask));
+}
+
+size_t InfoLength(const BITMAPINFO* info) {
+  const BITMAPINFOHEADER& h = info->bmiHeader;
+  const size_t colors = std::min<size_t>(h.biClrUsed != 0 || h.biBitCount > 8 ? h.biClrUsed : size_t{1} << h.biBitCount, 256);
+  return h.biSize + (h.biSize == 40 && h.biCompression == BI_BITFIELDS ? 12 : 0) + colors * sizeof(RGBQUAD);
+}
+
+uint32_t DibFormat::PaletteColor(const uint8_t* row, int x) const {
+  const unsigned index = PixelIndex(row, x, bpp);
   if (index >= palette.size()) return 0;
   const RGBQUAD& c = palette[index];
   return (uint32_t{c.rgbRed} << 16) | (uint32_t{c.rgbGreen} << 8) | c.rgbBlue;

@@ -23,6 +23,14 @@ struct DibFormat {
   uint32_t PaletteColor(const uint8_t* row, int x) const;
 };
 
+// The index of pixel x in a row of 1, 4 or 8 bits, and the row with pixel x set to index.
+unsigned PixelIndex(const uint8_t* row, int x, int bpp);
+void SetPixelIndex(uint8_t* row, int x, int bpp, unsigned index);
+
+// How long a caller's BITMAPINFO is by its own header: the header, masks after a 40-byte header with
+// BI_BITFIELDS, and the colour table (held to 256 entries, so a wrong count cannot send a check far off).
+size_t InfoLength(const BITMAPINFO* info);
+
 // False for anything this layer does not draw: other depths or compressions, a colour table longer than
 // the depth allows (or than 256 entries above 8 bits), zero or absurd sizes (more than 2^28 pixels), or a
 // header, masks and colour table longer than length.

@@ -80,6 +80,7 @@ inline constexpr int WHITE_PEN = 6;
 inline constexpr int BLACK_PEN = 7;
 inline constexpr int NULL_PEN = 8;
 inline constexpr int SYSTEM_FONT = 13;
+inline constexpr int DEFAULT_PALETTE = 15;  // the 20 colours every context starts with
 inline constexpr int DEFAULT_GUI_FONT = 17;
 
 // Object types, as GetCurrentObject takes them.

@@ -7,6 +7,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/objects_private.h"
+#include "platform/gdi/palette.h"
 #include "platform/gdi/region_calls.h"
 
 namespace gdi {
@@ -62,6 +63,7 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) {
     case OBJ_FONT: return Wrap<CFont>(object);
     case OBJ_REGION: return Wrap<CRgn>(object);
     case OBJ_BITMAP: return Wrap<CBitmap>(object);
+    case OBJ_PAL: return Wrap<CPalette>(object);
     default: return Wrap<CGdiObject>(object);
   }
 }
@@ -127,3 +129,12 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
   return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
 }
 CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return FromHandleOf<CBitmap>(bitmap, OBJ_BITMAP); }
+
+BOOL CPalette::CreateHalftonePalette(CDC* dc) { return Attach(::CreateHalftonePalette(dc ? dc->m_hDC : nullptr)); }
+
+int CPalette::GetEntryCount() const {
+  WORD entries = 0;
+  return GetObject(sizeof entries, &entries) ? entries : 0;
+}
+
+CPalette* CPalette::FromHandle(HPALETTE palette) { return FromHandleOf<CPalette>(palette, OBJ_PAL); }

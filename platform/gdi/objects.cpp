@@ -40,6 +40,7 @@ gdi_object* MakeStock(int index) {
     // The system font is a bold sans-serif cell of 16 pixels; the interface font 8 points of the dialog face.
     case SYSTEM_FONT: return new gdi_font(StockFont(16, FW_BOLD, L"MS Sans Serif"));
     case DEFAULT_GUI_FONT: return new gdi_font(StockFont(-11, FW_NORMAL, L"MS Shell Dlg"));
+    case DEFAULT_PALETTE: return MakeDefaultPalette();
     default: return nullptr;
   }
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstring>
+#include <vector>
 
+#include "platform/gdi/bitmap_types.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/gdi/region.h"
 
@@ -55,6 +57,15 @@ struct gdi_font : gdi_object {
   mutable const gdi::RealizedFont* realized = nullptr;
 };
 
+struct gdi_palette : gdi_object {
+  explicit gdi_palette(std::vector<PALETTEENTRY> e) : gdi_object(5), entries(std::move(e)) {}
+  // GetObject answers the number of entries, as a WORD.
+  int Describe(int size, LPVOID buffer) const override {
+    return gdi::CopyDescription(static_cast<WORD>(entries.size()), size, buffer);
+  }
+  const std::vector<PALETTEENTRY> entries;
+};
+
 struct gdi_region : gdi_object {
   gdi_region() : gdi_object(8) {}
   explicit gdi_region(const gdi::Region& r) : gdi_object(8), region(r) {}
@@ -72,6 +83,8 @@ T* As(HGDIOBJ h, UINT type) {
   return IsLive(h) && h->type == type ? static_cast<T*>(h) : nullptr;
 }
 void AddRef(gdi_object* object);
+// The stock palette every context starts with.
+gdi_object* MakeDefaultPalette();
 void Release(gdi_object* object);
 
 // Frees the FromHandle wrapper of an object that is going away.

@@ -1,5 +1,6 @@
 // What the standard controls answer by themselves: check states, edit limits and selections, the items
-// of combo and list boxes, and the text of any window (an edit's or combo box's value, else its label).
+// of combo and list boxes, a picture static's bitmap, and the text of any window (an edit's or combo
+// box's value, else its label).
 #include <algorithm>
 #include <optional>
 
@@ -13,7 +14,9 @@
 #include <wx/textentry.h>
 #include <wx/tglbtn.h>
 
+#include "platform/mfc/bitmap_static.h"
 #include "platform/mfc/control_messages.h"
+#include "platform/mfc/image_resource.h"
 #include "platform/mfc/radio_clearing.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/case_fold.h"
@@ -232,6 +235,10 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
     case BM_SETCHECK: SetCheckOf(window, static_cast<int>(wParam)); return 0;
     case BM_CLICK: Click(window); return 0;
     default: break;
+  }
+  if (auto* picture = dynamic_cast<BitmapStatic*>(window); picture && wParam == IMAGE_BITMAP) {
+    if (message == STM_SETIMAGE) return reinterpret_cast<LRESULT>(picture->SetImage(reinterpret_cast<HBITMAP>(lParam)));
+    if (message == STM_GETIMAGE) return reinterpret_cast<LRESULT>(picture->Image());
   }
   if (auto* list = dynamic_cast<wxListBox*>(window)) {
     if (auto answer = SelectionMessage(*list, message, wParam, lParam)) return answer;

@@ -31,6 +31,10 @@ inline constexpr UINT LB_ADDSTRING = 0x0180, LB_INSERTSTRING = 0x0181, LB_DELETE
                       LB_GETSELITEMS = 0x0191, LB_GETHORIZONTALEXTENT = 0x0193, LB_SETHORIZONTALEXTENT = 0x0194;
 inline constexpr int LB_ERR = -1;
 
+// Picture statics (SS_BITMAP): the picture shown, with IMAGE_BITMAP in wParam; setting answers the
+// previous one.
+inline constexpr UINT STM_SETIMAGE = 0x0172, STM_GETIMAGE = 0x0173;
+
 // Focus notifications of the standard controls, in WM_COMMAND's high word.
 inline constexpr UINT EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, BN_SETFOCUS = 6, BN_KILLFOCUS = 7,
                       CBN_SETFOCUS = 3, CBN_KILLFOCUS = 4, CBN_EDITCHANGE = 5, CBN_EDITUPDATE = 6,

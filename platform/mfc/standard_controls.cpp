@@ -18,6 +18,7 @@
 #include <wx/tglbtn.h>
 #include <wx/weakref.h>
 
+#include "platform/mfc/bitmap_static.h"
 #include "platform/mfc/control_messages.h"
 #include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/owner_draw_button.h"
@@ -93,6 +94,7 @@ void PassMouseToParent(wxWindow* control) {
 
 wxWindow* MakeStatic(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
   const DWORD type = item.style & SS_TYPEMASK;
+  if (type == SS_BITMAP) return new mfc_detail::BitmapStatic(parent, At(place), Extent(place));
   if (type > SS_RIGHT) {
     // Icons and frames: a plain window whose owner paints over it, as the templates expect.
     return new wxWindow(parent, wxID_ANY, At(place), Extent(place));

@@ -13,6 +13,7 @@
 #include "app/resources/resource_ids.h"
 #include "app/shell/program_folders.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/mfc/control_messages.h"
 #include "platform/mfc/message_ids.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/encoding.h"

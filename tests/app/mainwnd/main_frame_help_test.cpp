@@ -1,12 +1,13 @@
 // The Help menu and the update check on the main window: the menu pruned once its state is updated,
-// the help commands only with the help file beside the program, the web pages at their addresses, and
-// the update check's refusal with two instances, its save prompt, its exact command line and its end by
-// the update program's exit code.
+// the help commands only with the help file beside the program, the web pages at their addresses, the
+// About box, and the update check's refusal with two instances, its save prompt, its exact command line
+// and its end by the update program's exit code.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/menu.h>
+#include <wx/toplevel.h>
 
 #include <cwchar>
 #include <filesystem>
@@ -14,14 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/about_dlg.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/program_folders.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/menu.h"
 #include "platform/proc/start_program.h"
 #include "platform/text/encoding.h"
+#include "platform/ui/message_box.h"
+#include "platform/wxui/wx_handles.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 #include "tests/app/mainwnd/stand_in_instances.h"
+#include "tests/platform/mfc/dialog_fixtures.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace frametest {
@@ -149,6 +154,25 @@ TEST_F(MainFrameHelp, TheUpdateCheckAsksToSaveAndCancelStartsNothing) {
 
 // The update program's words, put together as the update program's command line reads them, are the
 // command line's format filled with this test's values.
+TEST_F(MainFrameHelp, AboutIsEnabledAndOpensTheAboutBox) {
+  Start({SamplePath()});
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, ID_APP_ABOUT, L"&About Kestrane...");
+  UpdateMenuItems(menu, Frame());
+  EXPECT_EQ(menu.GetMenuState(ID_APP_ABOUT, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  int shown = 0;
+  mfctest::WhenModal([&] {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* about = dynamic_cast<CAboutDlg*>(CWnd::FromHandlePermanent(HandleOf(window)))) {
+        ++shown;
+        about->EndDialog(IDOK);
+      }
+  });
+  Frame().SendMessage(WM_COMMAND, ID_APP_ABOUT);  // as the Help menu sends it
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(MainFrameHelp, TheUpdateProgramGetsTheCommandLineCharacterForCharacter) {
   Start({SamplePath()});
   const fs::path work = m_home.Scratch().Native("temp") / "Brackwell/Vuruzudo";

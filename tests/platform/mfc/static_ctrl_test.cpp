@@ -1,11 +1,16 @@
 // Static texts: their text and font, the text painted on the button face, and the mouse handed to the
-// parent.
+// parent; picture statics showing the bitmap they are handed.
 #include "platform/mfc/static_ctrl.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/mfc/control_messages.h"
+#include "platform/mfc/dialog.h"
+#include "platform/mfc/dialog_template.h"
 #include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/image_resource.h"
 #include "platform/mfc/message_map.h"
 #include "platform/win/system_metrics.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -77,6 +82,68 @@ TEST(StaticText, HandsTheMouseToItsParent) {
   text.DestroyWindow();
   parent.DestroyWindow();
   frame->DestroyWindow();
+  mfctest::Pump(20);
+}
+
+// A section of the size in one colour.
+HBITMAP Filled(int width, int height, COLORREF colour) {
+  BITMAPINFO info{};
+  info.bmiHeader = {40, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(memory, section);
+  memory.FillSolidRect(0, 0, width, height, colour);
+  SelectObject(memory, old);
+  return section;
+}
+
+TEST(PictureStatic, ShowsTheBitmapItIsHandedAtItsSizeAndOwnsNone) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  constexpr UINT kTemplate = 4150;
+  constexpr int kPicture = 1514;
+  DialogTemplate t;
+  t.caption = L"Picture";
+  t.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+  t.cx = 120;
+  t.cy = 80;
+  t.items = {{kStaticClass, kPicture, L"", WS_CHILD | WS_VISIBLE | SS_BITMAP, 7, 7, 20, 20}};
+  RegisterDialogResource(kTemplate, t);
+  CDialog dialog;
+  ASSERT_TRUE(dialog.Create(kTemplate));
+  CWnd* picture = dialog.GetDlgItem(kPicture);
+  auto image = [&] { return reinterpret_cast<HBITMAP>(dialog.SendDlgItemMessage(kPicture, STM_GETIMAGE, IMAGE_BITMAP)); };
+  auto hand = [&](HBITMAP bitmap) {
+    const auto previous = dialog.SendDlgItemMessage(kPicture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+    mfctest::Pump(150);
+    return reinterpret_cast<HBITMAP>(previous);
+  };
+  auto size = [&] {
+    CRect r;
+    picture->GetWindowRect(&r);
+    return r.Size();
+  };
+  HBITMAP red = Filled(30, 20, RGB(255, 0, 0)), blue = Filled(10, 12, RGB(0, 0, 255));
+  EXPECT_EQ(image(), nullptr);
+  EXPECT_EQ(hand(red), nullptr);
+  EXPECT_EQ(size(), CSize(30, 20));
+  EXPECT_EQ(mfctest::ScreenPixel(*picture, {0, 0}), RGB(255, 0, 0));
+  EXPECT_EQ(mfctest::ScreenPixel(*picture, {29, 19}), RGB(255, 0, 0));
+  EXPECT_EQ(hand(blue), red);
+  EXPECT_EQ(image(), blue);
+  EXPECT_EQ(size(), CSize(10, 12));
+  EXPECT_EQ(mfctest::ScreenPixel(*picture, {9, 11}), RGB(0, 0, 255));
+  BITMAP described{};
+  EXPECT_EQ(GetObjectW(red, sizeof described, &described), int(sizeof described)) << "the replaced one is still the caller's";
+  // A bitmap deleted while shown shows nothing and is still answered.
+  DeleteObject(blue);
+  picture->Invalidate();
+  mfctest::Pump(150);
+  EXPECT_NE(mfctest::ScreenPixel(*picture, {5, 5}), RGB(0, 0, 255));
+  EXPECT_EQ(image(), blue);
+  dialog.DestroyWindow();
+  DeleteObject(red);
   mfctest::Pump(20);
 }
 
