@@ -29,11 +29,21 @@ namespace {
 
 constexpr UINT kEditId = 1301, kOtherEditId = 1302;
 
-// The edits' parent: keeps the date of every drop-down notice and may answer another.
+constexpr COLORREF kEditBrush = RGB(0, 200, 0);
+
+// The edits' parent: keeps the date of every drop-down notice and may answer another; its edits' brush is
+// green.
 class CDateHost : public CWnd {
  public:
   std::vector<BIGDATE> m_heard;
   std::optional<BIGDATE> m_answer;
+  CBrush m_brush{kEditBrush};
+
+  BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    if (message != WM_CTLCOLOREDIT) return CWnd::OnWndMsg(message, wParam, lParam, result);
+    *result = reinterpret_cast<LRESULT>(static_cast<HBRUSH>(m_brush));
+    return TRUE;
+  }
 
   BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
     auto* notice = reinterpret_cast<NMDATEEDIT*>(lParam);
@@ -139,6 +149,21 @@ TEST_F(DateEdit, TheButtonTakesItsStripFromTheClientAndAnswersTheHitTest) {
     EXPECT_EQ(hit(inButton), 18) << c.name;
     EXPECT_EQ(hit(inText), HTCLIENT) << c.name;
     EXPECT_EQ(hit(outside), HTNOWHERE) << c.name;
+  }
+}
+
+TEST_F(DateEdit, TheButtonStripTakesTheParentsEditBrushOnlyWhenAsked) {
+  for (BYTE parentColours : {0, 1}) {
+    auto edit = MakeEdit(CRect(10, 10, 210, 34));
+    edit->m_bParentColours = parentColours;
+    edit->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    mfctest::Pump(100);
+    const CRect button = edit->GetButtonRect();
+    const COLORREF corner = mfctest::ScreenPixel(*edit, CPoint(button.left + 1, 1));
+    EXPECT_EQ(corner == kEditBrush, parentColours == 1) << int{parentColours};
+    // The picture stays on top: its page in the middle of the strip.
+    const COLORREF middle = mfctest::ScreenPixel(*edit, button.CenterPoint());
+    EXPECT_NE(middle, kEditBrush) << int{parentColours};
   }
 }
 
