@@ -153,6 +153,9 @@ inline constexpr UINT IDD_EDIT_CAPTION = 154;
 inline constexpr UINT IDC_CAPTION_TEXT = 1025;
 inline constexpr UINT IDD_COLORS = 139;
 inline constexpr UINT IDD_TEXTS = 143;
+// The Select by Date dialog and its two date edits.
+inline constexpr UINT IDD_SELECT_BY_DATE = 138;
+inline constexpr UINT IDC_DATES_FROM = 1025, IDC_DATES_TO = 1026;
 // The Auto Arrange Events dialog and its controls.
 inline constexpr UINT IDD_AUTO_ARRANGE = 387;
 inline constexpr UINT IDC_ARRANGE_LABEL = 1215;
