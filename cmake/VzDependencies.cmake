@@ -37,10 +37,11 @@ target_compile_definitions(wxwidgets INTERFACE ${wxWidgets_DEFINITIONS})
 target_compile_options(wxwidgets INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(wxwidgets INTERFACE ${wxWidgets_LIBRARIES})
 # The drawing kit under the toolkit, for the few calls the toolkit does not pass on (where a shown popup
-# menu stands); its runtime libraries come with the toolkit's.
+# menu stands, the calendar's own day signal); its runtime libraries come with the toolkit's.
 find_library(GTK3_LIBRARY NAMES gtk-3 libgtk-3.so.0 REQUIRED)
 find_library(GDK3_LIBRARY NAMES gdk-3 libgdk-3.so.0 REQUIRED)
-target_link_libraries(wxwidgets INTERFACE ${GTK3_LIBRARY} ${GDK3_LIBRARY})
+find_library(GOBJECT2_LIBRARY NAMES gobject-2.0 libgobject-2.0.so.0 REQUIRED)
+target_link_libraries(wxwidgets INTERFACE ${GTK3_LIBRARY} ${GDK3_LIBRARY} ${GOBJECT2_LIBRARY})
 # The browser component of the chronology page, for the program alone.
 find_library(WX_WEBVIEW_LIBRARY NAMES wx_gtk3u_webview-3.2 REQUIRED)
 add_library(wxwebview INTERFACE)

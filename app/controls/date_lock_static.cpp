@@ -3,43 +3,39 @@
 
 #include <algorithm>
 
+#include "app/controls/keyed_picture.h"
 #include "app/resources/resource_ids.h"
-#include "platform/mfc/image_resource.h"
+#include "core/devices/gdiplus_helpers.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/window_dc.h"
 #include "platform/res/resources.h"
 #include "platform/win/system_metrics.h"
 
-VZ_IMPLEMENT_DYNAMIC(CDateLockStatic, CStatic)
+VZ_IMPLEMENT_DYNCREATE(CDateLockStatic, CStatic)
 
 const CMessageMap* CDateLockStatic::GetThisMessageMap() {
   static const CMessageMap map{CStatic::GetThisMessageMap(),
                                {
                                    msgmap::Create(&CDateLockStatic::OnCreate),
+                                   msgmap::Size(&CDateLockStatic::OnSize),
                                    msgmap::Paint(&CDateLockStatic::OnPaint),
                                }};
   return &map;
 }
 
+namespace {
+constexpr UINT kFrameChanged = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+}  // namespace
+
 int CDateLockStatic::OnCreate(LPCREATESTRUCT) {
-  CBitmap picture;
-  BITMAP info{};
-  HBITMAP loaded = LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDB_DATE_LOCK), IMAGE_BITMAP, 0, 0,
-                             LR_CREATEDIBSECTION);
   // Without its picture the control shows the text alone.
-  if (loaded && picture.Attach(loaded) && picture.GetBitmap(&info)) {
-    m_lock.Create(info.bmWidth, info.bmHeight, ILC_COLOR32 | ILC_MASK, 1, 1);
-    m_lock.Add(&picture, RGB(255, 0, 255));
-  }
+  if (!m_lock.GetSafeHandle()) CGdiPlus::LoadFileAsDIB(nullptr, &m_lock, AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_DATE_LOCK));
+  SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged);
   return 0;
 }
 
-CSize CDateLockStatic::LockSize() const {
-  int cx = 0, cy = 0;
-  if (m_lock.GetImageCount() > 0) m_lock.GetIconSize(&cx, &cy);
-  return {cx, cy};
-}
+void CDateLockStatic::OnSize(UINT, int, int) { SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged); }
 
 void CDateLockStatic::SetLocked(int32_t locked) {
   m_nLocked = locked;
@@ -58,7 +54,7 @@ void CDateLockStatic::OnPaint() {
   GetClientRect(&client);
   dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
   const CString text = GetWindowTextString();
-  const CSize lock = LockSize();
+  const CSize lock = KeyedPictureSize(m_lock);
   CRect area = client;
   area.right = client.right - lock.cx - 2;
   if (GetFont()) dc.SelectObject(GetFont());
@@ -75,5 +71,5 @@ void CDateLockStatic::OnPaint() {
   const int left = std::min(area.left + extent.cx, area.right) + 2;
   const int top = client.top + (client.Height() - lock.cy) / 2;
   m_lockRect.SetRect(left, top, left + lock.cx, top + lock.cy);
-  m_lock.Draw(&dc, 0, m_lockRect.TopLeft(), ILD_TRANSPARENT);
+  PaintKeyedPicture(dc, m_lock, m_lockRect);
 }

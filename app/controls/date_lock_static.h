@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "platform/mfc/image_list.h"
+#include "platform/gdi/gdi_object.h"
 #include "platform/mfc/static_ctrl.h"
 
 class CDateLockStatic : public CStatic {
-  VZ_DECLARE_DYNAMIC(CDateLockStatic)
+  VZ_DECLARE_DYNCREATE(CDateLockStatic)
   VZ_DECLARE_MESSAGE_MAP()
 
  public:
@@ -20,10 +20,10 @@ class CDateLockStatic : public CStatic {
 
  private:
   int OnCreate(LPCREATESTRUCT cs);
+  void OnSize(UINT type, int cx, int cy);
   void OnPaint();
-  CSize LockSize() const;
 
-  CImageList m_lock;  // the lock picture, its magenta transparent
+  CBitmap m_lock;  // the lock picture, its magenta transparent; empty when it could not be loaded
   int32_t m_nLocked = 0;
   CRect m_lockRect;
 };

@@ -1,7 +1,8 @@
-// The toolbar pictures, the lock mark, the dictionary marks and the text format buttons' pictures, drawn
-// in 16 x 16 cells (11 x 11 for the lock) on magenta, the transparent colour; the disabled strips are the
-// normal ones in light grey. The chart views' hover icon is a 24 x 24 PNG on magenta, and so is the start
-// screen's card; the About box's banner and the presentation toolbar's pictures come from their own files.
+// The toolbar pictures, the date controls' pictures, the dictionary marks and the text format buttons'
+// pictures, drawn in 16 x 16 cells (11 x 11 for the lock) on magenta, the transparent colour; the disabled
+// strips are the normal ones in light grey. The chart views' hover icon is a 24 x 24 PNG on magenta, and
+// so is the start screen's card; the About box's banner and the presentation toolbar's pictures come from
+// their own files.
 #include "app/resources/program_pictures.h"
 
 #include <algorithm>
@@ -189,6 +190,30 @@ PixelCanvas Lock() {
   return c;
 }
 
+enum class Look { kNormal, kHot, kPressed };
+
+// The date edit's button: a calendar page with a red heading, two rings and its days as dots. The hot
+// one is lighter; the pressed one sits a pixel lower and to the right, darker.
+PixelCanvas CalendarButton(Look look) {
+  const int d = look == Look::kPressed ? 1 : 0;
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Fill(1 + d, 2 + d, 15 + d, 15 + d, kPaper);
+  c.Fill(1 + d, 2 + d, 15 + d, 6 + d, kRed);
+  c.Frame(1 + d, 2 + d, 15 + d, 15 + d, kInk);
+  c.Line(4 + d, 1 + d, 4 + d, 3 + d, kInk);
+  c.Line(11 + d, 1 + d, 11 + d, 3 + d, kInk);
+  for (int y = 7; y < 14; y += 2)
+    for (int x = 3; x < 14; x += 2) c.Plot(x + d, y + d, kBlue);
+  if (look == Look::kNormal) return c;
+  const int shift = look == Look::kHot ? 60 : -40;
+  c.Map([shift](COLORREF colour) {
+    if (colour == kMagenta) return colour;
+    auto part = [shift](int v) { return std::clamp(v + shift, 0, 254); };
+    return RGB(part(GetRValue(colour)), part(GetGValue(colour)), part(GetBValue(colour)));
+  });
+  return c;
+}
+
 // A dictionary of the Spelling page's list: a book, ticked in green while in use.
 PixelCanvas Dictionary(bool inUse) {
   PixelCanvas c(kCell, kCell, kMagenta);
@@ -277,7 +302,10 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR}, status.PackDib());
     t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_HOT}, status.PackDib());
     t.Add(RT_BITMAP, UINT{IDB_STATUS_TOOLBAR_DISABLED}, Greyed(status).PackDib());
-    t.Add(RT_BITMAP, UINT{IDB_DATE_LOCK}, Lock().PackDib());
+    t.Add(RT_RCDATA, UINT{IDR_DATE_LOCK}, Lock().PackPng());
+    t.Add(RT_RCDATA, UINT{IDR_DATE_BUTTON}, CalendarButton(Look::kNormal).PackPng());
+    t.Add(RT_RCDATA, UINT{IDR_DATE_BUTTON_HOT}, CalendarButton(Look::kHot).PackPng());
+    t.Add(RT_RCDATA, UINT{IDR_DATE_BUTTON_PRESSED}, CalendarButton(Look::kPressed).PackPng());
     t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_IN_USE}, Dictionary(true).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_DICTIONARY_NOT_IN_USE}, Dictionary(false).PackDib());
     t.Add(RT_RCDATA, UINT{IDR_HOVER_ICON}, HoverIcon().PackPng());

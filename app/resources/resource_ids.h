@@ -77,14 +77,17 @@ inline constexpr UINT IDS_EDIT_EVENT_STYLE = 13336, IDS_EDIT_BAR_EVENT_STYLE = 1
                       IDS_EDIT_FOOTER_STYLE = 13342, IDS_EDIT_BACKGROUND_STYLE = 13343,
                       IDS_EDIT_CONNECTOR_STYLE = 13344, IDS_EDIT_TIME_SCALE_STYLE = 13345;
 
-// The toolbars' picture strips and the date range's lock mark, drawn by the program itself.
+// The toolbars' picture strips, drawn by the program itself.
 inline constexpr UINT IDB_STD_TOOLBAR = 128;  // 23 pictures wide; the publish picture lies past them, at 23
 inline constexpr UINT IDB_STD_TOOLBAR_DISABLED = 1546;
 inline constexpr UINT IDB_STD_TOOLBAR_HOT = 13353;
 inline constexpr UINT IDB_STATUS_TOOLBAR = 13350;  // five pictures
 inline constexpr UINT IDB_STATUS_TOOLBAR_HOT = 13351;
 inline constexpr UINT IDB_STATUS_TOOLBAR_DISABLED = 13354;
-inline constexpr UINT IDB_DATE_LOCK = 13378;  // 11 x 11
+// The date controls' pictures, RCDATA PNGs on magenta drawn by the program itself: the date edit's
+// calendar button (16 x 16, normal, hot and pressed) and the date range's lock mark (11 x 11).
+inline constexpr UINT IDR_DATE_BUTTON = 268, IDR_DATE_BUTTON_HOT = 269, IDR_DATE_BUTTON_PRESSED = 270;
+inline constexpr UINT IDR_DATE_LOCK = 13378;
 inline constexpr UINT IDR_HOVER_ICON = 13383;  // RCDATA: a 24 x 24 PNG on magenta
 // The text format buttons' pictures, 16 x 16 on magenta: bold, italic and the three alignments.
 inline constexpr UINT IDB_FORMAT_BOLD = 239, IDB_FORMAT_ITALIC = 240;
@@ -155,6 +158,9 @@ inline constexpr UINT IDD_EDIT_CAPTION = 154;
 inline constexpr UINT IDC_CAPTION_TEXT = 1025;
 inline constexpr UINT IDD_COLORS = 139;
 inline constexpr UINT IDD_TEXTS = 143;
+// The Select by Date dialog and its two date edits.
+inline constexpr UINT IDD_SELECT_BY_DATE = 138;
+inline constexpr UINT IDC_DATES_FROM = 1025, IDC_DATES_TO = 1026;
 // The Auto Arrange Events dialog and its controls.
 inline constexpr UINT IDD_AUTO_ARRANGE = 387;
 inline constexpr UINT IDC_ARRANGE_LABEL = 1215;

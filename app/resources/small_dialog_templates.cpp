@@ -1,5 +1,6 @@
-// The caption, colours and texts dialogs in dialog units: the caption dialog's one line of text over OK
-// and Cancel, and the colours and texts dialogs' OK and Cancel alone, below which their rows are added.
+// The caption, colours, texts and Select by Date dialogs in dialog units: the caption dialog's one line
+// of text over OK and Cancel, the colours and texts dialogs' OK and Cancel alone, below which their rows
+// are added, and the Select by Date dialog's two dates over OK and Cancel.
 #include "app/resources/small_dialog_templates.h"
 
 #include <vector>
@@ -47,6 +48,16 @@ void RegisterSmallDialogTemplates() {
   DialogTemplate texts = SmallDialogTemplate(L"Text", 200, 34);
   texts.items = SmallDialogButtons(200, 12);
   RegisterDialogResource(IDD_TEXTS, std::move(texts));
+
+  constexpr DWORD kDateField = kSmallDialogChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+  DialogTemplate dates = SmallDialogTemplate(L"Select by Date", 200, 66);
+  dates.items = {{kStaticClass, -1, L"Select all events in this date range:", kSmallDialogChild | SS_LEFT, 7, 7, 186, 8},
+                 {kStaticClass, -1, L"From", kSmallDialogChild | SS_LEFT, 7, 24, 20, 8},
+                 {kEditClass, static_cast<int>(IDC_DATES_FROM), L"", kDateField, 28, 22, 74, 14},
+                 {kStaticClass, -1, L"to", kSmallDialogChild | SS_LEFT, 107, 24, 10, 8},
+                 {kEditClass, static_cast<int>(IDC_DATES_TO), L"", kDateField, 119, 22, 74, 14}};
+  for (DialogItemTemplate& button : SmallDialogButtons(200, 45)) dates.items.push_back(std::move(button));
+  RegisterDialogResource(IDD_SELECT_BY_DATE, std::move(dates));
 }
 
 }  // namespace yarnlog

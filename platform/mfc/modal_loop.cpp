@@ -8,6 +8,11 @@
 void CModalLoop::Run(wxWindow* dialog) {
   if (m_bEnded) return;
   wxWindowDisabler others(dialog);
+  Run();
+}
+
+void CModalLoop::Run() {
+  if (m_bEnded) return;
   wxGUIEventLoop loop;
   m_pLoop = &loop;
   loop.Run();

@@ -9,6 +9,8 @@ class CModalLoop {
  public:
   // Returns when End was called (at once when it was called before Run).
   void Run(wxWindow* dialog);
+  // The same wait with every window left as it is.
+  void Run();
   void End();
   bool Ended() const { return m_bEnded; }
   void Reset() { m_bEnded = false; }

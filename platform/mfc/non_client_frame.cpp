@@ -63,6 +63,16 @@ void NonClientFrame::OnMouse(wxMouseEvent& e) {
   CWnd* owner = Owner();
   if (!owner) return;
   const wxPoint screen = ClientToScreen(e.GetPosition());
+  // The window holding the capture hears the mouse over its border as client messages, as anywhere.
+  if (CWnd::GetCapture() == owner) {
+    CPoint client(screen.x, screen.y);
+    owner->ScreenToClient(&client);
+    UINT message = WM_MOUSEMOVE;
+    if (e.GetEventType() == wxEVT_LEFT_DOWN || e.GetEventType() == wxEVT_LEFT_DCLICK) message = WM_LBUTTONDOWN;
+    if (e.GetEventType() == wxEVT_LEFT_UP) message = WM_LBUTTONUP;
+    owner->SendMessage(message, MouseFlags(e), MAKELPARAM(client.x, client.y));
+    return;
+  }
   const LPARAM at = MAKELPARAM(screen.x, screen.y);
   const auto hit = static_cast<WPARAM>(owner->SendMessage(WM_NCHITTEST, 0, at));
   UINT message = WM_NCMOUSEMOVE;

@@ -18,7 +18,7 @@ class NonClientFrame : public wxWindow {
  public:
   // Takes the control's window in, at its place (parent client pixels). While inside, the control's own
   // window also tells its object of the mouse in client messages, so the object can track a press that
-  // began on the border.
+  // began on the border; while the object holds the capture, so does the border.
   explicit NonClientFrame(wxWindow* inner);
 
   // The control's window rectangle (parent client pixels) asked again for its client rectangle; the

@@ -87,6 +87,7 @@ CWnd* CWnd::FromHandle(HWND h) {
 }
 
 wxWindow* CWnd::CreateWx(wxWindow* parent, const CREATESTRUCT& cs) {
+  if ((cs.style & WS_POPUP) && !(cs.style & WS_CHILD)) return mfc_detail::CreatePopupWx(parent, cs);
   long style = wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS;
   if (cs.style & WS_HSCROLL) style |= wxHSCROLL;
   if (cs.style & WS_VSCROLL) style |= wxVSCROLL;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/mfc/cmd_target.h"
+#include "platform/mfc/modal_loop.h"
 #include "platform/win/cstring.h"
 #include "platform/gdi/gdi_types.h"
 #include "platform/win/rect.h"
@@ -123,6 +124,12 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) { return FALSE; }
   // Sees a keyboard message before the accelerators and the window do; TRUE swallows it.
   virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
+
+  // The window's own modal wait: returns the result EndModalLoop gave (-1 when none), with the interface
+  // alive and no other window disabled. In a run without a user the wait is not entered: the window is
+  // destroyed at once, as if it had been dismissed.
+  int RunModalLoop(DWORD flags = 0);
+  void EndModalLoop(int result);
 
   // Timers by id; a running timer of the same id is replaced.
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);
@@ -244,6 +251,8 @@ class CWnd : public CCmdTarget {
   void DetachTree();
 
   std::map<UINT_PTR, std::unique_ptr<wxTimer>> m_timers;
+  CModalLoop m_modalLoop;
+  int m_nLoopResult = -1;
   bool m_bTemporary = false;  // a wrapper of a window made elsewhere, deleted with the window
   bool m_bToolTips = false;
   bool m_bToolTipsBound = false;  // the children's enter handlers are in place

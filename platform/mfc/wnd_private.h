@@ -24,6 +24,8 @@ void SetNativeWindowText(wxWindow* window, const wchar_t* value);
 // A native static (WM_CTLCOLORSTATIC) or button (WM_CTLCOLORBTN) asks its parent for its colours and
 // takes the text colour (but for push buttons) and a solid brush's colour; other windows ask nothing.
 void AskControlColours(wxWindow* control);
+// The toolkit window of a WS_POPUP window that is no child (see popup_window.cpp).
+wxWindow* CreatePopupWx(wxWindow* owner, const CREATESTRUCT& cs);
 // The virtual-key code of a toolkit key code; 0 for a key without one.
 UINT VirtualKey(int code);
 // The buttons and keys held during a mouse event, as the mouse messages' MK_ flags.

@@ -1,6 +1,8 @@
-// The date range display's lock mark: shown after the text while locked, nowhere otherwise.
+// The date range display's lock mark: shown after the text while locked, nowhere otherwise, and drawn
+// through its shape, so the background shows around it.
 #include "app/controls/date_lock_static.h"
 
+#include "platform/win/system_metrics.h"
 #include "tests/app/controls/control_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 
@@ -35,6 +37,26 @@ TEST_F(DateLockStatic, TheMarkFollowsTheTextOnlyWhileLockedAndTextIsShown) {
   EXPECT_LT(lock.right, 350);
   m_range.SetWindowText(L"");
   EXPECT_TRUE(LockAfterPaint().IsRectEmpty()) << "no text";
+}
+
+TEST_F(DateLockStatic, TheLockShowsItsInkAndTheBackgroundAroundIt) {
+  m_range.SetLocked(1);
+  m_range.SetWindowText(L"From 1 Jan 2001 to 5 May 2002");
+  const CRect lock = LockAfterPaint();
+  ASSERT_FALSE(lock.IsRectEmpty());
+  mfctest::Pump(60);
+  struct Pixel {
+    const char* name;
+    CPoint at;  // in the 11 x 11 picture
+    COLORREF shown;
+  } pixels[] = {
+      {"magenta corner", {0, 0}, GetSysColor(COLOR_BTNFACE)},
+      {"magenta inside the shackle", {5, 3}, GetSysColor(COLOR_BTNFACE)},
+      {"keyhole ink", {5, 7}, RGB(40, 40, 40)},
+      {"body", {3, 8}, RGB(230, 190, 70)},
+  };
+  for (const Pixel& p : pixels)
+    EXPECT_EQ(mfctest::ScreenPixel(m_range, lock.TopLeft() + p.at), p.shown) << p.name;
 }
 
 TEST_F(DateLockStatic, ATextTooLongForTheControlKeepsTheMarkInside) {

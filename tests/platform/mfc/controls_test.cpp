@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include <wx/calctrl.h>
@@ -11,6 +12,7 @@
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
+#include <wx/uiaction.h>
 
 #include "platform/mfc/button.h"
 #include "platform/mfc/combo_box_ex.h"
@@ -25,6 +27,9 @@
 #include "platform/mfc/tab_ctrl.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/platform/mfc/toolkit.h"
+
+// The calendar's own selection of a day, as a click on that day of the month shown makes it.
+extern "C" void gtk_calendar_select_day(void* calendar, unsigned day);
 
 namespace {
 
@@ -165,25 +170,77 @@ TEST_F(Controls, DatePickerTakesValidDatesAndTellsItsParentOfChanges) {
   EXPECT_FALSE(plain.SetTime(nullptr));  // without DTS_SHOWNONE there is always a date
 }
 
-TEST_F(Controls, MonthCalendarChoosingADaySendsChangeThenSelect) {
+TEST_F(Controls, MonthCalendarTellsEveryChangeAndSelectsOnlyADayTheUserPicks) {
   CMonthCalCtrl calendar;
   ASSERT_TRUE(calendar.Create(kChild, CRect(0, 0, 10, 10), &m_host, 1125));
   CRect minimal;
   ASSERT_TRUE(calendar.GetMinReqRect(&minimal));
   EXPECT_GT(minimal.Width(), 100);
   EXPECT_GT(minimal.Height(), 100);
+  calendar.MoveWindow(&minimal);
+  EXPECT_TRUE(calendar.SetMaxSelCount(1));
+  EXPECT_FALSE(calendar.SetMaxSelCount(7)) << "the calendar picks one day";
   const SYSTEMTIME day = Date(2026, 12, 15, 13, 30);
   EXPECT_TRUE(calendar.SetCurSel(&day));
   SYSTEMTIME got;
   ASSERT_TRUE(calendar.GetCurSel(&got));
   EXPECT_EQ(got.wDay, 15);
   EXPECT_EQ(got.wHour, 0);  // a calendar chooses days
-  wxCalendarEvent pick(static_cast<wxCalendarCtrl*>(calendar.GetWx()), wxDateTime(1, wxDateTime::Feb, 2027),
-                       wxEVT_CALENDAR_SEL_CHANGED);
-  calendar.GetWx()->GetEventHandler()->ProcessEvent(pick);
-  EXPECT_EQ(m_host.m_heard, (std::vector<CHost::Heard>{{MCN_SELCHANGE, 1125}, {MCN_SELECT, 1125}}));
-  ASSERT_EQ(m_host.m_dates.size(), 1u);
-  EXPECT_EQ(m_host.m_dates[0].wMonth, 2);
+  EXPECT_TRUE(m_host.m_heard.empty()) << "setting the day tells nobody";
+
+  auto* widget = calendar.GetWx()->GetHandle();
+  const std::vector<CHost::Heard> change{{MCN_SELCHANGE, 1125}}, pick{{MCN_SELCHANGE, 1125}, {MCN_SELECT, 1125}},
+      again{{MCN_SELECT, 1125}};
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::vector<CHost::Heard> heard;
+    WORD day;
+  } cases[] = {
+      {"a change of the day shown",
+       [&] {
+         wxCalendarEvent shown(static_cast<wxCalendarCtrl*>(calendar.GetWx()), wxDateTime(1, wxDateTime::Feb, 2027),
+                               wxEVT_CALENDAR_SEL_CHANGED);
+         calendar.GetWx()->GetEventHandler()->ProcessEvent(shown);
+       },
+       change, 0},
+      {"a day picked", [&] { gtk_calendar_select_day(widget, 20); }, pick, 20},
+      {"the same day picked again", [&] { gtk_calendar_select_day(widget, 20); }, again, 20},
+      {"Enter on the calendar",
+       [&] {
+         wxKeyEvent enter(wxEVT_KEY_DOWN);
+         enter.m_keyCode = WXK_RETURN;
+         enter.SetEventObject(calendar.GetWx());
+         calendar.GetWx()->GetEventHandler()->ProcessEvent(enter);
+       },
+       again, 20},
+  };
+  for (const Case& c : cases) {
+    m_host.m_heard.clear();
+    m_host.m_dates.clear();
+    c.act();
+    EXPECT_EQ(m_host.m_heard, c.heard) << c.name;
+    if (c.day) {
+      ASSERT_EQ(m_host.m_dates.size(), 1u) << c.name;
+      EXPECT_EQ(m_host.m_dates[0].wDay, c.day) << c.name;
+    }
+  }
+
+  // A click on the arrow before the month steps back a month: the day moves, nothing is picked, and the
+  // release of the press is told.
+  m_frame->Raise();
+  mfctest::Pump(100);
+  m_host.m_heard.clear();
+  CRect shown;
+  calendar.GetWindowRect(&shown);
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(shown.left + 8, shown.top + 11);
+  mfctest::Pump(60);
+  mouse.MouseClick();
+  mfctest::Pump(100);
+  ASSERT_TRUE(calendar.GetCurSel(&got));
+  EXPECT_EQ(got.wMonth, 11) << "the arrow was hit";
+  EXPECT_EQ(m_host.m_heard, (std::vector<CHost::Heard>{{MCN_SELCHANGE, 1125}, {NM_RELEASEDCAPTURE, 1125}}));
 }
 
 TEST_F(Controls, RichEditTextSelectionAndLimit) {

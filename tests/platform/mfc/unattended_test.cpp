@@ -1,10 +1,11 @@
 // Modal dialogs and sheets in a run without a user: answered with their default button at once, never
-// waiting, and logged on standard error.
+// waiting, and logged on standard error; a pop-up's own wait is never entered.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/toplevel.h>
 
 #include "platform/mfc/property_page.h"
@@ -109,6 +110,21 @@ TEST_F(Unattended, TheRefusalItselfIsLoggedAsAMessageBox) {
   RunWithoutWaiting(dialog);
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("message box answered 1: Enter a whole number from 1 to 99."), std::string::npos) << log;
+}
+
+TEST_F(Unattended, APopupsOwnWaitIsNotEnteredAndThePopupGoesAtOnce) {
+  wxFrame* owner = new wxFrame(nullptr, wxID_ANY, "owner");
+  CWnd popup;
+  ASSERT_TRUE(popup.Create(nullptr, L"", WS_POPUP | WS_BORDER | WS_VISIBLE, CRect(0, 0, 80, 80),
+                           CWnd::FromHandle(HandleOf(owner)), 0));
+  auto running = std::make_shared<bool>(true);
+  wxTheApp->CallAfter([running, &popup] {
+    if (*running) popup.EndModalLoop(99);
+  });
+  EXPECT_EQ(popup.RunModalLoop(), -1);
+  *running = false;
+  EXPECT_FALSE(popup.IsWindow());
+  owner->Destroy();
 }
 
 TEST_F(Unattended, ASheetTakesOkAndItsPagesAreDestroyedFirst) {

@@ -1,6 +1,6 @@
 // CWnd basics: synchronous and posted messages (one handing an object over), timers by id, mouse
-// capture, notifications fanned out by OnNotify, registered messages, children by id and a view in a
-// window made elsewhere.
+// capture, notifications fanned out by OnNotify, registered messages, children by id, a view in a
+// window made elsewhere and a pop-up with its own wait.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -232,6 +232,59 @@ TEST_F(Window, AViewLivesInAForeignWindowAndGoesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pop-up that keeps its activations and ends its own wait with 7 when it goes.
+class CPopupProbe : public CWnd {
+  VZ_DECLARE_MESSAGE_MAP()
+
+ public:
+  std::vector<WPARAM> m_activations;
+
+ private:
+  LRESULT OnActivate(WPARAM state, LPARAM) {
+    m_activations.push_back(state);
+    return 0;
+  }
+  void OnDestroyMessage() { EndModalLoop(7); }
+};
+
+const CMessageMap* CPopupProbe::GetThisMessageMap() {
+  static const CMessageMap map{CWnd::GetThisMessageMap(),
+                               {msgmap::Message(WM_ACTIVATE, &CPopupProbe::OnActivate),
+                                msgmap::Destroy(&CPopupProbe::OnDestroyMessage)}};
+  return &map;
+}
+
+}  // namespace
+
+TEST_F(Window, APopupStandsOverItsOwnersWindowIsToldOfItsActivationAndWaitsForItsEnd) {
+  CPopupProbe popup;
+  ASSERT_TRUE(popup.Create(nullptr, L"", WS_POPUP | WS_BORDER | WS_VISIBLE, CRect(40, 50, 240, 150), &m_wnd, 0));
+  EXPECT_TRUE(popup.GetWx()->IsTopLevel());
+  EXPECT_EQ(popup.GetWx()->GetParent(), m_host) << "owned by the owner's top-level window";
+  std::vector<WPARAM> heard;
+  bool waited = false;
+  mfctest::WhenModal([&] {
+    popup.GetWx()->Raise();  // brought forward, it takes the focus
+    mfctest::Pump(150);
+    heard = popup.m_activations;
+    waited = true;
+    popup.SendMessage(WM_CLOSE);
+  });
+  EXPECT_EQ(popup.RunModalLoop(), 7);
+  EXPECT_TRUE(waited) << "the script ran inside the wait";
+  EXPECT_FALSE(popup.IsWindow());
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), WA_ACTIVE);
+  // A wait ended before it began returns at once.
+  CPopupProbe ended;
+  ASSERT_TRUE(ended.Create(nullptr, L"", WS_POPUP, CRect(0, 0, 50, 50), &m_wnd, 0));
+  ended.EndModalLoop(3);
+  ended.DestroyWindow();
+  EXPECT_EQ(ended.RunModalLoop(), -1) << "no window: no wait";
+}
 
 TEST_F(Window, AWindowTakesTheFaceSizeAndEffectsOfItsFontAndDescribesItsOwnWithoutOne) {
   // Without a font set, the window describes the one it has.
