@@ -1,5 +1,6 @@
 // The slide view's painting and pointer: the sample case's chart by focus effect with the toolbar over
 // it, and the hover highlight that waits for the pointer to rest and not for the keys.
+#include <cstdlib>
 #include <string>
 
 #include "core/engine/graphic_event.h"
@@ -106,21 +107,21 @@ TEST_F(SlideViewTest, ARestingPointerHighlightsAnEventButNotWhileTheKeysStep) {
   EXPECT_GT(glowNear(second), 50);
   EXPECT_EQ(glowNear(first), 0);
 
-  // The pointer rests over the first event until it hides there.
-  CPoint screen = rest;
-  m_view->ClientToScreen(&screen);
-  if (!SetCursorPos(screen.x, screen.y)) GTEST_SKIP() << "the display does not move the pointer";
-  mfctest::Pump(20);
+  // The pointer rests until it hides, wherever the display has it.
   m_view->SendMessage(WM_TIMER, View::kPointerIdleTimer, 0);
   ASSERT_TRUE(m_view->IsPointerHidden());
+  CPoint hidden;
+  GetCursorPos(&hidden);
+  m_view->ScreenToClient(&hidden);
   auto move = [this](CPoint to) { m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(to.x, to.y)); };
   // A move inside the 5-pixel zone changes nothing.
-  move(CPoint(rest.x + 3, rest.y));
+  move(CPoint(hidden.x + 3, hidden.y - 2));
   EXPECT_TRUE(m_view->IsPointerHidden());
   EXPECT_TRUE(m_view->IsKeyboardStepping());
   EXPECT_EQ(m_view->GetTimerInterval(View::kEventHoverTimer), 0u);
-  // Beyond it the pointer shows, the keys' stepping ends and the rest begins.
-  move(CPoint(rest.x + 8, rest.y));
+  // Beyond it, over the first event, the pointer shows, the keys' stepping ends and the rest begins.
+  ASSERT_GT(std::abs(rest.x - hidden.x) + std::abs(rest.y - hidden.y), 12) << "the pointer lies on the event";
+  move(rest);
   EXPECT_FALSE(m_view->IsPointerHidden());
   EXPECT_FALSE(m_view->IsKeyboardStepping());
   EXPECT_EQ(m_view->GetTimerInterval(View::kEventHoverTimer), View::kHoverDelay);
@@ -131,7 +132,7 @@ TEST_F(SlideViewTest, ARestingPointerHighlightsAnEventButNotWhileTheKeysStep) {
   EXPECT_GT(glowNear(first), 50);
   EXPECT_EQ(glowNear(second), 0);
   // Moving on over the same event keeps it highlighted without a new wait.
-  move(CPoint(rest.x + 9, rest.y));
+  move(CPoint(rest.x + 6, rest.y));
   EXPECT_EQ(m_view->GetHoveredEvent(), 0);
 
   // A key step: the current event glows again whatever the pointer rests on.
