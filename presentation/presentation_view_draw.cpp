@@ -1,8 +1,6 @@
 // The slide view's painting: the chart drawn into the back buffer by the focus effect, the glow around
 // the focused or hovered object, the base's overlay and the toolbar over it, and the paint's part copied
 // to the window.
-#include <algorithm>
-
 #include "app/mainwnd/presentation_toolbar.h"
 #include "core/devices/convert_pix.h"
 #include "core/engine/annotation.h"
@@ -83,8 +81,7 @@ void CPresentationView::DrawChart(CDC* dc, CRect& drawing) {
     return;
   }
   DrawBorderWhenSet(chart, dc, area);
-  // A slide started afresh on another chart may still count further than this chart's events.
-  const int current = std::min(m_nCurrentEvent, static_cast<int>(chart.BrosLength()) - 1);
+  const int current = m_nCurrentEvent;
   switch (m_nFocusEffect) {
     case CChartSlide::kFade:
       if (m_nHoveredEvent >= 0 && m_nHoveredEvent != current && !m_bKeyboardStepping) {

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <wx/event.h>
+#include <wx/window.h>
+
 #include "core/engine/graphic_event.h"
 #include "platform/mfc/cursor.h"
 #include "tests/presentation/hosting/slide_view_fixture.h"
@@ -141,6 +144,15 @@ TEST_F(SlideViewTest, ARestingPointerHighlightsAnEventButNotWhileTheKeysStep) {
   const CRect third = eventRect(2);
   EXPECT_GT(glowNear(third), 50);
   EXPECT_EQ(glowNear(first), 0);
+
+  // Hidden, the pointer shows again once it leaves the view for the host, and no rest hides it there.
+  m_view->SendMessage(WM_TIMER, View::kPointerIdleTimer, 0);
+  ASSERT_TRUE(m_view->IsPointerHidden());
+  wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+  leave.SetEventObject(m_view->GetWx());
+  m_view->GetWx()->GetEventHandler()->ProcessEvent(leave);
+  EXPECT_FALSE(m_view->IsPointerHidden());
+  EXPECT_EQ(m_view->GetTimerInterval(View::kPointerIdleTimer), 0u);
 }
 
 }  // namespace

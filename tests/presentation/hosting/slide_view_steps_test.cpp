@@ -135,6 +135,7 @@ TEST_F(SlideViewTest, TheWholeChartPagesAcrossWhileItHasABarAndElseHandsOverAtOn
     EXPECT_GT(m_view->GetDeviceScrollPosition().x, before);
   }
   EXPECT_GT(pages, 1);
+  mfctest::Screenshot("slide_view_whole_chart_end.png");
   EXPECT_EQ(HostKeys(), "");
   Key(VK_RIGHT);
   EXPECT_EQ(HostKeys(), "R");
@@ -190,7 +191,9 @@ TEST_F(SlideViewTest, EveryStepKeyStepsAndTheOthersZoomStopOrDoNothing) {
   for (const CommandCase& c : commands) {
     Command(c.command);
     EXPECT_EQ(m_view->GetCurrentEvent(), c.current) << "command " << c.command;
-    if (c.moveEnded) EXPECT_EQ(m_view->GetAnimationPoints().Length(), 0) << "command " << c.command;
+    if (!c.moveEnded) continue;
+    EXPECT_EQ(m_view->GetAnimationPoints().Length(), 0) << "command " << c.command;
+    EXPECT_EQ(m_view->GetTimerInterval(View::kAnimationTimer), 0u) << "command " << c.command;
   }
   EXPECT_EQ(m_view->GetZoomCommand(), View::kZoom100);
   EXPECT_EQ(Shown(), L"Three");
