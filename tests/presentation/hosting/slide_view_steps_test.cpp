@@ -136,6 +136,7 @@ TEST_F(SlideViewTest, TheWholeChartPagesAcrossWhileItHasABarAndElseHandsOverAtOn
   }
   EXPECT_GT(pages, 1);
   mfctest::Screenshot("slide_view_whole_chart_end.png");
+  Paint()->WritePng(mfctest::OutputPath("slide_view_whole_chart_end_client.png"));
   EXPECT_EQ(HostKeys(), "");
   Key(VK_RIGHT);
   EXPECT_EQ(HostKeys(), "R");
