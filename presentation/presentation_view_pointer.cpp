@@ -1,11 +1,11 @@
 // The slide view's keys and mouse: stepping and zooming keys, the click that steps, panning by dragging,
 // the hover highlights with their delays, the toolbar shown near the bottom, the wheel, and the pointer
 // hidden while it rests.
-#include <wx/event.h>
+#include <algorithm>
+
 #include <wx/window.h>
 
 #include "app/mainwnd/presentation_toolbar.h"
-#include "core/devices/convert_pix.h"
 #include "core/engine/annotation.h"
 #include "core/engine/graphic_event.h"
 #include "core/engine/placed_image.h"
