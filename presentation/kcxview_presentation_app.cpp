@@ -2,6 +2,9 @@
 #include "presentation/kcxview_presentation_app.h"
 
 #include "app/resources/pixel_canvas.h"
+#include "app/resources/presentation_pictures.h"
+#include "app/resources/resource_ids.h"
+#include "platform/mfc/cursor.h"
 #include "platform/res/resources.h"
 #include "platform/ui/string_table.h"
 #include "presentation/kcxview_presentation_ids.h"
@@ -33,6 +36,8 @@ const res::ResourceTable& ShowdeckResources() {
   static const res::ResourceTable table = [] {
     res::ResourceTable t;
     t.Add(RT_BITMAP, UINT{showdeck::IDB_KCXVIEWPRESENTATION}, ToolboxPicture().PackDib());
+    // The slide view's toolbar and its pointers are the main program's.
+    yarnlog::AddPresentationPictures(t);
     return t;
   }();
   return table;
@@ -46,6 +51,8 @@ const COleControlModuleLifetime theAppLifetime(theApp);
 CKCXViewPresentationApp::CKCXViewPresentationApp() {
   ui::RegisterStrings(m_hInstance, &ShowdeckStrings());
   res::RegisterResources(m_hInstance, &ShowdeckResources());
+  // The drag pointer: the toolkit's hand stands in for the grabbing hand's picture.
+  RegisterCursorResource(IDC_PRESENT_PAN, IDC_HAND);
 }
 
 CKCXViewPresentationApp::~CKCXViewPresentationApp() {

@@ -49,7 +49,7 @@ void RegisterCursorResource(UINT id, const wchar_t* standard) {
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR previous = g_shown;
   g_shown = cursor;
-  wxSetCursor(cursor ? wxCursor(cursor->stock) : wxNullCursor);
+  wxSetCursor(wxCursor(cursor ? cursor->stock : wxCURSOR_BLANK));
   return previous;
 }
 

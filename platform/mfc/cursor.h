@@ -23,7 +23,8 @@ inline const wchar_t* const IDC_SIZENS = reinterpret_cast<const wchar_t*>(uintpt
 HCURSOR LoadCursor(HINSTANCE module, const wchar_t* id);
 // Makes the program's cursor resource id one of the standard cursors (the program draws none of its own).
 void RegisterCursorResource(UINT id, const wchar_t* standard);
-// Shows the cursor over the program's windows and answers the one shown before (null at first).
+// Shows the cursor over the program's windows and answers the one shown before (null at first); null
+// takes the pointer off the screen until a cursor is shown again.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 // Moves the pointer to the screen point; FALSE where the display does not let a program move it

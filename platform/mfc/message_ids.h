@@ -119,4 +119,4 @@ inline constexpr UINT VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT 
                       VK_ESCAPE = 0x1B, VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24,
                       VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_DELETE = 0x2E,
                       VK_F1 = 0x70, VK_F4 = 0x73, VK_F5 = 0x74, VK_MENU = 0x12, VK_SPACE = 0x20,
-                      VK_ADD = 0x6B, VK_SUBTRACT = 0x6D;
+                      VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E;

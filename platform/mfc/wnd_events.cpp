@@ -201,6 +201,7 @@ UINT VirtualKey(int code) {
     case WXK_DELETE: return VK_DELETE;
     case WXK_NUMPAD_ADD: return VK_ADD;
     case WXK_NUMPAD_SUBTRACT: return VK_SUBTRACT;
+    case WXK_NUMPAD_DECIMAL: return VK_DECIMAL;
     default: break;
   }
   if (code >= WXK_F1 && code <= WXK_F12) return VK_F1 + static_cast<UINT>(code - WXK_F1);

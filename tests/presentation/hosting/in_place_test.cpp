@@ -7,6 +7,7 @@
 #include "platform/mfc/win_app.h"
 #include "presentation/presentation_view.h"
 #include "app/mainwnd/base_chart_view.h"
+#include "core/engine/chart_stack.h"
 #include "tests/presentation/hosting/hosting_fixture.h"
 
 namespace hosting_test {
@@ -132,12 +133,17 @@ TEST_F(HostingTest, TheHostShowsTheSampleCasesFirstChartInTheView) {
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->GetCurrentChartIndex(), 1);
   ASSERT_TRUE(doc->GetActiveChart());
-  auto* view = dynamic_cast<CBaseChartView*>(held.control->GetFrame()->GetActiveView());
+  auto* view = dynamic_cast<showdeck::CPresentationView*>(held.control->GetFrame()->GetActiveView());
   ASSERT_TRUE(view);
-  EXPECT_EQ(view->GetChart(), doc->GetActiveChart());
   CRect client;
   view->GetClientRect(&client);
   EXPECT_EQ(client, CRect(0, 0, 600, 420));
+  // The show starts at the slide of the document's current chart.
+  CChartStack& stack = *doc->m_events.m_ChartStack;
+  view->SetSingleSlideStart();
+  view->SetSlideIndex(stack.GetSlideIndex(&stack[doc->GetCurrentChartIndex()]));
+  view->StartShow();
+  EXPECT_EQ(view->GetChart(), doc->GetActiveChart());
   mfctest::Pump(300);
   mfctest::Screenshot("presentation_control_in_host.png");
   held.control->Close();
