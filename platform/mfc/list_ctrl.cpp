@@ -125,7 +125,8 @@ void CListCtrl::BindNotifications() {
   list->Bind(wxEVT_LIST_COL_CLICK, item(LVN_COLUMNCLICK));
   list->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& e) {
     NMLVKEYDOWN key{};
-    key.wVKey = static_cast<WORD>(e.GetKeyCode());
+    // The program's handlers compare virtual keys, which the toolkit's codes of the keys that move are not.
+    key.wVKey = static_cast<WORD>(mfc_detail::VirtualKey(e.GetKeyCode()));
     mfc_detail::SendNotify(*this, key.hdr, LVN_KEYDOWN);
   });
 }
@@ -240,31 +241,57 @@ CString CListCtrl::RequestTipText(UINT_PTR tool) {
 
 bool CListCtrl::CustomDraw(wxWindow* items) {
   wxgdi::PaintDC paint(items);
-  NMCUSTOMDRAW draw{};
-  draw.hdc = paint->m_hDC;
-  draw.dwDrawStage = CDDS_PREPAINT;
+  NMLVCUSTOMDRAW draw{};
+  NMCUSTOMDRAW& stage = draw.nmcd;
+  stage.hdc = paint->m_hDC;
+  stage.dwDrawStage = CDDS_PREPAINT;
   const wxSize size = items->GetClientSize();
-  draw.rc = {0, 0, size.x, size.y};
-  const LRESULT wants = mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW);
+  stage.rc = {0, 0, size.x, size.y};
+  const LRESULT wants = mfc_detail::SendNotify(*this, stage.hdr, NM_CUSTOMDRAW);
   if (!(wants & CDRF_NOTIFYITEMDRAW)) return false;
-  paint->FillSolidRect(&draw.rc, RGB(255, 255, 255));
+  paint->FillSolidRect(&stage.rc, RGB(255, 255, 255));
+  const wxPoint origin = items->GetPosition();
   ForVisibleItems(items, [&](int i, const RECT& place) {
-    draw.dwDrawStage = CDDS_ITEMPREPAINT;
-    draw.dwItemSpec = static_cast<DWORD_PTR>(i);
-    draw.rc = place;
+    stage.dwDrawStage = CDDS_ITEMPREPAINT;
+    stage.dwItemSpec = static_cast<DWORD_PTR>(i);
+    stage.rc = place;
     const UINT state = GetItemState(i, LVIS_SELECTED | LVIS_FOCUSED);
-    draw.uItemState = (state & LVIS_SELECTED ? CDIS_SELECTED : 0) | (state & LVIS_FOCUSED ? CDIS_FOCUS : 0);
-    draw.lItemlParam = static_cast<LPARAM>(GetItemData(i));
-    if (mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW) & CDRF_SKIPDEFAULT) return;
-    RECT label = draw.rc;
-    paint->DrawText(GetItemText(i, 0), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    stage.uItemState = (state & LVIS_SELECTED ? CDIS_SELECTED : 0) | (state & LVIS_FOCUSED ? CDIS_FOCUS : 0);
+    stage.lItemlParam = static_cast<LPARAM>(GetItemData(i));
+    draw.iSubItem = 0;
+    const LRESULT answer = mfc_detail::SendNotify(*this, stage.hdr, NM_CUSTOMDRAW);
+    const bool cells = (answer & CDRF_NOTIFYSUBITEMDRAW) && (m_dwStyle & LVS_TYPEMASK) == LVS_REPORT;
+    if (cells || !(answer & CDRF_SKIPDEFAULT)) DrawItemCells(paint.dc(), draw, origin, cells);
   });
   if (wants & CDRF_NOTIFYPOSTPAINT) {
-    draw.dwDrawStage = CDDS_POSTPAINT;
-    draw.rc = {0, 0, size.x, size.y};
-    mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW);
+    stage.dwDrawStage = CDDS_POSTPAINT;
+    stage.rc = {0, 0, size.x, size.y};
+    mfc_detail::SendNotify(*this, stage.hdr, NM_CUSTOMDRAW);
   }
   return true;
+}
+
+void CListCtrl::DrawItemCells(CDC& dc, NMLVCUSTOMDRAW& draw, const wxPoint& origin, bool askEachCell) {
+  const int item = static_cast<int>(draw.nmcd.dwItemSpec);
+  constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+  if ((m_dwStyle & LVS_TYPEMASK) != LVS_REPORT) {
+    RECT label = draw.nmcd.rc;
+    dc.DrawText(GetItemText(item, 0), &label, kFormat);
+    return;
+  }
+  const int columns = std::max(1, List(*this)->GetColumnCount());
+  for (int column = 0; column < columns; ++column) {
+    CRect cell;
+    if (!GetSubItemRect(item, column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, cell)) continue;
+    cell.OffsetRect(-origin.x, -origin.y);
+    if (askEachCell) {
+      draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+      draw.nmcd.rc = cell;
+      draw.iSubItem = column;
+      if (mfc_detail::SendNotify(*this, draw.nmcd.hdr, NM_CUSTOMDRAW) & CDRF_SKIPDEFAULT) continue;
+    }
+    dc.DrawText(GetItemText(item, column), &cell, kFormat);
+  }
 }
 
 void CListCtrl::ForVisibleItems(wxWindow* items, const std::function<void(int, const RECT&)>& visit) {
@@ -322,6 +349,26 @@ int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {
   if (!m_hWnd) return -1;
   const long at = index < 0 || index > GetItemCount() ? GetItemCount() : index;
   return static_cast<int>(List(*this)->InsertItem(at, wxui::ToWx(text ? text : L""), image));
+}
+
+int CListCtrl::InsertItem(const LVITEMW* record) {
+  if (!m_hWnd || !record) return -1;
+  const int item = InsertItem(record->iItem, record->mask & LVIF_TEXT ? record->pszText : L"",
+                              record->mask & LVIF_IMAGE ? record->iImage : -1);
+  if (item < 0) return -1;
+  if (record->mask & LVIF_PARAM) SetItemData(item, static_cast<DWORD_PTR>(record->lParam));
+  if (record->mask & LVIF_STATE) SetItemState(item, record->state, record->stateMask);
+  return item;
+}
+
+BOOL CListCtrl::SetItem(const LVITEMW* record) {
+  if (!m_hWnd || !record || !ValidItem(*this, record->iItem)) return FALSE;
+  const int item = record->iItem;
+  if ((record->mask & LVIF_TEXT) && !SetItemText(item, record->iSubItem, record->pszText)) return FALSE;
+  if ((record->mask & LVIF_IMAGE) && !SetItemImage(item, record->iImage)) return FALSE;
+  if ((record->mask & LVIF_PARAM) && !SetItemData(item, static_cast<DWORD_PTR>(record->lParam))) return FALSE;
+  if ((record->mask & LVIF_STATE) && !SetItemState(item, record->state, record->stateMask)) return FALSE;
+  return TRUE;
 }
 
 BOOL CListCtrl::SetItemText(int item, int subItem, const wchar_t* text) {
@@ -416,6 +463,16 @@ BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT part) const {
   wxRect r;
   if (!List(*this)->GetItemRect(item, r, code)) return FALSE;
   *rect = RECT{r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1};
+  return TRUE;
+}
+
+BOOL CListCtrl::GetSubItemRect(int item, int subItem, int part, CRect& rect) const {
+  if (!m_hWnd || !ValidItem(*this, item) || subItem < 0 || subItem >= std::max(1, List(*this)->GetColumnCount()))
+    return FALSE;
+  if (subItem == 0) return GetItemRect(item, &rect, part == static_cast<int>(LVIR_LABEL) ? LVIR_LABEL : LVIR_BOUNDS);
+  wxRect r;
+  if (!List(*this)->GetSubItemRect(item, subItem, r)) return FALSE;
+  rect = CRect(r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1);
   return TRUE;
 }
 
