@@ -13,6 +13,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/image_target.h"
+#include "platform/text/encoding.h"
 #include "tests/app/controls/control_frame_fixture.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/test_output.h"
