@@ -1,5 +1,6 @@
 // Filling the picture list from a folder: its pictures, the folders and pictures its shortcuts name,
 // and its subfolders when asked, each folder searched and each picture listed once.
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/controls/image_list_ctrl.h"
 #include "app/shell/shortcut.h"
@@ -69,16 +72,18 @@ void CImageListCtrl::FillFromFolder(const wchar_t* path, bool descend) {
     }
     const fs::path identity = fs::canonical(*native, error);
     if (error || !searched.insert(identity).second) continue;
+    // In name order (by bytes), so the tiles come in the same order whatever the file system.
+    std::vector<std::pair<std::string, bool>> entries;  // name, and whether it is a folder
     for (fs::directory_iterator it(*native, error), end; !error && it != end; it.increment(error)) {
-      const std::string file = Joined(*native, it->path().filename().string());
-      const std::wstring name = text::FromUtf8(it->path().filename().string());
       std::error_code kind;
-      if (IsShortcut(name)) work.push_back(text::FromUtf8(file));
-      else if (it->is_directory(kind)) {
-        if (descend) work.push_back(text::FromUtf8(file));
-      } else {
-        listPicture(file);
-      }
+      entries.emplace_back(it->path().filename().string(), it->is_directory(kind));
+    }
+    std::sort(entries.begin(), entries.end());
+    for (const auto& [entryName, folder] : entries) {
+      const std::string file = Joined(*native, entryName);
+      if (IsShortcut(text::FromUtf8(entryName))) work.push_back(text::FromUtf8(file));
+      else if (!folder) listPicture(file);
+      else if (descend) work.push_back(text::FromUtf8(file));
     }
   }
 }

@@ -71,16 +71,19 @@ TEST_F(ImageListFill, PicturesOfTheFolderAndOfItsShortcutsAreListedOnce) {
   }
 }
 
-TEST_F(ImageListFill, AFillAddsToTheItemsThereAndADeadShortcutIsPassedOver) {
+TEST_F(ImageListFill, AFillAddsInNameOrderAfterTheItemsThereAndPassesADeadShortcutOver) {
   Shortcut("second", "root/dead.lnk");
   fs::remove_all(m_folder.Native("second"));
   m_list.InsertItem(0, L"/pictures/first.png", 0, 10);
+  for (const char* name : {"root/z.png", "root/B.png", "root/m.gif"}) m_folder.Put(name, SolidPng(RGB(0, 0, 0)));
   m_list.FillFromFolder(m_folder.Wide("root").c_str(), false);
-  EXPECT_EQ(m_list.GetItemCount(), 3);
-  EXPECT_EQ(m_list.FindItem(L"/pictures/first.png", 0, 10), 0);
+  const char* order[] = {"first.png", "B.png", "a.JPEG", "b.jpg", "m.gif", "z.png"};
+  ASSERT_EQ(m_list.GetItemCount(), 6);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(fs::path(text::ToUtf8(m_list.GetItemPath(i).m_Path.GetString())).filename(), order[i]) << i;
   m_list.FillFromFolder(nullptr, true);
   m_list.FillFromFolder(L"", true);
-  EXPECT_EQ(m_list.GetItemCount(), 3);
+  EXPECT_EQ(m_list.GetItemCount(), 6);
 }
 
 }  // namespace
