@@ -37,6 +37,10 @@ long ViewStyle(DWORD style) {
   }
 }
 
+// The object that holds the list's window now: the one that made it, or the program's class that took
+// a template's list over (SubclassDlgItem); the events go to that one.
+CListCtrl* Holder(wxWindow* list) { return dynamic_cast<CListCtrl*>(mfc_detail::Lookup(list)); }
+
 bool ValidItem(const CListCtrl& list, int item) { return item >= 0 && item < list.GetItemCount(); }
 
 // The window that paints the items and takes their clicks; the list itself when it has made none.
@@ -80,113 +84,132 @@ wxWindow* CListCtrl::CreateControl(wxWindow* parent, DWORD style, const CRect& r
 }
 
 void CListCtrl::BindNotifications() {
-  auto changed = [this](wxListEvent& e, UINT newState, UINT oldState) {
+  wxWindow* list = GetWx();
+  auto changed = [list](wxListEvent& e, UINT newState, UINT oldState) {
+    CListCtrl* self = Holder(list);
+    if (!self) return;
     NMLISTVIEW change{};
     change.iItem = static_cast<int>(e.GetIndex());
     change.uChanged = LVIF_STATE;
     change.uNewState = newState;
     change.uOldState = oldState;
-    change.lParam = static_cast<LPARAM>(GetItemData(change.iItem));
-    mfc_detail::SendNotify(*this, change.hdr, LVN_ITEMCHANGED);
+    change.lParam = static_cast<LPARAM>(self->GetItemData(change.iItem));
+    mfc_detail::SendNotify(*self, change.hdr, LVN_ITEMCHANGED);
   };
-  auto item = [this](UINT code) {
-    return [this, code](wxListEvent& e) {
+  auto item = [list](UINT code) {
+    return [list, code](wxListEvent& e) {
+      CListCtrl* self = Holder(list);
+      if (!self) return;
       NMLISTVIEW record{};
       record.iItem = static_cast<int>(e.GetIndex());
       record.iSubItem = e.GetColumn();
       record.ptAction = {e.GetPoint().x, e.GetPoint().y};
-      mfc_detail::SendNotify(*this, record.hdr, code);
+      mfc_detail::SendNotify(*self, record.hdr, code);
     };
   };
-  wxWindow* list = GetWx();
   // The items are painted by the list's inner window, the first child it makes (the report view's
   // header comes after it).
   if (!list->GetChildren().empty()) BindItemWindow(list->GetChildren().front());
   // A list that captured the mouse for a drag hears it on its own window, in its own pixels.
-  auto own = [this](UINT message) {
-    return [this, message](wxMouseEvent& e) {
+  auto own = [list](UINT message) {
+    return [list, message](wxMouseEvent& e) {
       e.Skip();
       LRESULT result = 0;
-      OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(e.GetX(), e.GetY()), &result);
+      if (CListCtrl* self = Holder(list))
+        self->OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(e.GetX(), e.GetY()), &result);
     };
   };
   list->Bind(wxEVT_MOTION, own(WM_MOUSEMOVE));
   list->Bind(wxEVT_LEFT_UP, own(WM_LBUTTONUP));
   list->Bind(wxEVT_LIST_ITEM_SELECTED, [changed](wxListEvent& e) { changed(e, LVIS_SELECTED, 0); });
   list->Bind(wxEVT_LIST_ITEM_DESELECTED, [changed](wxListEvent& e) { changed(e, 0, LVIS_SELECTED); });
-  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) {
+  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [list](wxListEvent& e) {
+    CListCtrl* self = Holder(list);
+    if (!self) return;
     NMITEMACTIVATE click{};
     click.iItem = static_cast<int>(e.GetIndex());
-    click.ptAction = m_ptLastClick;
-    mfc_detail::SendNotify(*this, click.hdr, NM_DBLCLK);
+    click.ptAction = self->m_ptLastClick;
+    mfc_detail::SendNotify(*self, click.hdr, NM_DBLCLK);
   });
   list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, item(NM_RCLICK));
   list->Bind(wxEVT_LIST_BEGIN_DRAG, item(LVN_BEGINDRAG));
   list->Bind(wxEVT_LIST_COL_CLICK, item(LVN_COLUMNCLICK));
-  list->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& e) {
+  list->Bind(wxEVT_LIST_KEY_DOWN, [list](wxListEvent& e) {
+    CListCtrl* self = Holder(list);
+    if (!self) return;
     NMLVKEYDOWN key{};
     // The program's handlers compare virtual keys, which the toolkit's codes of the keys that move are not.
     key.wVKey = static_cast<WORD>(mfc_detail::VirtualKey(e.GetKeyCode()));
-    mfc_detail::SendNotify(*this, key.hdr, LVN_KEYDOWN);
+    mfc_detail::SendNotify(*self, key.hdr, LVN_KEYDOWN);
   });
 }
 
 void CListCtrl::BindItemWindow(wxWindow* items) {
-  items->Bind(wxEVT_PAINT, [this, items](wxPaintEvent& e) {
+  wxWindow* list = GetWx();
+  items->Bind(wxEVT_PAINT, [list, items](wxPaintEvent& e) {
+    CListCtrl* self = Holder(list);
     // Owner drawing is a report view's; the other views ask custom drawing whatever the style says.
-    if ((m_dwStyle & LVS_OWNERDRAWFIXED) && (m_dwStyle & LVS_TYPEMASK) == LVS_REPORT) OwnerDraw(items);
-    else if (!CustomDraw(items)) e.Skip();
+    if (self && (self->m_dwStyle & LVS_OWNERDRAWFIXED) && (self->m_dwStyle & LVS_TYPEMASK) == LVS_REPORT)
+      self->OwnerDraw(items);
+    else if (!self || !self->CustomDraw(items)) e.Skip();
   });
   // A click is a press and a release both over the items; a release after a press elsewhere is none.
   auto pressed = std::make_shared<bool>(false);
-  items->Bind(wxEVT_LEFT_DOWN, [this, items, pressed](wxMouseEvent& e) {
-    if (SwallowsButton(WM_LBUTTONDOWN, items, e)) return;
+  items->Bind(wxEVT_LEFT_DOWN, [list, items, pressed](wxMouseEvent& e) {
+    CListCtrl* self = Holder(list);
+    if (self && self->SwallowsButton(WM_LBUTTONDOWN, items, e)) return;
     *pressed = true;
     const wxPoint inList = e.GetPosition() + items->GetPosition();
-    m_ptLastClick = {inList.x, inList.y};
+    if (self) self->m_ptLastClick = {inList.x, inList.y};
     e.Skip();
   });
   // A list that takes mouse messages itself (a drag it runs) hears moves and releases in its pixels.
-  auto forward = [this, items](UINT message, const wxMouseEvent& e) {
+  auto forward = [items](CListCtrl& self, UINT message, const wxMouseEvent& e) {
     const wxPoint inList = e.GetPosition() + items->GetPosition();
     LRESULT result = 0;
-    OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(inList.x, inList.y), &result);
+    self.OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(inList.x, inList.y), &result);
   };
-  items->Bind(wxEVT_MOTION, [this, items, forward](wxMouseEvent& e) {
+  items->Bind(wxEVT_MOTION, [list, items, forward](wxMouseEvent& e) {
     e.Skip();
-    forward(WM_MOUSEMOVE, e);
+    CListCtrl* self = Holder(list);
+    if (!self) return;
+    forward(*self, WM_MOUSEMOVE, e);
     const wxPoint inList = e.GetPosition() + items->GetPosition();
-    ShowTipAt(items, POINT{inList.x, inList.y});
+    self->ShowTipAt(items, POINT{inList.x, inList.y});
   });
-  items->Bind(wxEVT_LEFT_UP, [this, items, pressed, forward](wxMouseEvent& e) {
-    if (SwallowsButton(WM_LBUTTONUP, items, e)) return;
+  items->Bind(wxEVT_LEFT_UP, [list, items, pressed, forward](wxMouseEvent& e) {
+    CListCtrl* self = Holder(list);
+    if (self && self->SwallowsButton(WM_LBUTTONUP, items, e)) return;
     e.Skip();
-    forward(WM_LBUTTONUP, e);
+    if (!self) return;
+    forward(*self, WM_LBUTTONUP, e);
     if (!*pressed) return;
     *pressed = false;
-    NotifyClick(items, e);
+    self->NotifyClick(items, e);
   });
   const std::pair<wxEventTypeTag<wxMouseEvent>, UINT> buttons[] = {
       {wxEVT_LEFT_DCLICK, WM_LBUTTONDBLCLK}, {wxEVT_RIGHT_DOWN, WM_RBUTTONDOWN},   {wxEVT_RIGHT_UP, WM_RBUTTONUP},
       {wxEVT_RIGHT_DCLICK, WM_RBUTTONDBLCLK}, {wxEVT_MIDDLE_DOWN, WM_MBUTTONDOWN}, {wxEVT_MIDDLE_UP, WM_MBUTTONUP},
       {wxEVT_MIDDLE_DCLICK, WM_MBUTTONDBLCLK}};
   for (const auto& button : buttons) {
-    items->Bind(button.first, [this, items, message = button.second](wxMouseEvent& e) {
-      if (!SwallowsButton(message, items, e)) e.Skip();
+    items->Bind(button.first, [list, items, message = button.second](wxMouseEvent& e) {
+      CListCtrl* self = Holder(list);
+      if (!self || !self->SwallowsButton(message, items, e)) e.Skip();
     });
   }
-  items->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) {
+  items->Bind(wxEVT_KEY_UP, [list](wxKeyEvent& e) {
     e.Skip();
+    CListCtrl* self = Holder(list);
     const UINT key = ModifierOrVirtualKey(e.GetKeyCode());
-    if (!key) return;
+    if (!self || !key) return;
     LRESULT result = 0;
-    OnWndMsg(WM_KEYUP, key, 0, &result);
+    self->OnWndMsg(WM_KEYUP, key, 0, &result);
   });
-  auto focus = [this](UINT code) {
-    return [this, code](wxFocusEvent& e) {
+  auto focus = [list](UINT code) {
+    return [list, code](wxFocusEvent& e) {
       e.Skip();
       NMHDR header{};
-      mfc_detail::SendNotify(*this, header, code);
+      if (CListCtrl* self = Holder(list)) mfc_detail::SendNotify(*self, header, code);
     };
   };
   items->Bind(wxEVT_SET_FOCUS, focus(NM_SETFOCUS));
