@@ -96,6 +96,10 @@ class CListCtrl : public CCommonControl {
   BOOL RedrawItems(int first, int last);
   // The pictures (not owned; they must outlive the control) of the icon view or of the small views.
   CImageList* SetImageList(CImageList* images, int kind);
+  // The pictures last handed to SetImageList for that view; nullptr for none.
+  CImageList* GetImageList(int kind) const {
+    return m_hWnd ? (kind == LVSIL_NORMAL ? m_pNormal : m_pSmall) : nullptr;
+  }
 
   // The tool under the point (client pixels) and its answer, which changes when another tip is due; -1
   // for none (the base's answer). A tool with LPSTR_TEXTCALLBACK gets its text by TTN_GETDISPINFOW.
