@@ -45,6 +45,12 @@ void CCustomListCtrl::SetTileSize(double width, double height) {
   m_dTileWidth = width;
   m_dTileHeight = height;
   const int cx = InchesToPixels(width, false), cy = InchesToPixels(height, true);
+  // The list still holds its own pictures at those pixels: making them again would only have the
+  // toolkit lay every item out anew.
+  int heldX = 0, heldY = 0;
+  if (GetImageList(LVSIL_NORMAL) == &m_imageList && m_imageList.GetSafeHandle() &&
+      m_imageList.GetIconSize(&heldX, &heldY) && heldX == std::max(cx, 1) && heldY == std::max(cy, 1))
+    return;
   m_imageList.DeleteImageList();
   m_imageList.Create(std::max(cx, 1), std::max(cy, 1), ILC_MASK | ILC_COLOR4, 1, 1);
   // The toolkit sizes an item's icon by a picture it has.

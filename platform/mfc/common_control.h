@@ -22,6 +22,7 @@ class CCommonControl : public CWnd {
   virtual void BindNotifications() {}
   // True for a control that draws itself through CDC and so gets paint, mouse and key messages.
   virtual bool DrawsItself() const { return false; }
+  bool GoesWithItsWindow() const override { return m_bAutoDelete || CWnd::GoesWithItsWindow(); }
 
  private:
   template <class T>

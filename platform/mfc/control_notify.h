@@ -19,10 +19,10 @@ inline constexpr UINT MCN_SELECT = 0u - 746u, MCN_SELCHANGE = 0u - 749u;
 
 // Custom drawing: the stage a notification asks about, and what the answer asks for.
 inline constexpr DWORD CDDS_PREPAINT = 0x1, CDDS_POSTPAINT = 0x2, CDDS_PREERASE = 0x3, CDDS_POSTERASE = 0x4,
-                       CDDS_ITEM = 0x10000, CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT,
+                       CDDS_ITEM = 0x10000, CDDS_SUBITEM = 0x20000, CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT,
                        CDDS_ITEMPOSTPAINT = CDDS_ITEM | CDDS_POSTPAINT;
 inline constexpr LRESULT CDRF_DODEFAULT = 0x0, CDRF_SKIPDEFAULT = 0x4, CDRF_NOTIFYPOSTPAINT = 0x10,
-                         CDRF_NOTIFYITEMDRAW = 0x20, CDRF_NOTIFYPOSTERASE = 0x40;
+                         CDRF_NOTIFYITEMDRAW = 0x20, CDRF_NOTIFYSUBITEMDRAW = 0x20, CDRF_NOTIFYPOSTERASE = 0x40;
 // Item states of custom and owner drawing.
 inline constexpr UINT CDIS_SELECTED = 0x1, CDIS_FOCUS = 0x10;
 inline constexpr UINT ODS_SELECTED = 0x1, ODS_DISABLED = 0x4, ODS_CHECKED = 0x8, ODS_FOCUS = 0x10,
@@ -37,6 +37,15 @@ struct NMCUSTOMDRAW {
   DWORD_PTR dwItemSpec;  // the item's index
   UINT uItemState;
   LPARAM lItemlParam;
+};
+
+// A list view's custom draw: at the subitem stage (CDDS_SUBITEM) iSubItem is the cell's column and
+// nmcd.rc the cell: the first column's label, another column's whole cell; 0 and the item otherwise.
+struct NMLVCUSTOMDRAW {
+  NMCUSTOMDRAW nmcd;
+  COLORREF clrText;
+  COLORREF clrTextBk;
+  int iSubItem;
 };
 
 // What an owner-drawn control's parent gets in WM_DRAWITEM (wParam the control's id).

@@ -37,6 +37,10 @@ long ViewStyle(DWORD style) {
   }
 }
 
+// The object that holds the list's window now: the one that made it, or the program's class that took
+// a template's list over (SubclassDlgItem); the events go to that one.
+CListCtrl* Holder(wxWindow* list) { return dynamic_cast<CListCtrl*>(mfc_detail::Lookup(list)); }
+
 bool ValidItem(const CListCtrl& list, int item) { return item >= 0 && item < list.GetItemCount(); }
 
 // The window that paints the items and takes their clicks; the list itself when it has made none.
@@ -80,112 +84,132 @@ wxWindow* CListCtrl::CreateControl(wxWindow* parent, DWORD style, const CRect& r
 }
 
 void CListCtrl::BindNotifications() {
-  auto changed = [this](wxListEvent& e, UINT newState, UINT oldState) {
+  wxWindow* list = GetWx();
+  auto changed = [list](wxListEvent& e, UINT newState, UINT oldState) {
+    CListCtrl* self = Holder(list);
+    if (!self) return;
     NMLISTVIEW change{};
     change.iItem = static_cast<int>(e.GetIndex());
     change.uChanged = LVIF_STATE;
     change.uNewState = newState;
     change.uOldState = oldState;
-    change.lParam = static_cast<LPARAM>(GetItemData(change.iItem));
-    mfc_detail::SendNotify(*this, change.hdr, LVN_ITEMCHANGED);
+    change.lParam = static_cast<LPARAM>(self->GetItemData(change.iItem));
+    mfc_detail::SendNotify(*self, change.hdr, LVN_ITEMCHANGED);
   };
-  auto item = [this](UINT code) {
-    return [this, code](wxListEvent& e) {
+  auto item = [list](UINT code) {
+    return [list, code](wxListEvent& e) {
+      CListCtrl* self = Holder(list);
+      if (!self) return;
       NMLISTVIEW record{};
       record.iItem = static_cast<int>(e.GetIndex());
       record.iSubItem = e.GetColumn();
       record.ptAction = {e.GetPoint().x, e.GetPoint().y};
-      mfc_detail::SendNotify(*this, record.hdr, code);
+      mfc_detail::SendNotify(*self, record.hdr, code);
     };
   };
-  wxWindow* list = GetWx();
   // The items are painted by the list's inner window, the first child it makes (the report view's
   // header comes after it).
   if (!list->GetChildren().empty()) BindItemWindow(list->GetChildren().front());
   // A list that captured the mouse for a drag hears it on its own window, in its own pixels.
-  auto own = [this](UINT message) {
-    return [this, message](wxMouseEvent& e) {
+  auto own = [list](UINT message) {
+    return [list, message](wxMouseEvent& e) {
       e.Skip();
       LRESULT result = 0;
-      OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(e.GetX(), e.GetY()), &result);
+      if (CListCtrl* self = Holder(list))
+        self->OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(e.GetX(), e.GetY()), &result);
     };
   };
   list->Bind(wxEVT_MOTION, own(WM_MOUSEMOVE));
   list->Bind(wxEVT_LEFT_UP, own(WM_LBUTTONUP));
   list->Bind(wxEVT_LIST_ITEM_SELECTED, [changed](wxListEvent& e) { changed(e, LVIS_SELECTED, 0); });
   list->Bind(wxEVT_LIST_ITEM_DESELECTED, [changed](wxListEvent& e) { changed(e, 0, LVIS_SELECTED); });
-  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) {
+  list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [list](wxListEvent& e) {
+    CListCtrl* self = Holder(list);
+    if (!self) return;
     NMITEMACTIVATE click{};
     click.iItem = static_cast<int>(e.GetIndex());
-    click.ptAction = m_ptLastClick;
-    mfc_detail::SendNotify(*this, click.hdr, NM_DBLCLK);
+    click.ptAction = self->m_ptLastClick;
+    mfc_detail::SendNotify(*self, click.hdr, NM_DBLCLK);
   });
   list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, item(NM_RCLICK));
   list->Bind(wxEVT_LIST_BEGIN_DRAG, item(LVN_BEGINDRAG));
   list->Bind(wxEVT_LIST_COL_CLICK, item(LVN_COLUMNCLICK));
-  list->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& e) {
+  list->Bind(wxEVT_LIST_KEY_DOWN, [list](wxListEvent& e) {
+    CListCtrl* self = Holder(list);
+    if (!self) return;
     NMLVKEYDOWN key{};
-    key.wVKey = static_cast<WORD>(e.GetKeyCode());
-    mfc_detail::SendNotify(*this, key.hdr, LVN_KEYDOWN);
+    // The program's handlers compare virtual keys, which the toolkit's codes of the keys that move are not.
+    key.wVKey = static_cast<WORD>(mfc_detail::VirtualKey(e.GetKeyCode()));
+    mfc_detail::SendNotify(*self, key.hdr, LVN_KEYDOWN);
   });
 }
 
 void CListCtrl::BindItemWindow(wxWindow* items) {
-  items->Bind(wxEVT_PAINT, [this, items](wxPaintEvent& e) {
+  wxWindow* list = GetWx();
+  items->Bind(wxEVT_PAINT, [list, items](wxPaintEvent& e) {
+    CListCtrl* self = Holder(list);
     // Owner drawing is a report view's; the other views ask custom drawing whatever the style says.
-    if ((m_dwStyle & LVS_OWNERDRAWFIXED) && (m_dwStyle & LVS_TYPEMASK) == LVS_REPORT) OwnerDraw(items);
-    else if (!CustomDraw(items)) e.Skip();
+    if (self && (self->m_dwStyle & LVS_OWNERDRAWFIXED) && (self->m_dwStyle & LVS_TYPEMASK) == LVS_REPORT)
+      self->OwnerDraw(items);
+    else if (!self || !self->CustomDraw(items)) e.Skip();
   });
   // A click is a press and a release both over the items; a release after a press elsewhere is none.
   auto pressed = std::make_shared<bool>(false);
-  items->Bind(wxEVT_LEFT_DOWN, [this, items, pressed](wxMouseEvent& e) {
-    if (SwallowsButton(WM_LBUTTONDOWN, items, e)) return;
+  items->Bind(wxEVT_LEFT_DOWN, [list, items, pressed](wxMouseEvent& e) {
+    CListCtrl* self = Holder(list);
+    if (self && self->SwallowsButton(WM_LBUTTONDOWN, items, e)) return;
     *pressed = true;
     const wxPoint inList = e.GetPosition() + items->GetPosition();
-    m_ptLastClick = {inList.x, inList.y};
+    if (self) self->m_ptLastClick = {inList.x, inList.y};
     e.Skip();
   });
   // A list that takes mouse messages itself (a drag it runs) hears moves and releases in its pixels.
-  auto forward = [this, items](UINT message, const wxMouseEvent& e) {
+  auto forward = [items](CListCtrl& self, UINT message, const wxMouseEvent& e) {
     const wxPoint inList = e.GetPosition() + items->GetPosition();
     LRESULT result = 0;
-    OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(inList.x, inList.y), &result);
+    self.OnWndMsg(message, e.LeftIsDown() ? MK_LBUTTON : 0, MAKELPARAM(inList.x, inList.y), &result);
   };
-  items->Bind(wxEVT_MOTION, [this, items, forward](wxMouseEvent& e) {
+  items->Bind(wxEVT_MOTION, [list, items, forward](wxMouseEvent& e) {
     e.Skip();
-    forward(WM_MOUSEMOVE, e);
+    CListCtrl* self = Holder(list);
+    if (!self) return;
+    forward(*self, WM_MOUSEMOVE, e);
     const wxPoint inList = e.GetPosition() + items->GetPosition();
-    ShowTipAt(items, POINT{inList.x, inList.y});
+    self->ShowTipAt(items, POINT{inList.x, inList.y});
   });
-  items->Bind(wxEVT_LEFT_UP, [this, items, pressed, forward](wxMouseEvent& e) {
-    if (SwallowsButton(WM_LBUTTONUP, items, e)) return;
+  items->Bind(wxEVT_LEFT_UP, [list, items, pressed, forward](wxMouseEvent& e) {
+    CListCtrl* self = Holder(list);
+    if (self && self->SwallowsButton(WM_LBUTTONUP, items, e)) return;
     e.Skip();
-    forward(WM_LBUTTONUP, e);
+    if (!self) return;
+    forward(*self, WM_LBUTTONUP, e);
     if (!*pressed) return;
     *pressed = false;
-    NotifyClick(items, e);
+    self->NotifyClick(items, e);
   });
   const std::pair<wxEventTypeTag<wxMouseEvent>, UINT> buttons[] = {
       {wxEVT_LEFT_DCLICK, WM_LBUTTONDBLCLK}, {wxEVT_RIGHT_DOWN, WM_RBUTTONDOWN},   {wxEVT_RIGHT_UP, WM_RBUTTONUP},
       {wxEVT_RIGHT_DCLICK, WM_RBUTTONDBLCLK}, {wxEVT_MIDDLE_DOWN, WM_MBUTTONDOWN}, {wxEVT_MIDDLE_UP, WM_MBUTTONUP},
       {wxEVT_MIDDLE_DCLICK, WM_MBUTTONDBLCLK}};
   for (const auto& button : buttons) {
-    items->Bind(button.first, [this, items, message = button.second](wxMouseEvent& e) {
-      if (!SwallowsButton(message, items, e)) e.Skip();
+    items->Bind(button.first, [list, items, message = button.second](wxMouseEvent& e) {
+      CListCtrl* self = Holder(list);
+      if (!self || !self->SwallowsButton(message, items, e)) e.Skip();
     });
   }
-  items->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) {
+  items->Bind(wxEVT_KEY_UP, [list](wxKeyEvent& e) {
     e.Skip();
+    CListCtrl* self = Holder(list);
     const UINT key = ModifierOrVirtualKey(e.GetKeyCode());
-    if (!key) return;
+    if (!self || !key) return;
     LRESULT result = 0;
-    OnWndMsg(WM_KEYUP, key, 0, &result);
+    self->OnWndMsg(WM_KEYUP, key, 0, &result);
   });
-  auto focus = [this](UINT code) {
-    return [this, code](wxFocusEvent& e) {
+  auto focus = [list](UINT code) {
+    return [list, code](wxFocusEvent& e) {
       e.Skip();
       NMHDR header{};
-      mfc_detail::SendNotify(*this, header, code);
+      if (CListCtrl* self = Holder(list)) mfc_detail::SendNotify(*self, header, code);
     };
   };
   items->Bind(wxEVT_SET_FOCUS, focus(NM_SETFOCUS));
@@ -240,31 +264,57 @@ CString CListCtrl::RequestTipText(UINT_PTR tool) {
 
 bool CListCtrl::CustomDraw(wxWindow* items) {
   wxgdi::PaintDC paint(items);
-  NMCUSTOMDRAW draw{};
-  draw.hdc = paint->m_hDC;
-  draw.dwDrawStage = CDDS_PREPAINT;
+  NMLVCUSTOMDRAW draw{};
+  NMCUSTOMDRAW& stage = draw.nmcd;
+  stage.hdc = paint->m_hDC;
+  stage.dwDrawStage = CDDS_PREPAINT;
   const wxSize size = items->GetClientSize();
-  draw.rc = {0, 0, size.x, size.y};
-  const LRESULT wants = mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW);
+  stage.rc = {0, 0, size.x, size.y};
+  const LRESULT wants = mfc_detail::SendNotify(*this, stage.hdr, NM_CUSTOMDRAW);
   if (!(wants & CDRF_NOTIFYITEMDRAW)) return false;
-  paint->FillSolidRect(&draw.rc, RGB(255, 255, 255));
+  paint->FillSolidRect(&stage.rc, RGB(255, 255, 255));
+  const wxPoint origin = items->GetPosition();
   ForVisibleItems(items, [&](int i, const RECT& place) {
-    draw.dwDrawStage = CDDS_ITEMPREPAINT;
-    draw.dwItemSpec = static_cast<DWORD_PTR>(i);
-    draw.rc = place;
+    stage.dwDrawStage = CDDS_ITEMPREPAINT;
+    stage.dwItemSpec = static_cast<DWORD_PTR>(i);
+    stage.rc = place;
     const UINT state = GetItemState(i, LVIS_SELECTED | LVIS_FOCUSED);
-    draw.uItemState = (state & LVIS_SELECTED ? CDIS_SELECTED : 0) | (state & LVIS_FOCUSED ? CDIS_FOCUS : 0);
-    draw.lItemlParam = static_cast<LPARAM>(GetItemData(i));
-    if (mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW) & CDRF_SKIPDEFAULT) return;
-    RECT label = draw.rc;
-    paint->DrawText(GetItemText(i, 0), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    stage.uItemState = (state & LVIS_SELECTED ? CDIS_SELECTED : 0) | (state & LVIS_FOCUSED ? CDIS_FOCUS : 0);
+    stage.lItemlParam = static_cast<LPARAM>(GetItemData(i));
+    draw.iSubItem = 0;
+    const LRESULT answer = mfc_detail::SendNotify(*this, stage.hdr, NM_CUSTOMDRAW);
+    const bool cells = (answer & CDRF_NOTIFYSUBITEMDRAW) && (m_dwStyle & LVS_TYPEMASK) == LVS_REPORT;
+    if (cells || !(answer & CDRF_SKIPDEFAULT)) DrawItemCells(paint.dc(), draw, origin, cells);
   });
   if (wants & CDRF_NOTIFYPOSTPAINT) {
-    draw.dwDrawStage = CDDS_POSTPAINT;
-    draw.rc = {0, 0, size.x, size.y};
-    mfc_detail::SendNotify(*this, draw.hdr, NM_CUSTOMDRAW);
+    stage.dwDrawStage = CDDS_POSTPAINT;
+    stage.rc = {0, 0, size.x, size.y};
+    mfc_detail::SendNotify(*this, stage.hdr, NM_CUSTOMDRAW);
   }
   return true;
+}
+
+void CListCtrl::DrawItemCells(CDC& dc, NMLVCUSTOMDRAW& draw, const wxPoint& origin, bool askEachCell) {
+  const int item = static_cast<int>(draw.nmcd.dwItemSpec);
+  constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+  if ((m_dwStyle & LVS_TYPEMASK) != LVS_REPORT) {
+    RECT label = draw.nmcd.rc;
+    dc.DrawText(GetItemText(item, 0), &label, kFormat);
+    return;
+  }
+  const int columns = std::max(1, List(*this)->GetColumnCount());
+  for (int column = 0; column < columns; ++column) {
+    CRect cell;
+    if (!GetSubItemRect(item, column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, cell)) continue;
+    cell.OffsetRect(-origin.x, -origin.y);
+    if (askEachCell) {
+      draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+      draw.nmcd.rc = cell;
+      draw.iSubItem = column;
+      if (mfc_detail::SendNotify(*this, draw.nmcd.hdr, NM_CUSTOMDRAW) & CDRF_SKIPDEFAULT) continue;
+    }
+    dc.DrawText(GetItemText(item, column), &cell, kFormat);
+  }
 }
 
 void CListCtrl::ForVisibleItems(wxWindow* items, const std::function<void(int, const RECT&)>& visit) {
@@ -322,6 +372,26 @@ int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {
   if (!m_hWnd) return -1;
   const long at = index < 0 || index > GetItemCount() ? GetItemCount() : index;
   return static_cast<int>(List(*this)->InsertItem(at, wxui::ToWx(text ? text : L""), image));
+}
+
+int CListCtrl::InsertItem(const LVITEMW* record) {
+  if (!m_hWnd || !record) return -1;
+  const int item = InsertItem(record->iItem, record->mask & LVIF_TEXT ? record->pszText : L"",
+                              record->mask & LVIF_IMAGE ? record->iImage : -1);
+  if (item < 0) return -1;
+  if (record->mask & LVIF_PARAM) SetItemData(item, static_cast<DWORD_PTR>(record->lParam));
+  if (record->mask & LVIF_STATE) SetItemState(item, record->state, record->stateMask);
+  return item;
+}
+
+BOOL CListCtrl::SetItem(const LVITEMW* record) {
+  if (!m_hWnd || !record || !ValidItem(*this, record->iItem)) return FALSE;
+  const int item = record->iItem;
+  if ((record->mask & LVIF_TEXT) && !SetItemText(item, record->iSubItem, record->pszText)) return FALSE;
+  if ((record->mask & LVIF_IMAGE) && !SetItemImage(item, record->iImage)) return FALSE;
+  if ((record->mask & LVIF_PARAM) && !SetItemData(item, static_cast<DWORD_PTR>(record->lParam))) return FALSE;
+  if ((record->mask & LVIF_STATE) && !SetItemState(item, record->state, record->stateMask)) return FALSE;
+  return TRUE;
 }
 
 BOOL CListCtrl::SetItemText(int item, int subItem, const wchar_t* text) {
@@ -416,6 +486,16 @@ BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT part) const {
   wxRect r;
   if (!List(*this)->GetItemRect(item, r, code)) return FALSE;
   *rect = RECT{r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1};
+  return TRUE;
+}
+
+BOOL CListCtrl::GetSubItemRect(int item, int subItem, int part, CRect& rect) const {
+  if (!m_hWnd || !ValidItem(*this, item) || subItem < 0 || subItem >= std::max(1, List(*this)->GetColumnCount()))
+    return FALSE;
+  if (subItem == 0) return GetItemRect(item, &rect, part == static_cast<int>(LVIR_LABEL) ? LVIR_LABEL : LVIR_BOUNDS);
+  wxRect r;
+  if (!List(*this)->GetSubItemRect(item, subItem, r)) return FALSE;
+  rect = CRect(r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1);
   return TRUE;
 }
 

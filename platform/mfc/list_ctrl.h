@@ -12,13 +12,17 @@
 #include "platform/mfc/tool_info.h"
 #include "platform/win/cstring.h"
 
+class CDC;
 class CImageList;
 class wxMouseEvent;
+class wxPoint;
 
 inline constexpr DWORD LVS_ICON = 0x0, LVS_REPORT = 0x1, LVS_SMALLICON = 0x2, LVS_LIST = 0x3, LVS_TYPEMASK = 0x3,
                        LVS_SINGLESEL = 0x4, LVS_SHOWSELALWAYS = 0x8, LVS_OWNERDRAWFIXED = 0x400,
                        LVS_NOCOLUMNHEADER = 0x4000, LVS_NOSORTHEADER = 0x8000;
-inline constexpr UINT LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2, LVIS_DROPHILITED = 0x8, LVIF_STATE = 0x8;
+inline constexpr UINT LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2, LVIS_DROPHILITED = 0x8;
+// The fields of an item record that count.
+inline constexpr UINT LVIF_TEXT = 0x1, LVIF_IMAGE = 0x2, LVIF_PARAM = 0x4, LVIF_STATE = 0x8;
 // Parts of an item's rectangle, and where a hit test lands.
 inline constexpr UINT LVIR_BOUNDS = 0, LVIR_ICON = 1, LVIR_LABEL = 2;
 inline constexpr UINT LVHT_NOWHERE = 0x1, LVHT_ONITEMICON = 0x2, LVHT_ONITEMLABEL = 0x4, LVHT_ONITEMSTATEICON = 0x8,
@@ -26,6 +30,18 @@ inline constexpr UINT LVHT_NOWHERE = 0x1, LVHT_ONITEMICON = 0x2, LVHT_ONITEMLABE
 inline constexpr int LVNI_ALL = 0x0, LVNI_FOCUSED = 0x1, LVNI_SELECTED = 0x2;
 inline constexpr int LVSIL_NORMAL = 0, LVSIL_SMALL = 1;
 inline constexpr int LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2;
+
+// An item (or, for SetItem, a subitem's text) as a record; mask says which fields count.
+struct LVITEMW {
+  UINT mask = 0;
+  int iItem = 0;
+  int iSubItem = 0;
+  UINT state = 0;
+  UINT stateMask = 0;
+  const wchar_t* pszText = nullptr;
+  int iImage = -1;
+  LPARAM lParam = 0;
+};
 
 class CListCtrl : public CCommonControl {
   VZ_DECLARE_DYNAMIC(CListCtrl)
@@ -40,6 +56,10 @@ class CListCtrl : public CCommonControl {
   int InsertColumn(int column, const wchar_t* heading, int format = LVCFMT_LEFT, int width = -1);
   // The new item's index; -1 on failure.
   int InsertItem(int index, const wchar_t* text, int image = -1);
+  // The record's item at its index (past the end or negative: appended) with the fields of its mask.
+  int InsertItem(const LVITEMW* item);
+  // The fields of the mask of an existing item; the text goes to the record's subitem.
+  BOOL SetItem(const LVITEMW* item);
   BOOL SetItemText(int item, int subItem, const wchar_t* text);
   // The item's picture of the image lists; -1 for none or no such item.
   int GetItemImage(int item) const;
@@ -58,6 +78,9 @@ class CListCtrl : public CCommonControl {
   BOOL EnsureVisible(int item, BOOL partialOk);
   // The item's rectangle (LVIR_ part) in the list's client pixels; FALSE for no such item.
   BOOL GetItemRect(int item, LPRECT rect, UINT part) const;
+  // A report view's cell in the list's client pixels: for subitem 0 the whole row (LVIR_BOUNDS) or its
+  // first column's label (LVIR_LABEL), as the system answers; FALSE for no such cell.
+  BOOL GetSubItemRect(int item, int subItem, int part, CRect& rect) const;
   // The item under the point (client pixels), -1 for none; flags tell where the point lies (LVHT_).
   int HitTest(POINT point, UINT* flags = nullptr) const;
   // A picture of the item as the list paints it, for dragging (the caller deletes it); its top-left
@@ -73,6 +96,10 @@ class CListCtrl : public CCommonControl {
   BOOL RedrawItems(int first, int last);
   // The pictures (not owned; they must outlive the control) of the icon view or of the small views.
   CImageList* SetImageList(CImageList* images, int kind);
+  // The pictures last handed to SetImageList for that view; nullptr for none.
+  CImageList* GetImageList(int kind) const {
+    return m_hWnd ? (kind == LVSIL_NORMAL ? m_pNormal : m_pSmall) : nullptr;
+  }
 
   // The tool under the point (client pixels) and its answer, which changes when another tip is due; -1
   // for none (the base's answer). A tool with LPSTR_TEXTCALLBACK gets its text by TTN_GETDISPINFOW.
@@ -90,8 +117,11 @@ class CListCtrl : public CCommonControl {
 
  private:
   // Paints the items through NM_CUSTOMDRAW when the pre-paint answer asks for item drawing; false
-  // leaves the painting to the toolkit.
+  // leaves the painting to the toolkit. A report view's item answer may ask for each cell as well.
   bool CustomDraw(wxWindow* items);
+  // The item's text as the list shows it: a report view's in each cell, which with askEachCell goes
+  // through the subitem stage first; origin is the items' window's place in the list.
+  void DrawItemCells(CDC& dc, NMLVCUSTOMDRAW& draw, const wxPoint& origin, bool askEachCell);
   void OwnerDraw(wxWindow* items);
   // The visible items' rectangles in the items' window, with their indexes.
   void ForVisibleItems(wxWindow* items, const std::function<void(int, const RECT&)>& visit);

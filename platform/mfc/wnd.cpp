@@ -145,7 +145,7 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
   HWND h = current->m_hWnd;
   // The plain wrapper the dialog made gives the control up to the program's class.
   current->Detach();
-  if (current->m_bTemporary) delete current;
+  if (current->GoesWithItsWindow()) delete current;
   if (!Attach(h)) return FALSE;
   BindEvents(false);
   return TRUE;

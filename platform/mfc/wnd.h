@@ -242,6 +242,8 @@ class CWnd : public CCmdTarget {
   // Where the framework's events go: an own window gets paint, size, mouse, keys and focus as messages; a
   // native control only its notifications.
   void BindEvents(bool ownWindow);
+  // True for a wrapper that goes with its window, which the window's end deletes.
+  virtual bool GoesWithItsWindow() const { return m_bTemporary; }
 
   DWORD m_dwStyle = 0;
 
