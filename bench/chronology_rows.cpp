@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/grid/document_event_rows.h"
+#include <vector>
+
+#include "app/grid/event_row_source.h"
 #include "app/mainwnd/chronology_rows.h"
 #include "bench/started_library.h"
 #include "core/engine/chart_stack.h"
@@ -46,10 +48,26 @@ struct SeriesDocument {
   CFuzzyDateTime start, end;
 };
 
+// The rows an unsorted event grid shows: the events that are not recurring instances, in list order.
+class UnsortedRows : public EventRowSource {
+ public:
+  explicit UnsortedRows(EVENT_ARRAY& events) {
+    for (int32_t i = 0; i < events.Length(); ++i)
+      if (events[i].IsNotRecurringInstance()) m_rows.push_back(&events[i]);
+  }
+  long GetNumberRows() const override { return static_cast<long>(m_rows.size()) + 1; }
+  cEVENT* GetEventAtRow(long row) const override {
+    return row >= 0 && row < static_cast<long>(m_rows.size()) ? m_rows[static_cast<size_t>(row)] : nullptr;
+  }
+
+ private:
+  std::vector<cEVENT*> m_rows;
+};
+
 void GatherReportEventsOfSeries(benchmark::State& state) {
   bench_support::StartedLibrary library;
   auto document = std::make_unique<SeriesDocument>();
-  const DocumentEventRows rows(document->events);
+  const UnsortedRows rows(document->events);
   for (auto _ : state) {
     ARRAY<cEVENT*> out;
     GatherReportEvents(rows, document->events, document->start, document->end, out);

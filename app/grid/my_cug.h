@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "core/foundations/array.h"
 #include "core/foundations/fuzzy_date_time.h"
 #include "core/foundations/kcx_object.h"
+#include "platform/gdi/dc.h"
 #include "platform/gridkit/ug_ctrl.h"
 #include "platform/mfc/rich_edit_ctrl.h"
 
@@ -107,6 +112,27 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   void RefreshVisibleColumnCells(long first, long last);
   void RefreshCategoryList();
   const GridCategoryList& GetCategoryList() const { return m_categoryList; }
+
+  // Row heights. A row is as tall as its Name, Sources and Notes need, or as its stored height (the
+  // document's, by grid row), always between the default row height and three quarters of the cell
+  // area. An excluded property (15 for none) is left out of the measuring.
+  int GetManualRowHeight(long row) const;
+  void SetManualRowHeight(long row, int height);
+  int ClampRowHeight(int height) const;
+  int RowHeightFor(long row, int32_t excluded);
+  int AutoRowHeight(long row, int32_t excluded);
+  int MeasureRowHeight(long row, const std::vector<int32_t>& properties);
+  int RowHeightExcludingColumn(long row, int col);
+  // The cell area's height: the client height less the top heading and the scroll bar.
+  int GridAreaHeight() const;
+  void ApplyRowHeight(long row);
+  // Every row, the blank one too; a call from inside a pass does nothing.
+  void RecomputeRowHeights();
+
+  // Sorts the document's events by the visible column at the position (its id given): the sort mode
+  // flipped first unless kept, the column made the sort column. Selected cells, the current cell, the
+  // marked row and stored heights stay with their events; the event objects do not move.
+  void SortByColumn(int col, int32_t columnId, bool keepMode);
 
   // The chart's time line as the IsVisible cells compare events with it: worked out once for each paint
   // of the cells, which changes no event and no chart, and afresh at any other time.
@@ -229,6 +255,19 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   };
   bool m_bPaintingCells = false;
   std::optional<PaintTimeLine> m_paintTimeLine;
+
+  // Row heights: a text that may wrap measured once for its column's width, kept while its text is
+  // the same; a measuring context of the screen's resolution.
+  struct MeasuredText {
+    int width;
+    std::wstring text;
+    int height;
+  };
+  int TextHeight(const cEVENT& event, int32_t property, const std::wstring_view& text, int width);
+  std::map<std::pair<const cEVENT*, int32_t>, MeasuredText> m_measuredTexts;
+  std::unique_ptr<CDC> m_pMeasureDC;
+  int m_nOneLineHeight = -1;  // of the normal font, found with the context
+  int m_nWidestAdvance = 0;
 
   mutable std::vector<int32_t> m_rowEvents;  // the event index of each shown row
   mutable std::vector<int32_t> m_eventRows;  // the row of each event; -1 for an instance

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/grid/document_event_rows.h"
 #include "app/mainwnd/chronology_rows.h"
 #include "app/mainwnd/main_frame.h"
 #include "app/mainwnd/main_frame_ids.h"
@@ -41,13 +40,6 @@ CChronology* HTMLView::GetChronology() const {
 void HTMLView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   CView::OnActivateView(activate, activated, deactivated);
   BuildContextMenu();
-}
-
-EventRowSource* HTMLView::DocumentRows() {
-  CYarnlogDoc* doc = GetYarnlogDoc();
-  if (!doc) return nullptr;
-  if (!m_pDocumentRows) m_pDocumentRows = std::make_unique<DocumentEventRows>(doc->m_events);
-  return m_pDocumentRows.get();
 }
 
 void HTMLView::UpdateReport(EventRowSource* grid) {

@@ -13,7 +13,6 @@
 class CChronology;
 class CCmdUI;
 class CYarnlogDoc;
-class DocumentEventRows;
 class EventRowSource;
 class wxWebView;
 class wxWebViewEvent;
@@ -46,8 +45,6 @@ class HTMLView : public CView {
   // Shows or hides the column of the command as one undoable step and writes the report again;
   // nothing before the first report or for a command no column entry carries.
   void ToggleColumn(UINT command);
-  // The rows an unsorted event grid shows of the view's document, for a main window without a grid.
-  EventRowSource* DocumentRows();
   void BuildContextMenu();
   // Fills the menu anew with one entry per offered column; with checks the shown ones are checked.
   void BuildColumnMenu(CMenu& menu, bool checks);
@@ -101,5 +98,4 @@ class HTMLView : public CView {
   CString m_ReportPath;
   CString m_ReportFolder;
   wxWebView* m_pBrowser = nullptr;  // a child window of the view's
-  std::unique_ptr<DocumentEventRows> m_pDocumentRows;
 };

@@ -5,7 +5,6 @@
 #include <wx/uri.h>
 #include <wx/webview.h>
 
-#include "app/grid/document_event_rows.h"
 #include "app/mainwnd/chronology_view.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/temp_files.h"

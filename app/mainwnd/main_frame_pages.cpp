@@ -5,6 +5,7 @@
 #include "app/controls/custom_tab_ctrl.h"
 #include "app/format/style_picker_wnd.h"
 #include "app/format/theme_wnd.h"
+#include "app/grid/my_cug.h"
 #include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/chronology_view.h"
 #include "app/mainwnd/flag_chart_view.h"
@@ -162,8 +163,10 @@ void CMainFrame::ShowCurrentPage() {
 
 void CMainFrame::ShowEntryPage() {
   SendMessage(WM_SWITCH_PAGE, 1, kEntryPage);
-  // The grid refreshes its visibility column and redraws here once the view has one.
-  if (m_pEntryView) m_pEntryView->Invalidate(TRUE);
+  MyCug* grid = m_pEntryView ? m_pEntryView->GetGrid() : nullptr;
+  if (!grid || !grid->m_hWnd) return;
+  grid->RefreshVisibleColumnCells(0, -1);
+  grid->RedrawAll();
 }
 
 void CMainFrame::OnShowChartPage() {
@@ -215,7 +218,7 @@ void CMainFrame::ShowChronologyPage() {
     return;
   }
   if (CYarnlogDoc* doc = GetYarnlogDoc()) doc->RelayoutChart(doc->GetCurrentChartIndex());
-  m_pChronologyView->UpdateReport(m_pChronologyView->DocumentRows());
+  m_pChronologyView->UpdateReport(m_pEntryView ? m_pEntryView->GetGrid() : nullptr);
   SendMessage(WM_SWITCH_PAGE, 1, kChronologyPage);
 }
 

@@ -4,6 +4,7 @@
 #include "app/dialogs/edit_categories.h"
 #include "app/dialogs/open_file_wizard.h"
 #include "app/format/preferences_dlg.h"
+#include "app/grid/my_cug.h"
 #include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/chronology_view.h"
 #include "app/mainwnd/flag_chart_view.h"
@@ -101,13 +102,12 @@ void CMainFrame::RefreshActiveView() {
   CView* active = GetActiveView();
   if (!active) return;
   if (active == static_cast<CView*>(m_pEntryView)) {
-    // The grid is drawn by the view: a repaint shows the new date format.
-    if (m_pEntryView->m_hWnd) m_pEntryView->Invalidate();
+    m_pEntryView->RedrawGrid();
   } else if (active == static_cast<CView*>(m_pVuvaZovaView) || active == static_cast<CView*>(m_pFlagChartView)) {
     static_cast<CBaseChartView*>(active)->OnChartChanged();
   }
   if (m_nCurrentPage == main_frame_ids::kChronologyPage && m_pChronologyView)
-    m_pChronologyView->UpdateReport(m_pChronologyView->DocumentRows());
+    m_pChronologyView->UpdateReport(m_pEntryView ? m_pEntryView->GetGrid() : nullptr);
 }
 
 void CMainFrame::OnDateRange() {
@@ -124,6 +124,8 @@ void CMainFrame::OnDateRange() {
     doc->RelayoutChart(0);
     chart->CompressEmptySpace();
   });
+  // The IsVisible cells compare the events with the chart's new time line.
+  if (m_pEntryView) m_pEntryView->RedrawGrid();
   if (ReadAutoArrangeAfterIncrementChange(GetAppIniFilePath()) && m_pVuvaZovaView &&
       GetActiveView() == static_cast<CView*>(m_pVuvaZovaView)) {
     m_pVuvaZovaView->SendMessage(WM_COMMAND, ID_ARRANGE_STAIRCASE_ALL, reinterpret_cast<LPARAM>(this));
@@ -189,7 +191,8 @@ void CMainFrame::OnCategoryNames() {
     entry.category.Release();
     events.DeleteCategory(pool.GetPermanentID(index));
   }
-  if (m_pEntryView && m_pEntryView->m_hWnd) m_pEntryView->Invalidate();
+  if (MyCug* grid = m_pEntryView ? m_pEntryView->GetGrid() : nullptr) grid->RefreshCategoryList();
+  if (m_pEntryView) m_pEntryView->RedrawGrid();
   doc->SetModifiedFlag();
   SendMessage(WM_RELAYOUT, 1, 0);
 }

@@ -163,8 +163,5 @@ void CMainFrame::RelayoutAfterReplay() {
 }
 
 void CMainFrame::ResizeEntryViewAfterReplay() {
-  if (!m_pEntryView || !m_pEntryView->m_hWnd) return;
-  CRect client;
-  m_pEntryView->GetClientRect(&client);
-  m_pEntryView->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+  if (m_pEntryView) m_pEntryView->LayOutAgain();
 }

@@ -58,6 +58,7 @@ void RegisterProgramResources() {
       {IDS_EVENTS_IN_FILE, L"%d of %d events in file"},
       {IDS_NEEDS_BROWSER, L"Internet Explorer 4.0 or higher must be installed in order to use this feature."},
       {IDS_PAGE_COUNT, L"%ld x %ld pages"},
+      {IDS_DELETE_EVENTS_QUESTION, L"Delete selected event(s)?"},
   });
   // Running instances and the hand-over between them.
   RegisterStringTable({

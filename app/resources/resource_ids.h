@@ -71,6 +71,8 @@ inline constexpr UINT ID_SELECT_ALL = 12814, ID_DELETE_EVENT = 13204, ID_SEARCH_
 // The event grid's commands: an event without category, the linked files of the current event, and the
 // list dialog of the current cell.
 inline constexpr UINT ID_CATEGORY_NONE = 13003, ID_LINKED_FILES = 13185, ID_EDIT_CELL_LIST = 113;
+// The event entry page's question before it deletes the selected events.
+inline constexpr UINT IDS_DELETE_EVENTS_QUESTION = 169;
 // The style editor's captions, by style type.
 inline constexpr UINT IDS_EDIT_EVENT_STYLE = 13336, IDS_EDIT_BAR_EVENT_STYLE = 13337, IDS_EDIT_ANNOTATION_STYLE = 13338,
                       IDS_EDIT_PICTURE_STYLE = 13339, IDS_EDIT_LEGEND_STYLE = 13340, IDS_EDIT_TITLE_STYLE = 13341,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grid/yarnlog_view.h"
 #include "app/shell/document_hints.h"
 #include "app/shell/import_date_span.h"
 #include "app/shell/main_window_send.h"
@@ -102,6 +103,7 @@ int CYarnlogDoc::ImportFile(const wchar_t* path, const wchar_t* options) {
     ran = RunImport(path ? file.GetString() : nullptr, logPath, errorPath, options);
     if (ran) {
       UpdateAllViews(nullptr, HINT_IMPORTED);
+      if (CYarnlogView* entry = EntryView()) entry->LayOutAgain();
       SetModifiedFlag(TRUE);
     }
   }

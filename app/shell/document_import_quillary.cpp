@@ -112,7 +112,5 @@ void CYarnlogDoc::FinishQuillaryImport(const EVENT_ARRAY& imported, QuillaryImpo
 }
 
 void CYarnlogDoc::SetEventGridColumnCount(int count) {
-  for (CView* view : Views()) {
-    if (auto* entry = dynamic_cast<CYarnlogView*>(view)) entry->SetGridColumnCount(count);
-  }
+  if (CYarnlogView* entry = EntryView()) entry->SetGridColumnCount(count);
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/chronology_view.h"
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
@@ -241,9 +242,16 @@ CReportEngine* CYarnlogDoc::GetActiveChart() const {
 
 bool CYarnlogDoc::RedrawEventRows(int index, const cEVENT&) {
   if (index < 0 || index >= m_events.Length()) return false;
-  // The grid redraws its rows when it exists; the document's part is the modified flag.
+  if (CYarnlogView* entry = EntryView()) entry->RedrawGrid();
   SetModifiedFlag(TRUE);
   return true;
+}
+
+CYarnlogView* CYarnlogDoc::EntryView() const {
+  for (CView* view : Views()) {
+    if (auto* entry = dynamic_cast<CYarnlogView*>(view)) return entry;
+  }
+  return nullptr;
 }
 
 void CYarnlogDoc::LoadChartOptions() { m_chartOptions.Load(GetAppIniFilePath()); }

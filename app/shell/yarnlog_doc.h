@@ -22,6 +22,7 @@
 
 class CCmdUI;
 class CMainFrame;
+class CYarnlogView;
 class CReportEngine;
 class CGVuvaZova;
 class CChronology;
@@ -280,6 +281,8 @@ class CYarnlogDoc : public CDocument {
   void FinishQuillaryImport(const EVENT_ARRAY& imported, QuillaryImport& wizard);
   // Tells the event entry page how many columns its grid shows.
   void SetEventGridColumnCount(int count);
+  // The event entry page's view among this document's views; null while it has none.
+  CYarnlogView* EntryView() const;
   // The import goes to the timeline of the target the wizard chose (1 a new one, 2 the existing file)
   // in another instance, with the wizard's options text (document_import_handover.cpp).
   void HandOverQuillaryImport(const CString& path, int target, const CString& options, const CString& existingPath);

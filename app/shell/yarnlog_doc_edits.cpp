@@ -1,4 +1,7 @@
 // The document's journaled edits of events and the bracket around a chart change.
+#include <vector>
+
+#include "app/grid/yarnlog_view.h"
 #include "app/shell/document_hints.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/chart_stack.h"
@@ -78,6 +81,9 @@ void CYarnlogDoc::ReplaceEvent(long index, const cEVENT& event, bool updateViews
   }
   m_events.Replace(index, event);
   if (datesChanged) old.SetAllAutoArrange(true);
+  // A repeating series' instance has no row of its own to redraw.
+  if (CYarnlogView* entry = EntryView(); entry && (old.Extras().m_nRecurrence == 0 || Series(old) > 0))
+    entry->RedrawRow(entry->EventIndexToRow(static_cast<int32_t>(index)));
   old.ResetUseabilityFlags();
   if (journal) {
     old.SetDirty(true);
@@ -102,7 +108,7 @@ void CYarnlogDoc::ReplaceEventObject(const cEVENT* object, const cEVENT& event, 
 }
 
 long CYarnlogDoc::RemoveEvent(long index, bool update) {
-  // Without the grid no event has a row of its own to report.
+  // Without the grid no event has a row of its own to report; the row is only told with the update.
   int32_t row = -1;
   bool ownRow = true;
   long result = -1;
@@ -112,6 +118,7 @@ long CYarnlogDoc::RemoveEvent(long index, bool update) {
     event.SetDirty(true);
     if (!CallerJournaled(event)) m_events.jwrite(JOURNAL_DELETE);
     event.SetDirty(false);
+    if (CYarnlogView* entry = update ? EntryView() : nullptr) row = entry->EventIndexToRow(static_cast<int32_t>(index));
     result = m_events.Remove(index);
   }
   if (!update) return result;
@@ -125,7 +132,14 @@ long CYarnlogDoc::RemoveEvent(long index, bool update) {
 void CYarnlogDoc::RemoveEvents(ARRAY<int32_t>& indexes, bool update) {
   const auto ownCompare = indexes.SetCompareFunction(CompareDescending);
   indexes.Sort();
-  for (int32_t i = 0; i < indexes.Length();) {
+  // Removing from the highest index down leaves the rows of the lower ones as they were, so every row
+  // is taken before anything is removed.
+  const CYarnlogView* entry = EntryView();
+  std::vector<int32_t> rows(static_cast<size_t>(indexes.Length()), -1);
+  if (entry) {
+    for (int32_t i = 0; i < indexes.Length(); ++i) rows[static_cast<size_t>(i)] = entry->EventIndexToRow(indexes[i]);
+  }
+  for (int32_t i = 0, k = 0; i < indexes.Length(); ++k) {
     const long index = indexes[i];
     const bool inSeries = index >= 0 && index < m_events.Length() && Series(m_events[index]) < 0;
     RemoveEvent(index, false);
@@ -133,6 +147,7 @@ void CYarnlogDoc::RemoveEvents(ARRAY<int32_t>& indexes, bool update) {
     if (inSeries) {
       indexes.Remove(i);
     } else {
+      if (entry) indexes[i] = rows[static_cast<size_t>(k)];
       ++i;
     }
   }

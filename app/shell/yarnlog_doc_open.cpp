@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/main_frame.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/data_files.h"
@@ -123,6 +124,7 @@ BOOL CYarnlogDoc::OnOpenDocument(const wchar_t* path) {
   SetPathName(requested, FALSE);
   m_strDocumentPath = working;
   UpdateAllViews(nullptr, HINT_OPENED);
+  if (CYarnlogView* entry = EntryView()) entry->LayOutAgain();
   WriteLastUsedFile(requested);
   ReportProgress(0.9f);
   m_bDocumentReady = true;

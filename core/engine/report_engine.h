@@ -276,6 +276,9 @@ class CReportEngine : public cKCXobject {
   const CGBaseEvent* GetBros(long index) const;
   bool CanAddToBrosList(const CGBaseEvent& event) const;
   void ResetBrosList();
+  // The event array's slots were reordered, its event objects staying where they are: newPositions[p]
+  // is where the event that stood at p stands now. The order keeps its events and follows them.
+  void EventsMoved(const std::vector<uint32_t>& newPositions);
   // Counts the changes of the objects' places and order that the chart makes or is told of (a layout, an
   // order made again, a change marked on every object), so that what is kept of them knows it is stale.
   unsigned long PlacementChanges() const { return m_nPlacementChanges; }

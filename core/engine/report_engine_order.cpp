@@ -97,6 +97,13 @@ const CGBaseEvent& CReportEngine::Bros(long index) const {
   return *event;
 }
 
+void CReportEngine::EventsMoved(const std::vector<uint32_t>& newPositions) {
+  for (BrosEntry& entry : m_BrosList) {
+    if (entry.position >= 0 && static_cast<size_t>(entry.position) < newPositions.size())
+      entry.position = static_cast<int32_t>(newPositions[static_cast<size_t>(entry.position)]);
+  }
+}
+
 bool CReportEngine::CanAddToBrosList(const CGBaseEvent& event) const {
   const cEVENT* parent = event.GetEvent();
   return parent && (GetUseable(*parent) & 1) && parent->HasDate();

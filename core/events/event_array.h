@@ -84,6 +84,10 @@ class EVENT_ARRAY : public ARRAY<cEVENT>, public cKCXobject {
   // that compare equal in list order: the order the array's merge sort gives with that comparator, the
   // list itself unchanged. False, and the output unsorted, when there is no memory for the sort.
   bool SortByColumn(KcxTypes::EVENT_PROPERTY column, ARRAY<const cEVENT*>& sorted) const;
+  // The positions of the events in the order of cEVENT::Compare by that one property, ascending or
+  // descending, events that compare equal in list order; the list itself unchanged. False when there is
+  // no memory for the sort.
+  bool SortOrderBy(KcxTypes::EVENT_PROPERTY property, bool descending, std::vector<uint32_t>& positions) const;
 
   // Record (type 7): u32 C; the C positions of the events that report a change, ascending; their C
   // records; the category list's record. Nested records take the list's journal number.

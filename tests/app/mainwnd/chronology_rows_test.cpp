@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/grid/columns_collection.h"
-#include "app/grid/document_event_rows.h"
 #include "app/grid/event_row_source.h"
 #include "app/mainwnd/chronology_rows.h"
 #include "core/engine/chart_stack.h"
@@ -93,17 +92,6 @@ TEST_F(ReportRows, ARecurringRowBringsItsWholeSeriesInTheListsOrder) {
   Add(L"Weekly 3", L"1/20/2020", 7, 0);
   EXPECT_EQ(Gather(ListedRows({plain, first}), L"1/1/2020", L"12/31/2020"),
             (std::vector<std::wstring>{L"Plain", L"Weekly", L"Weekly 2", L"Weekly 3"}));
-}
-
-TEST_F(ReportRows, TheDocumentsRowsAreItsEventsWithoutRecurringInstancesThenABlankRow) {
-  Add(L"Weekly", L"1/6/2020", 7, 2);
-  Add(L"Weekly 2", L"1/13/2020", 7, 0);
-  Add(L"Plain", L"1/2/2020");
-  DocumentEventRows rows(Events());
-  ASSERT_EQ(rows.GetNumberRows(), 3);
-  EXPECT_EQ(rows.GetEventAtRow(0)->Extractor(EP_NAME), L"Weekly");
-  EXPECT_EQ(rows.GetEventAtRow(1)->Extractor(EP_NAME), L"Plain");
-  EXPECT_EQ(rows.GetEventAtRow(2), nullptr);
 }
 
 std::shared_ptr<ColumnMap> ColumnOf(const ColumnsCollection& columns, EVENT_PROPERTY id) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/event_info_popup.h"
 #include "core/events/column_map.h"
 #include "core/events/event.h"
@@ -34,6 +35,10 @@ class EventInfoPopupTest : public MainFrameTest {
   void SetUp() override {
     MainFrameTest::SetUp();
     Start();
+    // The popup's focus watch keeps it while the focus stays where it was at its show: the user works
+    // in the event entry page, whose grid holds the focus.
+    Frame().GetEntryView()->SetFocus();
+    mfctest::Pump(50);
     auto& columns = Doc()->m_columns;
     const auto links = columns.CreateColumn(L"Links", VKEP_EventProperty::ST_LINK_LIST);
     const auto items = columns.CreateColumn(L"Items", VKEP_EventProperty::ST_SIMPLE_LIST);

@@ -34,7 +34,8 @@ class KeyedEntryView : public CYarnlogView {
   BOOL OnCmdMsg(UINT id, int code, void* extra, bool probe) override {
     // Help contents is enabled only with a help file beside the program; here it stays enabled, so its
     // key can be seen.
-    if (code == CN_UPDATE_COMMAND_UI && id == ID_HELP_CONTENTS) {
+    // Delete Event is enabled only while the grid's cells have the focus; this view stands in for them.
+    if (code == CN_UPDATE_COMMAND_UI && (id == ID_HELP_CONTENTS || id == ID_DELETE_EVENT)) {
       static_cast<CCmdUI*>(extra)->Enable(TRUE);
       return TRUE;
     }
@@ -63,7 +64,9 @@ VZ_IMPLEMENT_DYNCREATE(KeyedEntryView, CYarnlogView)
 
 const CMessageMap* KeyedEntryView::GetThisMessageMap() {
   static const CMessageMap map{CYarnlogView::GetThisMessageMap(),
-                               {msgmap::Message(WM_KEYDOWN, &KeyedEntryView::OnKeyDown)}};
+                               {msgmap::Message(WM_KEYDOWN, &KeyedEntryView::OnKeyDown),
+                                // It keeps the focus that the entry view hands its grid: it plays the editor.
+                                msgmap::Decoded<KeyedEntryView>(WM_SETFOCUS, [](KeyedEntryView&, MessageCall&) {})}};
   return &map;
 }
 

@@ -178,6 +178,29 @@ TEST_F(EventList, SortByColumnGivesTheComparatorsOrder) {
   };
   for (const auto& entry : values) EXPECT_EQ(bySort(entry.property), byComparator(entry.property)) << entry.property;
 
+  // The order by one property alone, both ways: ties keep the list's order either way.
+  auto byOneProperty = [&list](EVENT_PROPERTY column, bool descending) {
+    std::vector<uint32_t> positions;
+    EXPECT_TRUE(list.SortOrderBy(column, descending, positions));
+    return std::vector<int32_t>(positions.begin(), positions.end());
+  };
+  auto byCompareAlone = [&list](EVENT_PROPERTY column, bool descending) {
+    const EVENT_ARRAY copy(list);
+    std::vector<const cEVENT*> events;
+    for (int32_t i = 0; i < copy.Length(); ++i) events.push_back(&copy[i]);
+    const int sign = descending ? -1 : 1;
+    merge_sort::Sort(events.data(), events.size(),
+                     [column, sign](const cEVENT* a, const cEVENT* b) { return sign * a->Compare(*b, column); });
+    std::vector<int32_t> order;
+    for (const cEVENT* e : events) order.push_back(copy.Offset(e));
+    return order;
+  };
+  for (const auto& entry : values) {
+    for (bool descending : {false, true})
+      EXPECT_EQ(byOneProperty(entry.property, descending), byCompareAlone(entry.property, descending))
+          << entry.property << (descending ? " descending" : " ascending");
+  }
+
   // A value changed between two sorts by its column, through Set or directly.
   const struct {
     EVENT_PROPERTY column;
