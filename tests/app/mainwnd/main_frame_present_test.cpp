@@ -19,6 +19,7 @@
 #include "platform/wxui/monitors.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
+#include "tests/support/reference.h"
 
 namespace frametest {
 namespace {
@@ -91,6 +92,10 @@ TEST_F(MainFramePresent, PresentingCoversTheOtherMonitorAndEscapeGivesTheMainWin
   EXPECT_EQ(WindowRect(*Presentation().GetView()), kOtherMonitor);
   EXPECT_EQ(Doc()->GetCurrentChartIndex(), ChartOfSlide(included.front()));
   mfctest::Screenshot("presenting_sample");
+  // The right end of the toolbar, blended over the white beside the slide: the zoom and step buttons
+  // where a frame covering that monitor puts them.
+  const auto corner = mfctest::ClientPicture(*Presentation().GetView(), CRect(636, 962, 740, 998));
+  EXPECT_LT(testing_support::DifferenceFromReference(*corner, "presenting_toolbar_end.png", "mainwnd"), 0.02);
 
   // A system close request in the frame's queue changes nothing.
   Presentation().PostMessage(WM_SYSCOMMAND, SC_CLOSE);
