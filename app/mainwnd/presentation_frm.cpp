@@ -48,6 +48,14 @@ BOOL CPresentationFrm::CreateHidden(CWnd* owner) { return Create(nullptr, L"", W
 
 int CPresentationFrm::OnCreate(LPCREATESTRUCT cs) {
   if (CFrameWnd::OnCreate(cs) == -1) return -1;
+  // A frame made by a document template (the presentation control's) shows the template's view, which
+  // the framework has just made; its own view then never gets a window.
+  const auto* context = static_cast<const CCreateContext*>(cs->lpCreateParams);
+  if (context && context->m_pNewViewClass) {
+    delete m_pView;
+    m_pView = nullptr;
+    return 0;
+  }
   if (!m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), this, AFX_IDW_PANE_FIRST, nullptr)) {
     // A view whose window never came is not deleted with one.
     if (!m_pView->m_hWnd) delete m_pView;

@@ -46,7 +46,8 @@ class CPresentationFrm : public CFrameWnd {
   LRESULT OnGetMinMaxInfo(WPARAM, LPARAM info);
 
  private:
-  // Like every framework view it is destroyed with its window, which the frame's WM_CREATE makes.
+  // Like every framework view it is destroyed with its window, which the frame's WM_CREATE makes; null
+  // in a frame that shows a document template's view instead.
   CPresentationView* m_pView;
   BOOL m_bPresenting = FALSE;
   // The monitor the last presentation was placed on (screen pixels), whose size bounds the frame's; empty
