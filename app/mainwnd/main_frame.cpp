@@ -10,6 +10,7 @@
 #include "app/mainwnd/flag_chart_view.h"
 #include "app/mainwnd/main_frame_ids.h"
 #include "app/mainwnd/presentation_frm.h"
+#include "app/mainwnd/presentation_toolbar.h"
 #include "app/mainwnd/vuvazova_view.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/data_files.h"
@@ -128,6 +129,14 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Command(13180, &CMainFrame::OnStyleSelector),
           msgmap::Command(13179, &CMainFrame::OnThemeList),
           msgmap::UpdateRange(13179, 13180, &CMainFrame::OnChartPaneUpdate),
+          // Presentation.
+          msgmap::Command(ID_PRESENTATION, &CMainFrame::OnPresent),
+          msgmap::Update(ID_PRESENTATION, &CMainFrame::OnUpdatePresent),
+          msgmap::Command(ID_PRESENT_CURRENT_CHART, &CMainFrame::OnPresentCurrentChart),
+          msgmap::Update(ID_PRESENT_CURRENT_CHART, &CMainFrame::OnUpdatePresentCurrentChart),
+          // The toolbar's other end command has no sender in the program; it ends a presentation too.
+          msgmap::Command(CPresentationToolBar::kEndPresentation, &CMainFrame::OnEndPresentation),
+          msgmap::Command(CPresentationToolBar::kEndPresentationOther, &CMainFrame::OnEndPresentation),
           // Publishing and mail.
           msgmap::CommandRange(12918, 12920, &CMainFrame::OnPublishPicture),
           msgmap::CommandRange(13193, 13193, &CMainFrame::OnPublishPicture),

@@ -198,6 +198,16 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   // The form page, style selector and theme list panes of the current chart page; false on other pages.
   bool ChartPagePanes(int& form, int& picker, int& theme) const;
 
+  // Presentation commands (main_frame_present.cpp).
+  void OnPresent();
+  void OnUpdatePresent(CCmdUI* cmdUI);
+  void OnPresentCurrentChart();
+  void OnUpdatePresentCurrentChart(CCmdUI* cmdUI);
+  void OnEndPresentation();
+  // The presentation frame shown from the slide (its index in the stack's slides) over the document,
+  // brought to the foreground or not; the main window takes no input until the presentation ends.
+  void BeginPresentation(CYarnlogDoc& doc, int startSlide, bool foreground);
+
   // Publishing and mail commands. The "Publish As" prompt for one kind of file, starting in the
   // publishing folder; the chosen path (kPublishPathLength characters of room) in path.
   bool PromptPublishPath(const wchar_t* description, const wchar_t* extension, wchar_t* path);

@@ -118,3 +118,7 @@ void CDocManagerEx::OnFileNew() {
   if (m_templateList.size() > 1) return;
   m_templateList.front()->OpenDocumentFile(nullptr, TRUE, m_bMakeVisible);
 }
+
+CDocument* CDocManagerEx::OpenDocumentFile(const wchar_t* path) {
+  return m_templateList.empty() ? nullptr : m_templateList.front()->OpenDocumentFile(path, TRUE, m_bMakeVisible);
+}

@@ -30,7 +30,10 @@ class CDocManagerEx : public CDocManager {
  public:
   BOOL DoPromptFileName(CString& fileName, UINT titleId, DWORD flags, BOOL open, CDocTemplate* docTemplate) override;
   void OnFileNew() override;
+  // An opened document's frame is shown as a new one's is: a program started to present a file keeps
+  // its main window unseen.
+  CDocument* OpenDocumentFile(const wchar_t* path) override;
 
-  bool m_bMakeVisible = true;     // the frame of a new document is shown
+  bool m_bMakeVisible = true;     // the frame of a new or opened document is shown
   bool m_bDocumentsOnly = false;  // the open dialog offers documents and packages alone
 };

@@ -129,6 +129,8 @@ BOOL CYarnlogApp::InitInstance() {
       SelectCommandLineChart(*doc, commands);
     }
   }
+  // Started to present a file: the presentation begins once the start is done, the main window unseen.
+  if (opened && m_bPresent) m_pMainWnd->PostMessage(WM_COMMAND, ID_PRESENTATION);
   if (!opened && options.m_bShowWizard && !commands.HasOption(L"nosplash")) PostStartScreen();
   CreatePdfPrinterObject();
   return TRUE;

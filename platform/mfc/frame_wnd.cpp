@@ -42,8 +42,13 @@ wxWindow* CFrameWnd::CreateWx(wxWindow* parent, const CREATESTRUCT& cs) {
   // A frame inside another window (an embedded control's) is a plain child without a caption.
   if ((cs.style & WS_CHILD) && parent) return CWnd::CreateWx(parent, cs);
   const bool sized = cs.cx > 0 && cs.cy > 0;
+  // A pop-up frame without a caption gets no decoration from the window manager either; an overlapped
+  // one always has its caption.
+  const bool bare = (cs.style & WS_POPUP) && (cs.style & WS_CAPTION) != WS_CAPTION;
+  const long look = bare ? wxBORDER_NONE : wxDEFAULT_FRAME_STYLE;
   auto* frame = new wxFrame(parent, wxID_ANY, wxString::FromUTF8(text::ToUtf8(m_strTitle.str())),
-                            sized ? wxPoint(cs.x, cs.y) : wxDefaultPosition, sized ? wxSize(cs.cx, cs.cy) : wxSize(800, 600));
+                            sized ? wxPoint(cs.x, cs.y) : wxDefaultPosition, sized ? wxSize(cs.cx, cs.cy) : wxSize(800, 600),
+                            look);
   // The toolkit tells a frame of its activation; the other window is not known here.
   HWND self = HandleOf(frame);
   frame->Bind(wxEVT_ACTIVATE, [self](wxActivateEvent& e) {

@@ -38,6 +38,10 @@ inline constexpr UINT WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003,
 inline constexpr UINT WM_SETFONT = 0x0030;
 // The non-client area: its size, painting, hit test and mouse (wParam the hit-test code, lParam screen
 // pixels), and the hit-test codes.
+// The size limits a top-level window asks before it is placed (lParam a MINMAXINFO*), and the system
+// menu's commands (wParam the command; its low four bits are the system's own).
+inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
+inline constexpr WPARAM SC_CLOSE = 0xF060;
 // The keyboard messages' range.
 inline constexpr UINT WM_KEYFIRST = 0x0100, WM_KEYLAST = 0x0109;
 inline constexpr UINT WM_NCHITTEST = 0x0084, WM_NCMOUSEMOVE = 0x00A0, WM_NCLBUTTONDOWN = 0x00A1,

@@ -1,6 +1,9 @@
 // CWnd: handles, creation and destruction, messages, timers, capture, children and geometry.
 #include "platform/mfc/wnd.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include <wx/app.h>
@@ -207,8 +210,12 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return W
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!m_hWnd || !wxTheApp) return FALSE;
   HWND h = m_hWnd;
+  // As a message loop does, the window's filter sees the queued message first and may swallow it.
   wxTheApp->CallAfter([h, message, wParam, lParam] {
-    if (CWnd* wnd = FromHandlePermanent(h)) wnd->SendMessage(message, wParam, lParam);
+    CWnd* wnd = FromHandlePermanent(h);
+    if (!wnd) return;
+    MSG queued{h, message, wParam, lParam};
+    if (!wnd->PreTranslateMessage(&queued)) wnd->SendMessage(message, wParam, lParam);
   });
   return TRUE;
 }
@@ -434,7 +441,16 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
   const wxRect now = Outer(window)->GetRect();
   CRect place(now.x, now.y, now.x + now.width, now.y + now.height);
   if (!(flags & SWP_NOMOVE)) place.MoveToXY(x, y);
-  if (!(flags & SWP_NOSIZE)) place = CRect(place.left, place.top, place.left + cx, place.top + cy);
+  if (!(flags & SWP_NOSIZE)) {
+    if (window->IsTopLevel()) {
+      MINMAXINFO limits{};
+      limits.ptMaxTrackSize = POINT{std::numeric_limits<int16_t>::max(), std::numeric_limits<int16_t>::max()};
+      SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+      cx = std::clamp<int>(cx, limits.ptMinTrackSize.x, std::max(limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x));
+      cy = std::clamp<int>(cy, limits.ptMinTrackSize.y, std::max(limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y));
+    }
+    place = CRect(place.left, place.top, place.left + cx, place.top + cy);
+  }
   mfc_detail::NonClientFrame* frame = mfc_detail::FrameOf(window);
   if ((flags & SWP_FRAMECHANGED) && !frame && !window->IsTopLevel()) {
     NCCALCSIZE_PARAMS sizes{};
@@ -509,6 +525,21 @@ BOOL CWnd::IsWindowEnabled() const { return m_hWnd && GetWx()->IsEnabled(); }
 CWnd* CWnd::SetFocus() {
   CWnd* previous = GetFocus();
   if (m_hWnd) GetWx()->SetFocus();
+  return previous;
+}
+
+BOOL CWnd::SetForegroundWindow() {
+  if (!m_hWnd) return FALSE;
+  wxWindow* top = wxGetTopLevelParent(GetWx());
+  if (!top) return FALSE;
+  top->Raise();
+  return TRUE;
+}
+
+CWnd* CWnd::SetActiveWindow() {
+  wxWindow* active = wxGetActiveWindow();
+  CWnd* previous = active ? FromHandle(HandleOf(wxGetTopLevelParent(active))) : nullptr;
+  SetForegroundWindow();
   return previous;
 }
 

@@ -55,6 +55,16 @@ inline constexpr UINT RDW_INVALIDATE = 0x1, RDW_ERASE = 0x4, RDW_ALLCHILDREN = 0
 
 // WM_NCCALCSIZE: rgrc[0] comes as the window rectangle (parent client pixels) and goes back as the
 // client rectangle.
+// WM_GETMINMAXINFO: the limits a top-level window's placement keeps, in pixels, which the window may
+// change. ptMaxSize and ptMaxPosition are the maximised window's; the tracking sizes bound every size.
+struct MINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+};
+
 struct NCCALCSIZE_PARAMS {
   RECT rgrc[3];
   void* lppos;
@@ -110,7 +120,8 @@ class CWnd : public CCmdTarget {
 
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-  // Runs the message later on the interface thread, when the window still exists then.
+  // Runs the message later on the interface thread, when the window still exists then and its
+  // PreTranslateMessage does not swallow it.
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -122,7 +133,8 @@ class CWnd : public CCmdTarget {
   // A message the parent got about this control (WM_DRAWITEM of an owner-drawn one) and did not handle
   // itself; TRUE when the control did.
   virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) { return FALSE; }
-  // Sees a keyboard message before the accelerators and the window do; TRUE swallows it.
+  // Sees a keyboard message before the accelerators and the window do, and a posted message before the
+  // window does; TRUE swallows it.
   virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
 
   // The window's own modal wait: returns the result EndModalLoop gave (-1 when none), with the interface
@@ -178,7 +190,8 @@ class CWnd : public CCmdTarget {
   void ScreenToClient(LPPOINT p) const;
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
-  // Moves and sizes the window unless the flags say not to; SWP_FRAMECHANGED asks WM_NCCALCSIZE for the
+  // Moves and sizes the window unless the flags say not to; a top-level window's size stays within the
+  // tracking sizes its WM_GETMINMAXINFO answers. SWP_FRAMECHANGED asks WM_NCCALCSIZE for the
   // client rectangle again, and a window whose answer leaves a border gets a frame for it that
   // WM_NCPAINT paints and whose mouse comes as WM_NCHITTEST and the WM_NC mouse messages.
   BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
@@ -200,6 +213,10 @@ class CWnd : public CCmdTarget {
   BOOL IsWindowEnabled() const;
   CWnd* SetFocus();
   static CWnd* GetFocus();
+  // The window's top-level window raised and activated, so its keys go to it; the toolkit asks the
+  // window manager, which may decline. SetActiveWindow answers the top-level window active before.
+  BOOL SetForegroundWindow();
+  CWnd* SetActiveWindow();
   void SetWindowText(const wchar_t* text);
   void GetWindowText(CString& text) const;
   CString GetWindowTextString() const;

@@ -1,5 +1,8 @@
-// System colours and metrics from a fixed table, so drawing does not depend on the desktop's theme.
+// System colours and metrics from a fixed table, so drawing does not depend on the desktop's theme; only
+// the screen's size is the machine's.
 #include "platform/win/system_metrics.h"
+
+#include "platform/win/monitors.h"
 
 COLORREF GetSysColor(int index) {
   switch (index) {
@@ -25,6 +28,8 @@ COLORREF GetSysColor(int index) {
 
 int GetSystemMetrics(int index) {
   switch (index) {
+    case SM_CXSCREEN: return win::Monitors().PrimaryScreenSize().cx;
+    case SM_CYSCREEN: return win::Monitors().PrimaryScreenSize().cy;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 17;
     case SM_CXDLGFRAME:

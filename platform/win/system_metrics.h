@@ -20,6 +20,8 @@ inline constexpr int COLOR_INFOTEXT = 23;
 inline constexpr int COLOR_INFOBK = 24;
 inline constexpr int COLOR_HOTLIGHT = 26;
 
+// The primary screen's size, from the monitor service.
+inline constexpr int SM_CXSCREEN = 0, SM_CYSCREEN = 1;
 inline constexpr int SM_CXVSCROLL = 2;
 inline constexpr int SM_CYHSCROLL = 3;
 // The borders of windows: the dialog frame, the sizing frame and the 3-D edge.
@@ -31,5 +33,5 @@ inline constexpr int SM_CXDRAG = 68, SM_CYDRAG = 69;
 
 // 0 for an index without a colour.
 COLORREF GetSysColor(int index);
-// 0 for an index without a metric.
+// 0 for an index without a metric; the screen's size comes from the monitors, the rest are fixed.
 int GetSystemMetrics(int index);

@@ -14,6 +14,7 @@ WxServices::WxServices() {
   ui::SetHtmlPrintService(&m_html);
   ui::SetFileDialogService(&m_files);
   ui::SetClipboardService(&m_clipboard);
+  win::SetMonitorService(&m_monitors);
 }
 
 WxServices::~WxServices() {
@@ -27,6 +28,7 @@ WxServices::~WxServices() {
   ui::SetHtmlPrintService(nullptr);
   ui::SetFileDialogService(nullptr);
   ui::SetClipboardService(nullptr);
+  win::SetMonitorService(nullptr);
 }
 
 }  // namespace wxui

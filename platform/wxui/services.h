@@ -8,6 +8,7 @@
 #include "platform/wxui/font_dialog.h"
 #include "platform/wxui/html_printing.h"
 #include "platform/wxui/message_boxes.h"
+#include "platform/wxui/monitors.h"
 #include "platform/wxui/print_dialog.h"
 #include "platform/wxui/printers.h"
 
@@ -32,6 +33,7 @@ class WxServices {
   WxHtmlPrinting m_html;
   WxFileDialogs m_files;
   WxClipboard m_clipboard;
+  WxMonitors m_monitors;
 };
 
 }  // namespace wxui

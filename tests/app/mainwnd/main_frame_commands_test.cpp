@@ -149,10 +149,10 @@ TEST_F(MainFrameCommands, EachAcceleratorSendsItsCommandAndNoneDuringAPresentati
   EXPECT_EQ(m_view->m_commands, expected);
 
   ASSERT_NE(Frame().GetPresentationFrm(), nullptr);
-  Frame().GetPresentationFrm()->SetPresenting(TRUE);
+  Frame().GetPresentationFrm()->ShowPresentation(nullptr);
   m_view->m_commands.clear();
   for (const Accelerator& a : Accelerators()) Press(a.key, a.modifiers);
-  Frame().GetPresentationFrm()->SetPresenting(FALSE);
+  Frame().GetPresentationFrm()->HidePresentation();
   EXPECT_TRUE(m_view->m_commands.empty());
 }
 

@@ -1,6 +1,6 @@
-// CWnd basics: synchronous and posted messages (one handing an object over), timers by id, mouse
-// capture, notifications fanned out by OnNotify, registered messages, children by id, a view in a
-// window made elsewhere and a pop-up with its own wait.
+// CWnd basics: synchronous and posted messages (the posted ones through the window's filter, one
+// handing an object over), timers by id, mouse capture, notifications fanned out by OnNotify,
+// registered messages, children by id, a view in a window made elsewhere and a pop-up with its own wait.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -67,6 +67,9 @@ class CProbeWnd : public CWnd {
     *result = 22;
   }
   void OnDestroyMessage() { m_seen.push_back("destroy"); }
+  // Its filter keeps one note from the window.
+  BOOL PreTranslateMessage(MSG* msg) override { return msg->message == WM_NOTE && msg->wParam == kFilteredNote; }
+  static constexpr WPARAM kFilteredNote = 99;
 };
 
 const CMessageMap* CProbeWnd::GetThisMessageMap() {
@@ -109,6 +112,15 @@ TEST_F(Window, SentMessagesAnswerAtOncePostedOnesLater) {
   EXPECT_EQ(m_wnd.m_seen, (std::vector<std::string>{"note2"}));
   mfctest::Pump(20);
   EXPECT_EQ(m_wnd.m_seen, (std::vector<std::string>{"note2", "note1"}));
+}
+
+TEST_F(Window, APostedMessageMeetsTheWindowsFilterFirstASentOneDoesNot) {
+  m_wnd.PostMessage(WM_NOTE, CProbeWnd::kFilteredNote);
+  m_wnd.PostMessage(WM_NOTE, 3);
+  mfctest::Pump(20);
+  EXPECT_EQ(m_wnd.m_seen, (std::vector<std::string>{"note3"}));
+  m_wnd.SendMessage(WM_NOTE, CProbeWnd::kFilteredNote);
+  EXPECT_EQ(m_wnd.m_seen, (std::vector<std::string>{"note3", "note99"}));
 }
 
 TEST_F(Window, APostedMessageToADestroyedWindowIsDropped) {
