@@ -90,10 +90,13 @@ void CUGCtrl::DrawTopHeading(CDC& dc, const CRect& area) {
   CUGCell cell;
   int x = 0;
   for (int col = m_leftCol; col < GetNumberCols() && x < area.right; ++col) {
-    CRect rect(x, 0, x + GetColWidth(col), area.bottom);
+    // A type may shrink the rectangle it is handed (its border's inside): the next cell starts where
+    // this one ends all the same.
+    const int right = x + GetColWidth(col);
+    CRect rect(x, 0, right, area.bottom);
     GetCell(col, -1, &cell);
     TypeOf(cell)->OnDraw(&dc, &rect, col, -1, &cell, 0, 0);
-    x = rect.right;
+    x = right;
   }
   if (x < area.right) dc.FillSolidRect(x, 0, area.right - x, area.bottom, OnGetDefBackColor(UG_TOPHEADING));
 }
@@ -106,10 +109,11 @@ void CUGCtrl::DrawSideHeading(CDC& dc, const CRect& area) {
     if (height <= 0) continue;
     int x = 0;
     for (int col = -GetSH_NumberCols(); col < 0; ++col) {
-      CRect rect(x, y, x + GetColWidth(col), y + height);
+      const int right = x + GetColWidth(col);
+      CRect rect(x, y, right, y + height);
       GetCell(col, row, &cell);
       TypeOf(cell)->OnDraw(&dc, &rect, col, static_cast<int>(row), &cell, 0, 0);
-      x = rect.right;
+      x = right;
     }
     y += height;
   }
