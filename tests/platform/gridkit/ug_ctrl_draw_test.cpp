@@ -140,6 +140,40 @@ TEST(GridDrawing, ATextRunsOnIntoAnEmptyCellOnItsRightButNotIntoAFilledOne) {
   EXPECT_NE(overlapping->Pixel(39, 21), GetSysColor(COLOR_WINDOW));
 }
 
+// One object for every cell of its number, told by the source about each cell as the source fills it.
+class DescribedType : public CUGCellType {
+ public:
+  void OnDraw(CDC*, RECT*, int col, int, CUGCell*, int, int) override { m_drawn.emplace_back(col, m_description); }
+  int m_description = -1;
+  std::vector<std::pair<int, int>> m_drawn;  // the column drawn and the description it was drawn with
+};
+
+class DescribingSource : public CUGDataSource {
+ public:
+  explicit DescribingSource(DescribedType& type) : m_type(type) {}
+  int GetCell(int col, long row, CUGCell* cell) override {
+    if (row < 0) return -1;
+    cell->SetCellType(m_type.GetID());
+    m_type.m_description = col * 10;
+    return 0;
+  }
+  DescribedType& m_type;
+};
+
+TEST(GridDrawing, ACellIsReadJustBeforeItIsDrawnSoAOneObjectTypeDescribesTheRightCell) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  CUGCtrl grid;
+  gridtest::GridWindow window(grid);
+  DescribedType type;
+  grid.AddCellType(&type);
+  DescribingSource source(type);
+  grid.SetGridUsingDataSource(grid.AddDataSource(&source));
+  grid.SetNumberCols(3);
+  grid.SetNumberRows(1);
+  PaintedArea(grid);
+  EXPECT_EQ(type.m_drawn, (std::vector<std::pair<int, int>>{{0, 0}, {1, 10}, {2, 20}}));
+}
+
 // Draws its border and then fills what the border left inside, in place: the rectangle it is handed shrinks.
 class ShrinkingType : public CUGCellType {
  public:
