@@ -1,5 +1,4 @@
-// The scope guard runs its action once at the end of its scope, an exception's end too, and refuses to
-// stand for nothing.
+// ScopeGuard: its action runs once at every way out of a scope, and an empty action is refused at once.
 #include "core/foundations/scope_guard.h"
 
 #include <gtest/gtest.h>
@@ -8,17 +7,21 @@
 
 namespace {
 
-TEST(ScopeGuard, RunsItsActionOnceOnEveryWayOutAndRefusesAnEmptyOne) {
+TEST(ScopeGuard, RunsItsActionOnceOnEveryWayOut) {
   int runs = 0;
-  { const ScopeGuard guard([&] { ++runs; }); }
+  { ScopeGuard guard([&] { ++runs; }); }
   EXPECT_EQ(runs, 1);
   try {
-    const ScopeGuard guard([&] { ++runs; });
+    ScopeGuard guard([&] { ++runs; });
     throw std::runtime_error("leaving");
   } catch (const std::runtime_error&) {
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(runs, 2) << "the action runs while the exception unwinds, before the handler";
   }
-  EXPECT_THROW(ScopeGuard(std::function<void()>()), std::bad_function_call);
+  EXPECT_EQ(runs, 2);
+}
+
+TEST(ScopeGuard, AnEmptyActionIsRefusedWhenTheGuardIsMade) {
+  EXPECT_THROW(ScopeGuard guard{std::function<void()>()}, std::bad_function_call);
 }
 
 }  // namespace
