@@ -1,7 +1,7 @@
-// The toolbar pictures, the lock mark, the dictionary marks, the text format buttons' and the event
-// grid's pictures, drawn in 16 x 16 cells (11 x 11 for the lock) on magenta, the transparent colour; the
-// disabled strips are the normal ones in light grey. The chart views' hover icon is a 24 x 24 PNG on
-// magenta, and so is the start screen's card; the presentation toolbar's pictures come from their own file.
+// The toolbar pictures, the lock mark, the dictionary marks and the text format buttons' pictures, drawn
+// in 16 x 16 cells (11 x 11 for the lock) on magenta, the transparent colour; the disabled strips are the
+// normal ones in light grey. The chart views' hover icon is a 24 x 24 PNG on magenta, and so is the start
+// screen's card; the presentation toolbar's pictures come from their own file.
 #include "app/resources/program_pictures.h"
 
 #include <algorithm>
