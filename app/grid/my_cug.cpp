@@ -114,6 +114,9 @@ void MyCug::RegisterCellTypes() {
   m_nDropListType = AddCellType(&m_dropListType);
   m_nEditType = AddCellType(&m_editType);
   m_nHeadingType = AddCellType(&m_headingType);
+  m_headingType.SetDelegateType(&m_pictureType);
+  m_listType.m_linkFont = GetLinkFont();
+  m_listType.m_plainFont = GetNormalFont();
 }
 
 int32_t MyCug::GetColumnIdAt(int position) const {

@@ -13,7 +13,12 @@
 #include <vector>
 
 #include "app/controls/icon_menu.h"
+#include "app/grid/check_box_type.h"
+#include "app/grid/edit_cell_type.h"
 #include "app/grid/event_row_source.h"
+#include "app/grid/header_sort_types.h"
+#include "app/grid/list_cell.h"
+#include "app/grid/picture_cell_types.h"
 #include "core/events/attachment.h"
 #include "core/events/event_array.h"
 #include "core/foundations/array.h"
@@ -26,16 +31,6 @@
 class CReportEngine;
 class CYarnlogDoc;
 class cEVENT;
-
-// What a list cell shows, as the data source leaves it for the list cell it filled last: the items, what
-// each item is (query 0: an active link, 1: shows the icon), what a click on one does, and the icons.
-struct GridListItems {
-  std::function<int()> count;
-  std::function<CString(int item)> text;
-  std::function<bool(int item, int query)> query;
-  std::function<void(int col, long row, int item, bool onText, int button)> click;
-  int iconCount = 0;
-};
 
 // The category drop list: the descriptions, one a line, then the command items under them.
 struct GridCategoryList {
@@ -151,7 +146,8 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   CFont* GetNormalFont() const { return GetFont(m_nNormalFont); }
   CFont* GetBoldFont() const { return GetFont(m_nBoldFont); }
   CFont* GetLinkFont() const { return GetFont(m_nUnderlinedFont); }
-  GridListItems& ListItems() { return m_listItems; }
+  // The data source describes each list cell here before it hands the cell over.
+  CUGListCell& ListCell() { return m_listType; }
   CRichEditCtrl& DateEditor() { return m_dateEditor; }
   CRichEditCtrl& DropListEditor() { return m_dropListEditor; }
   CRichEditCtrl& MultiLineEditor() { return m_multiLineEditor; }
@@ -207,15 +203,14 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
 
   CYarnlogDoc* m_pDoc = nullptr;
   const EVENT_ARRAY* m_pEvents = nullptr;  // the document's
-  // The program's cell types stand in the plain type until their own arrive.
-  CUGCellType m_headingType;
-  CUGCellType m_checkBoxType;
-  CUGCellType m_pictureType;
-  CUGCellType m_listType;
-  CUGCellType m_editType;
+  CUGHeaderWithSortType m_headingType;
+  CUGTLCheckBoxType m_checkBoxType;
+  CUGbitmapType m_pictureType;
+  CUGListCell m_listType;
+  CUGTLEditType m_editType;
   CRichEditCtrl m_dateEditor;
   CRichEditCtrl m_dropListEditor;
-  CUGCellType m_dropListType;  // the drop list editor's cell type
+  CUGCellType m_dropListType;  // the drop list editor's cell type; the plain type stands in until it comes
   CRichEditCtrl m_multiLineEditor;
   CRichEditCtrl m_singleLineEditor;
   int m_nLastKey = -1;
@@ -243,9 +238,8 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   int m_nResizeRow = -1, m_nResizeStartY = -1, m_nResizeStartHeight = -1;
   long m_nContextMenuRow = -1;
 
-  // The list cell's editor window and items, and the category editor's list.
+  // The list cell's editor window, and the category editor's list.
   CRichEditCtrl m_listEditor;
-  GridListItems m_listItems;
   GridCategoryList m_categoryList;
 
   // The time line of the paint in progress, once asked.

@@ -28,7 +28,7 @@ constexpr int kTypeCheckbox = 1, kTypeDate = 2, kTypeInteger = 4, kTypeDecimal =
 // The heading type's sort marks and its symbol picture; the check box's value.
 constexpr long kSortAscendingMark = 16, kSortDescendingMark = 32, kHeadingSymbol = 8, kCheckBoxValue = 0x1200;
 // The bitmap resources of the attachment and recurrence pictures.
-constexpr long kAttachmentPicture = 339, kRecurrencePicture = 401;
+constexpr long kAttachmentPicture = IDB_GRID_ATTACHMENT, kRecurrencePicture = IDB_GRID_RECURRENCE;
 constexpr short kAlignLeftTop = UG_ALIGNLEFT | UG_ALIGNTOP;
 constexpr float kMarkedRowLightening = 0.347f;
 
@@ -159,28 +159,28 @@ void MyCugDataSource::GetBodyCell(int col, long row, CUGCell* cell) {
 
   std::shared_ptr<VKEP_EventProperty> value;
   const int type = columns.GetColumnType(id);
-  GridListItems& items = m_grid->ListItems();
+  CUGListCell& items = m_grid->ListCell();
   if (event && event->Properties().FindProperty(id, value) && type == kTypeLinkList) {
     cell->SetFont(m_grid->GetLinkFont());
     cell->SetCellType(m_grid->GetListType());
     const LinkWorkAssistant links(value);
     const int count = static_cast<int>(links.size());
-    items.count = [links] { return static_cast<int>(links.size()); };
-    items.text = [links](int i) { return CString(links[static_cast<size_t>(i)]->TextDisplay().c_str()); };
-    items.query = [links](int i, int query) {
+    items.m_itemCountCallback = [links] { return static_cast<unsigned>(links.size()); };
+    items.m_itemTextCallback = [links](int i) { return CString(links[static_cast<size_t>(i)]->TextDisplay().c_str()); };
+    items.m_itemQueryCallback = [links](int i, int query) {
       const auto link = links[static_cast<size_t>(i)];
-      return query == 0 ? !link->TextLink().empty() : query == 1 && !link->QLYLink().empty();
+      return query == UGLC_QUERY_LINK ? !link->TextLink().empty() : query == UGLC_QUERY_ICON && !link->QLYLink().empty();
     };
     MyCug* grid = m_grid;
-    items.click = [grid](int c, long r, int item, bool onText, int button) {
-      grid->OpenCellLink(c, r, item, onText, button);
+    items.m_clickCallback = [grid](int c, int r, int item, bool onText, bool left) {
+      grid->OpenCellLink(c, r, item, onText, left ? 1 : 0);
     };
     CString joined;
-    items.iconCount = 0;
+    items.m_iconCount = 0;
     for (int i = 0; i < count; ++i) {
       if (i > 0) joined += L"\r\n";
-      joined += items.text(i);
-      if (items.query(i, 1)) ++items.iconCount;
+      joined += items.m_itemTextCallback(i);
+      if (items.m_itemQueryCallback(i, UGLC_QUERY_ICON)) ++items.m_iconCount;
     }
     cell->SetText(joined);
     return;
@@ -190,15 +190,15 @@ void MyCugDataSource::GetBodyCell(int col, long row, CUGCell* cell) {
     cell->SetCellType(m_grid->GetListType());
     std::vector<std::wstring> texts;
     value->GetValues(texts);
-    items.count = [texts] { return static_cast<int>(texts.size()); };
-    items.text = [texts](int i) { return CString((L"\u2022 " + texts[static_cast<size_t>(i)]).c_str()); };
-    items.query = nullptr;
-    items.click = nullptr;
-    items.iconCount = 0;
+    items.m_itemCountCallback = [texts] { return static_cast<unsigned>(texts.size()); };
+    items.m_itemTextCallback = [texts](int i) { return CString((L"\u2022 " + texts[static_cast<size_t>(i)]).c_str()); };
+    items.m_itemQueryCallback = nullptr;
+    items.m_clickCallback = nullptr;
+    items.m_iconCount = 0;
     CString joined;
     for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
       if (i > 0) joined += L"\r\n";
-      joined += items.text(i);
+      joined += items.m_itemTextCallback(i);
     }
     cell->SetText(joined);
     return;

@@ -263,6 +263,34 @@ PixelCanvas Alignment(Align align) {
   return c;
 }
 
+// A paper clip: an outer loop open at its top right and an inner one open at its top.
+PixelCanvas PaperClip() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Line(5, 1, 9, 1, kInk);
+  c.Plot(10, 2, kInk);
+  c.Line(11, 3, 11, 13, kInk);
+  c.Line(10, 14, 5, 14, kInk);
+  c.Line(4, 13, 4, 2, kInk);
+  c.Line(7, 4, 7, 11, kInk);
+  c.Plot(8, 12, kInk);
+  c.Line(9, 11, 9, 5, kInk);
+  return c;
+}
+
+// Two arrows circling clockwise: the upper one comes down the right side, the lower one up the left.
+PixelCanvas Recurrence() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Ring(8, 8, 5, kBlue);
+  // The gaps where each arrow ends, then the heads pointing on round the circle.
+  c.Fill(11, 6, 15, 10, kMagenta);
+  c.Fill(1, 6, 5, 10, kMagenta);
+  for (int i = 0; i < 3; ++i) {
+    c.Fill(11 + i, 6 + i, 16 - i, 7 + i, kBlue);
+    c.Fill(1 + i, 10 - i, 6 - i, 11 - i, kBlue);
+  }
+  return c;
+}
+
 // An information mark: a white "i" on a blue disc.
 PixelCanvas HoverIcon() {
   PixelCanvas c(24, 24, kMagenta);
@@ -316,6 +344,8 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_ALIGN_LEFT}, Alignment(Align::kLeft).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_ALIGN_CENTRE}, Alignment(Align::kCentre).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_ALIGN_RIGHT}, Alignment(Align::kRight).PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_GRID_ATTACHMENT}, PaperClip().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_GRID_RECURRENCE}, Recurrence().PackDib());
     AddPresentationPictures(t);
     return t;
   }();

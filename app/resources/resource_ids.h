@@ -94,6 +94,8 @@ inline constexpr UINT IDR_HOVER_ICON = 13383;  // RCDATA: a 24 x 24 PNG on magen
 // The text format buttons' pictures, 16 x 16 on magenta: bold, italic and the three alignments.
 inline constexpr UINT IDB_FORMAT_BOLD = 239, IDB_FORMAT_ITALIC = 240;
 inline constexpr UINT IDB_ALIGN_LEFT = 346, IDB_ALIGN_RIGHT = 347, IDB_ALIGN_CENTRE = 348;
+// The event grid's pictures, 16 x 16 on magenta: an attachment's paper clip and a recurrence's arrows.
+inline constexpr UINT IDB_GRID_ATTACHMENT = 339, IDB_GRID_RECURRENCE = 401;
 // The presentation toolbar's pictures, RCDATA PNGs on magenta: the 600 x 25 bar and the 22 x 22 button
 // images, normal, hot and pressed for each button; and the presentation view's panning cursor.
 inline constexpr UINT IDR_PRESENT_BAR = 312;

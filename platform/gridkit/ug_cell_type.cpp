@@ -66,14 +66,19 @@ bool CUGCellType::IsHighlighted(int selected, int current) const {
   return selected || currentShown;
 }
 
+CUGCellType::Colours CUGCellType::ColoursOf(const CUGCell& cell, int selected, int current) const {
+  if (IsHighlighted(selected, current)) return {cell.GetHBackColor(), cell.GetHTextColor(), true};
+  return {cell.GetBackColor(), cell.GetTextColor(), false};
+}
+
 void CUGCellType::DrawText(CDC* dc, RECT* rect, int offset, int col, int row, CUGCell* cell, int selected,
                            int current) {
-  const bool highlighted = IsHighlighted(selected, current);
-  dc->FillSolidRect(rect, highlighted ? cell->GetHBackColor() : cell->GetBackColor());
+  const Colours colours = ColoursOf(*cell, selected, current);
+  dc->FillSolidRect(rect, colours.back);
   const CString& text = m_drawLabelText ? cell->GetLabelText() : cell->GetText();
   if (text.IsEmpty()) return;
   CFont* previousFont = SelectCellFont(*dc, *cell);
-  dc->SetTextColor(highlighted ? cell->GetHTextColor() : cell->GetTextColor());
+  dc->SetTextColor(colours.text);
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   CRect inside(*rect);
   inside.DeflateRect(UG_CELL_MARGIN / 2, 0);

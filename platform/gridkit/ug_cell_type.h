@@ -70,6 +70,12 @@ class CUGCellType {
   // Whether a cell is drawn in its highlight colours: selected, or current while the grid highlights
   // its current cell.
   bool IsHighlighted(int selected, int current) const;
+  // The background and text colours of the cell by that rule: its highlight pair, else its own.
+  struct Colours {
+    COLORREF back, text;
+    bool highlighted;
+  };
+  Colours ColoursOf(const CUGCell& cell, int selected, int current) const;
   // Selects the cell's font (else the grid's default font) and answers the font it replaced.
   CFont* SelectCellFont(CDC& dc, const CUGCell& cell) const;
 

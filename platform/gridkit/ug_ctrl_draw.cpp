@@ -48,21 +48,28 @@ void CUGCtrl::DrawGridArea(CDC& dc, const CRect& area) {
 void CUGCtrl::DrawRowOfCells(CDC& dc, long row, const CRect& rowRect, int rightCol) {
   const int count = std::max(0, rightCol - m_leftCol + 1);
   m_rowCells.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) GetCell(m_leftCol + i, row, &m_rowCells[static_cast<size_t>(i)]);
+  // Each cell is read once, in order, and no sooner than needed: a type that one object serves for
+  // every cell may be told about a cell as it is read, so with no text running on the cell read last is
+  // the cell drawn next.
+  int read = 0;
+  auto cellAt = [&](int i) -> CUGCell& {
+    for (; read <= i; ++read) GetCell(m_leftCol + read, row, &m_rowCells[static_cast<size_t>(read)]);
+    return m_rowCells[static_cast<size_t>(i)];
+  };
   const bool thick = m_thickLineCount > 0 && (row + 1) % m_thickLineCount == 0;
   const int lineHeight = m_bGridLines ? (thick ? 2 : 1) : 0;
   int x = rowRect.left;
   for (int i = 0; i < count;) {
-    CUGCell& cell = m_rowCells[static_cast<size_t>(i)];
+    CUGCell& cell = cellAt(i);
     CRect rect(x, rowRect.top, x + GetColWidth(m_leftCol + i), rowRect.bottom);
     int next = i + 1;
-    if (m_bOverlap && next < count && !cell.GetText().IsEmpty() && IsBlankCell(m_rowCells[static_cast<size_t>(next)])) {
+    if (m_bOverlap && next < count && !cell.GetText().IsEmpty() && IsBlankCell(cellAt(next))) {
       CFont* previous = dc.GetCurrentFont();
       if (CFont* font = cell.GetFont() ? cell.GetFont() : GetDefaultFont()) dc.SelectObject(font);
       else dc.SelectStockObject(DEFAULT_GUI_FONT);
       const int wanted = dc.GetTextExtent(cell.GetText()).cx + UG_CELL_MARGIN;
       dc.SelectObject(previous);
-      while (rect.Width() < wanted && next < count && IsBlankCell(m_rowCells[static_cast<size_t>(next)]))
+      while (rect.Width() < wanted && next < count && IsBlankCell(cellAt(next)))
         rect.right += GetColWidth(m_leftCol + next++);
     }
     CRect inside(rect);
@@ -90,10 +97,13 @@ void CUGCtrl::DrawTopHeading(CDC& dc, const CRect& area) {
   CUGCell cell;
   int x = 0;
   for (int col = m_leftCol; col < GetNumberCols() && x < area.right; ++col) {
-    CRect rect(x, 0, x + GetColWidth(col), area.bottom);
+    // A type may shrink the rectangle it is handed (its border's inside): the next cell starts where
+    // this one ends all the same.
+    const int right = x + GetColWidth(col);
+    CRect rect(x, 0, right, area.bottom);
     GetCell(col, -1, &cell);
     TypeOf(cell)->OnDraw(&dc, &rect, col, -1, &cell, 0, 0);
-    x = rect.right;
+    x = right;
   }
   if (x < area.right) dc.FillSolidRect(x, 0, area.right - x, area.bottom, OnGetDefBackColor(UG_TOPHEADING));
 }
@@ -106,10 +116,11 @@ void CUGCtrl::DrawSideHeading(CDC& dc, const CRect& area) {
     if (height <= 0) continue;
     int x = 0;
     for (int col = -GetSH_NumberCols(); col < 0; ++col) {
-      CRect rect(x, y, x + GetColWidth(col), y + height);
+      const int right = x + GetColWidth(col);
+      CRect rect(x, y, right, y + height);
       GetCell(col, row, &cell);
       TypeOf(cell)->OnDraw(&dc, &rect, col, static_cast<int>(row), &cell, 0, 0);
-      x = rect.right;
+      x = right;
     }
     y += height;
   }

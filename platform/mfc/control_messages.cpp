@@ -155,6 +155,14 @@ std::optional<LRESULT> ExtentMessage(wxListBox& list, UINT message, WPARAM wPara
   return kept ? kept->m_width : 0;
 }
 
+// Scrolls the list so that the item is the first one shown; LB_ERR for no such item.
+std::optional<LRESULT> TopIndexMessage(wxListBox& list, UINT message, WPARAM wParam) {
+  if (message != LB_SETTOPINDEX) return std::nullopt;
+  if (wParam >= list.GetCount()) return LB_ERR;
+  list.SetFirstItem(static_cast<int>(wParam));
+  return 0;
+}
+
 int CheckOf(wxWindow* window) {
   if (auto* box = dynamic_cast<wxCheckBox*>(window)) {
     const wxCheckBoxState state = box->Get3StateValue();
@@ -243,6 +251,7 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
   if (auto* list = dynamic_cast<wxListBox*>(window)) {
     if (auto answer = SelectionMessage(*list, message, wParam, lParam)) return answer;
     if (auto answer = ExtentMessage(*list, message, wParam)) return answer;
+    if (auto answer = TopIndexMessage(*list, message, wParam)) return answer;
   }
   if (auto* items = dynamic_cast<wxItemContainer*>(window)) {
     if (auto answer = ItemMessage(*items, message, wParam, lParam)) return answer;

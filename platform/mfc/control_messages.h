@@ -28,7 +28,8 @@ inline constexpr UINT LB_ADDSTRING = 0x0180, LB_INSERTSTRING = 0x0181, LB_DELETE
                       LB_GETTEXTLEN = 0x018A, LB_GETCOUNT = 0x018B, LB_SELECTSTRING = 0x018C,
                       LB_FINDSTRING = 0x018F, LB_GETITEMDATA = 0x0199, LB_SETITEMDATA = 0x019A,
                       LB_FINDSTRINGEXACT = 0x01A2, LB_SETSEL = 0x0185, LB_GETSEL = 0x0187, LB_GETSELCOUNT = 0x0190,
-                      LB_GETSELITEMS = 0x0191, LB_GETHORIZONTALEXTENT = 0x0193, LB_SETHORIZONTALEXTENT = 0x0194;
+                      LB_GETSELITEMS = 0x0191, LB_GETHORIZONTALEXTENT = 0x0193, LB_SETHORIZONTALEXTENT = 0x0194,
+                      LB_SETTOPINDEX = 0x0197;
 inline constexpr int LB_ERR = -1;
 
 // Picture statics (SS_BITMAP): the picture shown, with IMAGE_BITMAP in wParam; setting answers the

@@ -1,7 +1,22 @@
 // The list box's calls as the list box messages.
 #include "platform/mfc/list_box.h"
 
+#include <wx/window.h>
+
+#include "platform/mfc/control_factory.h"
+
 VZ_IMPLEMENT_DYNAMIC(CListBox, CWnd)
+
+BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  wxWindow* parentWx = parent ? parent->GetWx() : nullptr;
+  if (m_hWnd || !parentWx) return FALSE;
+  const DialogItemTemplate item{kListBoxClass, static_cast<int>(id), L"", style};
+  wxWindow* control = CreateTemplateControl(parentWx, item, CRect(rect), parentWx->GetFont());
+  if (!control) return FALSE;
+  Attach(HandleOf(control));
+  BindEvents(false);
+  return TRUE;
+}
 
 int CListBox::AddString(const wchar_t* text) { return static_cast<int>(Ask(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
 
@@ -27,6 +42,10 @@ void CListBox::GetText(int index, CString& text) const {
 
 int CListBox::FindStringExact(int start, const wchar_t* text) const {
   return static_cast<int>(Ask(LB_FINDSTRINGEXACT, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
+}
+
+int CListBox::FindString(int start, const wchar_t* text) const {
+  return static_cast<int>(Ask(LB_FINDSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
 }
 
 int CListBox::SetItemData(int index, DWORD_PTR data) {

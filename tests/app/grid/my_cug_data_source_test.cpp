@@ -105,19 +105,19 @@ TEST_F(EventGridCells, BodyCellsShowTheirValuesInTheirTypes) {
   EXPECT_EQ(links.GetText(), CString(L"One\r\nTwo\r\nThree"));
   EXPECT_EQ(links.GetCellType(), m_grid->GetListType());
   EXPECT_EQ(links.GetFont(), m_grid->GetLinkFont());
-  GridListItems& items = m_grid->ListItems();
-  EXPECT_EQ(items.count(), 3);
-  EXPECT_EQ(items.iconCount, 1);
-  EXPECT_TRUE(items.query(2, 0));   // an address is an active link
-  EXPECT_FALSE(items.query(0, 1));  // no QLY link, no icon
-  EXPECT_EQ(items.text(1), CString(L"Two"));
+  CUGListCell& items = m_grid->ListCell();
+  EXPECT_EQ(items.m_itemCountCallback(), 3u);
+  EXPECT_EQ(items.m_iconCount, 1);
+  EXPECT_TRUE(items.m_itemQueryCallback(2, 0));   // an address is an active link
+  EXPECT_FALSE(items.m_itemQueryCallback(0, 1));  // no QLY link, no icon
+  EXPECT_EQ(items.m_itemTextCallback(1), CString(L"Two"));
 
   const CUGCell bullets = Cell(m_custom[1], lists);
   EXPECT_EQ(bullets.GetText(), CString(L"\u2022 a\r\n\u2022 b"));
   EXPECT_EQ(bullets.GetFont(), m_grid->GetNormalFont());
-  EXPECT_EQ(items.count(), 2);
-  EXPECT_EQ(items.iconCount, 0);
-  EXPECT_FALSE(items.click);
+  EXPECT_EQ(items.m_itemCountCallback(), 2u);
+  EXPECT_EQ(items.m_iconCount, 0);
+  EXPECT_FALSE(items.m_clickCallback);
 
   const CUGCell number = Cell(m_custom[2], lists);  // the display form
   EXPECT_EQ(number.GetText(), CString(L"1,234"));

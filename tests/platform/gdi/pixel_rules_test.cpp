@@ -217,4 +217,40 @@ TEST(FrameControls, ComboDropButtonRaisedPushedAndInactive) {
   EXPECT_EQ(untouched.target->Pixel(10, 10), RGB(255, 255, 255));
 }
 
+TEST(FrameControls, CheckBoxSunkenTickedAndGreyed) {
+  const COLORREF window = GetSysColor(COLOR_WINDOW), face = GetSysColor(COLOR_BTNFACE), ink = GetSysColor(COLOR_WINDOWTEXT),
+                 shadow = GetSysColor(COLOR_BTNSHADOW), ground = RGB(0, 200, 0);
+  struct Pixel {
+    int x, y;
+    COLORREF colour;
+  };
+  // An 18 x 22 rectangle at (2, 2): a 12-pixel box from (2, 7) to (14, 19), its face (4, 9) to (12, 17);
+  // the tick's short arm starts at (5, 12..14), turns at (7, 14..16) and ends at (10, 11..13).
+  struct Case {
+    UINT state;
+    std::vector<Pixel> pixels;
+  } cases[] = {
+      {0,
+       {{2, 7, shadow}, {13, 18, GetSysColor(COLOR_BTNHIGHLIGHT)}, {3, 8, GetSysColor(COLOR_3DDKSHADOW)},
+        {12, 17, GetSysColor(COLOR_3DLIGHT)}, {7, 15, window}, {5, 9, window}, {2, 6, ground}}},
+      {DFCS_CHECKED, {{5, 12, ink}, {5, 14, ink}, {5, 15, window}, {7, 16, ink}, {10, 11, ink}, {10, 10, window}, {5, 9, window}}},
+      {DFCS_CHECKED | DFCS_INACTIVE, {{5, 9, face}, {7, 15, shadow}, {10, 12, shadow}}},
+      {DFCS_INACTIVE, {{5, 9, face}, {7, 15, face}}},
+  };
+  for (const Case& k : cases) {
+    Canvas c(24, 26, ground);
+    RECT r{2, 2, 20, 24};
+    ASSERT_TRUE(DrawFrameControl(c.dc.m_hDC, &r, DFC_BUTTON, DFCS_BUTTONCHECK | k.state));
+    for (const Pixel& p : k.pixels) EXPECT_EQ(c.target->Pixel(p.x, p.y), p.colour) << k.state << ": " << p.x << "," << p.y;
+    // Right of the box and below it, the rectangle keeps what was there.
+    EXPECT_EQ(c.target->Pixel(16, 12), ground);
+    EXPECT_EQ(c.target->Pixel(8, 20), ground);
+  }
+  // A rectangle no larger than the gap draws nothing.
+  Canvas small(10, 10);
+  RECT tiny{0, 0, 6, 20};
+  EXPECT_TRUE(DrawFrameControl(small.dc.m_hDC, &tiny, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED));
+  EXPECT_EQ(small.target->Pixel(0, 5), RGB(255, 255, 255));
+}
+
 }  // namespace

@@ -140,6 +140,86 @@ TEST(GridDrawing, ATextRunsOnIntoAnEmptyCellOnItsRightButNotIntoAFilledOne) {
   EXPECT_NE(overlapping->Pixel(39, 21), GetSysColor(COLOR_WINDOW));
 }
 
+// One object for every cell of its number, told by the source about each cell as the source fills it.
+class DescribedType : public CUGCellType {
+ public:
+  void OnDraw(CDC*, RECT*, int col, int, CUGCell*, int, int) override { m_drawn.emplace_back(col, m_description); }
+  int m_description = -1;
+  std::vector<std::pair<int, int>> m_drawn;  // the column drawn and the description it was drawn with
+};
+
+class DescribingSource : public CUGDataSource {
+ public:
+  explicit DescribingSource(DescribedType& type) : m_type(type) {}
+  int GetCell(int col, long row, CUGCell* cell) override {
+    if (row < 0) return -1;
+    cell->SetCellType(m_type.GetID());
+    m_type.m_description = col * 10;
+    return 0;
+  }
+  DescribedType& m_type;
+};
+
+TEST(GridDrawing, ACellIsReadJustBeforeItIsDrawnSoAOneObjectTypeDescribesTheRightCell) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  CUGCtrl grid;
+  gridtest::GridWindow window(grid);
+  DescribedType type;
+  grid.AddCellType(&type);
+  DescribingSource source(type);
+  grid.SetGridUsingDataSource(grid.AddDataSource(&source));
+  grid.SetNumberCols(3);
+  grid.SetNumberRows(1);
+  PaintedArea(grid);
+  EXPECT_EQ(type.m_drawn, (std::vector<std::pair<int, int>>{{0, 0}, {1, 10}, {2, 20}}));
+}
+
+// Draws its border and then fills what the border left inside, in place: the rectangle it is handed shrinks.
+class ShrinkingType : public CUGCellType {
+ public:
+  void OnDraw(CDC* dc, RECT* rect, int, int, CUGCell* cell, int, int) override {
+    DrawBorder(dc, rect, cell);
+    dc->FillSolidRect(rect, RGB(0, 160, 0));
+  }
+};
+
+TEST(GridDrawing, HeadingsStartAtTheirColumnsEvenWhenATypeShrinksItsRectangle) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  CUGCtrl grid;
+  gridtest::GridWindow window(grid);
+  ShrinkingType shrinking;
+  const int type = grid.AddCellType(&shrinking);
+  grid.SetNumberCols(3);
+  grid.SetNumberRows(2);
+  for (int c = 0; c < 3; ++c) grid.SetColWidth(c, 40);
+  grid.SetSH_NumberCols(2);
+  grid.SetColWidth(-2, 30);
+  grid.SetColWidth(-1, 30);
+  const auto shrinkCell = [&](int col, long row) {
+    CUGCell cell;
+    grid.GetCell(col, row, &cell);
+    cell.SetCellType(type);
+    grid.SetCell(col, row, &cell);
+  };
+  for (int c = 0; c < 3; ++c) shrinkCell(c, -1);
+  for (long r = 0; r < 2; ++r) shrinkCell(-2, r);
+  const auto Paint = [&](UGPart part) {
+    const CSize size = gridtest::PlaceInGrid(grid, part).Size();
+    auto picture = std::make_shared<gdi::ImageTarget>(size.cx, size.cy);
+    CDC dc;
+    dc.CreateOnTarget(picture);
+    grid.PaintPart(part, dc);
+    return picture;
+  };
+  // Each raised heading's white left edge stands at its column's left: 40 and 80 across, 30 in the side.
+  const auto top = Paint(UGPart::kTopHeading);
+  for (int x : {40, 80}) EXPECT_EQ(top->Pixel(x, 5), GetSysColor(COLOR_BTNHIGHLIGHT)) << x;
+  EXPECT_EQ(top->Pixel(39, 5), GetSysColor(COLOR_BTNSHADOW));
+  const auto side = Paint(UGPart::kSideHeading);
+  EXPECT_EQ(side->Pixel(30, 5), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(side->Pixel(29, 5), GetSysColor(COLOR_BTNSHADOW));
+}
+
 // Headings in their own colours, five rows of mixed heights, a cell of each border style, a text running on.
 class ShowcaseGrid : public CUGCtrl {
  public:

@@ -11,6 +11,7 @@
 #include <wx/dateevt.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/uiaction.h>
 
@@ -20,6 +21,7 @@
 #include "platform/mfc/control_notify.h"
 #include "platform/mfc/date_time_ctrl.h"
 #include "platform/mfc/image_list.h"
+#include "platform/mfc/list_box.h"
 #include "platform/mfc/list_ctrl.h"
 #include "platform/mfc/month_cal_ctrl.h"
 #include "platform/mfc/progress_ctrl.h"
@@ -496,6 +498,40 @@ TEST_F(Controls, ImageListCutsStripsAndLeavesTheMaskColourOut) {
   unmasked.Add(&strip, RGB(255, 0, 255));
   ASSERT_TRUE(unmasked.Draw(&c.dc, 1, CPoint(0, 0), ILD_NORMAL));
   EXPECT_EQ(c.target->Pixel(0, 0), RGB(255, 0, 255));  // without ILC_MASK every colour is drawn
+}
+
+TEST_F(Controls, AListBoxMadeAtRunTimeFindsItemsByTheirBeginningAndScrollsToOne) {
+  CListBox list;
+  ASSERT_TRUE(list.Create(kChild | WS_BORDER | WS_VSCROLL, CRect(10, 10, 200, 90), &m_host, 123));
+  EXPECT_FALSE(list.Create(kChild, CRect(0, 0, 10, 10), &m_host, 124)) << "a list box has one window";
+  EXPECT_EQ(m_host.GetDlgItem(123), &list);
+  for (const wchar_t* item : {L"Alpha", L"beta", L"Beta two", L"Gamma", L"Delta", L"Epsilon", L"Zeta", L"Eta",
+                              L"Theta", L"Iota", L"Kappa", L"Lambda"})
+    list.AddString(item);
+  list.SetItemData(3, 77);
+  struct Find {
+    int start;
+    const wchar_t* text;
+    int found;
+  } finds[] = {{-1, L"be", 1}, {-1, L"BETA T", 2}, {1, L"be", 2}, {2, L"be", 1}, {-1, L"", 0}, {-1, L"zz", LB_ERR},
+               {-1, L"Alphabet", LB_ERR}};
+  for (const Find& f : finds) EXPECT_EQ(list.FindString(f.start, f.text), f.found) << f.start << " " << f.text;
+  EXPECT_EQ(list.FindStringExact(-1, L"BETA"), 1);
+  CString text;
+  list.GetText(2, text);
+  EXPECT_EQ(text, CString(L"Beta two"));
+  EXPECT_EQ(list.GetItemData(3), DWORD_PTR{77});
+  EXPECT_EQ(list.SetCurSel(5), 5);
+  EXPECT_EQ(list.GetCurSel(), 5);
+
+  EXPECT_EQ(list.SetTopIndex(5), 0);  // the last items cannot come to the top of a list this short
+  mfctest::Pump(30);
+  EXPECT_EQ(static_cast<wxListBox*>(list.GetWx())->GetTopItem(), 5);
+  EXPECT_EQ(list.SetTopIndex(12), LB_ERR);
+  list.ResetContent();
+  EXPECT_EQ(list.GetCount(), 0);
+  EXPECT_EQ(list.FindString(-1, L""), LB_ERR);
+  list.DestroyWindow();
 }
 
 TEST_F(Controls, AWindowWithEachControl) {
