@@ -70,16 +70,16 @@ TEST_P(SortOrders, EachSortUsesTheModeItLeavesInTheColumn) {
   EXPECT_EQ(m_doc->m_columns.GetSortColumnID(), c.column);
 }
 
-const std::vector<std::wstring> kUp{L"Early", L"Tie 1", L"Tie 2", L"Tie 3", L"Late"},
-    kDown{L"Late", L"Tie 1", L"Tie 2", L"Tie 3", L"Early"};
+const std::vector<std::wstring> kAscendingNames{L"Early", L"Tie 1", L"Tie 2", L"Tie 3", L"Late"},
+    kDescendingNames{L"Late", L"Tie 1", L"Tie 2", L"Tie 3", L"Early"};
 
 INSTANTIATE_TEST_SUITE_P(
     Sorts, SortOrders,
     testing::Values(
-        OrderCase{"FirstClickOnAnAscendingColumnSortsDescending", EP_START_DATE, 1, {false}, {kDown}, 2},
-        OrderCase{"SecondClickSortsAscendingAgain", EP_START_DATE, 1, {false, false}, {kDown, kUp}, 1},
-        OrderCase{"KeptAscendingModeSortsAscending", EP_START_DATE, 1, {true}, {kUp}, 1},
-        OrderCase{"KeptDescendingModeSortsDescending", EP_START_DATE, 2, {true}, {kDown}, 2},
+        OrderCase{"FirstClickOnAnAscendingColumnSortsDescending", EP_START_DATE, 1, {false}, {kDescendingNames}, 2},
+        OrderCase{"SecondClickSortsAscendingAgain", EP_START_DATE, 1, {false, false}, {kDescendingNames, kAscendingNames}, 1},
+        OrderCase{"KeptAscendingModeSortsAscending", EP_START_DATE, 1, {true}, {kAscendingNames}, 1},
+        OrderCase{"KeptDescendingModeSortsDescending", EP_START_DATE, 2, {true}, {kDescendingNames}, 2},
         OrderCase{"ByNameTiesNone", EP_NAME, 2, {false},
                   {{L"Early", L"Late", L"Tie 1", L"Tie 2", L"Tie 3"}}, 1}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
