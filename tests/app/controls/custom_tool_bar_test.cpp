@@ -175,6 +175,15 @@ TEST_F(ToolBar, HidingASeparatorByItsIdAndAskingWhetherButtonsShow) {
   EXPECT_TRUE(bar.IsButtonHidden(1));
   EXPECT_FALSE(bar.HideButtonAt(1, FALSE));
   EXPECT_FALSE(bar.IsButtonHidden(1));
+  // Spacers share their id; by position each is itself.
+  const TBBUTTON spacer = CCustomToolBar::MakeSpacer(12);
+  bar.GetToolBarCtrl().InsertButton(0, &spacer);
+  bar.GetToolBarCtrl().InsertButton(0, &spacer);
+  EXPECT_FALSE(bar.HideButtonAt(1, TRUE));
+  EXPECT_FALSE(bar.IsButtonHidden(0));
+  EXPECT_TRUE(bar.IsButtonHidden(1));
+  EXPECT_FALSE(bar.HideButtonAt(0, TRUE));
+  EXPECT_TRUE(bar.IsButtonHidden(0));
 
   struct Case {
     UINT first, last;
