@@ -1,4 +1,5 @@
-// The toolbar base's tooltips: the hit test that names the tool under the mouse, and showing its text.
+// The toolbar base's tooltips: the hit test that names the tool under the mouse, and showing its text;
+// and the buttons' control's messages.
 #include "app/controls/custom_tool_bar.h"
 
 #include <wx/window.h>
@@ -9,7 +10,9 @@
 
 const CMessageMap* CCustomToolBar::CButtons::GetThisMessageMap() {
   static const CMessageMap map{CToolBarCtrl::GetThisMessageMap(),
-                               {msgmap::Mouse(WM_MOUSEMOVE, &CCustomToolBar::CButtons::OnMouseMove)}};
+                               {msgmap::Mouse(WM_MOUSEMOVE, &CCustomToolBar::CButtons::OnMouseMove),
+                                msgmap::Paint(&CCustomToolBar::CButtons::OnPaint),
+                                msgmap::NotifyReflect(NM_CUSTOMDRAW, &CCustomToolBar::CButtons::OnCustomDraw)}};
   return &map;
 }
 

@@ -1,69 +1,76 @@
 // The toolbar base's idle update: each button and each control-carrying separator asks the command
-// routing for its state, and the carried controls follow their separators.
+// routing for its state, the carried controls follow their separators, and the controls the bar holds
+// ask for theirs.
 #include "app/controls/custom_tool_bar.h"
+
+#include <wx/window.h>
 
 #include "platform/mfc/frame_wnd.h"
 
 namespace {
 
-// The update question for one toolbar entry: enabling, checking and pressing change its record.
-class CToolCmdUI : public CCmdUI {
+// The update question for a control the bar holds: the answers enable it and set its text.
+class CHeldControlCmdUI : public CCmdUI {
  public:
-  CToolCmdUI(CCustomToolBar& bar, CToolBarCtrl& ctrl) : m_ctrl(ctrl) { m_pOther = &bar; }
-
+  explicit CHeldControlCmdUI(CWnd& control) { m_pOther = &control; }
   void Enable(BOOL on) override {
     m_bEnableChanged = TRUE;
-    UINT state = State();
-    state = on ? state | TBSTATE_ENABLED : (state & ~(TBSTATE_ENABLED | TBSTATE_PRESSED));
-    Write(state, Style());
+    m_pOther->EnableWindow(on);
   }
-  void SetCheck(int check) override {
-    UINT state = State() & ~(TBSTATE_CHECKED | TBSTATE_INDETERMINATE);
-    if (check == 1) state |= TBSTATE_CHECKED;
-    if (check == 2) state |= TBSTATE_INDETERMINATE;
-    Write(state, static_cast<BYTE>(Style() | TBSTYLE_CHECK));
-  }
-  void SetText(const wchar_t*) override {}
-
- private:
-  UINT State() const {
-    TBBUTTON b{};
-    m_ctrl.GetButton(static_cast<int>(m_nIndex), &b);
-    return b.fsState;
-  }
-  BYTE Style() const {
-    TBBUTTON b{};
-    m_ctrl.GetButton(static_cast<int>(m_nIndex), &b);
-    return b.fsStyle;
-  }
-  // Only a changed record is written, so an idle pass that changes nothing repaints nothing.
-  void Write(UINT state, BYTE style) {
-    TBBUTTON b{};
-    if (!m_ctrl.GetButton(static_cast<int>(m_nIndex), &b)) return;
-    if (b.fsState == state && b.fsStyle == style) return;
-    b.fsState = static_cast<BYTE>(state);
-    b.fsStyle = style;
-    m_ctrl.DeleteButton(static_cast<int>(m_nIndex));
-    m_ctrl.InsertButton(static_cast<int>(m_nIndex), &b);
-  }
-
-  CToolBarCtrl& m_ctrl;
+  void SetCheck(int) override {}
+  void SetText(const wchar_t* text) override { m_pOther->SetWindowText(text ? text : L""); }
 };
 
 }  // namespace
 
+void CToolCmdUI::Enable(BOOL on) {
+  m_bEnableChanged = TRUE;
+  CToolBarCtrl& ctrl = Bar().GetToolBarCtrl();
+  TBBUTTON b{};
+  if (!ctrl.GetButton(static_cast<int>(m_nIndex), &b)) return;
+  b.fsState = static_cast<BYTE>(on ? b.fsState | TBSTATE_ENABLED : b.fsState & ~(TBSTATE_ENABLED | TBSTATE_PRESSED));
+  Bar().RewriteButton(static_cast<int>(m_nIndex), b);
+}
+
+void CToolCmdUI::SetCheck(int check) {
+  CToolBarCtrl& ctrl = Bar().GetToolBarCtrl();
+  TBBUTTON b{};
+  if (!ctrl.GetButton(static_cast<int>(m_nIndex), &b)) return;
+  b.fsState &= static_cast<BYTE>(~(TBSTATE_CHECKED | TBSTATE_INDETERMINATE));
+  if (check == 1) b.fsState |= TBSTATE_CHECKED;
+  if (check == 2) b.fsState |= TBSTATE_INDETERMINATE;
+  b.fsStyle |= TBSTYLE_CHECK;
+  Bar().RewriteButton(static_cast<int>(m_nIndex), b);
+}
+
 void CCustomToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {
-  CToolCmdUI state(*this, m_ctrl);
+  CToolCmdUI state(*this);
   for (int i = 0; i < m_ctrl.GetButtonCount(); ++i) {
     TBBUTTON b{};
     m_ctrl.GetButton(i, &b);
-    const bool separator = b.fsStyle == TBSTYLE_SEP;
-    if (separator && b.idCommand <= 0) continue;
+    if (b.fsStyle == TBSTYLE_SEP && b.idCommand <= 0) continue;
     state.m_nID = static_cast<UINT>(b.idCommand);
     state.m_nIndex = static_cast<UINT>(i);
+    // The bar's own update handler answers before the frame's routing.
+    if (CWnd::OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state)) continue;
     state.DoUpdate(target, disableIfNoHandler);
   }
   PlaceCarriedControls();
+  UpdateCarriedControls(target, disableIfNoHandler);
+}
+
+void CCustomToolBar::UpdateCarriedControls(CFrameWnd* target, BOOL) {
+  if (!m_ctrl.GetWx() || !target) return;
+  for (wxWindow* child : m_ctrl.GetWx()->GetChildren()) {
+    CWnd* control = CWnd::FromHandlePermanent(HandleOf(child));
+    const UINT id = control ? static_cast<UINT>(control->GetDlgCtrlID()) : 0;
+    if (!id || id == 0xFFFF) continue;
+    CHeldControlCmdUI state(*control);
+    state.m_nID = id;
+    if (m_ctrl.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state)) continue;
+    // As a dialog's controls: only a command's handler changes them, none disables them.
+    state.DoUpdate(target, FALSE);
+  }
 }
 
 void CCustomToolBar::PlaceCarriedControls() {

@@ -23,8 +23,6 @@ constexpr Entry kEntries[] = {
 };
 // The strips count 23 pictures, which sets the picture width; the publish picture is a 24th.
 constexpr int kImageCount = 23;
-// An ordinary separator's width.
-constexpr int kSeparatorWidth = 8;
 
 }  // namespace
 
@@ -39,7 +37,7 @@ void CStdToolBar::SetupButtons() {
   for (size_t i = 0; i < std::size(kEntries); ++i) {
     const Entry& e = kEntries[i];
     buttons[i].idCommand = e.command;
-    buttons[i].iBitmap = e.command ? e.image : kSeparatorWidth;
+    buttons[i].iBitmap = e.command ? e.image : kToolBarSeparatorWidth;
     buttons[i].fsState = e.command ? TBSTATE_ENABLED : 0;
     buttons[i].fsStyle = e.command ? TBSTYLE_BUTTON : TBSTYLE_SEP;
   }

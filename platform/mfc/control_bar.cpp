@@ -65,6 +65,10 @@ CSize CControlBar::CalcFixedLayout(BOOL, BOOL) {
   return {0, GetWx()->GetBestSize().y};
 }
 
+CSize CControlBar::CalcDynamicLayout(int, DWORD mode) {
+  return CalcFixedLayout((mode & LM_STRETCH) != 0, (mode & LM_HORZ) != 0);
+}
+
 BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) {
   if (!parent || !parent->m_hWnd) return FALSE;
   auto* tools = new wxToolBar(parent->GetWx(), WxId(id), wxDefaultPosition, wxDefaultSize,

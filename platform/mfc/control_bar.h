@@ -12,6 +12,10 @@ class CFrameWnd;
 inline constexpr DWORD CBRS_TOP = 0x2000, CBRS_BOTTOM = 0x8000, CBRS_TOOLTIPS = 0x0010, CBRS_FLYBY = 0x0020,
                        CBRS_BORDER_BOTTOM = 0x0800, CBRS_BORDER_TOP = 0x0200, CBRS_SIZE_DYNAMIC = 0x0400,
                        CBRS_ALIGN_ANY = 0xF000;
+// What a dynamic layout is asked for: stretched, horizontal, the width last used by a floating bar,
+// docked across or upright, length as a height, and whether the layout is to be applied.
+inline constexpr DWORD LM_STRETCH = 0x01, LM_HORZ = 0x02, LM_MRUWIDTH = 0x04, LM_HORZDOCK = 0x08, LM_VERTDOCK = 0x10,
+                       LM_LENGTHY = 0x20, LM_COMMIT = 0x40;
 
 class CControlBar : public CWnd {
   VZ_DECLARE_DYNAMIC(CControlBar)
@@ -21,6 +25,8 @@ class CControlBar : public CWnd {
   DWORD m_dwBarStyle = CBRS_TOP;
   // The bar's size across its edge: its height for a top or bottom bar.
   virtual CSize CalcFixedLayout(BOOL stretch, BOOL horizontal);
+  // The size for a length (-1 for none) and an LM_ mode; a bar of a fixed size answers its fixed layout.
+  virtual CSize CalcDynamicLayout(int length, DWORD mode);
   virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {}
   void SetHeight(int height) { m_nHeight = height; }
 

@@ -252,7 +252,10 @@ void CFrameWnd::RecalcLayout(BOOL) {
   GetClientRect(&r);
   for (CControlBar* bar : m_listControlBars) {
     if (!bar->IsWindowVisible()) continue;
-    const CSize size = bar->CalcFixedLayout(TRUE, TRUE);
+    // A bar that sizes itself lays itself out for the frame's width and applies that layout.
+    const CSize size = (bar->m_dwBarStyle & CBRS_SIZE_DYNAMIC)
+                           ? bar->CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK | LM_COMMIT)
+                           : bar->CalcFixedLayout(TRUE, TRUE);
     if (bar->m_dwBarStyle & CBRS_BOTTOM) {
       bar->MoveWindow(r.left, r.bottom - size.cy, r.Width(), size.cy);
       r.bottom -= size.cy;

@@ -1,6 +1,7 @@
 // The toolbar control: its buttons' layout, painting and mouse.
 #include "platform/mfc/tool_bar_ctrl.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <wx/window.h>
@@ -22,6 +23,8 @@ const CMessageMap* CToolBarCtrl::GetThisMessageMap() {
                                    msgmap::Mouse(WM_MOUSEMOVE, &CToolBarCtrl::OnMouseMove),
                                    msgmap::Mouse(WM_LBUTTONUP, &CToolBarCtrl::OnLButtonUp),
                                    msgmap::CaptureChanged(&CToolBarCtrl::OnCaptureChanged),
+                                   msgmap::Message(TB_SETEXTENDEDSTYLE, &CToolBarCtrl::OnSetExtendedStyle),
+                                   msgmap::Message(TB_GETEXTENDEDSTYLE, &CToolBarCtrl::OnGetExtendedStyle),
                                }};
   return &map;
 }
@@ -96,18 +99,46 @@ int CToolBarCtrl::CommandToIndex(UINT id) const {
 BOOL CToolBarCtrl::GetItemRect(int index, LPRECT rect) const {
   if (!rect || index < 0 || index >= GetButtonCount()) return FALSE;
   if (m_buttons[static_cast<size_t>(index)].fsState & TBSTATE_HIDDEN) return FALSE;
-  // Buttons stand side by side; hidden ones take no room.
-  int x = 0;
-  for (int i = 0; i < index; ++i) {
-    const TBBUTTON& b = m_buttons[static_cast<size_t>(i)];
-    if (b.fsState & TBSTATE_HIDDEN) continue;
-    x += IsSeparator(b) ? b.iBitmap : m_buttonSize.cx;
-  }
-  const TBBUTTON& b = m_buttons[static_cast<size_t>(index)];
-  const int width = IsSeparator(b) ? b.iBitmap : m_buttonSize.cx;
-  *rect = CRect(x, 0, x + width, m_buttonSize.cy);
+  *rect = Places()[static_cast<size_t>(index)];
   return TRUE;
 }
+
+int CToolBarCtrl::DropDownArrowWidth() { return (GetSystemMetrics(SM_CYMENUCHECK) * 2 + 2) / 3; }
+
+int CToolBarCtrl::ButtonWidth(const TBBUTTON& b) const {
+  if (IsSeparator(b)) return b.iBitmap;
+  const bool arrow = (b.fsStyle & TBSTYLE_DROPDOWN) && (m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS);
+  return m_buttonSize.cx + (arrow ? DropDownArrowWidth() : 0);
+}
+
+std::vector<CRect> CToolBarCtrl::Places() const {
+  // Buttons stand side by side and hidden ones take no room; a wrapping one ends its row, and a wrapping
+  // separator leaves its height (two thirds of its width unless flat) below the row.
+  std::vector<CRect> places(m_buttons.size());
+  const bool flat = (GetStyle() & TBSTYLE_FLAT) != 0;
+  int x = 0, y = 0;
+  for (size_t i = 0; i < m_buttons.size(); ++i) {
+    const TBBUTTON& b = m_buttons[i];
+    if (b.fsState & TBSTATE_HIDDEN) continue;
+    const int width = ButtonWidth(b);
+    places[i] = CRect(x, y, x + width, y + m_buttonSize.cy);
+    x += width;
+    if (!(b.fsState & TBSTATE_WRAP)) continue;
+    x = 0;
+    y += m_buttonSize.cy + (IsSeparator(b) ? (flat ? b.iBitmap : b.iBitmap * 2 / 3) : 0);
+  }
+  return places;
+}
+
+DWORD CToolBarCtrl::SetExtendedStyle(DWORD exStyle) {
+  std::swap(m_dwExStyle, exStyle);
+  Invalidate();
+  return exStyle;
+}
+
+LRESULT CToolBarCtrl::OnSetExtendedStyle(WPARAM, LPARAM exStyle) { return SetExtendedStyle(static_cast<DWORD>(exStyle)); }
+
+LRESULT CToolBarCtrl::OnGetExtendedStyle(WPARAM, LPARAM) { return m_dwExStyle; }
 
 CImageList* CToolBarCtrl::SetImageList(CImageList* images) {
   std::swap(m_pImages, images);
@@ -134,10 +165,18 @@ BOOL CToolBarCtrl::SetButtonSize(CSize size) {
   return TRUE;
 }
 
+BOOL CToolBarCtrl::SetBitmapSize(CSize size) {
+  if (size.cx <= 0 || size.cy <= 0) return FALSE;
+  m_bitmapSize = size;
+  return TRUE;
+}
+
 void CToolBarCtrl::AutoSize() {
   if (!m_hWnd) return;
+  int height = m_buttonSize.cy;
+  for (const CRect& place : Places()) height = std::max(height, static_cast<int>(place.bottom));
   const wxSize now = GetWx()->GetSize();
-  GetWx()->SetSize(now.x, m_buttonSize.cy);
+  GetWx()->SetSize(now.x, height);
 }
 
 int CToolBarCtrl::GetState(int id) const {
@@ -168,7 +207,7 @@ int CToolBarCtrl::ButtonAt(CPoint point) const {
   return -1;
 }
 
-void CToolBarCtrl::DrawButton(CDC& dc, int index, const CRect& place) const {
+void CToolBarCtrl::DrawButton(CDC& dc, int index, const CRect& place, COLORREF face) const {
   const TBBUTTON& b = m_buttons[static_cast<size_t>(index)];
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
   if (IsSeparator(b)) {
@@ -180,8 +219,18 @@ void CToolBarCtrl::DrawButton(CDC& dc, int index, const CRect& place) const {
   const bool enabled = (b.fsState & TBSTATE_ENABLED) != 0;
   const bool sunken = (b.fsState & (TBSTATE_PRESSED | TBSTATE_CHECKED)) != 0 || (index == m_nPressed && index == m_nHot);
   const bool raised = !sunken && enabled && index == m_nHot;
+  // A flat button shows the bar behind it; a raised one has the face colour.
   if (b.fsState & TBSTATE_CHECKED) dc.FillSolidRect(&place, kCheckedFace);
+  else if (!(GetStyle() & TBSTYLE_FLAT)) dc.FillSolidRect(&place, face);
   if (sunken || raised) Edge(dc, place, sunken ? shadow : light, sunken ? light : shadow);
+  CRect picture = place;
+  if (place.Width() > m_buttonSize.cx) {
+    // The drop-down arrow's strip at the right: a small triangle pointing down.
+    picture.right = picture.left + m_buttonSize.cx;
+    const COLORREF arrow = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW);
+    const int middle = (picture.right + place.right) / 2, top = place.top + place.Height() / 2 - 1;
+    for (int row = 0; row < 3; ++row) dc.FillSolidRect(middle - 2 + row, top + row, 5 - 2 * row, 1, arrow);
+  }
   const CImageList* images = m_pImages;
   if (!enabled && m_pDisabled) images = m_pDisabled;
   else if (raised && m_pHot) images = m_pHot;
@@ -190,18 +239,37 @@ void CToolBarCtrl::DrawButton(CDC& dc, int index, const CRect& place) const {
   images->GetIconSize(&cx, &cy);
   // Centred, and a pixel down and right while pushed in.
   const int shift = sunken ? 1 : 0;
-  images->Draw(&dc, b.iBitmap, CPoint(place.left + (place.Width() - cx) / 2 + shift, place.top + (place.Height() - cy) / 2 + shift),
+  images->Draw(&dc, b.iBitmap,
+               CPoint(picture.left + (picture.Width() - cx) / 2 + shift, picture.top + (picture.Height() - cy) / 2 + shift),
                ILD_TRANSPARENT);
 }
 
 void CToolBarCtrl::OnPaint() {
   CPaintDC dc(this);
+  PaintButtons(dc);
+}
+
+LRESULT CToolBarCtrl::NotifyDraw(NMTBCUSTOMDRAW& draw, DWORD stage, const CRect& client) {
+  draw.nmcd.dwDrawStage = stage;
+  draw.nmcd.rc = client;
+  return mfc_detail::SendNotify(*this, draw.nmcd.hdr, NM_CUSTOMDRAW);
+}
+
+void CToolBarCtrl::PaintButtons(CDC& dc) {
   CRect client;
   GetClientRect(&client);
-  dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+  NMTBCUSTOMDRAW draw{};
+  draw.nmcd.hdc = dc.m_hDC;
+  draw.clrBtnFace = GetSysColor(COLOR_BTNFACE);
+  const bool customErase = (GetStyle() & TBSTYLE_CUSTOMERASE) != 0;
+  if (!customErase || !(NotifyDraw(draw, CDDS_PREERASE, client) & CDRF_SKIPDEFAULT)) {
+    dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+  }
+  if (NotifyDraw(draw, CDDS_PREPAINT, client) & CDRF_SKIPDEFAULT) return;
+  const std::vector<CRect> places = Places();
   for (int i = 0; i < GetButtonCount(); ++i) {
-    CRect place;
-    if (GetItemRect(i, &place)) DrawButton(dc, i, place);
+    const CRect& place = places[static_cast<size_t>(i)];
+    if (!(m_buttons[static_cast<size_t>(i)].fsState & TBSTATE_HIDDEN)) DrawButton(dc, i, place, draw.clrBtnFace);
   }
 }
 

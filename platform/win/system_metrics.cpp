@@ -40,6 +40,8 @@ int GetSystemMetrics(int index) {
     case SM_CYEDGE: return 2;
     case SM_CXDRAG:
     case SM_CYDRAG: return 4;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return 13;
     default: return 0;
   }
 }

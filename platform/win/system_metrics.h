@@ -30,6 +30,8 @@ inline constexpr int SM_CXFRAME = 32, SM_CYFRAME = 33;
 inline constexpr int SM_CXEDGE = 45, SM_CYEDGE = 46;
 // How far the pointer moves with a button down before the move is a drag.
 inline constexpr int SM_CXDRAG = 68, SM_CYDRAG = 69;
+// The check mark of a menu item.
+inline constexpr int SM_CXMENUCHECK = 71, SM_CYMENUCHECK = 72;
 
 // 0 for an index without a colour.
 COLORREF GetSysColor(int index);

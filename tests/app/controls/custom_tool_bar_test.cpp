@@ -2,17 +2,22 @@
 // buttons and separators, and the controls that separators carry.
 #include "app/controls/custom_tool_bar.h"
 
+#include <cstring>
 #include <vector>
 
 #include "app/controls/std_tool_bar.h"
+#include "app/resources/program_pictures.h"
+#include "platform/mfc/edit.h"
 #include "platform/mfc/progress_ctrl.h"
 #include "platform/mfc/static_ctrl.h"
+#include "platform/mfc/win_app.h"
+#include "platform/res/resources.h"
 #include "tests/app/controls/control_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
-constexpr UINT kText = 500, kProgress = 501, kFirst = 100, kSecond = 101;
+constexpr UINT kText = 500, kProgress = 501, kFirst = 100, kSecond = 101, kCarrier = 7;
 
 // A button, a text placeholder, an ordinary separator, a progress placeholder and a button.
 class CTestBar : public CCustomToolBar {
@@ -156,6 +161,140 @@ TEST_F(ToolBar, AStaticTextIsAsWideAsItsWidthOrItsTextWithItsMargin) {
   EXPECT_EQ(Item(bar, kText).Width(), 354);
   EXPECT_EQ(Place(bar, text).Width(), 354);
   EXPECT_EQ(Place(bar, text).left, Item(bar, kText).left);
+}
+
+TEST_F(ToolBar, HidingASeparatorByItsIdAndAskingWhetherButtonsShow) {
+  CTestBar bar;
+  ASSERT_TRUE(bar.CreateEx(m_frame));
+  bar.SetupButtons();
+  const TBBUTTON carrier{20, static_cast<int>(kCarrier), TBSTATE_ENABLED, TBSTYLE_SEP, {}, 0, 0};
+  bar.GetToolBarCtrl().InsertButton(1, &carrier);
+  EXPECT_FALSE(bar.HideButton(kCarrier, TRUE)) << "a separator answers 0";
+  EXPECT_TRUE(bar.IsButtonHidden(1));
+  EXPECT_FALSE(bar.HideButton(kCarrier, TRUE)) << "and again, unchanged";
+  EXPECT_TRUE(bar.IsButtonHidden(1));
+  EXPECT_FALSE(bar.HideButtonAt(1, FALSE));
+  EXPECT_FALSE(bar.IsButtonHidden(1));
+  // Spacers share their id; by position each is itself.
+  const TBBUTTON spacer = CCustomToolBar::MakeSpacer(12);
+  bar.GetToolBarCtrl().InsertButton(0, &spacer);
+  bar.GetToolBarCtrl().InsertButton(0, &spacer);
+  EXPECT_FALSE(bar.HideButtonAt(1, TRUE));
+  EXPECT_FALSE(bar.IsButtonHidden(0));
+  EXPECT_TRUE(bar.IsButtonHidden(1));
+  EXPECT_FALSE(bar.HideButtonAt(0, TRUE));
+  EXPECT_TRUE(bar.IsButtonHidden(0));
+
+  struct Case {
+    UINT first, last;
+    bool hideFirst, hideSecond;
+    bool visible;
+  } cases[] = {
+      {kFirst, kSecond, true, false, true},
+      {kFirst, kSecond, false, true, true},
+      {kFirst, kSecond, true, true, false},
+      {kFirst, kFirst, true, false, false},
+      {900, 950, false, false, false},
+  };
+  for (const Case& c : cases) {
+    bar.HideButton(kFirst, c.hideFirst);
+    bar.HideButton(kSecond, c.hideSecond);
+    EXPECT_EQ(bar.IsAnyButtonVisible(c.first, c.last) != FALSE, c.visible) << c.first << "-" << c.last;
+  }
+}
+
+TEST_F(ToolBar, AnEditFieldStandsAtItsSeparatorsTopLeftAndOnlyComboBoxesDrop) {
+  CTestBar bar;
+  ASSERT_TRUE(bar.CreateEx(m_frame));
+  bar.SetupButtons();
+  CEdit field;
+  ASSERT_TRUE(bar.PlaceEditControl(field, kProgress, 90, 17, nullptr));
+  const CRect slot = Item(bar, kProgress);
+  EXPECT_EQ(slot.Width(), 90);
+  EXPECT_EQ(Place(bar, field), CRect(slot.TopLeft(), CSize(90, 17)));
+  EXPECT_TRUE(field.GetStyle() & WS_BORDER);
+  EXPECT_FALSE(bar.PlaceEditControl(field, kFirst, 90, 17, nullptr)) << "a button carries nothing";
+  CStatic text;
+  ASSERT_TRUE(bar.PlaceStaticControl(text, kText, 0, nullptr, 30));
+  EXPECT_FALSE(bar.IsComboDropped(kText)) << "a static is no combo box";
+  EXPECT_FALSE(bar.IsComboDropped(999)) << "nothing there";
+}
+
+// A toolbar resource: version, picture width and height, the count, then the ids.
+std::vector<uint8_t> ToolBarRecord(std::initializer_list<uint16_t> words) {
+  std::vector<uint8_t> bytes;
+  for (uint16_t w : words) {
+    bytes.push_back(static_cast<uint8_t>(w & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(w >> 8));
+  }
+  return bytes;
+}
+
+// A 32-bit picture strip of the size, stored top-down.
+std::vector<uint8_t> Strip(int width, int height) {
+  const BITMAPINFOHEADER h{40, width, -height, 1, 32, BI_RGB, static_cast<DWORD>(width * height * 4), 0, 0, 0, 0};
+  std::vector<uint8_t> block(40 + static_cast<size_t>(width * height * 4), 0x80);
+  std::memcpy(block.data(), &h, 40);
+  return block;
+}
+
+class ToolBarResource : public controltest::ControlFrame {
+ protected:
+  void SetUp() override {
+    ControlFrame::SetUp();
+    if (IsSkipped()) return;
+    m_resources.Add(RT_BITMAP, res::ResourceName{std::wstring(L"BAR")}, Strip(48, 15));
+    m_resources.Add(RT_BITMAP, res::ResourceName{std::wstring(L"BAR_HOT")}, Strip(48, 15));
+    res::RegisterResources(AfxGetInstanceHandle(), &m_resources);
+  }
+  void TearDown() override {
+    yarnlog::RegisterProgramPictures();
+    ControlFrame::TearDown();
+  }
+  res::ResourceTable m_resources;
+};
+
+TEST_F(ToolBarResource, TheResourceGivesTheButtonsTheirSizeAndPictures) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> record;
+    const wchar_t* hot;
+    bool loaded;
+    std::vector<int> ids;
+  } cases[] = {
+      {"two buttons and a separator", ToolBarRecord({1, 16, 15, 3, 100, 0, 101}), nullptr, true, {100, 0, 101}},
+      {"with the hot pictures", ToolBarRecord({1, 16, 15, 3, 100, 0, 101}), L"BAR_HOT", true, {100, 0, 101}},
+      {"cut short", ToolBarRecord({1, 16, 15, 3, 100, 0}), nullptr, false, {}},
+      {"no buttons", ToolBarRecord({1, 16, 15, 0}), nullptr, false, {}},
+      {"only a head", ToolBarRecord({1, 16}), nullptr, false, {}},
+  };
+  for (const Case& c : cases) {
+    m_resources.Add(RT_TOOLBAR, res::ResourceName{std::wstring(L"BAR")}, c.record);
+    CTestBar bar;
+    ASSERT_TRUE(bar.CreateEx(m_frame)) << c.name;
+    EXPECT_EQ(bar.LoadToolBar(L"BAR", nullptr, c.hot) != FALSE, c.loaded) << c.name;
+    std::vector<int> ids;
+    const CToolBarCtrl& ctrl = bar.GetToolBarCtrl();
+    for (int i = 0; i < ctrl.GetButtonCount(); ++i) {
+      TBBUTTON b{};
+      ctrl.GetButton(i, &b);
+      ids.push_back(b.idCommand);
+      EXPECT_EQ(b.fsStyle, b.idCommand ? TBSTYLE_BUTTON : TBSTYLE_SEP) << c.name;
+    }
+    EXPECT_EQ(ids, c.ids) << c.name;
+    if (!c.loaded) continue;
+    EXPECT_EQ(ctrl.GetButtonSize(), CSize(16 + 7, 15 + 7)) << c.name;
+    EXPECT_EQ(ctrl.GetBitmapSize(), CSize(16, 15)) << c.name;
+    TBBUTTON second{};
+    ctrl.GetButton(2, &second);
+    EXPECT_EQ(second.iBitmap, 1) << "pictures count buttons only";
+  }
+  CTestBar bar;
+  ASSERT_TRUE(bar.CreateEx(m_frame));
+  EXPECT_FALSE(bar.LoadToolBar(L"NONE", nullptr, nullptr)) << "a missing resource";
+  m_resources.Add(RT_TOOLBAR, res::ResourceName{std::wstring(L"NOPICTURES")}, ToolBarRecord({1, 16, 15, 1, 100}));
+  EXPECT_FALSE(bar.LoadToolBar(L"NOPICTURES", nullptr, nullptr)) << "no bitmap of any of the names";
+  EXPECT_EQ(bar.GetToolBarCtrl().GetButtonCount(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The toolbar control: where its buttons stand, what a click does to push, check and check-group
 // buttons, which pictures it draws, and the clicks its parent hears.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
@@ -15,14 +17,40 @@ inline constexpr int ID_NEW = 57600, ID_BOLD = 1201, ID_LEFT = 1202, ID_RIGHT = 
 inline constexpr COLORREF kRed = RGB(200, 0, 0), kGreen = RGB(0, 160, 0), kBlue = RGB(0, 0, 200),
                           kGrey = RGB(128, 128, 128);
 
-// The parent: every command with its sender.
+// The parent: every command with its sender, and the custom-draw stages it was asked about, each
+// answered as the test says (the pre-paint answer also giving the buttons' face).
 class CBarHost : public CWnd {
  public:
   std::vector<std::pair<UINT, LPARAM>> m_commands;
+  HWND m_watched = nullptr;
+  std::set<DWORD> m_stages;  // of the watched bar
+  LRESULT m_eraseAnswer = CDRF_DODEFAULT, m_paintAnswer = CDRF_DODEFAULT;
+  COLORREF m_face = CLR_INVALID_FACE;
+  static constexpr COLORREF CLR_INVALID_FACE = 0xFFFFFFFF;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
     m_commands.emplace_back(LOWORD(wParam), lParam);
     return TRUE;
   }
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+    auto* draw = reinterpret_cast<NMTBCUSTOMDRAW*>(lParam);
+    if (draw->nmcd.hdr.code != NM_CUSTOMDRAW) return FALSE;
+    if (draw->nmcd.hdr.hwndFrom != m_watched) return FALSE;
+    m_stages.insert(draw->nmcd.dwDrawStage);
+    if (draw->nmcd.dwDrawStage == CDDS_PREERASE) {
+      *result = m_eraseAnswer;
+      if (m_eraseAnswer & CDRF_SKIPDEFAULT) {
+        CDC dc;
+        dc.Attach(draw->nmcd.hdc);
+        dc.FillSolidRect(&draw->nmcd.rc, kErased);
+        dc.Detach();
+      }
+    } else {
+      *result = m_paintAnswer;
+      if (m_face != CLR_INVALID_FACE) draw->clrBtnFace = m_face;
+    }
+    return TRUE;
+  }
+  static constexpr COLORREF kErased = RGB(10, 200, 10);
 };
 
 TBBUTTON Button(int image, int id, BYTE style = TBSTYLE_BUTTON, BYTE state = TBSTATE_ENABLED) {
@@ -169,6 +197,85 @@ TEST_F(ToolBarCtrl, PicturesComeFromTheListThatFitsTheState) {
   EXPECT_NE(mfctest::ScreenPixel(m_bar, corner), RGB(255, 0, 255));
   EXPECT_EQ(mfctest::ScreenPixel(m_bar, corner), mfctest::ScreenPixel(m_bar, CPoint(m_bar.GetButtonSize().cx * 6, 1))) << "the face";
   mfctest::Screenshot("tool_bar_ctrl.png");
+}
+
+TEST_F(ToolBarCtrl, DropDownArrowsAndWrapsShapeTheRows) {
+  EXPECT_EQ(CToolBarCtrl::DropDownArrowWidth(), 9) << "two thirds of a 13-pixel check mark, rounded up";
+  const TBBUTTON buttons[] = {Button(0, 1, TBSTYLE_DROPDOWN), Button(1, 2, TBSTYLE_BUTTON, TBSTATE_ENABLED | TBSTATE_WRAP),
+                              Button(9, 0, TBSTYLE_SEP, TBSTATE_WRAP), Button(2, 3)};
+  struct Case {
+    const char* name;
+    DWORD exStyle;
+    DWORD bar;
+    CRect places[4];
+    int height;
+  } cases[] = {
+      {"flat, arrows", TBSTYLE_EX_DRAWDDARROWS, TBSTYLE_FLAT,
+       {{0, 0, 32, 22}, {32, 0, 55, 22}, {0, 22, 9, 44}, {0, 53, 23, 75}}, 75},
+      {"flat, no arrows", 0, TBSTYLE_FLAT, {{0, 0, 23, 22}, {23, 0, 46, 22}, {0, 22, 9, 44}, {0, 53, 23, 75}}, 75},
+      {"raised: a wrapped separator leaves two thirds", 0, 0,
+       {{0, 0, 23, 22}, {23, 0, 46, 22}, {0, 22, 9, 44}, {0, 50, 23, 72}}, 72},
+  };
+  for (const Case& c : cases) {
+    CToolBarCtrl bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | c.bar, CRect(0, 0, 300, 10), &m_host, 59393)) << c.name;
+    bar.AddButtons(4, buttons);
+    EXPECT_EQ(bar.SendMessage(TB_SETEXTENDEDSTYLE, 0, static_cast<LPARAM>(c.exStyle)), 0) << "the style replaced";
+    EXPECT_EQ(static_cast<DWORD>(bar.SendMessage(TB_GETEXTENDEDSTYLE)), c.exStyle);
+    for (int i = 0; i < 4; ++i) {
+      CRect r;
+      ASSERT_TRUE(bar.GetItemRect(i, &r));
+      EXPECT_EQ(r, c.places[i]) << c.name << " " << i;
+    }
+    bar.AutoSize();
+    CRect client;
+    bar.GetClientRect(&client);
+    EXPECT_EQ(client.Height(), c.height) << c.name;
+  }
+}
+
+TEST_F(ToolBarCtrl, TheParentsCustomDrawAnswersErasePaintAndFace) {
+  constexpr COLORREF kFace = RGB(250, 230, 0);
+  struct Case {
+    const char* name;
+    DWORD style;
+    LRESULT erase, paint;
+    std::set<DWORD> stages;
+    COLORREF background, picture;
+  } cases[] = {
+      {"asked before painting only", TBSTYLE_FLAT, CDRF_DODEFAULT, CDRF_DODEFAULT, {CDDS_PREPAINT},
+       GetSysColor(COLOR_BTNFACE), kRed},
+      {"the parent's erase", TBSTYLE_FLAT | TBSTYLE_CUSTOMERASE, CDRF_SKIPDEFAULT, CDRF_DODEFAULT,
+       {CDDS_PREERASE, CDDS_PREPAINT}, CBarHost::kErased, kRed},
+      {"the buttons skipped", TBSTYLE_FLAT | TBSTYLE_CUSTOMERASE, CDRF_DODEFAULT, CDRF_SKIPDEFAULT,
+       {CDDS_PREERASE, CDDS_PREPAINT}, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNFACE)},
+  };
+  for (const Case& c : cases) {
+    CToolBarCtrl bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | c.style, CRect(0, 30, 300, 60), &m_host, 59394)) << c.name;
+    bar.SetImageList(&m_images);
+    const TBBUTTON button = Button(0, ID_NEW);
+    bar.AddButtons(1, &button);
+    m_host.m_eraseAnswer = c.erase;
+    m_host.m_paintAnswer = c.paint;
+    m_host.m_stages.clear();
+    m_host.m_watched = bar.m_hWnd;
+    mfctest::Pump(100);
+    EXPECT_EQ(m_host.m_stages, c.stages) << c.name;
+    EXPECT_EQ(mfctest::ScreenPixel(bar, CPoint(200, 10)), c.background) << c.name;
+    EXPECT_EQ(mfctest::ScreenPixel(bar, CPoint(11, 11)), c.picture) << c.name;
+  }
+  // A raised button shows the face the parent gives.
+  CToolBarCtrl raised;
+  ASSERT_TRUE(raised.Create(WS_CHILD | WS_VISIBLE, CRect(0, 30, 300, 60), &m_host, 59395));
+  const TBBUTTON button = Button(0, ID_NEW);
+  raised.AddButtons(1, &button);
+  m_host.m_eraseAnswer = m_host.m_paintAnswer = CDRF_DODEFAULT;
+  m_host.m_face = kFace;
+  m_host.m_watched = raised.m_hWnd;
+  mfctest::Pump(100);
+  EXPECT_EQ(mfctest::ScreenPixel(raised, CPoint(3, 3)), kFace);
+  EXPECT_EQ(mfctest::ScreenPixel(raised, CPoint(200, 10)), GetSysColor(COLOR_BTNFACE));
 }
 
 }  // namespace
