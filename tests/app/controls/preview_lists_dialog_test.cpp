@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <wx/window.h>
+
 #include "app/controls/shape_list_ctrls.h"
 #include "core/devices/convert_pix.h"
 #include "core/docio/library_entry.h"
