@@ -5,6 +5,7 @@
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/chart_view.h"
+#include "platform/mfc/dialog.h"
 #include "platform/mfc/win_app.h"
 #include "platform/text/case_fold.h"
 #include "platform/ui/file_dialog.h"
@@ -35,11 +36,10 @@ void CKCXViewPresentationCtrl::ClearBookmarks() {
 
 void CKCXViewPresentationCtrl::CloseDocument() {
   if (!m_pCurrentDocument) return;
-  // A presentation never saves, and the host is not asked.
-  if (CDocument* shown = GetDocTemplate()->GetOnlyDocument()) {
-    shown->SetModifiedFlag(FALSE);
-    shown->OnCloseDocument();
-  }
+  // A presentation never saves, and the host is not asked. The template's single document and its
+  // frame stay inside the control's window, to be read afresh by the next opening: closing it would
+  // take the frame the control keeps filling its window with.
+  m_pCurrentDocument->SetModifiedFlag(FALSE);
   m_pCurrentDocument = nullptr;
   m_strShownFile.Empty();
 }
@@ -148,4 +148,9 @@ void CKCXViewPresentationCtrl::OpenDocument() {
     view->SetStepModeText(GetStepMode());
   }
   view->StartShow();
+}
+
+void CKCXViewPresentationCtrl::AboutBox() {
+  CDialog about(showdeck::IDD_ABOUTBOX_KCXVIEWPRESENTATION);
+  about.DoModal();
 }
