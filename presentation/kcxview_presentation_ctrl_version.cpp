@@ -62,12 +62,12 @@ class UnpackedDocument {
   std::optional<CString> m_document;
 };
 
-bool FileExists(const CString& path) {
+bool IsExistingFile(const CString& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(std::filesystem::path(text::ToUtf8(path.GetString())), error);
 }
 
-CString ModuleString(UINT id) { return ui::LoadStringText(AfxGetInstanceHandle(), id); }
+CString MessageText(UINT id) { return ui::LoadStringText(AfxGetInstanceHandle(), id); }
 
 CString VersionText(DWORD major, DWORD minor, DWORD build) {
   CString text;
@@ -86,13 +86,13 @@ long CKCXViewPresentationCtrl::GetKCXFileVersion(const CString& path) {
 }
 
 CString CKCXViewPresentationCtrl::ValidateKCXVersion(const CString& path) {
-  if (path.IsEmpty() || !FileExists(path)) return CString();
+  if (path.IsEmpty() || !IsExistingFile(path)) return CString();
   const UnpackedDocument unpacked(path);
   if (!unpacked.Document()) return CString();
   DocumentFileInfo info{};
   if (!GetKcxFileVersion(*unpacked.Document(), kDocumentKind, &info)) {
     CString message;
-    message.Format(ModuleString(showdeck::IDS_NOT_VALID_FILE), path.GetString());
+    message.Format(MessageText(showdeck::IDS_NOT_VALID_FILE), path.GetString());
     return message;
   }
   if (info.m_nFileVersion < kFirstNewerVersion) return CString();
@@ -109,7 +109,7 @@ CString CKCXViewPresentationCtrl::ValidateKCXVersion(const CString& path) {
   const CString fileName(text::FromUtf8(std::filesystem::path(text::ToUtf8(path.GetString())).filename().string()));
   const CString creator(text::FromAnsi(info.m_szCreatorName));
   CString message;
-  message.Format(ModuleString(showdeck::IDS_FILE_TOO_NEW), fileName.GetString(), creator.GetString(),
+  message.Format(MessageText(showdeck::IDS_FILE_TOO_NEW), fileName.GetString(), creator.GetString(),
                  VersionText(info.m_nCreatorMajor, info.m_nCreatorMinor, info.m_nCreatorBuild).GetString(),
                  ourProduct.GetString(), VersionText(major, minor, build).GetString());
   return message;
