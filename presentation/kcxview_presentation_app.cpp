@@ -15,6 +15,15 @@ const ui::StringTable& ShowdeckStrings() {
   static const ui::StringTable strings = {
       {showdeck::IDS_KCXVIEWPRESENTATION, L"Showdeck Control"},
       {showdeck::IDS_KCXVIEWPRESENTATION_PPG, L"Showdeck Property Page"},
+      {showdeck::IDS_PROPPAGE_CAPTION, L"General"},
+      {showdeck::IDS_NOT_VALID_FILE, L"%s: Not a valid Kestrane file."},
+      {showdeck::IDS_FILE_TOO_NEW, L"Cannot open file.  \"%s\" was created with %s %s.  You have %s %s."},
+      {showdeck::IDS_HALF_PAGE_STEP, L"Half Page Step"},
+      {showdeck::IDS_CENTER_PAGE_STEP, L"Center Page Step"},
+      {showdeck::IDS_RIGHT_PAGE_STEP, L"Right Page Step"},
+      {showdeck::IDS_FADE, L"Fade"},
+      {showdeck::IDS_GLOW, L"Glow"},
+      {showdeck::IDS_NONE, L"None"},
   };
   return strings;
 }
@@ -51,6 +60,7 @@ const COleControlModuleLifetime theAppLifetime(theApp);
 CKCXViewPresentationApp::CKCXViewPresentationApp() {
   ui::RegisterStrings(m_hInstance, &ShowdeckStrings());
   res::RegisterResources(m_hInstance, &ShowdeckResources());
+  showdeck::RegisterShowdeckTemplates(m_hInstance);
   // The drag pointer: the toolkit's hand stands in for the grabbing hand's picture.
   RegisterCursorResource(IDC_PRESENT_PAN, IDC_HAND);
 }

@@ -10,8 +10,15 @@
 
 #include "platform/mfc/ole_object_factory.h"
 #include "presentation/active_x_doc_control.h"
+#include "presentation/control_properties.h"
 
+class CDC;
 class CYarnlogDoc;
+
+namespace showdeck {
+// A status picture (IDB_CHART_BROKEN or IDB_FILE_MISSING) at its own size with its top left there.
+void PaintStatusPicture(CDC* pdc, int left, int top, UINT picture);
+}  // namespace showdeck
 
 class CKCXViewPresentationCtrl : public CActiveXDocControl {
   VZ_DECLARE_DYNCREATE(CKCXViewPresentationCtrl)
@@ -58,6 +65,86 @@ class CKCXViewPresentationCtrl : public CActiveXDocControl {
   // document. The document shown afterwards, null when the opening failed.
   CYarnlogDoc* OpenShownDocument(const CString& path);
   CYarnlogDoc* GetCurrentDocument() const { return m_pCurrentDocument; }
+
+  // The persistent properties: a new control's, and those a load without values gives.
+  static showdeck::ControlProperties ConstructedProperties();
+  static showdeck::ControlProperties LoadedDefaults();
+  BOOL GetFullChart() const { return m_bFullChart; }
+  void SetFullChart(BOOL fullChart);
+  CString GetFocusEffectProperty() const { return m_strFocusEffect; }
+  void SetFocusEffectProperty(const CString& text);
+  CString GetStepModeProperty() const { return m_strStepMode; }
+  void SetStepModeProperty(const CString& text);
+  HRESULT LoadStream(std::span<const uint8_t> stream) override;
+  HRESULT SaveStream(std::string& stream) override;
+
+  // The automation methods.
+  void CloseDocument();
+  long GetNumberBookmarks() const { return m_nBookmarkCount; }
+  void OpenDocument();
+  void SetDrawBookmark();
+  void SetDrawPlayList();
+  BOOL TestKCXFile(const CString& path);
+  void SetCurrentKCXFile(const CString& path) { m_strCurrentFile = path; }
+  CString GetBookmarkName(long index) const;
+  CString GetFocusEffect() const { return m_strFocusEffect; }
+  void SetFocusEffect(const CString& text) { SetFocusEffectProperty(text); }
+  CString GetStepMode() const;
+  void SetStepMode(const CString& text);
+  void DrawStaticImage(long drawImage);
+  void SetParentWnd(long window);
+  CString SelectFileDlg();
+  BOOL IsBookmarkInPlayList(long index) const;
+  void SetBroken(BOOL broken) { m_bBroken = broken; }
+  BOOL IsChartBroken() const { return m_bBroken; }
+  void SetCurrentChartId(long id) { m_nCurrentChartId = static_cast<int32_t>(id); }
+  BOOL TestChart(const CString& path, long chartId);
+  long GetKCXFileVersion(const CString& path);
+  long GetChartID(long index) const;
+  void SetFocus(long window);
+  using CWnd::SetFocus;
+  void SetFileMissing(BOOL missing) { m_bFileMissing = missing; }
+  BOOL IsFileMissing() const { return m_bFileMissing; }
+  CString ValidateKCXVersion(const CString& path);
+  void AboutBox();
+
+  CString GetCurrentKCXFile() const { return m_strCurrentFile; }
+  bool IsBookmarkMode() const { return m_bBookmarkMode; }
+  bool IsPlayListMode() const { return m_bPlayListMode; }
+
+ protected:
+  HRESULT InvokeMember(const com::MemberInfo& member, WORD flags, const std::vector<com::Variant>& arguments,
+                       com::Variant& result) override;
+  void DoPropExchange(CPropExchange* pPX) override;
+  void OnDraw(CDC* pdc, const CRect& bounds, const CRect& invalid) override;
+
+ private:
+  struct Bookmark {
+    CString name;
+    BYTE inPlayList = 0;
+    int32_t chartId = -1;
+  };
+  bool IsBookmarkIndex(long index) const { return index >= 0 && index < m_nBookmarkCount; }
+  void ClearBookmarks();
+  // The status picture framed in the bounds; false when neither flag is set.
+  bool DrawStatusPicture(CDC* pdc, const CRect& bounds);
+  // The current chart as a thumbnail of the bounds, framed; false when it cannot be drawn.
+  bool DrawThumbnail(CDC* pdc, const CRect& bounds);
+
+  BOOL m_bFullChart = FALSE;
+  CString m_strFocusEffect;
+  CString m_strStepMode;
+
+  CString m_strCurrentFile;
+  int32_t m_nCurrentChartId = -1;
+  bool m_bBookmarkMode = false;
+  bool m_bPlayListMode = false;
+  int32_t m_nDrawStaticImage = 1;
+  bool m_bPaintedOnce = false;
+  BOOL m_bBroken = FALSE;
+  BOOL m_bFileMissing = FALSE;
+  int32_t m_nBookmarkCount = 0;
+  std::vector<Bookmark> m_bookmarks;
 
  private:
   CYarnlogDoc* m_pCurrentDocument = nullptr;

@@ -14,6 +14,10 @@ CKCXViewPresentationCtrl::CKCXViewPresentationCtrl() {
   KCXPACK_Startup();
   SetDocTemplate(std::make_unique<CActiveXDocTemplate>(RUNTIME_CLASS(CYarnlogDoc), RUNTIME_CLASS(CPresentationFrm),
                                                        RUNTIME_CLASS(showdeck::CPresentationView)));
+  const showdeck::ControlProperties constructed = ConstructedProperties();
+  m_bFullChart = constructed.fullChart;
+  m_strFocusEffect = constructed.focusEffect;
+  m_strStepMode = constructed.stepMode;
 }
 
 CKCXViewPresentationCtrl::~CKCXViewPresentationCtrl() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/com/guid.h"
+#include "platform/win/handles.h"
 #include "platform/win/types.h"
 
 namespace showdeck {
@@ -26,5 +27,18 @@ inline constexpr DWORD kControlMiscStatus = 0x20191;
 inline constexpr UINT IDS_KCXVIEWPRESENTATION = 1;
 inline constexpr UINT IDS_KCXVIEWPRESENTATION_PPG = 2;
 inline constexpr UINT IDB_KCXVIEWPRESENTATION = 1;
+inline constexpr UINT IDD_ABOUTBOX_KCXVIEWPRESENTATION = 1;
+inline constexpr UINT IDD_PROPPAGE_KCXVIEWPRESENTATION = 200, IDS_PROPPAGE_CAPTION = 200;
+inline constexpr int IDC_FULL_CHART = 201, IDC_FOCUS_EFFECT = 1310, IDC_STEP_MODE = 1314;
+inline constexpr UINT IDS_NOT_VALID_FILE = 244;
+inline constexpr UINT IDS_FILE_TOO_NEW = 245;
+inline constexpr UINT IDS_HALF_PAGE_STEP = 13172, IDS_CENTER_PAGE_STEP = 13173, IDS_RIGHT_PAGE_STEP = 13174;
+inline constexpr UINT IDS_FADE = 13175, IDS_GLOW = 13176, IDS_NONE = 13177;
+// The status pictures: the chart is gone from its file, the file is gone.
+inline constexpr UINT IDB_CHART_BROKEN = 204, IDB_FILE_MISSING = 205;
+inline constexpr int kStatusPictureWidth = 382, kStatusPictureHeight = 263;
+
+// The about box and the property page, under the module's own templates.
+void RegisterShowdeckTemplates(HINSTANCE module);
 
 }  // namespace showdeck

@@ -2,6 +2,7 @@
 #include "platform/mfc/ole_control.h"
 
 #include "platform/com/com_error.h"
+#include "platform/mfc/prop_exchange.h"
 
 VZ_IMPLEMENT_DYNAMIC(COleControl, CWnd)
 
@@ -43,4 +44,29 @@ BOOL COleControl::AmbientUserMode() const { return m_pClientSite ? m_pClientSite
 
 void COleControl::InvalidateControl(LPCRECT rect) {
   if (m_hWnd) InvalidateRect(rect, TRUE);
+}
+
+HRESULT COleControl::Load(com::PropertyBag& bag) {
+  CPropExchange exchange(bag, TRUE);
+  DoPropExchange(&exchange);
+  SetModifiedFlag(FALSE);
+  return S_OK;
+}
+
+HRESULT COleControl::Save(com::PropertyBag& bag) {
+  CPropExchange exchange(bag, FALSE);
+  DoPropExchange(&exchange);
+  SetModifiedFlag(FALSE);
+  return S_OK;
+}
+
+void COleControl::ExchangeVersion(CPropExchange* pPX, DWORD version) {
+  if (!pPX->IsLoading()) {
+    pPX->GetBag().Write(L"_Version", com::Variant::FromLong(static_cast<int32_t>(version)));
+    pPX->SetVersion(version);
+    return;
+  }
+  com::Variant stored;
+  const bool found = SUCCEEDED(pPX->GetBag().Read(L"_Version", stored)) && stored.Type() == com::VT_I4;
+  pPX->SetVersion(found ? static_cast<DWORD>(stored.Long()) : version);
 }

@@ -6,9 +6,13 @@
 
 #include "platform/com/dispatch.h"
 #include "platform/com/ole_object.h"
+#include "platform/com/persist.h"
 #include "platform/mfc/wnd.h"
 
-class COleControl : public CWnd, public com::Dispatch, public com::OleObject {
+class CDC;
+class CPropExchange;
+
+class COleControl : public CWnd, public com::Dispatch, public com::OleObject, public com::PersistProperties {
   VZ_DECLARE_DYNAMIC(COleControl)
 
  public:
@@ -34,6 +38,24 @@ class COleControl : public CWnd, public com::Dispatch, public com::OleObject {
 
   // The property pages the control names, in order.
   virtual std::vector<com::ClassId> GetPropPageIDs() const { return {}; }
+
+  // The property exchange by name with the host's bag; either way the control is unmodified after.
+  HRESULT Load(com::PropertyBag& bag) override;
+  HRESULT Save(com::PropertyBag& bag) override;
+  // A control that keeps no stream form refuses both.
+  HRESULT LoadStream(std::span<const uint8_t>) override { return E_NOTIMPL; }
+  HRESULT SaveStream(std::string&) override { return E_NOTIMPL; }
+
+  // The host's draw request: the control's picture into the device context within the bounds.
+  void DrawContent(CDC* pdc, const CRect& bounds) { OnDraw(pdc, bounds, bounds); }
+
+ protected:
+  // Every persistent property, by name, both ways.
+  virtual void DoPropExchange(CPropExchange*) {}
+  // The control's format version: saved in the bag, read back on loading (the version given when the
+  // bag holds none).
+  void ExchangeVersion(CPropExchange* pPX, DWORD version);
+  virtual void OnDraw(CDC*, const CRect&, const CRect&) {}
 
  private:
   com::OleClientSite* m_pClientSite = nullptr;
