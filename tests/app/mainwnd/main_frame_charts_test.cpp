@@ -212,7 +212,9 @@ TEST_F(MainFrameCharts, ADragAndARenameInThePaneAreEachOneUndoStep) {
 
 // Chart > Rename's field takes typed keys as the user presses them; Enter ends it, one undo step.
 TEST_F(MainFrameCharts, TypedKeysRenameTheChartInOneUndoStep) {
-  StartOnSample();
+  // A copy: the renamed case is asked about when the program stops.
+  Start({SampleCopy()});
+  Pane().SelectChart(Doc()->GetCurrentChartIndex());
   CChartList& list = Pane().GetList();
   const int chart = Pane().GetSelectedChartIndex();
   ASSERT_GT(chart, 0);

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, StatusCount,
 class ToolbarUndo : public RoadStates {};
 
 TEST_P(ToolbarUndo, FollowsTheEditMenusUndo) {
-  Start({SamplePath()});
+  Start({SampleCopy()});
   ASSERT_FALSE(ToolbarUndoEnabled());
   Take(GetParam().road);
   ASSERT_TRUE(MenuUndoEnabled());
