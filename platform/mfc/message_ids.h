@@ -99,7 +99,7 @@ inline constexpr UINT AFX_IDS_APP_TITLE = 57344, AFX_IDS_IDLEMESSAGE = 57345;
 inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 61441, AFX_IDP_ASK_TO_SAVE = 61445,
                       AFX_IDP_PARSE_INT = 61696, AFX_IDP_PARSE_INT_RANGE = 61698,
                       AFX_IDP_PARSE_STRING_SIZE = 61700, AFX_IDP_PARSE_UINT = 61703,
-                      AFX_IDP_COMMAND_FAILURE = 61705, AFX_IDP_FAILED_TO_START_PRINT = 61706;
+                      AFX_IDP_COMMAND_FAILURE = 61705;
 // The framework's mail messages: the mail system cannot be loaded, a message could not be sent.
 inline constexpr UINT AFX_IDP_FAILED_MAPI_LOAD = 61840, AFX_IDP_FAILED_MAPI_SEND = 61842;
 

@@ -72,8 +72,6 @@ class CView : public CWnd {
   // The job on the dialog's printer context through the job calls; the context is deleted after it.
   BOOL PrintOnJobDC(CPrintInfo& info);
   BOOL PrintToPrinter(CPrintInfo& info);
-  // A prepared job to its destination: the PDF file, the dialog's context or a system printer.
-  BOOL PrintPrepared(CPrintInfo& info);
   friend class ViewPrintout;
 
   std::shared_ptr<gdi::ImageTarget> m_backBuffer;

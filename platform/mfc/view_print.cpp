@@ -99,9 +99,8 @@ BOOL CView::PrintOnJobDC(CPrintInfo& info) {
   return printed ? TRUE : FALSE;
 }
 
-BOOL CView::PrintJob(CPrintInfo& info) { return OnPreparePrinting(&info) && PrintPrepared(info); }
-
-BOOL CView::PrintPrepared(CPrintInfo& info) {
+BOOL CView::PrintJob(CPrintInfo& info) {
+  if (!OnPreparePrinting(&info)) return FALSE;
   PRINTDLG& pd = info.m_pPD->m_pd;
   if (pd.hDC) return PrintOnJobDC(info);
   if (info.m_pPD->PrintToFile()) return PrintToPdf(info);
@@ -117,9 +116,5 @@ BOOL CView::PrintPrepared(CPrintInfo& info) {
 
 void CView::OnFilePrint() {
   CPrintInfo info;
-  // A cancelled dialog is the user's answer; a job that wrote nothing is told.
-  if (!OnPreparePrinting(&info)) return;
-  if (!PrintPrepared(info)) {
-    AfxMessageBox(L"Failed to start print job.", MB_OK | MB_ICONWARNING, AFX_IDP_FAILED_TO_START_PRINT);
-  }
+  PrintJob(info);
 }

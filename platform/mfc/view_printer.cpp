@@ -69,9 +69,6 @@ BOOL CView::PrintToPrinter(CPrintInfo& info) {
   wxPrintData chosen = *static_cast<wxPrintData*>(info.m_pPD->PrinterData());
   // The paper and orientation are the job's printer's (the application's, unless the dialog chose another).
   if (GlobalLocked<DEVMODEW> dm(info.m_pPD->m_pd.hDevMode); dm.Holds(sizeof(DEVMODEW))) wxui::DevModeToPrintData(*dm.get(), chosen);
-  // A toolkit that names no printer waits for one in a loop of its own while the program runs on (and
-  // may close the window its print dialog belongs to): such a job fails here and writes nothing.
-  if (chosen.GetPrinterName().empty()) return FALSE;
   wxPrintDialogData data(chosen);
   wxPrinter printer(&data);
   ViewPrintout printout(*this, info);

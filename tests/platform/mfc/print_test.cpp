@@ -5,8 +5,6 @@
 #include "platform/mfc/preview_view.h"
 #include "platform/mfc/print_info.h"
 #include "platform/text/encoding.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/print_dialog.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/programs/appmodel/demo_ids.h"
 #include "tests/support/pdf_raster.h"
@@ -63,36 +61,6 @@ TEST_F(Printing, AnUnwritablePdfFailsTheJob) {
   info.m_pPD->m_strOutputPath = L"/nonexistent/folder/out.pdf";
   EXPECT_FALSE(m_view->PrintJob(info));
 }
-
-// The Print command on the toolkit's default printer, which names no printer here: the job must fail
-// at once and say so, not wait in the toolkit's own loop while the program runs on; a cancelled
-// dialog is the user's answer and says nothing.
-struct PrintCommandCase {
-  const char* name;
-  bool confirmed;
-  std::vector<std::wstring> boxes;
-};
-
-class PrintCommand : public Printing, public ::testing::WithParamInterface<PrintCommandCase> {};
-
-TEST_P(PrintCommand, EndsAtOnceAndTellsAJobThatWroteNothing) {
-  const PrintCommandCase& c = GetParam();
-  ui::ScriptedPrintDialog dialog;
-  ui::ScriptedMessageBoxes boxes;
-  if (c.confirmed) dialog.Choose({});
-  else dialog.Cancel();
-  m_run.Command(ID_FILE_PRINT);
-  EXPECT_EQ(dialog.Requests().size(), 1u);
-  std::vector<std::wstring> shown;
-  for (const auto& box : boxes.Shown()) shown.push_back(box.text);
-  EXPECT_EQ(shown, c.boxes);
-  EXPECT_TRUE(m_view->m_printed.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Roads, PrintCommand,
-                         ::testing::Values(PrintCommandCase{"Cancelled", false, {}},
-                                           PrintCommandCase{"NoPrinter", true, {L"Failed to start print job."}}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Printing, ThePreviewTakesTheViewsPlaceHidesTheBarsAndGivesTheViewBack) {
   demo::CDemoFrame* frame = m_run.Frame();
