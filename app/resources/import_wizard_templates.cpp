@@ -1,4 +1,4 @@
-// The import wizard's steps in dialog units: the delimiters, options and preview of the file, then
+// The import wizard's steps in dialog units, the rows of boxes spaced for the toolkit's taller combo boxes: the delimiters, options and preview of the file, then
 // the name box over the list of its columns.
 #include "app/resources/import_wizard_templates.h"
 
@@ -32,16 +32,16 @@ void RegisterImportWizardTemplates() {
   delimiters.items = {
       {kStaticClass, -1, L"File Type:", kChild | SS_LEFT, 7, 9, 60, 8},
       {kComboBoxClass, static_cast<int>(IDC_IMPORT_FILE_TYPE), L"", kDropList, 80, 7, 170, 80},
-      {kStaticClass, -1, L"Field Delimiter:", kChild | SS_LEFT, 7, 27, 70, 8},
-      {kComboBoxClass, static_cast<int>(IDC_IMPORT_DELIMITER), L"", kDropList, 80, 25, 60, 80},
-      {kStaticClass, -1, L"Text Qualifier:", kChild | SS_LEFT, 160, 27, 60, 8},
-      {kComboBoxClass, static_cast<int>(IDC_IMPORT_QUALIFIER), L"", kDropList, 225, 25, 60, 60},
-      {kStaticClass, -1, L"Row Delimiter:", kChild | SS_LEFT, 7, 45, 70, 8},
-      {kComboBoxClass, static_cast<int>(IDC_IMPORT_ROW_DELIMITER), L"", kDropList, 80, 43, 60, 40},
-      {kButtonClass, static_cast<int>(IDC_IMPORT_FIRST_ROW), L"First row contains field names", kCheck, 7, 62, 140, 10},
-      {kButtonClass, static_cast<int>(IDC_IMPORT_MERGE), L"Treat consecutive delimiters as one", kCheck, 160, 62, 150, 10},
-      {kStaticClass, static_cast<int>(IDC_IMPORT_PREVIEW_LABEL), L"Preview:", kChild | SS_LEFT, 7, 78, 100, 8},
-      {CListCtrl::kClassName, static_cast<int>(IDC_IMPORT_PREVIEW), L"", kReportList, 7, 89, 306, 94},
+      {kStaticClass, -1, L"Field Delimiter:", kChild | SS_LEFT, 7, 31, 70, 8},
+      {kComboBoxClass, static_cast<int>(IDC_IMPORT_DELIMITER), L"", kDropList, 80, 29, 60, 80},
+      {kStaticClass, -1, L"Text Qualifier:", kChild | SS_LEFT, 160, 31, 60, 8},
+      {kComboBoxClass, static_cast<int>(IDC_IMPORT_QUALIFIER), L"", kDropList, 225, 29, 60, 60},
+      {kStaticClass, -1, L"Row Delimiter:", kChild | SS_LEFT, 7, 53, 70, 8},
+      {kComboBoxClass, static_cast<int>(IDC_IMPORT_ROW_DELIMITER), L"", kDropList, 80, 51, 60, 40},
+      {kButtonClass, static_cast<int>(IDC_IMPORT_FIRST_ROW), L"First row contains field names", kCheck, 7, 74, 140, 10},
+      {kButtonClass, static_cast<int>(IDC_IMPORT_MERGE), L"Treat consecutive delimiters as one", kCheck, 160, 74, 150, 10},
+      {kStaticClass, static_cast<int>(IDC_IMPORT_PREVIEW_LABEL), L"Preview:", kChild | SS_LEFT, 7, 88, 100, 8},
+      {CListCtrl::kClassName, static_cast<int>(IDC_IMPORT_PREVIEW), L"", kReportList, 7, 98, 306, 85},
   };
   RegisterDialogResource(IDD_IMPORT_DELIMITERS, std::move(delimiters));
 
