@@ -2,6 +2,7 @@
 #include "app/controls/parent_paint_wnd.h"
 
 #include "app/controls/parent_paint_messages.h"
+#include "platform/mfc/erase_message.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/window_dc.h"
 #include "platform/win/system_metrics.h"
@@ -11,10 +12,16 @@ VZ_IMPLEMENT_DYNAMIC(CParentPaintWnd, CWnd)
 const CMessageMap* CParentPaintWnd::GetThisMessageMap() {
   static const CMessageMap map{CWnd::GetThisMessageMap(),
                                {
+                                   msgmap::Create(&CParentPaintWnd::OnCreate),
                                    msgmap::EraseBkgnd(&CParentPaintWnd::OnEraseBkgnd),
                                    msgmap::Paint(&CParentPaintWnd::OnPaint),
                                }};
   return &map;
+}
+
+int CParentPaintWnd::OnCreate(LPCREATESTRUCT) {
+  SendEraseMessages(*this);
+  return 0;
 }
 
 BOOL CParentPaintWnd::OnEraseBkgnd(CDC* dc) {
@@ -29,8 +36,10 @@ BOOL CParentPaintWnd::OnEraseBkgnd(CDC* dc) {
   if (answer) {
     result = static_cast<BOOL>(answer);
   } else {
+    // The window class has no background of its own, so after this fill the default erase has nothing
+    // left to do; the toolkit's background colour would only paint over it.
     dc->FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
-    result = CWnd::OnEraseBkgnd(dc);
+    result = TRUE;
   }
   dc->RestoreDC(saved);
   return result;

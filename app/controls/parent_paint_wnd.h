@@ -8,6 +8,7 @@ class CParentPaintWnd : public CWnd {
   VZ_DECLARE_MESSAGE_MAP()
 
  private:
+  int OnCreate(LPCREATESTRUCT cs);
   BOOL OnEraseBkgnd(CDC* dc);
   void OnPaint();
 };

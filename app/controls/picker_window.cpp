@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/gdi/gdi_object.h"
+#include "platform/mfc/erase_message.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/window_dc.h"
 #include "platform/win/system_metrics.h"
@@ -14,6 +15,7 @@ VZ_IMPLEMENT_DYNAMIC(CPickerWindow, CWnd)
 const CMessageMap* CPickerWindow::GetThisMessageMap() {
   static const CMessageMap map{CWnd::GetThisMessageMap(),
                                {
+                                   msgmap::Create(&CPickerWindow::OnCreate),
                                    msgmap::EraseBkgnd(&CPickerWindow::OnEraseBkgnd),
                                    msgmap::Paint(&CPickerWindow::OnPaint),
                                    msgmap::Mouse(WM_MOUSEMOVE, &CPickerWindow::OnMouseMove),
@@ -113,6 +115,11 @@ BOOL CPickerWindow::Show(CWnd* parent, CPoint topLeft) {
   return m_bChosen;
 }
 
+int CPickerWindow::OnCreate(LPCREATESTRUCT) {
+  SendEraseMessages(*this);
+  return 0;
+}
+
 BOOL CPickerWindow::OnEraseBkgnd(CDC* dc) {
   if (!dc) return FALSE;
   CRect box;
@@ -145,18 +152,17 @@ void CPickerWindow::DrawCellFrame(CDC& dc, int row, int column, BOOL hot, BOOL p
   const CRect cell = GetCellRect(row, column);
   CRect frame = cell;
   frame.InflateRect(grow, grow, grow + 2, grow + 2);
+  const int saved = dc.SaveDC();
   CPen pen(PS_SOLID, half, GetSysColor(hot ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
-  CGdiObject* oldPen = dc.SelectObject(&pen);
-  CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+  dc.SelectObject(&pen);
+  dc.SelectStockObject(NULL_BRUSH);
   dc.Rectangle(&frame);
+  CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
   if (plain) {
-    CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
     dc.SelectObject(&shadow);
     dc.Rectangle(&cell);
-    dc.SelectObject(&pen);
   }
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
+  dc.RestoreDC(saved);
 }
 
 void CPickerWindow::DrawButton(CDC& dc, BOOL hot) {

@@ -44,6 +44,7 @@ class CPickerWindow : public CWnd {
   BOOL m_bDone = FALSE;
 
  private:
+  int OnCreate(LPCREATESTRUCT cs);
   BOOL OnEraseBkgnd(CDC* dc);
   void OnPaint();
   void OnMouseMove(UINT flags, CPoint at);
