@@ -3,6 +3,7 @@
 
 #include <cwchar>
 
+#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/io/private_profile.h"
 #include "platform/mfc/win_app.h"

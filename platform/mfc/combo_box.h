@@ -6,6 +6,7 @@
 
 #include "platform/mfc/control_messages.h"
 #include "platform/mfc/control_notify.h"
+#include "platform/mfc/dialog_template.h"  // the CBS_ styles
 #include "platform/mfc/wnd.h"
 
 class CComboBox : public CWnd {

@@ -171,12 +171,21 @@ void NotifyComboBox(wxWindow* control, UINT code) {
   Notify(control, code);
 }
 
+// A changed selection: the control's object hears it here; the parent hears it as the event travels on.
+void BindSelectionReflection(wxWindow* control) {
+  control->Bind(wxEVT_COMBOBOX, [control](wxCommandEvent& e) {
+    e.Skip();
+    if (CWnd* own = mfc_detail::Lookup(control)) own->OnCmdMsg(IdOfWx(control->GetId()), static_cast<int>(CBN_SELCHANGE), nullptr);
+  });
+}
+
 ControlFactory WithComboNotes(ControlFactory make) {
   return [make](wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
     wxWindow* control = make(parent, item, place);
     if (auto* drawn = dynamic_cast<mfc_detail::OwnerDrawnCombo*>(control)) {
-      const std::pair<const wxEventTypeTag<wxCommandEvent>*, UINT> notes[] = {
-          {&wxEVT_COMBOBOX, CBN_SELCHANGE}, {&wxEVT_COMBOBOX_DROPDOWN, CBN_DROPDOWN}, {&wxEVT_COMBOBOX_CLOSEUP, CBN_CLOSEUP}};
+      BindSelectionReflection(drawn);
+      const std::pair<const wxEventTypeTag<wxCommandEvent>*, UINT> notes[] = {{&wxEVT_COMBOBOX_DROPDOWN, CBN_DROPDOWN},
+                                                                               {&wxEVT_COMBOBOX_CLOSEUP, CBN_CLOSEUP}};
       for (const auto& [type, code] : notes) {
         const UINT note = code;
         drawn->Bind(*type, [drawn, note](wxCommandEvent& e) {
@@ -188,6 +197,7 @@ ControlFactory WithComboNotes(ControlFactory make) {
     }
     auto* combo = dynamic_cast<wxComboBox*>(control);
     if (!combo) return control;
+    BindSelectionReflection(combo);
     auto typed = std::make_shared<bool>(false);
     combo->Bind(wxEVT_KEY_DOWN, [typed](wxKeyEvent& e) {
       *typed = true;
