@@ -8,6 +8,7 @@
 #include "app/shell/preferences_bundle.h"
 #include "platform/mfc/control_messages.h"
 #include "platform/mfc/property_sheet.h"
+#include "platform/ui/message_box.h"
 #include "tests/platform/mfc/dialog_fixtures.h"
 #include "tests/platform/mfc/toolkit.h"
 
