@@ -10,9 +10,9 @@
 namespace {
 
 // A page that paints its preview red when asked, or answers nothing.
-class CPreviewPage : public CWnd {
+class CPaintingPage : public CWnd {
  public:
-  explicit CPreviewPage(bool paints) : m_bPaints(paints) {}
+  explicit CPaintingPage(bool paints) : m_bPaints(paints) {}
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == ParentPaintMessage()) {
       ++m_nPaintAsks;
@@ -42,7 +42,7 @@ TEST_F(ParentPaintWnd, ThePreviewShowsWhatItsParentPaintsOrElseTheWindowColour) 
       {"a parent that answers nothing", false, GetSysColor(COLOR_WINDOW)},
   };
   for (const Case& c : cases) {
-    CPreviewPage page(c.paints);
+    CPaintingPage page(c.paints);
     ASSERT_TRUE(page.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 150), m_frame, 100));
     CParentPaintWnd preview;
     ASSERT_TRUE(preview.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(20, 20, 120, 80), &page, 101));
