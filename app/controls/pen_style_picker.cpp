@@ -26,7 +26,7 @@ int CPenStylePicker::OnCreate(LPCREATESTRUCT) {
 
 const wchar_t* CPenStylePicker::GetStyleName(int style) const {
   static constexpr const wchar_t* kNames[] = {L"Solid", L"Dash", L"Dot", L"Dash Dot", L"Dash Dot Dot", L"No Line"};
-  return IsValidStyle(style) && style <= kNoLine ? kNames[style] : nullptr;
+  return IsValidStyle(style) && style >= 0 && style <= kNoLine ? kNames[style] : nullptr;
 }
 
 void CPenStylePicker::Fill() {
