@@ -96,6 +96,9 @@ inline constexpr UINT IDB_FORMAT_BOLD = 239, IDB_FORMAT_ITALIC = 240;
 inline constexpr UINT IDB_ALIGN_LEFT = 346, IDB_ALIGN_RIGHT = 347, IDB_ALIGN_CENTRE = 348;
 // The event grid's pictures, 16 x 16 on magenta: an attachment's paper clip and a recurrence's arrows.
 inline constexpr UINT IDB_GRID_ATTACHMENT = 339, IDB_GRID_RECURRENCE = 401;
+// The document types of linked files, 16 x 16 on magenta.
+inline constexpr UINT IDB_DOCTYPE_DOCUMENT = 282, IDB_DOCTYPE_IMAGE = 283, IDB_DOCTYPE_URL = 284, IDB_DOCTYPE_SOUND = 285;
+inline constexpr UINT IDB_DOCTYPE_VIDEO = 298, IDB_DOCTYPE_EMAIL = 350;
 // The presentation toolbar's pictures, RCDATA PNGs on magenta: the 600 x 25 bar and the 22 x 22 button
 // images, normal, hot and pressed for each button; and the presentation view's panning cursor.
 inline constexpr UINT IDR_PRESENT_BAR = 312;
