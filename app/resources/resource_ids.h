@@ -9,6 +9,7 @@ inline constexpr UINT IDS_PRODUCTION_LINE = 150;  // the footer text of a new ch
 inline constexpr UINT IDS_CHART_UNTITLED = 166;    // a new chart's title
 inline constexpr UINT IDS_PRODUCT_NAME = 167;
 inline constexpr UINT IDS_MAX_CHARTS = 233;
+inline constexpr UINT IDS_BOOKMARK_EXISTS = 231;
 // The titles of the document's default columns.
 inline constexpr UINT IDS_COLUMN_EVENT_NAME = 174;
 inline constexpr UINT IDS_COLUMN_CATEGORY = 182;
@@ -168,6 +169,8 @@ inline constexpr UINT IDD_TEXTS = 143;
 // The Select by Date dialog and its two date edits.
 inline constexpr UINT IDD_SELECT_BY_DATE = 138;
 inline constexpr UINT IDC_DATES_FROM = 1025, IDC_DATES_TO = 1026;
+inline constexpr UINT IDD_ADD_BOOKMARK = 340;
+inline constexpr UINT IDC_BOOKMARK_NAME = 1025;
 // The Auto Arrange Events dialog and its controls.
 inline constexpr UINT IDD_AUTO_ARRANGE = 387;
 inline constexpr UINT IDC_ARRANGE_LABEL = 1215;

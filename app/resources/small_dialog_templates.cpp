@@ -1,6 +1,7 @@
-// The caption, colours, texts and Select by Date dialogs in dialog units: the caption dialog's one line
-// of text over OK and Cancel, the colours and texts dialogs' OK and Cancel alone, below which their rows
-// are added, and the Select by Date dialog's two dates over OK and Cancel.
+// The caption, colours, texts, Select by Date and Save Chart dialogs in dialog units: the caption dialog's
+// one line of text over OK and Cancel, the colours and texts dialogs' OK and Cancel alone, below which
+// their rows are added, the Select by Date dialog's two dates and the Save Chart dialog's name box over
+// OK and Cancel.
 #include "app/resources/small_dialog_templates.h"
 
 #include <vector>
@@ -58,6 +59,13 @@ void RegisterSmallDialogTemplates() {
                  {kEditClass, static_cast<int>(IDC_DATES_TO), L"", kDateField, 119, 22, 74, 14}};
   for (DialogItemTemplate& button : SmallDialogButtons(200, 45)) dates.items.push_back(std::move(button));
   RegisterDialogResource(IDD_SELECT_BY_DATE, std::move(dates));
+
+  DialogTemplate bookmark = SmallDialogTemplate(L"Save Chart", 200, 62);
+  bookmark.items = {{kStaticClass, -1, L"Give your chart a name", kSmallDialogChild | SS_LEFT, 7, 7, 186, 8},
+                    {kComboBoxClass, static_cast<int>(IDC_BOOKMARK_NAME), L"",
+                     kSmallDialogChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 7, 20, 186, 80}};
+  for (DialogItemTemplate& button : SmallDialogButtons(200, 41)) bookmark.items.push_back(std::move(button));
+  RegisterDialogResource(IDD_ADD_BOOKMARK, std::move(bookmark));
 }
 
 }  // namespace yarnlog
