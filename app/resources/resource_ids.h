@@ -171,6 +171,8 @@ inline constexpr UINT IDD_SELECT_BY_DATE = 138;
 inline constexpr UINT IDC_DATES_FROM = 1025, IDC_DATES_TO = 1026;
 inline constexpr UINT IDD_ADD_BOOKMARK = 340;
 inline constexpr UINT IDC_BOOKMARK_NAME = 1025;
+inline constexpr UINT IDD_ADD_EDIT_LINK = 412;
+inline constexpr UINT IDC_LINK_NAME = 1557, IDC_LINK_TARGET = 1026, IDC_LINK_BROWSE = 1181;
 // The Auto Arrange Events dialog and its controls.
 inline constexpr UINT IDD_AUTO_ARRANGE = 387;
 inline constexpr UINT IDC_ARRANGE_LABEL = 1215;
