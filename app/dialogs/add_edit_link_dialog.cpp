@@ -7,7 +7,8 @@
 #include "platform/mfc/message_map.h"
 
 const CMessageMap* CAddEditLinkDialog::GetThisMessageMap() {
-  static const CMessageMap map{CDialog::GetThisMessageMap(), {msgmap::Command(IDC_LINK_BROWSE, &CAddEditLinkDialog::OnBrowse)}};
+  static const CMessageMap map{CDialog::GetThisMessageMap(),
+                               {msgmap::Command(IDC_LINK_BROWSE, &CAddEditLinkDialog::OnBrowse)}};
   return &map;
 }
 

@@ -13,9 +13,10 @@ constexpr uint32_t kNoDocumentType = 7;
 
 }  // namespace
 
-const uint32_t kDocumentTypePictures[kDocumentTypeCount + 1] = {IDB_DOCTYPE_DOCUMENT, IDB_DOCTYPE_IMAGE, IDB_DOCTYPE_SOUND,
-                                                                IDB_DOCTYPE_EMAIL,    IDB_DOCTYPE_VIDEO, IDB_DOCTYPE_URL, 0};
-const wchar_t* const kDocumentTypeNames[kDocumentTypeCount] = {L"Document", L"Image", L"Sound", L"Email", L"Video", L"URL"};
+const uint32_t kDocumentTypePictures[kDocumentTypeCount + 1] = {
+    IDB_DOCTYPE_DOCUMENT, IDB_DOCTYPE_IMAGE, IDB_DOCTYPE_SOUND, IDB_DOCTYPE_EMAIL, IDB_DOCTYPE_VIDEO, IDB_DOCTYPE_URL, 0};
+const wchar_t* const kDocumentTypeNames[kDocumentTypeCount] = {L"Document", L"Image", L"Sound",
+                                                               L"Email",    L"Video", L"URL"};
 
 int BitmapItemTable::ImageIndexOf(uint32_t resourceId) const {
   for (int i = 0; i < m_nCount; ++i)

@@ -3,19 +3,16 @@
 
 CString FormatLinkedFileSize(uint64_t bytes) {
   constexpr uint64_t kKilo = 1024, kMega = kKilo * 1024, kGiga = kMega * 1024;
+  const struct {
+    uint64_t unit;
+    const wchar_t* format;
+  } units[] = {{kGiga, L"%I64d.%I64d GB"}, {kMega, L"%I64d.%I64d MB"}, {kKilo, L"%I64d.%I64d KB"}};
   CString text;
-  if (bytes < kKilo) {
-    text.Format(L"%I64d B", static_cast<long long>(bytes));
+  for (const auto& u : units) {
+    if (bytes < u.unit) continue;
+    text.Format(u.format, static_cast<long long>(bytes / u.unit), static_cast<long long>(bytes % u.unit * 10 / u.unit));
     return text;
   }
-  const struct {
-    uint64_t limit, unit;
-    const wchar_t* format;
-  } units[] = {{kMega, kKilo, L"%I64d.%I64d KB"}, {kGiga, kMega, L"%I64d.%I64d MB"}, {UINT64_MAX, kGiga, L"%I64d.%I64d GB"}};
-  for (const auto& u : units) {
-    if (bytes >= u.limit && u.limit != UINT64_MAX) continue;
-    text.Format(u.format, static_cast<long long>(bytes / u.unit), static_cast<long long>(bytes % u.unit * 10 / u.unit));
-    break;
-  }
+  text.Format(L"%I64d B", static_cast<long long>(bytes));
   return text;
 }
