@@ -165,6 +165,13 @@ inline constexpr UINT IDD_TEXTS = 143;
 // The Select by Date dialog and its two date edits.
 inline constexpr UINT IDD_SELECT_BY_DATE = 138;
 inline constexpr UINT IDC_DATES_FROM = 1025, IDC_DATES_TO = 1026;
+// The Insert Event dialog, its controls and its edit-mode caption, and the category name prompt.
+inline constexpr UINT IDD_ADD_EVENT = 153;
+inline constexpr UINT IDC_EVENT_NAME = 1025, IDC_EVENT_START = 1026, IDC_EVENT_END = 1027, IDC_EVENT_NOTES = 1028,
+                      IDC_EVENT_CATEGORY = 1092, IDC_EVENT_ADVANCED = 1141;
+inline constexpr UINT IDS_EDIT_EVENT = 190;
+inline constexpr UINT IDD_CATEGORY_NAME = 252;
+inline constexpr UINT IDC_CATEGORY_NAME = 1025;
 // The Auto Arrange Events dialog and its controls.
 inline constexpr UINT IDD_AUTO_ARRANGE = 387;
 inline constexpr UINT IDC_ARRANGE_LABEL = 1215;
