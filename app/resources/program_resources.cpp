@@ -6,7 +6,6 @@
 #include "app/resources/add_event_template.h"
 #include "app/resources/auto_arrange_template.h"
 #include "app/resources/custom_dictionary_template.h"
-#include "app/resources/import_wizard_templates.h"
 #include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
 #include "app/resources/preferences_spelling_template.h"
@@ -132,7 +131,6 @@ void RegisterProgramResources() {
   RegisterStartScreenTemplates();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
-  RegisterImportWizardTemplates();
   RegisterSmallDialogTemplates();
   RegisterAddEventTemplates();
   RegisterAutoArrangeTemplate();
