@@ -3,7 +3,6 @@
 #include <wx/window.h>
 
 #include "platform/mfc/list_ctrl.h"
-#include "platform/mfc/rich_edit_ctrl.h"
 #include "platform/mfc/standard_controls.h"
 #include "platform/mfc/tab_ctrl.h"
 
@@ -24,8 +23,7 @@ namespace mfc_detail {
 
 std::vector<std::pair<std::wstring, ControlFactory>> CommonControlFactories() {
   return {{CListCtrl::kClassName, CommonControlFactory<CListCtrl>()},
-          {CTabCtrl::kClassName, CommonControlFactory<CTabCtrl>()},
-          {CRichEditCtrl::kClassName, CommonControlFactory<CRichEditCtrl>()}};
+          {CTabCtrl::kClassName, CommonControlFactory<CTabCtrl>()}};
 }
 
 }  // namespace mfc_detail

@@ -248,10 +248,9 @@ class FrameworkApp : public wxApp {
       std::fprintf(stderr, "%s:%d: toolkit check failed: %s %s\n", file.utf8_string().c_str(), line,
                    cond.utf8_string().c_str(), msg.utf8_string().c_str());
     });
-    // The toolkit's application activation reaches every top-level window as WM_ACTIVATEAPP, dialogs
-    // included, so a dialog knows when the user went to another program.
+    // The toolkit's application activation reaches the main window as WM_ACTIVATEAPP.
     Bind(wxEVT_ACTIVATE_APP, [](wxActivateEvent& e) {
-      SendToTopLevelWindows(WM_ACTIVATEAPP, e.GetActive() ? TRUE : FALSE, 0);
+      if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->SendMessage(WM_ACTIVATEAPP, e.GetActive() ? TRUE : FALSE);
       e.Skip();
     });
     Bind(wxEVT_IDLE, [](wxIdleEvent& e) {
