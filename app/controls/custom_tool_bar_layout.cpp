@@ -173,6 +173,8 @@ void CCustomToolBar::Gradient(CDC* dc, const CRect& fill, COLORREF start, COLORR
 }
 
 void CCustomToolBar::PaintSeparators(CDC& dc) {
+  std::vector<CWnd*> carried;
+  CRect carriedArea;
   for (int i = m_ctrl.GetButtonCount() - 1; i >= 0; --i) {
     TBBUTTON b{};
     CRect place;
@@ -192,9 +194,23 @@ void CCustomToolBar::PaintSeparators(CDC& dc) {
     }
     dc.RestoreDC(saved);
     if (CWnd* control = b.idCommand > 0 ? m_ctrl.GetDlgItem(b.idCommand) : nullptr) {
-      control->Invalidate();
-      control->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+      carried.push_back(control);
+      CRect covered;
+      control->GetWindowRect(&covered);
+      CPoint corner = covered.TopLeft();
+      m_ctrl.ScreenToClient(&corner);
+      covered.OffsetRect(corner - covered.TopLeft());
+      carriedArea |= covered;
     }
+  }
+  // Here a child's repaint repaints the bar beneath it too: a paint within the carried controls was asked
+  // for by their own repaint, and asking them again would never let the bar rest.
+  CRect painted;
+  dc.GetClipBox(&painted);
+  if ((painted & carriedArea) == painted) return;
+  for (CWnd* control : carried) {
+    control->Invalidate();
+    control->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
   }
 }
 

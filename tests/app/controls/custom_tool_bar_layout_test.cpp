@@ -4,6 +4,8 @@
 
 #include "app/controls/custom_tool_bar.h"
 #include "platform/mfc/edit.h"
+#include "platform/mfc/message_map.h"
+#include "platform/mfc/window_dc.h"
 #include "tests/app/controls/control_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/support/reference.h"
@@ -35,6 +37,25 @@ class CLayoutBar : public CCustomToolBar {
   std::vector<TBBUTTON> m_buttons;
   DWORD m_dwVersion = s_dwComCtlVersion;
 };
+
+// A carried control that counts its paints.
+class CCountingField : public CWnd {
+  VZ_DECLARE_MESSAGE_MAP()
+
+ public:
+  int m_nPaints = 0;
+
+ private:
+  void OnPaint() {
+    CPaintDC dc(this);
+    ++m_nPaints;
+  }
+};
+
+const CMessageMap* CCountingField::GetThisMessageMap() {
+  static const CMessageMap map{CWnd::GetThisMessageMap(), {msgmap::Paint(&CCountingField::OnPaint)}};
+  return &map;
+}
 
 // The bars stand on a window of their own inside the frame, so that the frame's layout leaves them
 // where the test puts them.
@@ -222,6 +243,32 @@ TEST_F(ToolBarLayout, ABarWithBothColoursShowsItsGradientBehindSpringSpacerAndFi
   EXPECT_LT(testing_support::DifferenceFromReference(*mfctest::ClientPicture(bar, client), "custom_tool_bar_gradient.png",
                                                      "controls"),
             0.02);
+}
+
+// Painting a separator asks its carried control to repaint; that repaint must not paint the bar again,
+// or the two keep each other busy for as long as the bar is shown. Side by side, the controls' repaints
+// come back as one paint over both.
+TEST_F(ToolBarLayout, AnIdleBarAndTheControlsItCarriesComeToRest) {
+  constexpr int kSecondField = kField + 1;
+  CLayoutBar bar({Push(kLeft), Gap(160, kField), Gap(100, kSecondField), Push(kRight)});
+  bar.SetBackgroundColors(kStart, kEnd);
+  ASSERT_TRUE(bar.CreateEx(&m_host, TBSTYLE_FLAT | TBSTYLE_CUSTOMERASE));
+  bar.SetupButtons();
+  CCountingField fields[2];
+  for (int n = 0; n < 2; ++n) {
+    const CRect place = Item(bar, 1 + n);
+    ASSERT_TRUE(fields[n].Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(place.left, 2, place.right, 20),
+                                 &bar.GetToolBarCtrl(), kField + n));
+  }
+  bar.MoveWindow(0, 0, 480, 26);
+  bar.ShowWindow(SW_SHOW);
+  mfctest::Pump(300);
+  for (const CCountingField& field : fields) {
+    ASSERT_GT(field.m_nPaints, 0);
+    const int settled = field.m_nPaints;
+    mfctest::Pump(500);
+    EXPECT_LE(field.m_nPaints - settled, 1);
+  }
 }
 
 }  // namespace
