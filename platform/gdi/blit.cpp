@@ -113,8 +113,9 @@ BOOL Bitwise(const Transfer& t, DWORD rop, cairo_surface_t* from) {
 BOOL Transfer_(const Transfer& t, DWORD rop, bool stretched) {
   const bool copy = rop == SRCCOPY;
   if (!copy && (stretched || (rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT))) return FALSE;
-  cairo_surface_t* converted = ConvertedSource(t, SourceSurface(t));
-  cairo_surface_t* from = converted ? converted : SourceSurface(t);
+  cairo_surface_t* source = SourceSurface(t);
+  cairo_surface_t* converted = ConvertedSource(t, source);
+  cairo_surface_t* from = converted ? converted : source;
   BOOL done = TRUE;
   if (copy) {
     const bool smooth = stretched && t.dest->state.stretchMode == HALFTONE;

@@ -251,16 +251,7 @@ void CListCtrl::ShowTipAt(wxWindow* items, POINT point) {
   else items->SetToolTip(wxui::ToWx(tip.GetString()));
 }
 
-CString CListCtrl::RequestTipText(UINT_PTR tool) {
-  NMTTDISPINFOW request{};
-  request.hdr.hwndFrom = m_hWnd;
-  request.hdr.idFrom = tool;
-  request.hdr.code = TTN_GETDISPINFOW;
-  request.lpszText = request.szText;
-  SendMessage(WM_NOTIFY, tool, reinterpret_cast<LPARAM>(&request));
-  request.szText[std::size(request.szText) - 1] = L'\0';
-  return request.lpszText ? CString(request.lpszText) : CString();
-}
+CString CListCtrl::RequestTipText(UINT_PTR tool) { return mfc_detail::RequestToolTipText(*this, tool, 0); }
 
 bool CListCtrl::CustomDraw(wxWindow* items) {
   wxgdi::PaintDC paint(items);

@@ -199,10 +199,12 @@ BOOL CToolBarCtrl::SetStateBit(int id, BYTE bit, BOOL on) {
 }
 
 int CToolBarCtrl::ButtonAt(CPoint point) const {
+  // Every mouse move asks: the layout is worked out once, not once per button.
+  const auto places = Places();
   for (int i = 0; i < GetButtonCount(); ++i) {
-    CRect place;
-    if (IsSeparator(m_buttons[static_cast<size_t>(i)]) || !GetItemRect(i, &place)) continue;
-    if (place.PtInRect(point)) return i;
+    const TBBUTTON& b = m_buttons[static_cast<size_t>(i)];
+    if (IsSeparator(b) || (b.fsState & TBSTATE_HIDDEN)) continue;
+    if (places[static_cast<size_t>(i)].PtInRect(point)) return i;
   }
   return -1;
 }

@@ -11,16 +11,20 @@
 
 namespace mfc_detail {
 
-CString RequestToolTipText(CWnd& owner, CWnd& tool) {
+CString RequestToolTipText(CWnd& asked, UINT_PTR tool, UINT flags) {
   NMTTDISPINFOW request{};
-  request.hdr.hwndFrom = owner.m_hWnd;
-  request.hdr.idFrom = reinterpret_cast<UINT_PTR>(tool.m_hWnd);
+  request.hdr.hwndFrom = asked.m_hWnd;
+  request.hdr.idFrom = tool;
   request.hdr.code = TTN_NEEDTEXTW;
-  request.uFlags = TTF_IDISHWND;
+  request.uFlags = flags;
   request.lpszText = request.szText;
-  owner.SendMessage(WM_NOTIFY, request.hdr.idFrom, reinterpret_cast<LPARAM>(&request));
+  asked.SendMessage(WM_NOTIFY, tool, reinterpret_cast<LPARAM>(&request));
   request.szText[std::size(request.szText) - 1] = L'\0';
   return request.lpszText ? CString(request.lpszText) : CString();
+}
+
+CString RequestToolTipText(CWnd& owner, CWnd& tool) {
+  return RequestToolTipText(owner, reinterpret_cast<UINT_PTR>(tool.m_hWnd), TTF_IDISHWND);
 }
 
 }  // namespace mfc_detail

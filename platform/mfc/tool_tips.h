@@ -23,6 +23,8 @@ struct NMTTDISPINFOW {
 
 namespace mfc_detail {
 
+// Asks a window for the tip of one of its tools (by id, with the request's flags); empty for none.
+CString RequestToolTipText(CWnd& asked, UINT_PTR tool, UINT flags);
 // Asks owner for the tip of its child tool; empty when owner gives none.
 CString RequestToolTipText(CWnd& owner, CWnd& tool);
 
