@@ -103,8 +103,6 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   void DeleteGridRows(const std::vector<long>& rows);
   // value is the inserted event's index; with repaint the grid's row of that number is repainted.
   void AppendRowForEvent(long value, bool repaint);
-  // Reads the IsVisible cells of rows first to last - 1 (last -1: every row) again.
-  void RefreshVisibleColumnCells(long first, long last);
   void RefreshCategoryList();
   const GridCategoryList& GetCategoryList() const { return m_categoryList; }
 

@@ -66,18 +66,6 @@ void MyCug::AppendRowForEvent(long value, bool repaint) {
   if (repaint) CUGCtrl::RedrawRow(value);
 }
 
-void MyCug::RefreshVisibleColumnCells(long first, long last) {
-  const auto column = m_pDoc ? m_pDoc->m_columns.GetColumnByID(KcxTypes::EP_IS_VISIBLE) : nullptr;
-  if (!column || !column->Visible()) return;
-  const int col = m_pDoc->m_columns.PositionOfVisibleColumn(KcxTypes::EP_IS_VISIBLE);
-  if (last == -1) last = CUGCtrl::GetNumberRows();
-  for (long row = first; row < last; ++row) {
-    CUGCell cell;
-    GetCell(col, row, &cell);
-    SetCell(col, row, &cell);
-  }
-}
-
 void MyCug::OnPaintStarts(UGPart part) {
   if (part == UGPart::kGrid) m_bPaintingCells = true;
 }

@@ -23,17 +23,30 @@ int PictureStartIn(int start, int span, int length) { return length <= span ? st
 
 }  // namespace
 
+CUGbitmapType::CUGbitmapType() = default;
+CUGbitmapType::~CUGbitmapType() = default;
+
+CTransparentBitmap* CUGbitmapType::Picture(UINT id) {
+  auto [entry, added] = m_pictures.try_emplace(id);
+  if (added) {
+    auto picture = std::make_unique<CTransparentBitmap>();
+    if (picture->LoadBitmap(id, kPictureKey)) entry->second = std::move(picture);
+  }
+  return entry->second.get();
+}
+
 void CUGbitmapType::OnDraw(CDC* dc, RECT* rect, int col, int row, CUGCell* cell, int selected, int current) {
   FillPictureCell(*dc, *rect, ColoursOf(*cell, selected, current).back);
   const long param = cell->GetParam();
   if ((cell->GetNumber() > 0 || row == -1) && param != 0) {
-    CTransparentBitmap picture;
+    // Every visible cell of the column paints: the picture and its mask are made once.
+    CTransparentBitmap* picture = Picture(static_cast<UINT>(param & kResourceBits));
     BITMAP size{};
-    if (picture.LoadBitmap(static_cast<UINT>(param & kResourceBits), kPictureKey) && picture.GetBitmap(&size)) {
+    if (picture && picture->GetBitmap(&size)) {
       const CRect r(*rect);
       const int x = (cell->GetAlignment() & UG_ALIGNLEFT) ? r.left + kPictureLeftGap
                                                           : PictureStartIn(r.left, r.Width(), size.bmWidth);
-      picture.Draw(dc, CPoint(x, PictureStartIn(r.top, r.Height(), size.bmHeight)));
+      picture->Draw(dc, CPoint(x, PictureStartIn(r.top, r.Height(), size.bmHeight)));
     }
   }
   DrawBorder(dc, rect, cell);

@@ -181,25 +181,19 @@ void CYarnlogView::PostStatusRefresh() {
 
 void CYarnlogView::RefreshRowsForVuvazova() {
   CYarnlogDoc* doc = GetYarnlogDoc();
-  const CReportEngine* chart = doc ? doc->GetActiveChart() : nullptr;
-  if (!chart || !m_pGrid) return;
-  CFuzzyDateTime start, end;
-  chart->GetVuvazova(start, end);
+  if (!doc || !doc->GetActiveChart() || !m_pGrid) return;
   const auto visible = doc->m_columns.GetColumnByID(KcxTypes::EP_IS_VISIBLE);
   const int col = visible ? visible->GetColNum() : -1;
-  // The cells are read as one paint reads them, so the source works the time line out once.
-  m_pGrid->OnPaintStarts(UGPart::kGrid);
-  for (long row = 0, rows = m_pGrid->GetNumberRows(); row < rows; ++row) {
-    cEVENT* event = m_pGrid->GetEventAtRow(row);
-    CUGCell cell;
-    if (!event || col < 0 || m_pGrid->GetCell(col, row, &cell) != 0) continue;
-    for (int set = 0; set < event->GetGraphicEventSetCount(); ++set)
-      event->SetUseable(set, event->GetUseable(set) == kCharted ? kCharted : 0);
-    const bool charted = event->GetUseable(0) == kCharted;
-    cell.SetNumber(charted ? (event->Intersects(start, end, false) ? 1 : 2) : 0);
-    m_pGrid->SetCell(col, row, &cell);
+  // The visible column's cells read each event's state live at every paint; only the state itself is
+  // brought to what the chart shows.
+  if (col >= 0 && col < m_pGrid->GetNumberCols()) {
+    for (long row = 0, rows = m_pGrid->GetNumberRows(); row < rows; ++row) {
+      cEVENT* event = m_pGrid->GetEventAtRow(row);
+      if (!event) continue;
+      for (int set = 0; set < event->GetGraphicEventSetCount(); ++set)
+        event->SetUseable(set, event->GetUseable(set) == kCharted ? kCharted : 0);
+    }
   }
-  m_pGrid->OnPaintEnds(UGPart::kGrid);
   m_pGrid->RedrawAll();
 }
 

@@ -165,7 +165,6 @@ void CMainFrame::ShowEntryPage() {
   SendMessage(WM_SWITCH_PAGE, 1, kEntryPage);
   MyCug* grid = m_pEntryView ? m_pEntryView->GetGrid() : nullptr;
   if (!grid || !grid->m_hWnd) return;
-  grid->RefreshVisibleColumnCells(0, -1);
   grid->RedrawAll();
 }
 
