@@ -80,7 +80,7 @@ class CKCXViewPresentationCtrl : public CActiveXDocControl {
 
   // The automation methods.
   void CloseDocument();
-  long GetNumberBookmarks() const { return m_nBookmarkCount; }
+  long GetNumberBookmarks() const { return static_cast<long>(m_bookmarks.size()); }
   void OpenDocument();
   void SetDrawBookmark();
   void SetDrawPlayList();
@@ -124,7 +124,7 @@ class CKCXViewPresentationCtrl : public CActiveXDocControl {
     BYTE inPlayList = 0;
     int32_t chartId = -1;
   };
-  bool IsBookmarkIndex(long index) const { return index >= 0 && index < m_nBookmarkCount; }
+  bool IsBookmarkIndex(long index) const { return index >= 0 && index < GetNumberBookmarks(); }
   void ClearBookmarks();
   // The status picture framed in the bounds; false when neither flag is set.
   bool DrawStatusPicture(CDC* pdc, const CRect& bounds);
@@ -143,7 +143,6 @@ class CKCXViewPresentationCtrl : public CActiveXDocControl {
   bool m_bPaintedOnce = false;
   BOOL m_bBroken = FALSE;
   BOOL m_bFileMissing = FALSE;
-  int32_t m_nBookmarkCount = 0;
   std::vector<Bookmark> m_bookmarks;
 
  private:

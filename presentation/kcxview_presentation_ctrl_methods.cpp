@@ -30,7 +30,7 @@ showdeck::CPresentationView* FirstViewOf(CYarnlogDoc* doc) {
 }  // namespace
 
 void CKCXViewPresentationCtrl::ClearBookmarks() {
-  m_nBookmarkCount = 0;
+  m_bookmarks.clear();
   m_strCurrentFile.Empty();
 }
 
@@ -70,7 +70,6 @@ BOOL CKCXViewPresentationCtrl::TestKCXFile(const CString& path) {
     if (!view) break;
     m_bookmarks.push_back({view->GetName(), BYTE{slide->m_bInPresentation}, static_cast<int32_t>(view->GetUniqueId())});
   }
-  m_nBookmarkCount = static_cast<int32_t>(m_bookmarks.size());
   return TRUE;
 }
 

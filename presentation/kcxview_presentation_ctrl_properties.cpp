@@ -3,12 +3,11 @@
 #include "platform/mfc/prop_exchange.h"
 #include "platform/mfc/win_app.h"
 #include "platform/ui/string_table.h"
+#include "presentation/control_properties.h"
 #include "presentation/kcxview_presentation_ctrl.h"
 #include "presentation/kcxview_presentation_ids.h"
 
 namespace {
-
-constexpr DWORD kPropertyVersion = 0x00010000;
 
 std::wstring ModuleString(UINT id) { return ui::LoadStringText(AfxGetInstanceHandle(), id).GetString(); }
 
@@ -38,7 +37,7 @@ void CKCXViewPresentationCtrl::SetStepModeProperty(const CString& text) {
 }
 
 void CKCXViewPresentationCtrl::DoPropExchange(CPropExchange* pPX) {
-  ExchangeVersion(pPX, kPropertyVersion);
+  ExchangeVersion(pPX, showdeck::kPropertyStreamVersion);
   const showdeck::ControlProperties defaults = LoadedDefaults();
   PX_Bool(pPX, L"FullChart", m_bFullChart, defaults.fullChart);
   PX_String(pPX, L"FocusEffect", m_strFocusEffect, CString(defaults.focusEffect));

@@ -7,12 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "app/shell/document_file_kind.h"
+#include "app/shell/package_unpack.h"
 #include "core/docio/document_io.h"
 #include "libs/parcelor/package.h"
 #include "platform/io/file_system.h"
 #include "platform/mfc/ole_control_module.h"
 #include "platform/mfc/win_app.h"
-#include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/string_table.h"
 #include "presentation/kcxview_presentation_ctrl.h"
@@ -22,16 +23,12 @@
 namespace {
 
 constexpr uint32_t kDocumentKind = 2;
-// The first document version written by a newer program than this one.
-constexpr uint32_t kFirstNewerVersion = 769;
 
 // A package's main document unpacked into a folder of its own (owner only), removed with the object.
 class UnpackedDocument {
  public:
   explicit UnpackedDocument(const CString& path) {
-    const std::wstring_view text(path.GetString());
-    const size_t dot = text.rfind(L'.');
-    if (dot == std::wstring_view::npos || !text::EqualsNoCase(text.substr(dot), L".kcxz")) {
+    if (!IsPackagePath(path.GetString())) {
       m_document = path;
       return;
     }
@@ -95,7 +92,7 @@ CString CKCXViewPresentationCtrl::ValidateKCXVersion(const CString& path) {
     message.Format(MessageText(showdeck::IDS_NOT_VALID_FILE), path.GetString());
     return message;
   }
-  if (info.m_nFileVersion < kFirstNewerVersion) return CString();
+  if (info.m_nFileVersion <= kNewestReadableFileVersion) return CString();
 
   const std::filesystem::path module(text::ToUtf8(AfxGetModuleFilePath().GetString()));
   const CString program(text::FromUtf8((module.parent_path() / "Vuruzudo").string()));

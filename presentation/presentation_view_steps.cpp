@@ -4,6 +4,7 @@
 #include <wx/window.h>
 
 #include "app/mainwnd/presentation_toolbar.h"
+#include "app/mainwnd/presentation_view.h"
 #include "core/engine/report_engine.h"
 #include "presentation/presentation_view.h"
 
@@ -28,10 +29,7 @@ void CPresentationView::StepForward() {
   if (m_bAtEnd) {
     HandOver(true);
   } else if (m_nStepMode == CChartSlide::kNoJustify) {
-    const wxWindow* window = GetWx();
-    // A bar shows exactly when its range exceeds what the window shows; the toolkit's bars may lie over
-    // the client instead of beside it, so the client's size cannot tell.
-    if (!window || window->GetScrollRange(wxHORIZONTAL) <= window->GetScrollThumb(wxHORIZONTAL)) {
+    if (!::CPresentationView::HorizontalBarShown(*this)) {
       m_bAtEnd = true;
       HandOver(true);
     } else {
@@ -58,8 +56,7 @@ void CPresentationView::StepBack() {
   if (m_bAtStart) {
     HandOver(false);
   } else if (m_nStepMode == CChartSlide::kNoJustify) {
-    const wxWindow* window = GetWx();
-    if (!window || window->GetScrollRange(wxHORIZONTAL) <= window->GetScrollThumb(wxHORIZONTAL)) {
+    if (!::CPresentationView::HorizontalBarShown(*this)) {
       m_bAtStart = true;
       HandOver(false);
     } else {

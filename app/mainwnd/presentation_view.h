@@ -84,6 +84,9 @@ class CPresentationView : public CBaseChartView {
   // Where each step mode puts the view for the event at index; false (nothing to do) outside the chart's
   // event order.
   bool EventTarget(int mode, int index, CTPoint<double>& target);
+  // Whether the window shows its horizontal scroll bar: its range exceeds what the window shows (the
+  // toolkit's bars may lie over the client area instead of beside it, so the client's size does not tell).
+  static bool HorizontalBarShown(const CWnd& view);
   // The new scroll position for an event rectangle e seen from position p with the visible rectangle v
   // and the margin m kept from the window's edges (all inches).
   static CTPoint<double> StepTarget(int mode, const CTRect<double>& v, const CTRect<double>& e,

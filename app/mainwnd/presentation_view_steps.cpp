@@ -8,12 +8,12 @@
 #include "core/engine/chart_stack.h"
 #include "core/engine/report_engine.h"
 
-bool CPresentationView::HasHorizontalScrollBar() const {
-  // The toolkit's bars may lie over the client area instead of beside it, so the client's size does not
-  // tell; a bar is shown exactly when its range exceeds what the window shows.
-  const wxWindow* window = GetWx();
+bool CPresentationView::HorizontalBarShown(const CWnd& view) {
+  const wxWindow* window = view.GetWx();
   return window && window->GetScrollRange(wxHORIZONTAL) > window->GetScrollThumb(wxHORIZONTAL);
 }
+
+bool CPresentationView::HasHorizontalScrollBar() const { return HorizontalBarShown(*this); }
 
 void CPresentationView::OnStepForward() {
   if (!m_pChart) return;
