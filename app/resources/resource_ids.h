@@ -122,6 +122,15 @@ inline constexpr UINT IDC_INCREMENTS_LABEL = 1475;
 inline constexpr UINT IDC_INCREMENTS_AUTOMATIC = 1476;
 inline constexpr UINT IDC_INCREMENTS_MANUAL = 1477;
 inline constexpr UINT IDC_INCREMENTS_LIST = 1479;
+// The Format dialog's "Date Range" page and its controls: the choice, each end's date and time edits
+// with their labels, and the events' span.
+inline constexpr UINT IDD_DATE_RANGE = 1562;
+inline constexpr UINT IDC_RANGE_AUTOMATIC = 1147, IDC_RANGE_MANUAL = 1148;
+inline constexpr UINT IDC_RANGE_FROM_LABEL = 1102, IDC_RANGE_START_DATE = 1112;
+inline constexpr UINT IDC_RANGE_START_TIME_LABEL = 1431, IDC_RANGE_START_TIME = 1025;
+inline constexpr UINT IDC_RANGE_TO_LABEL = 1101, IDC_RANGE_END_DATE = 1026;
+inline constexpr UINT IDC_RANGE_END_TIME_LABEL = 1433, IDC_RANGE_END_TIME = 1028;
+inline constexpr UINT IDC_RANGE_EVENTS = 1444;
 // The Options dialog's Spelling page, its controls and the list's pictures of a dictionary in use and not.
 inline constexpr UINT IDD_PREFERENCES_SPELLING = 1548;
 inline constexpr UINT IDC_SPELL_AS_YOU_TYPE = 1072;

@@ -1,10 +1,7 @@
 // The document's pending theme, themes imported into the user's themes folder, and the pooled font
 // faces this machine lacks.
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "app/dialogs/program_file_dialog.h"
+#include "app/dialogs/prop_page_bundle.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/app_options.h"
 #include "app/shell/file_copy.h"
@@ -13,7 +10,6 @@
 #include "app/shell/yarnlog_doc.h"
 #include "core/foundations/path_helpers.h"
 #include "core/styles/pools.h"
-#include "platform/gdi/font_cache.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/wnd.h"
 #include "platform/ui/message_box.h"
@@ -22,12 +18,6 @@
 namespace {
 
 constexpr int kThemeErrorLength = 1024;
-
-// Built on the first query and kept for the life of the process.
-const std::vector<std::wstring>& InstalledFontList() {
-  static const std::vector<std::wstring> list = gdi::InstalledFaceNames();
-  return list;
-}
 
 }  // namespace
 
@@ -71,11 +61,10 @@ bool CYarnlogDoc::ImportTheme() {
 int CYarnlogDoc::ReplaceMissingFonts() {
   // The stored face stays in the pool, so a save keeps it for a machine that has it; the drawing layer
   // draws a face missing here as "Arial" is drawn.
-  const std::vector<std::wstring>& installed = InstalledFontList();
   const CAttributePool<LOGFONTW>& fonts = GetPools()->m_Fonts;
   int missing = 0;
   for (int32_t i = 0; i < fonts.Length(); ++i) {
-    if (!std::binary_search(installed.begin(), installed.end(), GetFaceName(fonts[i]))) ++missing;
+    if (!IsFontInstalled(GetFaceName(fonts[i]).c_str())) ++missing;
   }
   return missing;
 }
