@@ -11,7 +11,6 @@
 #include "app/shell/pick_color.h"
 #include "platform/mfc/control_messages.h"
 #include "platform/mfc/control_notify.h"
-#include "platform/mfc/erase_message.h"
 #include "platform/mfc/message_map.h"
 #include "platform/win/system_metrics.h"
 
@@ -93,8 +92,7 @@ void CPropPageFillGraphic::SetButtonColor(CClrButton& button, COLORREF colour) {
 BOOL CPropPageFillGraphic::OnInitDialog() {
   CPropPageBundle::OnInitDialog();
   m_bInitialising = 1;
-  m_Preview.SubclassDlgItem(IDC_FORMAT_PREVIEW, this);
-  if (m_Preview.m_hWnd) SendEraseMessages(m_Preview);
+  TakeOverPreview(m_Preview, *this, IDC_FORMAT_PREVIEW);
   m_KindList.SubclassDlgItem(IDC_FILL_KIND, this);
   CreateGroups();
   FillKindList();

@@ -11,7 +11,6 @@
 #include "app/resources/resource_ids.h"
 #include "app/shell/preferences_bundle.h"
 #include "platform/mfc/control_notify.h"
-#include "platform/mfc/erase_message.h"
 #include "platform/mfc/message_map.h"
 
 namespace {
@@ -56,8 +55,7 @@ CShadowDlg::CShadowDlg() : CPropPageBundle(IDD_SHADOW, 0) {}
 
 BOOL CShadowDlg::OnInitDialog() {
   CPropPageBundle::OnInitDialog();
-  m_Preview.SubclassDlgItem(IDC_FORMAT_PREVIEW, this);
-  if (m_Preview.m_hWnd) SendEraseMessages(m_Preview);
+  TakeOverPreview(m_Preview, *this, IDC_FORMAT_PREVIEW);
   ControlDescription list{};
   list.id = static_cast<int32_t>(IDC_SHADOW_LIST);
   wcsncpy(list.className, L"SysListView32", std::size(list.className) - 1);
