@@ -2,6 +2,7 @@
 // user's choices do, and the groups going with the page.
 #include "app/format/prop_page_fill_graphic.h"
 
+#include <cwchar>
 #include <iterator>
 
 #include "app/controls/page_controls.h"

@@ -10,7 +10,6 @@
 #include "app/shell/file_copy.h"
 #include "app/shell/temp_files.h"
 #include "core/devices/device_image.h"
-#include "platform/mfc/control_messages.h"
 #include "platform/mfc/resources.h"
 #include "platform/ui/message_box.h"
 
@@ -46,7 +45,7 @@ LRESULT CPropPageFillGraphic::OnPaintPreview(WPARAM wParam, LPARAM lParam) {
       try {
         CDeviceImage picture;
         picture.LoadFile(m_ImagePath);
-        PaintFittedPicture(picture, dc, rect, m_Watermark.GetCheck() == BST_CHECKED ? kWatermarkFade : 0);
+        PaintFittedPicture(picture, dc, rect, m_bWatermark ? kWatermarkFade : 0);
       } catch (CDeviceImageException* e) {
         // A picture that cannot be had leaves the preview empty.
         e->Delete();
