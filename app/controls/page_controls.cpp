@@ -3,6 +3,8 @@
 
 #include <wx/window.h>
 
+#include "platform/mfc/button.h"
+#include "platform/mfc/combo_box.h"
 #include "platform/mfc/control_factory.h"
 #include "platform/mfc/dialog.h"
 
@@ -17,7 +19,15 @@ const CDialog* DialogOfPage(CWnd* page) {
 
 HWND CreateDescribedControl(CWnd* page, const ControlDescription& row, const CRect& place, const wxFont& font) {
   if (row.window) {
-    row.window->CreateEx(row.exStyle, row.className, L"", row.style, place, page, static_cast<UINT>(row.id));
+    // Buttons and combo boxes are the toolkit's own controls, which only their classes' Create makes;
+    // the general window Create would give a plain window that neither clicks nor lists.
+    const UINT id = static_cast<UINT>(row.id);
+    if (row.window->IsKindOf(RUNTIME_CLASS(CButton)))
+      static_cast<CButton*>(row.window)->Create(L"", row.style, place, page, id);
+    else if (row.window->IsKindOf(RUNTIME_CLASS(CComboBox)))
+      static_cast<CComboBox*>(row.window)->Create(row.style, place, page, id);
+    else
+      row.window->CreateEx(row.exStyle, row.className, L"", row.style, place, page, id);
     return row.window->m_hWnd;
   }
   DialogItemTemplate item;

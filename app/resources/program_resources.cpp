@@ -6,6 +6,7 @@
 #include "app/resources/auto_arrange_template.h"
 #include "app/resources/custom_dictionary_template.h"
 #include "app/resources/date_range_template.h"
+#include "app/resources/fill_shadow_templates.h"
 #include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
 #include "app/resources/preferences_spelling_template.h"
@@ -131,6 +132,7 @@ void RegisterProgramResources() {
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
   RegisterDateRangeTemplate();
+  RegisterFillAndShadowTemplates();
   RegisterSmallDialogTemplates();
   RegisterAutoArrangeTemplate();
   RegisterAboutTemplate();

@@ -192,6 +192,17 @@ inline constexpr UINT IDC_ARRANGE_COMPACT = 1474;
 inline constexpr UINT IDC_ARRANGE_COMPACT_ALL = 1469;
 inline constexpr UINT IDC_ARRANGE_COMPACT_BY_CATEGORY = 1470;
 inline constexpr UINT IDC_ARRANGE_SHOW_EVERY_TIME = 1072;
+// The Format dialog's fill and shadow pages, the controls of their templates and those they make at run
+// time, the pages' own captions, and the picture dialog's title and filter.
+inline constexpr UINT IDD_FILL = 107, IDD_SHADOW = 1551;
+inline constexpr UINT IDC_FORMAT_PREVIEW = 1190;
+inline constexpr UINT IDC_FILL_PICTURES = 1191, IDC_FILL_GRADIENTS = 1192, IDC_FILL_COLOR = 1195,
+                      IDC_FILL_SECOND_COLOR = 1196, IDC_FILL_POSITION_LABEL = 1185, IDC_FILL_POSITION = 1200,
+                      IDC_FILL_WATERMARK = 1201, IDC_FILL_BROWSE = 1198, IDC_FILL_KIND = 1203,
+                      IDC_FILL_KIND_LABEL = 1211;
+inline constexpr UINT IDC_SHADOW_LIST = 1214;
+inline constexpr UINT IDS_CHART_FILL_CAPTION = 13471, IDS_HEAD_FILL_CAPTION = 13472, IDS_BODY_FILL_CAPTION = 13473;
+inline constexpr UINT IDS_INSERT_PICTURE = 130, IDS_PICTURE_FILTER = 12950;
 // The document's hidden command that shows the Format dialog on a test text box.
 inline constexpr UINT ID_FORMAT_TEXT_BOX_TEST = 13094;
 // The PDF printer kit's object could not be made (posted to the main window).

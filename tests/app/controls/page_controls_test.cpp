@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <wx/window.h>
 
+#include "platform/mfc/button.h"
+#include "platform/mfc/combo_box.h"
+#include "platform/mfc/control_messages.h"
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/list_ctrl.h"
@@ -105,6 +108,28 @@ TEST_F(PageControls, ATableMakesEachControlItCanAndAnEmptyHandleForARefusedObjec
   // Nothing at all without a page or a table, and for a count of 0.
   EXPECT_EQ(CreateControlsFromTable(nullptr, nullptr, 3).Length(), 0);
   EXPECT_EQ(CreateControlsFromTable(&m_small, nullptr, 3).Length(), 0);
+}
+
+TEST_F(PageControls, ButtonAndComboBoxObjectsGetWorkingControlsOfTheirKind) {
+  CButton box;
+  CComboBox list;
+  const ControlDescription table[] = {
+      {IDC_TABLE_LABEL, L"Button", L"Watermark", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 7, 7, 60, 12, &box},
+      {IDC_TABLE_EDIT, L"Combobox", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0x200, 7, 25, 60, 48, &list},
+  };
+  const ARRAY<HWND> made = CreateControlsFromTable(&m_small, table, 2);
+  ASSERT_EQ(made.Length(), 2);
+  EXPECT_EQ(made[0], box.m_hWnd);
+  EXPECT_EQ(made[1], list.m_hWnd);
+  EXPECT_EQ(m_small.GetDlgItem(IDC_TABLE_LABEL), &box);
+  CString text;
+  box.GetWindowText(text);
+  EXPECT_EQ(text, CString(L"Watermark"));
+  box.SendMessage(BM_CLICK);
+  EXPECT_EQ(box.GetCheck(), BST_CHECKED) << "a check box that clicks";
+  EXPECT_EQ(list.AddString(L"Tile"), 0);
+  EXPECT_EQ(list.SetCurSel(0), 0);
+  EXPECT_EQ(list.GetCount(), 1) << "a list that holds its entries";
 }
 
 TEST_F(PageControls, TheSameDialogUnitsGiveLargerPixelsUnderALargerFont) {
