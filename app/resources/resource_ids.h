@@ -173,6 +173,13 @@ inline constexpr UINT IDD_ADD_BOOKMARK = 340;
 inline constexpr UINT IDC_BOOKMARK_NAME = 1025;
 inline constexpr UINT IDD_ADD_EDIT_LINK = 412;
 inline constexpr UINT IDC_LINK_NAME = 1557, IDC_LINK_TARGET = 1026, IDC_LINK_BROWSE = 1181;
+// The Insert Event dialog, its controls and its edit-mode caption, and the category name prompt.
+inline constexpr UINT IDD_ADD_EVENT = 153;
+inline constexpr UINT IDC_EVENT_NAME = 1025, IDC_EVENT_START = 1026, IDC_EVENT_END = 1027, IDC_EVENT_NOTES = 1028,
+                      IDC_EVENT_CATEGORY = 1092, IDC_EVENT_ADVANCED = 1141;
+inline constexpr UINT IDS_EDIT_EVENT = 190;
+inline constexpr UINT IDD_CATEGORY_NAME = 252;
+inline constexpr UINT IDC_CATEGORY_NAME = 1025;
 // The Auto Arrange Events dialog and its controls.
 inline constexpr UINT IDD_AUTO_ARRANGE = 387;
 inline constexpr UINT IDC_ARRANGE_LABEL = 1215;
