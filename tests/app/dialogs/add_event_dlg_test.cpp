@@ -169,8 +169,7 @@ TEST_F(AddEventDialog, TheLaterOfTwoEqualCategoriesIsPreselectedAndATypedOneCome
   EXPECT_EQ(m_dialog.m_strCategory, CString(L"Appeal"));
 }
 
-// Open: the toolkit keeps the dialog at its template size and moves the focus on showing it.
-TEST_F(AddEventDialog, DISABLED_StartsCollapsedBetweenButtonsAndNotesAndExpandsOnceToItsFullHeight) {
+TEST_F(AddEventDialog, StartsCollapsedBetweenButtonsAndNotesAndExpandsOnceToItsFullHeight) {
   m_dialog.m_bAddMode = false;
   mfctest::RunModal(m_dialog, [&] {
     CRect window, notes, advanced;
