@@ -4,6 +4,7 @@
 #include "app/dialogs/which_events_dlg.h"
 #include "app/resources/about_template.h"
 #include "app/resources/add_event_template.h"
+#include "app/resources/edit_categories_template.h"
 #include "app/resources/auto_arrange_template.h"
 #include "app/resources/custom_dictionary_template.h"
 #include "app/resources/main_accelerators.h"
@@ -133,6 +134,7 @@ void RegisterProgramResources() {
   RegisterTimeIncrementsTemplate();
   RegisterSmallDialogTemplates();
   RegisterAddEventTemplates();
+  RegisterEditCategoriesTemplates();
   RegisterAutoArrangeTemplate();
   RegisterAboutTemplate();
   // The new chart's question.
