@@ -3,6 +3,8 @@
 
 #include "app/dialogs/which_events_dlg.h"
 #include "app/resources/about_template.h"
+#include "app/resources/add_event_template.h"
+#include "app/resources/edit_categories_template.h"
 #include "app/resources/auto_arrange_template.h"
 #include "app/resources/custom_dictionary_template.h"
 #include "app/resources/date_range_template.h"
@@ -104,6 +106,7 @@ void RegisterProgramResources() {
       {ID_WINDOW_LIST, L"List all open Vuvazovas"},
       {ID_VIEW_TOOLBAR, L"Show or hide the Standard Toolbar\nToggle Standard Toolbar"},
       {ID_VIEW_STATUS_BAR, L"Show or hide the Status Toolbar\nToggle StatusBar"},
+      {IDS_EDIT_EVENT, L"Edit Event"},
       {IDS_EDIT_EVENT_STYLE, L"Edit Event Style"},
       {IDS_EDIT_BAR_EVENT_STYLE, L"Edit Event Style"},
       {IDS_EDIT_ANNOTATION_STYLE, L"Edit Annotation Style"},
@@ -134,6 +137,8 @@ void RegisterProgramResources() {
   RegisterDateRangeTemplate();
   RegisterFillAndShadowTemplates();
   RegisterSmallDialogTemplates();
+  RegisterAddEventTemplates();
+  RegisterEditCategoriesTemplates();
   RegisterAutoArrangeTemplate();
   RegisterAboutTemplate();
   // The new chart's question.

@@ -182,6 +182,18 @@ inline constexpr UINT IDD_ADD_BOOKMARK = 340;
 inline constexpr UINT IDC_BOOKMARK_NAME = 1025;
 inline constexpr UINT IDD_ADD_EDIT_LINK = 412;
 inline constexpr UINT IDC_LINK_NAME = 1557, IDC_LINK_TARGET = 1026, IDC_LINK_BROWSE = 1181;
+// The Insert Event dialog, its controls and its edit-mode caption, and the category name prompt.
+inline constexpr UINT IDD_ADD_EVENT = 153;
+inline constexpr UINT IDC_EVENT_NAME = 1025, IDC_EVENT_START = 1026, IDC_EVENT_END = 1027, IDC_EVENT_NOTES = 1028,
+                      IDC_EVENT_CATEGORY = 1092, IDC_EVENT_ADVANCED = 1141;
+inline constexpr UINT IDS_EDIT_EVENT = 190;
+inline constexpr UINT IDD_CATEGORY_NAME = 252;
+inline constexpr UINT IDC_CATEGORY_NAME = 1025;
+// The Edit Category Names dialog and its one page.
+inline constexpr UINT IDD_EDIT_CATEGORIES = 242, IDD_EDIT_CATEGORIES_PAGE = 1557;
+inline constexpr UINT IDC_CATEGORY_TABS = 1304, IDC_CATEGORY_LIST = 1142, IDC_CATEGORY_NEW = 13322,
+                      IDC_CATEGORY_DELETE = 1143, IDC_CATEGORY_RENAME = 13325, IDC_CATEGORY_OPEN = 1539,
+                      IDC_CATEGORY_SAVE = 1540;
 // The Auto Arrange Events dialog and its controls.
 inline constexpr UINT IDD_AUTO_ARRANGE = 387;
 inline constexpr UINT IDC_ARRANGE_LABEL = 1215;

@@ -3,6 +3,7 @@
 #include <wx/window.h>
 
 #include "platform/mfc/list_ctrl.h"
+#include "platform/mfc/rich_edit_ctrl.h"
 #include "platform/mfc/standard_controls.h"
 #include "platform/mfc/tab_ctrl.h"
 
@@ -23,7 +24,8 @@ namespace mfc_detail {
 
 std::vector<std::pair<std::wstring, ControlFactory>> CommonControlFactories() {
   return {{CListCtrl::kClassName, CommonControlFactory<CListCtrl>()},
-          {CTabCtrl::kClassName, CommonControlFactory<CTabCtrl>()}};
+          {CTabCtrl::kClassName, CommonControlFactory<CTabCtrl>()},
+          {CRichEditCtrl::kClassName, CommonControlFactory<CRichEditCtrl>()}};
 }
 
 }  // namespace mfc_detail

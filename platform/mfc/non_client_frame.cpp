@@ -16,9 +16,12 @@ NonClientFrame::NonClientFrame(wxWindow* inner)
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   // The frame takes the control's place in the tab order and in the drawing order.
   MoveBeforeInTabOrder(inner);
+  // A new border leaves the focus where it was, as a frame change does.
+  const bool focused = wxWindow::FindFocus() == inner;
   inner->Reparent(this);
   Show(inner->IsShown());
   inner->Show();
+  if (focused) inner->SetFocus();
   Bind(wxEVT_PAINT, &NonClientFrame::OnPaint, this);
   for (auto type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK}) Bind(type, &NonClientFrame::OnMouse, this);
   const std::pair<wxEventTypeTag<wxMouseEvent>, UINT> clientMouse[] = {

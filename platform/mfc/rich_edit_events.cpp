@@ -14,6 +14,16 @@ CRichEditCtrl* Owner(wxWindow* field) { return dynamic_cast<CRichEditCtrl*>(mfc_
 // A one-line field is the toolkit's multi-line field without wrapping or a vertical scroll bar.
 bool IsOneLine(const wxWindow* field) { return field->HasFlag(wxTE_DONTWRAP) && field->HasFlag(wxTE_NO_VSCROLL); }
 
+// The field's parent hears the focus come and go, as WM_COMMAND with the field's id and handle; a field
+// whose object is gone (or a handler destroyed) tells nobody.
+void TellParent(wxWindow* field, UINT code) {
+  CRichEditCtrl* owner = Owner(field);
+  if (!owner || !owner->m_hWnd) return;
+  if (CWnd* parent = owner->GetParent())
+    parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(owner->GetDlgCtrlID()), static_cast<WORD>(code)),
+                        reinterpret_cast<LPARAM>(owner->m_hWnd));
+}
+
 }  // namespace
 
 bool CRichEditCtrl::Deliver(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -60,13 +70,15 @@ void CRichEditCtrl::BindNotifications() {
   };
   field->Bind(wxEVT_LEFT_DOWN, click(WM_LBUTTONDOWN));
   field->Bind(wxEVT_RIGHT_DOWN, click(WM_RBUTTONDOWN));
-  field->Bind(wxEVT_SET_FOCUS, [deliver](wxFocusEvent& e) {
+  field->Bind(wxEVT_SET_FOCUS, [field, deliver](wxFocusEvent& e) {
     e.Skip();  // the toolkit must always see the focus come
     deliver(WM_SETFOCUS, 0, 0);
+    TellParent(field, EN_SETFOCUS);
   });
-  field->Bind(wxEVT_KILL_FOCUS, [deliver](wxFocusEvent& e) {
+  field->Bind(wxEVT_KILL_FOCUS, [field, deliver](wxFocusEvent& e) {
     e.Skip();
     deliver(WM_KILLFOCUS, 0, 0);
+    TellParent(field, EN_KILLFOCUS);
   });
   field->Bind(wxEVT_TEXT, [field](wxCommandEvent& e) {
     e.Skip();  // the parent hears it after the field itself

@@ -248,9 +248,10 @@ class FrameworkApp : public wxApp {
       std::fprintf(stderr, "%s:%d: toolkit check failed: %s %s\n", file.utf8_string().c_str(), line,
                    cond.utf8_string().c_str(), msg.utf8_string().c_str());
     });
-    // The toolkit's application activation reaches the main window as WM_ACTIVATEAPP.
+    // The toolkit's application activation reaches every top-level window as WM_ACTIVATEAPP, dialogs
+    // included, so a dialog knows when the user went to another program.
     Bind(wxEVT_ACTIVATE_APP, [](wxActivateEvent& e) {
-      if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->SendMessage(WM_ACTIVATEAPP, e.GetActive() ? TRUE : FALSE);
+      SendToTopLevelWindows(WM_ACTIVATEAPP, e.GetActive() ? TRUE : FALSE, 0);
       e.Skip();
     });
     Bind(wxEVT_IDLE, [](wxIdleEvent& e) {

@@ -59,6 +59,39 @@ wxWindow* Outer(wxWindow* window) {
   return window;
 }
 
+// The toolkit places windows on the screen only once their top-level window is shown; before that (a
+// dialog laid out in WM_INITDIALOG) the places come from the window's own place and its parents'.
+bool PlacedByToolkit(const wxWindow* window) {
+  const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(window));
+  return !top || top->IsShown();
+}
+
+// The top left corner of the window's client area on the screen.
+wxPoint ClientOriginOnScreen(const wxWindow* window) {
+  if (PlacedByToolkit(window)) return window->ClientToScreen(wxPoint(0, 0));
+  if (window->IsTopLevel()) {
+    // The frame around the client area: its sides alike, the caption at the top.
+    const wxSize frame = window->GetSize() - window->GetClientSize();
+    return window->GetPosition() + wxSize(frame.x / 2, frame.y - frame.x / 2);
+  }
+  const wxSize border = window->GetWindowBorderSize();
+  return ClientOriginOnScreen(window->GetParent()) + window->GetPosition() + wxSize(border.x / 2, border.y / 2);
+}
+
+wxRect ScreenRect(const wxWindow* window) {
+  if (PlacedByToolkit(window) || window->IsTopLevel()) return window->GetScreenRect();
+  return wxRect(ClientOriginOnScreen(window->GetParent()) + window->GetPosition(), window->GetSize());
+}
+
+// Moves and sizes a window. A top-level window without a resizing border never gets smaller than the
+// client size the toolkit was last given, so its new client size is given too.
+void Place(wxWindow* window, const CRect& place) {
+  const wxSize frame = window->GetSize() - window->GetClientSize();
+  window->SetSize(place.left, place.top, place.Width(), place.Height());
+  if (window->IsTopLevel() && !window->HasFlag(wxRESIZE_BORDER))
+    window->SetClientSize(place.Width() - frame.x, place.Height() - frame.y);
+}
+
 }  // namespace
 
 namespace mfc_detail {
@@ -408,20 +441,20 @@ void CWnd::GetWindowRect(LPRECT rect) const {
     *rect = CRect();
     return;
   }
-  wxRect r = Outer(GetWx())->GetScreenRect();
+  const wxRect r = ScreenRect(Outer(GetWx()));
   *rect = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
 }
 
 void CWnd::ClientToScreen(LPPOINT p) const {
   if (!m_hWnd) return;
-  wxPoint s = GetWx()->ClientToScreen(wxPoint(p->x, p->y));
-  *p = CPoint(s.x, s.y);
+  const wxPoint origin = ClientOriginOnScreen(GetWx());
+  *p = CPoint(p->x + origin.x, p->y + origin.y);
 }
 
 void CWnd::ScreenToClient(LPPOINT p) const {
   if (!m_hWnd) return;
-  wxPoint c = GetWx()->ScreenToClient(wxPoint(p->x, p->y));
-  *p = CPoint(c.x, c.y);
+  const wxPoint origin = ClientOriginOnScreen(GetWx());
+  *p = CPoint(p->x - origin.x, p->y - origin.y);
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
@@ -431,7 +464,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     frame->Place(CRect(x, y, x + width, y + height));
     return;
   }
-  GetWx()->SetSize(x, y, width, height);
+  Place(GetWx(), CRect(x, y, x + width, y + height));
   if (repaint) GetWx()->Refresh();
 }
 
@@ -459,7 +492,7 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
     if (CRect(sizes.rgrc[0]) != place) frame = new mfc_detail::NonClientFrame(window);
   }
   if (frame) frame->Place(place);
-  else if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) window->SetSize(place.left, place.top, place.Width(), place.Height());
+  else if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) Place(window, place);
   if (flags & SWP_SHOWWINDOW) ShowWindow(SW_SHOWNA);
   if (flags & SWP_HIDEWINDOW) ShowWindow(SW_HIDE);
   return TRUE;

@@ -1,7 +1,6 @@
 // The stand-in dialogs: cancelled unless an answer function is set, which sees the template and members.
 #include <gtest/gtest.h>
 
-#include "app/dialogs/add_event_dlg.h"
 #include "app/dialogs/event_merl_dlg.h"
 #include "app/format/preferences_dlg.h"
 #include "platform/ui/message_box.h"
@@ -9,10 +8,8 @@
 namespace {
 
 TEST(StandInDialog, WithoutAnAnswerEveryDialogIsCancelled) {
-  cAddEventDlg addEvent(nullptr);
   CEventMERLdlg linkedFiles(L"/x/case.kcxp");
   cPreferencesDlg format;
-  EXPECT_EQ(addEvent.DoModal(), IDCANCEL);
   EXPECT_EQ(linkedFiles.DoModal(), IDCANCEL);
   EXPECT_EQ(format.DoModal(), IDCANCEL);
 }
@@ -31,11 +28,11 @@ TEST(StandInDialog, TheAnswerFunctionGetsTheTemplateAndTheDialogToFill) {
   EXPECT_EQ(linkedFiles.DoModal(), IDOK);
   EXPECT_EQ(seen, 275u);
   EXPECT_TRUE(linkedFiles.m_bChanged);
-  cAddEventDlg addEvent(nullptr);
-  EXPECT_EQ(addEvent.DoModal(), IDOK);
-  EXPECT_EQ(seen, 153u);
+  cPreferencesDlg format;
+  EXPECT_EQ(format.DoModal(), IDOK);
+  EXPECT_EQ(seen, 234u);
   SetStandInAnswer(nullptr);
-  EXPECT_EQ(addEvent.DoModal(), IDCANCEL);
+  EXPECT_EQ(format.DoModal(), IDCANCEL);
 }
 
 TEST(StandInDialog, TheFormatDialogKeepsItsThemeColoursAndEmptiesItsCaptionWhenGivenThem) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/toplevel.h>
 
 #include "app/dialogs/app_options_dlg.h"
+#include "app/dialogs/add_event_dlg.h"
 #include "app/dialogs/edit_categories.h"
 #include "app/dialogs/open_file_wizard.h"
 #include "app/format/preferences_dlg.h"
@@ -25,10 +27,13 @@
 #include "core/engine/time_line_chart.h"
 #include "core/docio/date_entry.h"
 #include "core/foundations/date_settings.h"
+#include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/file_dialog.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
+#include "tests/platform/mfc/dialog_fixtures.h"
 #include "tests/platform/mfc/toolkit.h"
+#include "tests/support/scratch_folder.h"
 
 namespace frametest {
 namespace {
@@ -73,6 +78,16 @@ class MainFrameSettings : public MainFrameTest {
       EXPECT_EQ(dynamic_cast<CAppOptionsDlg&>(dialog).m_nPageFlags, 0x1Fu);
       change(Ini());
       return answer;
+    });
+  }
+  // Runs the script on the Edit Category Names dialog once it is shown, then closes it with the answer.
+  void OnCategoryDialog(std::function<void(CEditCategories&)> script, int answer) {
+    mfctest::WhenModal([script, answer] {
+      for (wxWindow* window : wxTopLevelWindows)
+        if (auto* editor = dynamic_cast<CEditCategories*>(CWnd::FromHandlePermanent(HandleOf(window)))) {
+          script(*editor);
+          editor->EndDialog(answer);
+        }
     });
   }
   std::vector<std::wstring> CategoryNames() {
@@ -304,21 +319,32 @@ TEST_F(MainFrameSettings, RenamingOneCategoryAndDeletingAnotherIsUndoneByOneUndo
   const std::wstring deleted = names[2];
   ASSERT_NE(std::find(used.begin(), used.end(), deleted), used.end()) << "an event uses the deleted category";
   cKCXobject::ResetStack();
-  SetStandInAnswer([&](UINT id, CStandInDialog& dialog) -> INT_PTR {
-    EXPECT_EQ(id, CEditCategories::IDD);
-    auto& editor = dynamic_cast<CEditCategories&>(dialog);
-    EXPECT_EQ(editor.m_strCaption, CString(L"Edit Category Names"));
-    EXPECT_EQ(editor.m_Entries.Length(), static_cast<int32_t>(names.size()));
-    for (int32_t i = 0; i < editor.m_Entries.Length(); ++i) {
-      EXPECT_EQ(editor.m_Entries[i].name, names[i]);
-      EXPECT_EQ(Doc()->m_events.m_Categories.GetIndexFromID(editor.m_Entries[i].category), i);
-      EXPECT_FALSE(editor.m_Entries[i].deleted || editor.m_Entries[i].nameChanged);
-    }
-    editor.m_Entries[1].name = L"Renamed";
-    editor.m_Entries[1].nameChanged = true;
-    editor.m_Entries[2].deleted = true;
-    return IDOK;
-  });
+  OnCategoryDialog(
+      [&](CEditCategories& editor) {
+        EXPECT_EQ(editor.GetWindowTextString(), CString(L"Edit Category Names"));
+        EXPECT_EQ(editor.m_Entries.Length(), static_cast<int32_t>(names.size()));
+        for (int32_t i = 0; i < editor.m_Entries.Length(); ++i) {
+          EXPECT_EQ(editor.m_Entries[i].name, names[i]);
+          EXPECT_EQ(Doc()->m_events.m_Categories.GetIndexFromID(editor.m_Entries[i].category), i);
+        }
+        CPropPageEditCategories& page = *editor.Page();
+        // Through the page's buttons: the second renamed, the third deleted.
+        for (const auto& [item, button] : {std::pair{1, IDC_CATEGORY_RENAME}, std::pair{2, IDC_CATEGORY_DELETE}}) {
+          page.m_List.SetCurSel(page.m_List.FindStringExact(-1, names[static_cast<size_t>(item)].c_str()));
+          if (button == IDC_CATEGORY_RENAME) {
+            mfctest::WhenModal([] {
+              for (wxWindow* window : wxTopLevelWindows)
+                if (auto* prompt = dynamic_cast<CCategoryNewRename*>(CWnd::FromHandlePermanent(HandleOf(window)))) {
+                  prompt->SetDlgItemText(IDC_CATEGORY_NAME, L"Renamed");
+                  prompt->SendDlgItemMessage(IDOK, BM_CLICK);
+                }
+            });
+          }
+          if (button == IDC_CATEGORY_DELETE) m_boxes.Answer(IDOK);
+          page.SendDlgItemMessage(static_cast<int>(button), BM_CLICK);
+        }
+      },
+      IDOK);
   Doc()->SetModifiedFlag(FALSE);
   Command(ID_EDIT_CATEGORIES);
   std::vector<std::wstring> expected = names;
@@ -341,27 +367,27 @@ TEST_F(MainFrameSettings, EntriesWithoutALiveCategoryAreAddedUnlessDeleted) {
   const std::vector<std::wstring> names = CategoryNames();
   CCategoryList elsewhere;
   elsewhere.Init();
-  SetStandInAnswer([&](UINT, CStandInDialog& dialog) -> INT_PTR {
-    auto& editor = dynamic_cast<CEditCategories&>(dialog);
-    const struct {
-      const wchar_t* name;
-      bool foreign;
-      bool deleted;
-    } entries[] = {
-        {L"From elsewhere", true, false},
-        {L"Fresh", false, false},
-        {L"Dropped", false, true},
-        {L"Dropped elsewhere", true, true},
-    };
-    for (const auto& e : entries) {
-      CategoryEditEntry entry;
-      entry.name = e.name;
-      entry.deleted = e.deleted;
-      if (e.foreign) entry.category = elsewhere.Add(CCategory(e.name));
-      editor.m_Entries.Insert(entry);
-    }
-    return IDOK;
-  });
+  OnCategoryDialog(
+      [&](CEditCategories& editor) {
+        const struct {
+          const wchar_t* name;
+          bool foreign;
+          bool deleted;
+        } entries[] = {
+            {L"From elsewhere", true, false},
+            {L"Fresh", false, false},
+            {L"Dropped", false, true},
+            {L"Dropped elsewhere", true, true},
+        };
+        for (const auto& e : entries) {
+          CategoryEditEntry entry;
+          entry.name = e.name;
+          entry.deleted = e.deleted;
+          if (e.foreign) entry.category = elsewhere.Add(CCategory(e.name));
+          editor.m_Entries.Insert(entry);
+        }
+      },
+      IDOK);
   Command(ID_EDIT_CATEGORIES);
   std::vector<std::wstring> expected = names;
   expected.push_back(L"From elsewhere");
@@ -374,7 +400,21 @@ TEST_F(MainFrameSettings, CancelledCategoryNamesChangeNothing) {
   const std::vector<std::wstring> names = CategoryNames();
   const int64_t journal = JournalEnd();
   Doc()->SetModifiedFlag(FALSE);
+  testing_support::ScratchFolder folder;
+  folder.Put("more.ctg", "Appeal of the stand-alone test\r\n");
+  ui::ScriptedFileDialog files;
+  files.Choose(folder.Wide("more.ctg"));
+  m_boxes.Answer(IDOK);
+  int before = 0, listed = 0;
+  OnCategoryDialog(
+      [&](CEditCategories& editor) {
+        before = editor.Page()->m_List.GetCount();
+        editor.Page()->SendDlgItemMessage(IDC_CATEGORY_OPEN, BM_CLICK);
+        listed = editor.Page()->m_List.GetCount();
+      },
+      IDCANCEL);
   Command(ID_EDIT_CATEGORIES);
+  EXPECT_EQ(listed, before + 1) << "the file's name was listed";
   EXPECT_EQ(CategoryNames(), names);
   EXPECT_EQ(JournalEnd(), journal);
   EXPECT_FALSE(Doc()->IsModified());

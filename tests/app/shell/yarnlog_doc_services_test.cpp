@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
+
 #include "app/dialogs/add_event_dlg.h"
+#include "app/resources/resource_ids.h"
+#include "platform/mfc/control_messages.h"
 #include "app/dialogs/event_merl_dlg.h"
 #include "app/shell/path_names.h"
 #include "app/shell/program_folders.h"
@@ -16,6 +20,7 @@
 #include "platform/text/encoding.h"
 #include "platform/win/logfont.h"
 #include "tests/app/shell/document_fixture.h"
+#include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
@@ -126,36 +131,44 @@ class EditingInTheDialog : public doc_test::DocumentTest {
   }
 };
 
-TEST_F(EditingInTheDialog, OkReplacesTheEventWithTheDialogsTextsAndCancelChangesNothing) {
+// The edit dialog itself runs: its fields show the event, and what is typed there reaches the event on
+// Change only.
+TEST_F(EditingInTheDialog, ChangeReplacesTheEventWithTheFieldsTextsAndCancelChangesNothing) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   AddEvent(L"Filed", L"1/2/2020", L"1/3/2020");
-  cAddEventDlg* shown = nullptr;
-  CString name, start;
-  bool addMode = true;
-  INT_PTR answer = IDCANCEL;
-  SetStandInAnswer([&](UINT, CStandInDialog& dialog) -> INT_PTR {
-    shown = dynamic_cast<cAddEventDlg*>(&dialog);
-    if (!shown) return IDCANCEL;
-    name = shown->m_strName;
-    start = shown->m_strStart;
-    addMode = shown->m_bAddMode;
-    shown->m_strName = L"Heard";
-    shown->m_strNotes = L"in chambers";
-    return answer;
-  });
-  m_doc->SetModifiedFlag(FALSE);
-  m_doc->EditEventInDialog(m_doc->m_events[0]);
-  ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(name, CString(L"Filed"));
-  EXPECT_FALSE(start.IsEmpty());
-  EXPECT_FALSE(addMode);
-  EXPECT_EQ(m_doc->m_events[0].Extractor(KcxTypes::EP_NAME), L"Filed");
-  EXPECT_FALSE(m_doc->IsModified());
-
-  answer = IDOK;
-  m_doc->EditEventInDialog(m_doc->m_events[0]);
-  EXPECT_EQ(m_doc->m_events[0].Extractor(KcxTypes::EP_NAME), L"Heard");
-  EXPECT_EQ(m_doc->m_events[0].Extractor(KcxTypes::EP_NOTES), L"in chambers");
-  EXPECT_TRUE(m_doc->IsModified());
+  m_doc->m_events.SetCategory(m_doc->m_events[0], L"Court");
+  for (int button : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(button);
+    CString caption, name, category;
+    m_doc->SetModifiedFlag(FALSE);
+    wxTheApp->CallAfter([&] {
+      CWnd* focus = CWnd::GetFocus();
+      ASSERT_NE(focus, nullptr);
+      CWnd* dialog = focus->GetParent();
+      caption = dialog->GetWindowTextString();
+      name = dialog->GetDlgItem(IDC_EVENT_NAME)->GetWindowTextString();
+      category = dialog->GetDlgItem(IDC_EVENT_CATEGORY)->GetWindowTextString();
+      dialog->SetDlgItemText(IDC_EVENT_START, L"5 Mar 2021");
+      dialog->SetDlgItemText(IDC_EVENT_END, L"9 Mar 2021");
+      dialog->SetDlgItemText(IDC_EVENT_NAME, L"Heard");
+      dialog->SetDlgItemText(IDC_EVENT_NOTES, L"in chambers");
+      dialog->SetDlgItemText(IDC_EVENT_CATEGORY, L"Hearing");
+      dialog->SendDlgItemMessage(button, BM_CLICK);
+    });
+    m_doc->EditEventInDialog(m_doc->m_events[0]);
+    EXPECT_EQ(caption, CString(L"Edit Event"));
+    EXPECT_EQ(name, CString(L"Filed"));
+    EXPECT_EQ(category, CString(L"Court"));
+    const cEVENT& event = m_doc->m_events[0];
+    const bool changed = button == IDOK;
+    EXPECT_EQ(event.Extractor(KcxTypes::EP_NAME), changed ? L"Heard" : L"Filed");
+    EXPECT_EQ(event.Extractor(KcxTypes::EP_NOTES), changed ? L"in chambers" : L"");
+    EXPECT_EQ(event.GetCategoryDesc(), CString(changed ? L"Hearing" : L"Court"));
+    CFuzzyDateTime start;
+    start.Parse(changed ? L"5 Mar 2021" : L"1/2/2020", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(event.GetStartDate() == start);
+    EXPECT_EQ(m_doc->IsModified() != FALSE, changed);
+  }
 }
 
 TEST_F(EditingInTheDialog, TheLinkedFilesDialogReportsAChangeOnlyWhenClosedWithOne) {

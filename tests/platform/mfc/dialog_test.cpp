@@ -95,6 +95,40 @@ TEST_F(Dialog, OpensAtTheSizeItsDialogUnitsGive) {
   EXPECT_FALSE(m_dlg.IsWindow());
 }
 
+// Lays itself out in WM_INITDIALOG, before its window is shown: it reads where its OK button is and ends
+// its window just below it.
+class CShrinkingDlg : public COrderDlg {
+ public:
+  BOOL OnInitDialog() override {
+    COrderDlg::OnInitDialog();
+    GetWindowRect(&m_window);
+    GetDlgItem(IDOK)->GetWindowRect(&m_ok);
+    m_clientOrigin = CPoint(0, 0);
+    ClientToScreen(&m_clientOrigin);
+    m_okInClient = m_ok.TopLeft();
+    ScreenToClient(&m_okInClient);
+    MoveWindow(m_window.left, m_window.top, m_window.Width(), m_ok.bottom + 4 - m_window.top);
+    return TRUE;
+  }
+  CRect m_window, m_ok;
+  CPoint m_clientOrigin, m_okInClient;
+};
+
+TEST_F(Dialog, BeforeItIsShownItKnowsItsControlsScreenPlacesAndKeepsTheSmallerSizeItTakes) {
+  CShrinkingDlg dlg;
+  CRect shown, ok;
+  mfctest::RunModal(dlg, [&] {
+    dlg.GetWindowRect(&shown);
+    dlg.GetDlgItem(IDOK)->GetWindowRect(&ok);
+    dlg.EndDialog(IDCANCEL);
+  });
+  EXPECT_TRUE(dlg.m_window.PtInRect(dlg.m_clientOrigin)) << "the client area lies in the window";
+  EXPECT_EQ(dlg.m_ok.TopLeft() - dlg.m_clientOrigin, CSize(215, 11));
+  EXPECT_EQ(dlg.m_okInClient, CPoint(215, 11));
+  EXPECT_EQ(shown.Height(), dlg.m_ok.bottom + 4 - dlg.m_window.top) << "shown, it keeps the height it took";
+  EXPECT_EQ(ok.bottom + 4, shown.bottom);
+}
+
 TEST_F(Dialog, ExchangesItsMembersWithTheControlsBothWays) {
   m_dlg.m_name = L"Smith";
   m_dlg.m_copies = 3;

@@ -212,4 +212,21 @@ TEST_F(NonClient, AWindowThatKeepsNoBorderGetsNoFrame) {
   EXPECT_EQ(client.Width(), before.Width());
 }
 
+TEST(NonClientFocus, AFieldWithTheFocusKeepsItWhenItTakesItsBorder) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  RegisterFieldsTemplate();
+  CFieldsDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_FIELDS));
+  CIconEdit field;
+  ASSERT_TRUE(field.SubclassDlgItem(IDC_ICON_FIELD, &dlg));
+  mfctest::Pump(100);
+  field.SetFocus();
+  mfctest::Pump(30);
+  ASSERT_TRUE(field.SetWindowPos(nullptr, 0, 0, 0, 0, kFrameChanged));
+  mfctest::Pump(30);
+  EXPECT_EQ(CWnd::GetFocus(), &field);
+  dlg.DestroyWindow();
+  mfctest::Pump(20);
+}
+
 }  // namespace
