@@ -12,12 +12,12 @@ namespace yarnlog {
 
 namespace {
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kVisibleChild = WS_CHILD | WS_VISIBLE;
 
 int CategoryControlId(UINT id) { return static_cast<int>(id); }
 
 DialogItemTemplate CategoryButton(UINT id, const wchar_t* text, int y) {
-  return {kButtonClass, CategoryControlId(id), text, kChild | WS_TABSTOP | BS_PUSHBUTTON, 131, y, 55, 14};
+  return {kButtonClass, CategoryControlId(id), text, kVisibleChild | WS_TABSTOP | BS_PUSHBUTTON, 131, y, 55, 14};
 }
 
 }  // namespace
@@ -30,9 +30,9 @@ void RegisterEditCategoriesTemplates() {
   dialog.cy = 168;
   dialog.fontFace = L"MS Sans Serif";
   dialog.items = {
-      {CTabCtrl::kClassName, CategoryControlId(IDC_CATEGORY_TABS), L"", kChild | WS_TABSTOP, 7, 7, 196, 134},
-      {kButtonClass, IDOK, L"OK", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 99, 147, 50, 14},
-      {kButtonClass, IDCANCEL, L"Cancel", kChild | WS_TABSTOP | BS_PUSHBUTTON, 153, 147, 50, 14},
+      {CTabCtrl::kClassName, CategoryControlId(IDC_CATEGORY_TABS), L"", kVisibleChild | WS_TABSTOP, 7, 7, 196, 134},
+      {kButtonClass, IDOK, L"OK", kVisibleChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 99, 147, 50, 14},
+      {kButtonClass, IDCANCEL, L"Cancel", kVisibleChild | WS_TABSTOP | BS_PUSHBUTTON, 153, 147, 50, 14},
   };
   RegisterDialogResource(IDD_EDIT_CATEGORIES, std::move(dialog));
 
@@ -44,7 +44,7 @@ void RegisterEditCategoriesTemplates() {
   page.fontFace = L"MS Sans Serif";
   page.items = {
       {kListBoxClass, CategoryControlId(IDC_CATEGORY_LIST), L"",
-       kChild | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 7, 7, 117, 110},
+       kVisibleChild | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 7, 7, 117, 110},
       CategoryButton(IDC_CATEGORY_NEW, L"New...", 7),
       CategoryButton(IDC_CATEGORY_RENAME, L"Rename...", 25),
       CategoryButton(IDC_CATEGORY_DELETE, L"Delete...", 43),
