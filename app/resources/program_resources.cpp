@@ -5,6 +5,7 @@
 #include "app/resources/about_template.h"
 #include "app/resources/auto_arrange_template.h"
 #include "app/resources/custom_dictionary_template.h"
+#include "app/resources/import_wizard_templates.h"
 #include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
 #include "app/resources/preferences_spelling_template.h"
@@ -129,6 +130,7 @@ void RegisterProgramResources() {
   RegisterStartScreenTemplates();
   RegisterThemeListTemplate();
   RegisterTimeIncrementsTemplate();
+  RegisterImportWizardTemplates();
   RegisterSmallDialogTemplates();
   RegisterAutoArrangeTemplate();
   RegisterAboutTemplate();

@@ -42,6 +42,7 @@ long ViewStyle(DWORD style) {
 CListCtrl* Holder(wxWindow* list) { return dynamic_cast<CListCtrl*>(mfc_detail::Lookup(list)); }
 
 bool ValidItem(const CListCtrl& list, int item) { return item >= 0 && item < list.GetItemCount(); }
+bool ValidColumn(const CListCtrl& list, int column) { return column >= 0 && column < list.GetColumnCount(); }
 
 // The window that paints the items and takes their clicks; the list itself when it has made none.
 wxWindow* ItemWindow(const CWnd& wnd) {
@@ -366,6 +367,35 @@ int CListCtrl::InsertColumn(int column, const wchar_t* heading, int format, int 
                                    : format == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE
                                                              : wxLIST_FORMAT_LEFT;
   return static_cast<int>(List(*this)->InsertColumn(column, wxui::ToWx(heading ? heading : L""), align, width));
+}
+
+BOOL CListCtrl::DeleteColumn(int column) {
+  return m_hWnd && ValidColumn(*this, column) && List(*this)->DeleteColumn(column) ? TRUE : FALSE;
+}
+
+int CListCtrl::GetColumnCount() const { return m_hWnd ? List(*this)->GetColumnCount() : 0; }
+
+int CListCtrl::GetColumnWidth(int column) const {
+  return m_hWnd && ValidColumn(*this, column) ? List(*this)->GetColumnWidth(column) : 0;
+}
+
+BOOL CListCtrl::SetColumnWidth(int column, int width) {
+  return m_hWnd && ValidColumn(*this, column) && List(*this)->SetColumnWidth(column, width) ? TRUE : FALSE;
+}
+
+CString CListCtrl::GetColumnHeading(int column) const {
+  if (!m_hWnd || !ValidColumn(*this, column)) return CString();
+  wxListItem info;
+  info.SetMask(wxLIST_MASK_TEXT);
+  return List(*this)->GetColumn(column, info) ? CString(wxui::FromWx(info.GetText())) : CString();
+}
+
+BOOL CListCtrl::SetColumnHeading(int column, const wchar_t* heading) {
+  if (!m_hWnd || !ValidColumn(*this, column)) return FALSE;
+  wxListItem info;
+  info.SetMask(wxLIST_MASK_TEXT);
+  info.SetText(wxui::ToWx(heading ? heading : L""));
+  return List(*this)->SetColumn(column, info) ? TRUE : FALSE;
 }
 
 int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {

@@ -54,6 +54,13 @@ class CListCtrl : public CCommonControl {
   ~CListCtrl() override;
 
   int InsertColumn(int column, const wchar_t* heading, int format = LVCFMT_LEFT, int width = -1);
+  BOOL DeleteColumn(int column);
+  int GetColumnCount() const;
+  int GetColumnWidth(int column) const;
+  BOOL SetColumnWidth(int column, int width);
+  // A report column's heading text; empty for a column that is not there.
+  CString GetColumnHeading(int column) const;
+  BOOL SetColumnHeading(int column, const wchar_t* heading);
   // The new item's index; -1 on failure.
   int InsertItem(int index, const wchar_t* text, int image = -1);
   // The record's item at its index (past the end or negative: appended) with the fields of its mask.
