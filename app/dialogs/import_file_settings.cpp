@@ -152,3 +152,9 @@ ImportRows ReadImportRows(const ImportFileSettings& settings, const std::vector<
   }
   return rows;
 }
+
+const wchar_t* ImportCellText(const ImportRows& rows, int row, int column) {
+  if (row < 0 || column < 0 || static_cast<size_t>(row) >= rows.size()) return L"";
+  const std::vector<CString>& fields = rows[static_cast<size_t>(row)];
+  return static_cast<size_t>(column) < fields.size() ? fields[static_cast<size_t>(column)].GetString() : L"";
+}

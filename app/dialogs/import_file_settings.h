@@ -44,3 +44,5 @@ int ReadImportHeaderNames(ImportFileSettings& settings, const CString& path,
 // settings ask, every qualifier character removed from the fields.
 using ImportRows = std::vector<std::vector<CString>>;
 ImportRows ReadImportRows(const ImportFileSettings& settings, const std::vector<CString>& lines);
+// The text of a cell of the rows, empty past a row's fields or the last row.
+const wchar_t* ImportCellText(const ImportRows& rows, int row, int column);

@@ -17,6 +17,7 @@ const CMessageMap* CPage1::GetThisMessageMap() {
                                    msgmap::Control(CBN_SELCHANGE, IDC_IMPORT_QUALIFIER, &CPage1::OnQualifier),
                                    msgmap::Command(IDC_IMPORT_FIRST_ROW, &CPage1::OnFirstRow),
                                    msgmap::Command(IDC_IMPORT_MERGE, &CPage1::OnMerge),
+                                   msgmap::Notify(LVN_GETDISPINFOW, IDC_IMPORT_PREVIEW, &CPage1::OnPreviewText),
                                }};
   return &map;
 }
@@ -115,10 +116,12 @@ void CPage1::BuildPreview() {
   while (m_Preview.GetColumnCount() > 0) m_Preview.DeleteColumn(0);
   const int columns = std::min(CountImportColumns(*m_pSettings, m_pSettings->path), kImportColumnLimit);
   for (int i = 0; i < columns; ++i) m_Preview.InsertColumn(i, L"", LVCFMT_LEFT, m_pSettings->columnWidths[i]);
-  const ImportRows rows = ReadImportRows(*m_pSettings, ReadImportLines(m_pSettings->path));
-  for (const std::vector<CString>& row : rows) {
-    const int item = m_Preview.InsertItem(m_Preview.GetItemCount(), row.empty() ? L"" : row[0].GetString());
-    const int cells = std::min(static_cast<int>(row.size()), columns);
-    for (int i = 1; i < cells; ++i) m_Preview.SetItemText(item, i, row[i]);
-  }
+  m_rows = ReadImportRows(*m_pSettings, ReadImportLines(m_pSettings->path));
+  m_Preview.SetItemCount(static_cast<int>(m_rows.size()));
+}
+
+void CPage1::OnPreviewText(NMHDR* header, LRESULT* result) {
+  LVITEMW& cell = reinterpret_cast<NMLVDISPINFOW*>(header)->item;
+  cell.pszText = ImportCellText(m_rows, cell.iItem, cell.iSubItem);
+  *result = 0;
 }

@@ -37,4 +37,7 @@ class CPage1 : public CPropertyPage {
   void OnQualifier();
   void OnFirstRow();
   void OnMerge();
+  void OnPreviewText(NMHDR* header, LRESULT* result);
+
+  ImportRows m_rows;  // what the preview shows, asked of it cell by cell
 };

@@ -25,6 +25,7 @@ const CMessageMap* CPage3::GetThisMessageMap() {
                                    msgmap::Notify(NM_CLICK, IDC_IMPORT_COLUMNS, &CPage3::OnColumnClick),
                                    msgmap::Notify(LVN_COLUMNCLICK, IDC_IMPORT_COLUMNS, &CPage3::OnColumnClick),
                                    msgmap::Control(CBN_SELCHANGE, IDC_IMPORT_NAME, &CPage3::OnNameChosen),
+                                   msgmap::Notify(LVN_GETDISPINFOW, IDC_IMPORT_COLUMNS, &CPage3::OnColumnText),
                                }};
   return &map;
 }
@@ -99,13 +100,15 @@ void CPage3::BuildColumnList() {
     std::copy_n(first.begin(), std::min<size_t>(first.size(), m_samples.size()), m_samples.begin());
   }
   m_bSamplesTaken = true;
-  for (const std::vector<CString>& row : m_rows) {
-    const int item = m_Columns.InsertItem(m_Columns.GetItemCount(), row.empty() ? L"" : row[0].GetString());
-    const int cells = std::min(static_cast<int>(row.size()), columns);
-    for (int i = 1; i < cells; ++i) m_Columns.SetItemText(item, i, row[i]);
-  }
+  m_Columns.SetItemCount(static_cast<int>(m_rows.size()));
   m_Columns.SetRowCount(m_Columns.GetItemCount());
   m_Columns.SetColumnCount(columns);
+}
+
+void CPage3::OnColumnText(NMHDR* header, LRESULT* result) {
+  LVITEMW& cell = reinterpret_cast<NMLVDISPINFOW*>(header)->item;
+  cell.pszText = ImportCellText(m_rows, cell.iItem, cell.iSubItem);
+  *result = 0;
 }
 
 void CPage3::OnColumnClick(NMHDR* header, LRESULT* result) {

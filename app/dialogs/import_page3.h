@@ -45,6 +45,7 @@ class CPage3 : public CPropertyPage {
   bool SampleFits(int column, const CString& name);
   void OnColumnClick(NMHDR* header, LRESULT* result);
   void OnNameChosen();
+  void OnColumnText(NMHDR* header, LRESULT* result);
 
-  ImportRows m_rows;  // the rows the list shows, the names' row left out
+  ImportRows m_rows;  // the rows the list shows, cell by cell, the names' row left out
 };

@@ -42,6 +42,25 @@ long ViewStyle(DWORD style) {
 CListCtrl* Holder(wxWindow* list) { return dynamic_cast<CListCtrl*>(mfc_detail::Lookup(list)); }
 
 bool ValidItem(const CListCtrl& list, int item) { return item >= 0 && item < list.GetItemCount(); }
+
+// The toolkit's virtual list, whose texts the owner answers as they are shown.
+class OwnerDataList : public wxListCtrl {
+ public:
+  using wxListCtrl::wxListCtrl;
+
+  wxString OnGetItemText(long item, long column) const override {
+    CListCtrl* self = Holder(const_cast<OwnerDataList*>(this));
+    if (!self) return wxString();
+    NMLVDISPINFOW request{};
+    request.item.mask = LVIF_TEXT;
+    request.item.iItem = static_cast<int>(item);
+    request.item.iSubItem = static_cast<int>(column);
+    mfc_detail::SendNotify(*self, request.hdr, LVN_GETDISPINFOW);
+    return wxui::ToWx(request.item.pszText ? request.item.pszText : L"");
+  }
+};
+
+bool OwnsNoItems(const CListCtrl& list) { return list.GetWx() && list.GetWx()->HasFlag(wxLC_VIRTUAL); }
 bool ValidColumn(const CListCtrl& list, int column) { return column >= 0 && column < list.GetColumnCount(); }
 
 // The window that paints the items and takes their clicks; the list itself when it has made none.
@@ -81,7 +100,10 @@ wxWindow* CListCtrl::CreateControl(wxWindow* parent, DWORD style, const CRect& r
   long listStyle = ViewStyle(style);
   if (style & LVS_SINGLESEL) listStyle |= wxLC_SINGLE_SEL;
   if (style & LVS_NOCOLUMNHEADER) listStyle |= wxLC_NO_HEADER;
-  return new wxListCtrl(parent, wxId, wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()), listStyle);
+  const wxPoint at(rect.left, rect.top);
+  const wxSize size(rect.Width(), rect.Height());
+  if (style & LVS_OWNERDATA) return new OwnerDataList(parent, wxId, at, size, listStyle | wxLC_VIRTUAL);
+  return new wxListCtrl(parent, wxId, at, size, listStyle);
 }
 
 void CListCtrl::BindNotifications() {
@@ -399,7 +421,7 @@ BOOL CListCtrl::SetColumnHeading(int column, const wchar_t* heading) {
 }
 
 int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {
-  if (!m_hWnd) return -1;
+  if (!m_hWnd || OwnsNoItems(*this)) return -1;
   const long at = index < 0 || index > GetItemCount() ? GetItemCount() : index;
   return static_cast<int>(List(*this)->InsertItem(at, wxui::ToWx(text ? text : L""), image));
 }
@@ -425,7 +447,7 @@ BOOL CListCtrl::SetItem(const LVITEMW* record) {
 }
 
 BOOL CListCtrl::SetItemText(int item, int subItem, const wchar_t* text) {
-  if (!m_hWnd || !ValidItem(*this, item)) return FALSE;
+  if (!m_hWnd || OwnsNoItems(*this) || !ValidItem(*this, item)) return FALSE;
   return List(*this)->SetItem(item, subItem, wxui::ToWx(text ? text : L"")) ? TRUE : FALSE;
 }
 
@@ -448,6 +470,12 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
 }
 
 int CListCtrl::GetItemCount() const { return m_hWnd ? List(*this)->GetItemCount() : 0; }
+
+BOOL CListCtrl::SetItemCount(int count) {
+  if (!m_hWnd || count < 0) return FALSE;
+  if (OwnsNoItems(*this)) List(*this)->SetItemCount(count);
+  return TRUE;
+}
 
 BOOL CListCtrl::DeleteItem(int item) {
   if (!m_hWnd || !ValidItem(*this, item) || !List(*this)->DeleteItem(item)) return FALSE;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,10 @@ TEST_F(ImportFile, RowsMergeDoubledDelimitersWhenAskedAndLoseEveryQualifier) {
   ASSERT_EQ(merged.size(), 2u) << "the delimiter-only line makes no row";
   EXPECT_EQ(merged[0], (std::vector<CString>{L"a", L"b", L"qr"}));
   EXPECT_EQ(merged[1], (std::vector<CString>{L"\u00e9t\u00e9", L"z"})) << "UTF-8 with its mark";
+  // The lists ask for cells of rows shorter than the widest and past the last row.
+  EXPECT_EQ(CString(ImportCellText(merged, 1, 1)), L"z");
+  for (const auto& [row, column] : {std::pair{1, 2}, std::pair{2, 0}, std::pair{-1, 0}, std::pair{0, -1}})
+    EXPECT_EQ(CString(ImportCellText(merged, row, column)), L"") << row << "," << column;
   m_settings.mergeDelimiters = false;
   EXPECT_EQ(ReadImportRows(m_settings, lines)[0], (std::vector<CString>{L"a", L"", L"", L"b", L"qr"}));
 }

@@ -79,6 +79,7 @@ TEST_F(ImportWizard, StepOnePreviewsTheFileAgainOnEveryChange) {
     ASSERT_EQ(preview.GetItemCount(), 2) << "the delimiter-only line makes no row";
     EXPECT_EQ(preview.GetItemText(1, 0), L"x,y");
     EXPECT_EQ(preview.GetColumnHeading(0), L"");
+    EXPECT_EQ(preview.InsertItem(0, L"own"), -1) << "the preview shows the rows the page keeps";
     m_delimiters.m_Delimiter.SetCurSel(m_delimiters.m_Delimiter.FindStringExact(0, L";"));
     m_delimiters.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_IMPORT_DELIMITER, CBN_SELCHANGE),
                              reinterpret_cast<LPARAM>(m_delimiters.m_Delimiter.m_hWnd));
