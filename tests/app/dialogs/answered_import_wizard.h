@@ -65,11 +65,15 @@ class AnsweredImportWizard {
   }
 
   static void Answer(CWizardDlg& wizard, const State& state) {
+    // Whatever goes wrong, the wizard is closed: a wizard left open would hold the test for ever.
     auto* first = dynamic_cast<CPage1*>(wizard.GetActivePage());
-    ASSERT_NE(first, nullptr) << "the wizard opens on its first step";
+    const int entry = first ? first->m_Delimiter.FindStringExact(-1, state.delimiter) : -1;
+    if (entry < 0) {
+      ADD_FAILURE() << (first ? "no such delimiter entry" : "the wizard did not open on its first step");
+      wizard.PressButton(PSBTN_CANCEL);
+      return;
+    }
     CComboBox& box = first->m_Delimiter;
-    const int entry = box.FindStringExact(-1, state.delimiter);
-    ASSERT_GE(entry, 0) << "no such delimiter entry";
     box.SetCurSel(entry);
     first->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_IMPORT_DELIMITER, CBN_SELCHANGE),
                        reinterpret_cast<LPARAM>(box.m_hWnd));
@@ -81,7 +85,7 @@ class AnsweredImportWizard {
     mfctest::Pump(10);
     wizard.PressButton(PSBTN_FINISH);
     mfctest::Pump(10);
-    // A refused Finish keeps the wizard open, and nothing else would ever close it.
+    // A refused Finish keeps the wizard open.
     if (wizard.m_strResult == L"cancel") {
       ADD_FAILURE() << "Finish left the import wizard open";
       wizard.PressButton(PSBTN_CANCEL);
