@@ -1,17 +1,13 @@
-// CWizardDlg: the older import wizard, which reads a delimited file's separators and maps its fields.
+// CWizardDlg: the delimited-text import wizard's sheet, whose result is the fixed file its Finish
+// wrote ("cancel" until then, as the caller sets it).
 #pragma once
 
-#include "app/dialogs/stand_in_dialog.h"
+#include "platform/mfc/property_sheet.h"
 #include "platform/win/cstring.h"
 
-class CWizardDlg : public CStandInDialog {
+class CWizardDlg : public CPropertySheet {
  public:
-  static constexpr UINT IDD = 1565;  // its first page, the delimiters
-  // Until its pages map fields, the wizard answers the chosen file as it is, left to the importer's
-  // own reading; an answer function may change the result (an empty one is a cancel).
-  explicit CWizardDlg(const CString& path) : CStandInDialog(IDD), m_strPath(path), m_strResult(path) {}
+  using CPropertySheet::CPropertySheet;
 
-  CString m_strPath;
   CString m_strResult;
-  CString m_strUnassigned = L"{none}";  // the mapping's text for a field left out
 };

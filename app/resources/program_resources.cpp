@@ -9,6 +9,7 @@
 #include "app/resources/custom_dictionary_template.h"
 #include "app/resources/date_range_template.h"
 #include "app/resources/fill_shadow_templates.h"
+#include "app/resources/import_wizard_templates.h"
 #include "app/resources/main_accelerators.h"
 #include "app/resources/main_menus.h"
 #include "app/resources/preferences_spelling_template.h"
@@ -136,6 +137,7 @@ void RegisterProgramResources() {
   RegisterTimeIncrementsTemplate();
   RegisterDateRangeTemplate();
   RegisterFillAndShadowTemplates();
+  RegisterImportWizardTemplates();
   RegisterSmallDialogTemplates();
   RegisterAddEventTemplates();
   RegisterEditCategoriesTemplates();

@@ -118,6 +118,12 @@ inline constexpr UINT IDC_THEME_DELETE = 1257;
 inline constexpr UINT IDC_THEME_LIST = 1258;
 // The Format dialog's "Time Increments" page and its controls.
 inline constexpr UINT IDD_TIME_INCREMENTS = 1566;
+// The delimited-text import wizard's two steps and their controls.
+inline constexpr UINT IDD_IMPORT_DELIMITERS = 1565, IDD_IMPORT_COLUMNS = 1564;
+inline constexpr UINT IDC_IMPORT_FILE_TYPE = 1478, IDC_IMPORT_DELIMITER = 1001, IDC_IMPORT_QUALIFIER = 1002,
+                      IDC_IMPORT_ROW_DELIMITER = 1003, IDC_IMPORT_FIRST_ROW = 1004, IDC_IMPORT_MERGE = 1005,
+                      IDC_IMPORT_PREVIEW = 1009, IDC_IMPORT_PREVIEW_LABEL = 1011;
+inline constexpr UINT IDC_IMPORT_NAME = 1012, IDC_IMPORT_COLUMNS = 1006;
 inline constexpr UINT IDC_INCREMENTS_LABEL = 1475;
 inline constexpr UINT IDC_INCREMENTS_AUTOMATIC = 1476;
 inline constexpr UINT IDC_INCREMENTS_MANUAL = 1477;

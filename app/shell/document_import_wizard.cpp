@@ -1,4 +1,6 @@
-// The import's choice of a file when none is given: the open dialog, then the older wizard.
+// The import's choice of a file when none is given: the open dialog, then the delimited-text wizard.
+#include "app/dialogs/import_page1.h"
+#include "app/dialogs/import_page3.h"
 #include "app/dialogs/wizard_dlg.h"
 #include "app/shell/yarnlog_doc.h"
 #include "platform/mfc/win_app.h"
@@ -31,9 +33,18 @@ CString CYarnlogDoc::RunTextImportWizard() {
   if (!chosen) return L"cancel";
   const CString path = chosen->c_str();
   if (ImportedDirectly(path)) return path;
-  CWizardDlg wizard(path);
+  ImportFileSettings settings;
+  settings.path = path;
+  settings.delimiter = path.Find(L".tab") >= 0 ? L"\t" : L",";
+  settings.fileType = request.chosenFilter > 0 ? 1 : 0;
+  CWizardDlg wizard(L"Import", main);
+  CPage1 delimiters(&settings);
+  CPage3 columns(&settings);
+  wizard.AddPage(&delimiters);
+  wizard.AddPage(&columns);
+  wizard.SetWizardMode();
+  wizard.m_strResult = L"cancel";
   wizard.DoModal();
-  if (wizard.m_strResult.IsEmpty()) return L"cancel";
-  m_strImportFilePath = path;
+  if (wizard.m_strResult != L"cancel") m_strImportFilePath = path;
   return wizard.m_strResult;
 }

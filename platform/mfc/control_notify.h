@@ -12,7 +12,7 @@
 inline constexpr UINT NM_CLICK = 0u - 2u, NM_DBLCLK = 0u - 3u, NM_RCLICK = 0u - 5u, NM_SETFOCUS = 0u - 7u,
                       NM_KILLFOCUS = 0u - 8u, NM_CUSTOMDRAW = 0u - 12u, NM_RELEASEDCAPTURE = 0u - 16u;
 inline constexpr UINT LVN_ITEMCHANGED = 0u - 101u, LVN_COLUMNCLICK = 0u - 108u, LVN_BEGINDRAG = 0u - 109u,
-                      LVN_KEYDOWN = 0u - 155u;
+                      LVN_KEYDOWN = 0u - 155u, LVN_GETDISPINFOW = 0u - 177u;
 inline constexpr UINT TCN_KEYDOWN = 0u - 550u, TCN_SELCHANGE = 0u - 551u, TCN_SELCHANGING = 0u - 552u;
 inline constexpr UINT DTN_DATETIMECHANGE = 0u - 759u;
 inline constexpr UINT MCN_SELECT = 0u - 746u, MCN_SELCHANGE = 0u - 749u;

@@ -43,6 +43,26 @@ CListCtrl* Holder(wxWindow* list) { return dynamic_cast<CListCtrl*>(mfc_detail::
 
 bool ValidItem(const CListCtrl& list, int item) { return item >= 0 && item < list.GetItemCount(); }
 
+// The toolkit's virtual list, whose texts the owner answers as they are shown.
+class OwnerDataList : public wxListCtrl {
+ public:
+  using wxListCtrl::wxListCtrl;
+
+  wxString OnGetItemText(long item, long column) const override {
+    CListCtrl* self = Holder(const_cast<OwnerDataList*>(this));
+    if (!self) return wxString();
+    NMLVDISPINFOW request{};
+    request.item.mask = LVIF_TEXT;
+    request.item.iItem = static_cast<int>(item);
+    request.item.iSubItem = static_cast<int>(column);
+    mfc_detail::SendNotify(*self, request.hdr, LVN_GETDISPINFOW);
+    return wxui::ToWx(request.item.pszText ? request.item.pszText : L"");
+  }
+};
+
+bool OwnsNoItems(const CListCtrl& list) { return list.GetWx() && list.GetWx()->HasFlag(wxLC_VIRTUAL); }
+bool ValidColumn(const CListCtrl& list, int column) { return column >= 0 && column < list.GetColumnCount(); }
+
 // The window that paints the items and takes their clicks; the list itself when it has made none.
 wxWindow* ItemWindow(const CWnd& wnd) {
   wxWindow* list = wnd.GetWx();
@@ -80,7 +100,10 @@ wxWindow* CListCtrl::CreateControl(wxWindow* parent, DWORD style, const CRect& r
   long listStyle = ViewStyle(style);
   if (style & LVS_SINGLESEL) listStyle |= wxLC_SINGLE_SEL;
   if (style & LVS_NOCOLUMNHEADER) listStyle |= wxLC_NO_HEADER;
-  return new wxListCtrl(parent, wxId, wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()), listStyle);
+  const wxPoint at(rect.left, rect.top);
+  const wxSize size(rect.Width(), rect.Height());
+  if (style & LVS_OWNERDATA) return new OwnerDataList(parent, wxId, at, size, listStyle | wxLC_VIRTUAL);
+  return new wxListCtrl(parent, wxId, at, size, listStyle);
 }
 
 void CListCtrl::BindNotifications() {
@@ -359,8 +382,37 @@ int CListCtrl::InsertColumn(int column, const wchar_t* heading, int format, int 
   return static_cast<int>(List(*this)->InsertColumn(column, wxui::ToWx(heading ? heading : L""), align, width));
 }
 
+BOOL CListCtrl::DeleteColumn(int column) {
+  return m_hWnd && ValidColumn(*this, column) && List(*this)->DeleteColumn(column) ? TRUE : FALSE;
+}
+
+int CListCtrl::GetColumnCount() const { return m_hWnd ? List(*this)->GetColumnCount() : 0; }
+
+int CListCtrl::GetColumnWidth(int column) const {
+  return m_hWnd && ValidColumn(*this, column) ? List(*this)->GetColumnWidth(column) : 0;
+}
+
+BOOL CListCtrl::SetColumnWidth(int column, int width) {
+  return m_hWnd && ValidColumn(*this, column) && List(*this)->SetColumnWidth(column, width) ? TRUE : FALSE;
+}
+
+CString CListCtrl::GetColumnHeading(int column) const {
+  if (!m_hWnd || !ValidColumn(*this, column)) return CString();
+  wxListItem info;
+  info.SetMask(wxLIST_MASK_TEXT);
+  return List(*this)->GetColumn(column, info) ? CString(wxui::FromWx(info.GetText())) : CString();
+}
+
+BOOL CListCtrl::SetColumnHeading(int column, const wchar_t* heading) {
+  if (!m_hWnd || !ValidColumn(*this, column)) return FALSE;
+  wxListItem info;
+  info.SetMask(wxLIST_MASK_TEXT);
+  info.SetText(wxui::ToWx(heading ? heading : L""));
+  return List(*this)->SetColumn(column, info) ? TRUE : FALSE;
+}
+
 int CListCtrl::InsertItem(int index, const wchar_t* text, int image) {
-  if (!m_hWnd) return -1;
+  if (!m_hWnd || OwnsNoItems(*this)) return -1;
   const long at = index < 0 || index > GetItemCount() ? GetItemCount() : index;
   return static_cast<int>(List(*this)->InsertItem(at, wxui::ToWx(text ? text : L""), image));
 }
@@ -386,7 +438,7 @@ BOOL CListCtrl::SetItem(const LVITEMW* record) {
 }
 
 BOOL CListCtrl::SetItemText(int item, int subItem, const wchar_t* text) {
-  if (!m_hWnd || !ValidItem(*this, item)) return FALSE;
+  if (!m_hWnd || OwnsNoItems(*this) || !ValidItem(*this, item)) return FALSE;
   return List(*this)->SetItem(item, subItem, wxui::ToWx(text ? text : L"")) ? TRUE : FALSE;
 }
 
@@ -409,6 +461,12 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
 }
 
 int CListCtrl::GetItemCount() const { return m_hWnd ? List(*this)->GetItemCount() : 0; }
+
+BOOL CListCtrl::SetItemCount(int count) {
+  if (!m_hWnd || count < 0) return FALSE;
+  if (OwnsNoItems(*this)) List(*this)->SetItemCount(count);
+  return TRUE;
+}
 
 BOOL CListCtrl::DeleteItem(int item) {
   if (!m_hWnd || !ValidItem(*this, item) || !List(*this)->DeleteItem(item)) return FALSE;

@@ -2,7 +2,9 @@
 // states and data; selection, clicks, drags, column clicks and keys reach the program as LVN_ and NM_
 // notifications (NM_CLICK once a press is released over the list, NM_SETFOCUS and NM_KILLFOCUS as the
 // focus comes and goes), mouse buttons and key releases pass PreTranslateMessage and WM_KEYUP, and painting asks NM_CUSTOMDRAW so the program may draw the items itself; an
-// owner-drawn list (LVS_OWNERDRAWFIXED) has each item painted through WM_DRAWITEM instead.
+// owner-drawn list (LVS_OWNERDRAWFIXED) has each item painted through WM_DRAWITEM instead. An owner-data
+// list (LVS_OWNERDATA) holds no items: SetItemCount says how many there are, and only the texts shown
+// are asked of the owner (LVN_GETDISPINFOW), so a list of a million rows costs no more than a screenful.
 #pragma once
 
 #include <functional>
@@ -18,7 +20,7 @@ class wxMouseEvent;
 class wxPoint;
 
 inline constexpr DWORD LVS_ICON = 0x0, LVS_REPORT = 0x1, LVS_SMALLICON = 0x2, LVS_LIST = 0x3, LVS_TYPEMASK = 0x3,
-                       LVS_SINGLESEL = 0x4, LVS_SHOWSELALWAYS = 0x8, LVS_OWNERDRAWFIXED = 0x400,
+                       LVS_SINGLESEL = 0x4, LVS_SHOWSELALWAYS = 0x8, LVS_OWNERDRAWFIXED = 0x400, LVS_OWNERDATA = 0x1000,
                        LVS_NOCOLUMNHEADER = 0x4000, LVS_NOSORTHEADER = 0x8000;
 inline constexpr UINT LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2, LVIS_DROPHILITED = 0x8;
 // The fields of an item record that count.
@@ -43,6 +45,13 @@ struct LVITEMW {
   LPARAM lParam = 0;
 };
 
+// LVN_GETDISPINFOW of an owner-data list: the owner points item.pszText at the text of item.iItem's
+// cell item.iSubItem; the list copies it before the owner's next change.
+struct NMLVDISPINFOW {
+  NMHDR hdr;
+  LVITEMW item;
+};
+
 class CListCtrl : public CCommonControl {
   VZ_DECLARE_DYNAMIC(CListCtrl)
 
@@ -54,6 +63,13 @@ class CListCtrl : public CCommonControl {
   ~CListCtrl() override;
 
   int InsertColumn(int column, const wchar_t* heading, int format = LVCFMT_LEFT, int width = -1);
+  BOOL DeleteColumn(int column);
+  int GetColumnCount() const;
+  int GetColumnWidth(int column) const;
+  BOOL SetColumnWidth(int column, int width);
+  // A report column's heading text; empty for a column that is not there.
+  CString GetColumnHeading(int column) const;
+  BOOL SetColumnHeading(int column, const wchar_t* heading);
   // The new item's index; -1 on failure.
   int InsertItem(int index, const wchar_t* text, int image = -1);
   // The record's item at its index (past the end or negative: appended) with the fields of its mask.
@@ -66,6 +82,8 @@ class CListCtrl : public CCommonControl {
   BOOL SetItemImage(int item, int image);
   CString GetItemText(int item, int subItem) const;
   int GetItemCount() const;
+  // An owner-data list's number of items; other lists take their items one by one and ignore it.
+  BOOL SetItemCount(int count);
   BOOL DeleteItem(int item);
   BOOL DeleteAllItems();
   // The next item after start (-1: from the first) with the flags' state, -1 when there is none.

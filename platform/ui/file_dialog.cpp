@@ -34,6 +34,7 @@ std::optional<std::wstring> BrowseForFolder(const FolderRequest& request) {
 }
 
 std::optional<std::vector<std::wstring>> ScriptedFileDialog::Next(const OpenFileRequest& request) {
+  request.chosenFilter = m_nFilter;
   m_Requests.push_back(request);
   std::optional<std::optional<std::vector<std::wstring>>> answer = m_Answers.Next();
   if (!answer) return std::nullopt;

@@ -26,6 +26,8 @@ struct OpenFileRequest {
   std::wstring fileName;          // the name the dialog proposes
   std::wstring defaultExtension;  // without its dot; a save adds it to a name that has none
   bool save = false;              // a save dialog rather than an open dialog
+  // Out: the filter the user left the dialog on, counted from 0.
+  mutable int chosenFilter = 0;
 };
 
 // The folder picker: the caption is the dialog's own (empty for the toolkit's), the title the text that
@@ -70,6 +72,8 @@ class ScriptedFileDialog : public FileDialogService {
   // Several files at once; a dialog that takes one gets the first.
   void ChooseMany(std::vector<std::wstring> paths) { m_Answers.Push(std::move(paths)); }
   void Cancel() { m_Answers.Push(std::nullopt); }
+  // The filter every later dialog answers as the one the user left it on.
+  void LeaveOnFilter(int index) { m_nFilter = index; }
   const std::vector<OpenFileRequest>& Requests() const { return m_Requests; }
   const std::vector<FolderRequest>& FolderRequests() const { return m_FolderRequests; }
 
@@ -85,6 +89,7 @@ class ScriptedFileDialog : public FileDialogService {
   std::vector<OpenFileRequest> m_Requests;
   std::vector<FolderRequest> m_FolderRequests;
   AnswerQueue<std::optional<std::vector<std::wstring>>> m_Answers;
+  int m_nFilter = 0;
 };
 
 }  // namespace ui

@@ -35,6 +35,7 @@ std::optional<std::wstring> WxFileDialogs::GetOpenFileName(const ui::OpenFileReq
   wxFileDialog dialog(Parent(request), Wx(request.title), Wx(request.folder), Wx(request.fileName),
                       Wx(Wildcard(request.filter)), OpenStyle(request));
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  request.chosenFilter = dialog.GetFilterIndex();
   return Wide(dialog.GetPath());
 }
 

@@ -15,7 +15,9 @@
 #include "core/events/event.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/file_dialog.h"
+#include "tests/app/dialogs/answered_import_wizard.h"
 #include "tests/app/shell/document_import_fixture.h"
+#include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
@@ -87,6 +89,8 @@ TEST_F(DocumentImport, AZrwFileGoesIntoTheEmptyDocumentAsItIsAndItsRecordsAreOnl
 }
 
 TEST_F(DocumentImport, WithoutAFileTheUserPicksOneAndACancelChangesNothing) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  fs::create_directories(m_home.Home() / "Documents");  // where the wizard writes the fixed file
   ui::ScriptedFileDialog dialog;
   dialog.Cancel();
   EXPECT_EQ(m_doc->ImportFile(nullptr, nullptr), 0);
@@ -97,9 +101,27 @@ TEST_F(DocumentImport, WithoutAFileTheUserPicksOneAndACancelChangesNothing) {
             L"*.txt;*.csv;*.tab;*.asc|All files (*.*)|*.*||");
   EXPECT_EQ(dialog.Requests()[0].defaultExtension, L"txt");
 
+  // A text file goes through the delimited-text wizard; its Cancel changes nothing either.
   dialog.Choose(kSampleEvents);
-  EXPECT_NE(m_doc->ImportFile(nullptr, nullptr), 0);
+  {
+    const importtest::AnsweredImportWizard wizard(L"{tab}", false);
+    EXPECT_EQ(m_doc->ImportFile(nullptr, nullptr), 0);
+  }
+  EXPECT_EQ(m_doc->m_events.Length(), 0);
+  EXPECT_TRUE(m_doc->m_strImportFilePath.IsEmpty()) << "the path is kept only after a Finish";
+
+  // The sample is tab-separated under a ".csv" name, its columns in the order of the event fields that the
+  // second filter names them by.
+  dialog.LeaveOnFilter(1);
+  dialog.Choose(kSampleEvents);
+  {
+    const importtest::AnsweredImportWizard wizard(L"{tab}");
+    EXPECT_NE(m_doc->ImportFile(nullptr, nullptr), 0);
+  }
   EXPECT_EQ(m_doc->m_events.Length(), kSampleEventCount);
+  std::set<std::wstring> places;
+  for (int32_t i = 0; i < m_doc->m_events.Length(); ++i) places.insert(Text(i, KcxTypes::EP_PLACE));
+  EXPECT_TRUE(places.count(L"Tessery Foods, Harlow kitchen")) << "each column in its field";
   EXPECT_EQ(m_doc->m_strImportFilePath, kSampleEvents.c_str());
 }
 

@@ -48,12 +48,18 @@ class CHost : public CWnd {
   std::vector<Heard> m_heard;
   std::vector<SYSTEMTIME> m_dates;
   std::map<UINT, LRESULT> m_answers;
+  std::vector<std::wstring> m_cells;  // an owner-data list's texts, asked of it as "item,subitem"
 
   BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     m_heard.push_back({header->code, header->idFrom});
     if (header->code == DTN_DATETIMECHANGE) m_dates.push_back(reinterpret_cast<const NMDATETIMECHANGE*>(lParam)->st);
     if (header->code == MCN_SELECT) m_dates.push_back(reinterpret_cast<const NMSELCHANGE*>(lParam)->stSelStart);
+    if (header->code == LVN_GETDISPINFOW) {
+      LVITEMW& cell = reinterpret_cast<NMLVDISPINFOW*>(lParam)->item;
+      m_cells.push_back(std::to_wstring(cell.iItem) + L"," + std::to_wstring(cell.iSubItem));
+      cell.pszText = m_cells.back().c_str();
+    }
     *result = m_answers.count(header->code) ? m_answers[header->code] : 0;
     return TRUE;
   }
@@ -316,6 +322,28 @@ TEST_F(Controls, ListViewItemsStatesAndSelectionNotifications) {
             m_host.m_heard.end());
   EXPECT_TRUE(list.DeleteItem(0));
   EXPECT_EQ(list.GetItemCount(), 2);
+  EXPECT_TRUE(list.DeleteAllItems());
+  EXPECT_EQ(list.GetItemCount(), 0);
+}
+
+TEST_F(Controls, AnOwnerDataListAsksItsOwnerForEachTextAndHoldsNoItemsOfItsOwn) {
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(kChild | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 300, 150), &m_host, 1120));
+  list.InsertColumn(0, L"Name", LVCFMT_LEFT, 120);
+  list.InsertColumn(1, L"Path", LVCFMT_LEFT, 160);
+  ASSERT_TRUE(list.SetItemCount(1000000));
+  EXPECT_EQ(list.GetItemCount(), 1000000);
+  EXPECT_EQ(list.GetItemText(999999, 1), CString(L"999999,1"));
+  EXPECT_EQ(list.GetItemText(1000000, 0), CString()) << "past the count nothing is asked";
+  EXPECT_EQ(m_host.m_cells.back(), L"999999,1");
+  mfctest::Pump(50);
+  const size_t asked = m_host.m_cells.size();
+  EXPECT_LT(asked, 1000u) << "only what is shown is asked";
+  EXPECT_EQ(list.InsertItem(0, L"own"), -1);
+  EXPECT_FALSE(list.SetItemText(0, 0, L"own"));
+  ASSERT_TRUE(list.SetItemCount(2));
+  EXPECT_EQ(list.GetItemCount(), 2);
+  EXPECT_EQ(list.GetItemText(1, 0), CString(L"1,0"));
   EXPECT_TRUE(list.DeleteAllItems());
   EXPECT_EQ(list.GetItemCount(), 0);
 }

@@ -47,4 +47,17 @@ TEST(FileDialogs, ChooseNothingWithoutAUserAndAnswerScriptsInTurn) {
   EXPECT_EQ(dialog.Requests()[1].title, L"Open");
 }
 
+TEST(FileDialogs, TheRequestAnswersTheFilterTheUserLeftTheDialogOn) {
+  ui::ScriptedFileDialog dialog;
+  ui::OpenFileRequest request;
+  request.filter = L"Text|*.txt|Own|*.txt|All|*.*";
+  dialog.Choose(L"/a/b.txt");
+  ASSERT_TRUE(ui::GetOpenFileName(request));
+  EXPECT_EQ(request.chosenFilter, 0);
+  dialog.LeaveOnFilter(1);
+  dialog.Choose(L"/a/b.txt");
+  ASSERT_TRUE(ui::GetOpenFileName(request));
+  EXPECT_EQ(request.chosenFilter, 1);
+}
+
 }  // namespace
