@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/search_dlg.h"
+#include "app/resources/program_resources.h"
+#include "tests/app/dialogs/search_script.h"
 #include "tests/app/shell/document_fixture.h"
+#include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ class DocumentSearch : public DocumentTest {
   using Step = std::function<INT_PTR(CSearchDlg&)>;
 
   void SetUp() override {
+    if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+    yarnlog::RegisterProgramResources();
     DocumentTest::SetUp();
     AddEvent(L"Alpha hearing", L"1/2/2001", L"1/3/2001");
     AddEvent(L"Beta deposition", L"2/2/2001", L"2/3/2001");
@@ -26,23 +31,18 @@ class DocumentSearch : public DocumentTest {
     m_doc->SetModifiedFlag(FALSE);
   }
   void TearDown() override {
-    SetStandInAnswer(nullptr);
+    mfctest::Pump(10);
     DocumentTest::TearDown();
   }
 
   bool Search(std::vector<Step> steps, int selected = 0) {
-    m_runs = 0;
-    m_dialogs.clear();
-    SetStandInAnswer([this, steps](UINT id, CStandInDialog& dialog) -> INT_PTR {
-      EXPECT_EQ(id, CSearchDlg::IDD);
-      auto& search = dynamic_cast<CSearchDlg&>(dialog);
-      m_dialogs.push_back(&search);
-      const size_t run = m_runs++;
-      return run < steps.size() ? steps[run](search) : IDCANCEL;
-    });
+    search_test::SearchScript script(std::move(steps));
     m_found.Insert(99);  // what the caller's list held before is gone
     m_replace = true;
-    return m_doc->SearchEvents(m_list, selected, m_found, m_replace);
+    const bool found = m_doc->SearchEvents(m_list, selected, m_found, m_replace);
+    m_dialogs = script.m_seen;
+    m_runs = m_dialogs.size();
+    return found;
   }
 
   std::vector<int> Found() const {
@@ -60,7 +60,7 @@ class DocumentSearch : public DocumentTest {
 
 // A simple search of the words, all events, confirmed.
 INT_PTR SimpleSearch(CSearchDlg& dialog, const wchar_t* words, int32_t scope = 0) {
-  dialog.m_nMode = 0;
+  dialog.m_nNextPage = 0;
   dialog.m_bUseSimple = 1;
   dialog.m_SimpleCriterion.m_szAnyText = words;
   dialog.m_SimpleCriterion.m_nScope = scope;
@@ -107,12 +107,12 @@ TEST_F(DocumentSearch, TheDialogIsGivenTheStoredCriterionTheCountsAndTheDocument
   EXPECT_FALSE(m_doc->IsModified());
 }
 
-// The simple criterion looks for Alpha, the stored one for Beta, the date criterion for Gamma; the mode
-// and the use-simple flag pick one. The stored criterion may have been edited, so mode 0 marks the
-// document modified.
-TEST_F(DocumentSearch, TheModeAndTheUseSimpleFlagPickTheCriterion) {
+// The simple criterion looks for Alpha, the stored one for Beta, the date criterion for Gamma; the next
+// page and the use-simple flag pick one. The stored criterion may have been edited unless the Date page
+// was confirmed, so every other page marks the document modified.
+TEST_F(DocumentSearch, TheNextPageAndTheUseSimpleFlagPickTheCriterion) {
   const struct {
-    int32_t mode;
+    int32_t page;
     int32_t useSimple;
     int found;
     bool modified;
@@ -121,17 +121,19 @@ TEST_F(DocumentSearch, TheModeAndTheUseSimpleFlagPickTheCriterion) {
       {0, 0, 1, true},
       {1, 1, 2, false},
       {1, 0, 2, false},
-      {5, 0, 1, true},  // an unknown mode counts as mode 0
+      {2, 0, 1, true},  // the Advanced page edits the stored criterion
+      {2, 1, 0, true},
+      {5, 0, 1, true},  // an unknown page counts as the Simple page
       {-1, 1, 0, true},
   };
   m_doc->m_searchCriterion.m_szAnyText = L"Beta";
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " use simple " << c.useSimple);
+    SCOPED_TRACE(testing::Message() << "page " << c.page << " use simple " << c.useSimple);
     m_doc->SetModifiedFlag(FALSE);
     EXPECT_TRUE(Search({[&](CSearchDlg& dialog) {
       dialog.m_SimpleCriterion.m_szAnyText = L"Alpha";
       dialog.m_DateCriterion.m_szAnyText = L"Gamma";
-      dialog.m_nMode = c.mode;
+      dialog.m_nNextPage = c.page;
       dialog.m_bUseSimple = c.useSimple;
       return IDOK;
     }}));
