@@ -23,7 +23,9 @@ namespace search_test {
 inline CSearchDlg* ShownSearch() {
   for (wxWindow* window : wxTopLevelWindows) {
     CWnd* found = mfc_detail::Lookup(window);
-    if (found && std::strcmp(typeid(*found).name(), typeid(CSearchDlg).name()) == 0)
+    // An answered window loses its caption, so that a window still closing is not answered twice.
+    if (found && std::strcmp(typeid(*found).name(), typeid(CSearchDlg).name()) == 0 &&
+        found->GetWindowTextString() == L"Search")
       return static_cast<CSearchDlg*>(found);
   }
   return nullptr;
@@ -45,8 +47,7 @@ class SearchScript {
   void Arm() {
     mfctest::WhenModal([this] {
       CSearchDlg* search = ShownSearch();
-      // An answered window loses its caption, so that a window still closing is not answered twice.
-      if (!search || search->GetWindowTextString() != L"Search") {
+      if (!search) {
         Arm();
         return;
       }
