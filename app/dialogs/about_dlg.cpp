@@ -12,6 +12,7 @@
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/window_dc.h"
+#include "platform/res/resources.h"
 #include "utility/file_dates.h"
 #include "utility/version_info.h"
 

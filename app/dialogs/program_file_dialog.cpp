@@ -1,6 +1,7 @@
 // The program's file dialog: its record, its runs and the walk over what was chosen.
 #include "app/dialogs/program_file_dialog.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -21,11 +22,7 @@ void CopyText(wchar_t* target, size_t size, const std::wstring& text) {
 _CFileDialog::_CFileDialog() {
   std::memset(&m_ofn, 0, sizeof m_ofn);
   std::wmemset(m_szFile, 0, kFileBufferLength);
-  std::wmemset(m_szPath, 0, MAX_PATH);
-  std::wmemset(m_szFolderPath, 0, MAX_PATH);
   std::wmemset(m_szDrive, 0, 3);
-  std::wmemset(m_szFolder, 0, 256);
-  std::wmemset(m_szInitialDir, 0, MAX_PATH);
   m_ofn.lStructSize = sizeof m_ofn;
   m_ofn.lpstrFile = m_szFile;
   m_ofn.nMaxFile = kFileBufferLength;
@@ -33,8 +30,8 @@ _CFileDialog::_CFileDialog() {
 }
 
 void _CFileDialog::SetInitialDir(const wchar_t* folder) {
-  CopyText(m_szInitialDir, MAX_PATH, folder ? folder : L"");
-  m_ofn.lpstrInitialDir = m_szInitialDir;
+  m_szInitialDir = folder ? folder : L"";
+  m_ofn.lpstrInitialDir = m_szInitialDir.c_str();
 }
 
 void _CFileDialog::SetFileName(const wchar_t* path) {
@@ -83,15 +80,15 @@ void _CFileDialog::SplitResult() {
   // A drive letter only where the path begins with one.
   const bool hasDrive = folder.size() >= 2 && folder[1] == L':';
   CopyText(m_szDrive, 3, hasDrive ? folder.substr(0, 2) : std::wstring());
-  CopyText(m_szFolder, 256, hasDrive ? folder.substr(2) : folder);
-  CopyText(m_szFolderPath, MAX_PATH, std::wstring(m_szDrive) + m_szFolder);
+  m_szFolder = hasDrive ? folder.substr(2) : folder;
+  m_szFolderPath = m_szDrive + m_szFolder;
   m_pNext = nullptr;
 }
 
 const wchar_t* _CFileDialog::PathOf(const wchar_t* name) {
   if (!name || !*name) return nullptr;
-  CopyText(m_szPath, MAX_PATH, std::wstring(m_szFolderPath) + name);
-  return m_szPath;
+  m_szPath = m_szFolderPath + name;
+  return m_szPath.c_str();
 }
 
 const wchar_t* _CFileDialog::GetFirstFileName() {

@@ -2,6 +2,8 @@
 // system's dialog and splits the result into a folder and one or more file names.
 #pragma once
 
+#include <string>
+
 #include "platform/ui/open_file_name.h"
 #include "platform/win/handles.h"
 #include "platform/win/types.h"
@@ -35,7 +37,7 @@ class _CFileDialog {
   const wchar_t* GetFirstFileName();
   const wchar_t* GetNextFileName();
   const wchar_t* GetDrive() const { return m_szDrive; }
-  const wchar_t* GetFolder() const { return m_szFolder; }
+  const wchar_t* GetFolder() const { return m_szFolder.c_str(); }
 
  private:
   BOOL Run(HWND owner, DWORD flags, BOOL (*show)(OPENFILENAMEW*));
@@ -45,10 +47,11 @@ class _CFileDialog {
   OPENFILENAMEW m_ofn;
   wchar_t m_szFile[kFileBufferLength];
   const wchar_t* m_pNext = nullptr;
-  wchar_t m_szPath[MAX_PATH];
-  wchar_t m_szFolderPath[MAX_PATH];
+  // Kept whole, whatever their length: a cut path names another file.
+  std::wstring m_szPath;
+  std::wstring m_szFolderPath;
   wchar_t m_szDrive[3];
-  wchar_t m_szFolder[256];
-  wchar_t m_szInitialDir[MAX_PATH];
+  std::wstring m_szFolder;
+  std::wstring m_szInitialDir;
   DWORD m_dwExtraFlags = 0;
 };

@@ -15,9 +15,8 @@ const CMessageMap* CChartListEditCtrl::GetThisMessageMap() {
   static const CMessageMap map{
       CEdit::GetThisMessageMap(),
       {
-          msgmap::KeyDown(&CChartListEditCtrl::OnKeyDown),
-          msgmap::Decoded<CChartListEditCtrl>(
-              WM_KEYUP, [](CChartListEditCtrl& t, MessageCall& c) { t.OnKeyUp(static_cast<UINT>(c.wParam), 1, 0); }),
+          EndingKey(WM_KEYDOWN),
+          EndingKey(WM_KEYUP),
           msgmap::Decoded<CChartListEditCtrl>(WM_SETFOCUS,
                                               [](CChartListEditCtrl& t, MessageCall&) { t.OnSetFocus(nullptr); }),
       }};
@@ -28,12 +27,22 @@ bool CChartListEditCtrl::EndsEdit(UINT key) {
   if (key == VK_ESCAPE || key == kCtrlBreak) m_bCancelled = 1;
   else if (key != VK_TAB && key != VK_RETURN) return false;
   // The list hears the focus leave and takes the name, or not.
-  if (CWnd* list = GetParent()) list->SetFocus();
+  CWnd* list = GetParent();
+  if (!list) return true;
+  list->SetFocus();
+  // A list the toolkit gives no focus leaves it here: the list is told as if it had gone.
+  if (CWnd::GetFocus() == this) {
+    list->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), static_cast<WORD>(EN_KILLFOCUS)),
+                      reinterpret_cast<LPARAM>(m_hWnd));
+  }
   return true;
 }
 
-void CChartListEditCtrl::OnKeyDown(UINT key, UINT, UINT) { EndsEdit(key); }
-
-void CChartListEditCtrl::OnKeyUp(UINT key, UINT, UINT) { EndsEdit(key); }
+MessageMapEntry CChartListEditCtrl::EndingKey(UINT message) {
+  return {MessageMapEntry::Kind::kMessage, message, 0, 0xFFFFFFFF, nullptr,
+          [](CCmdTarget& target, UINT, MessageCall& call, void*) {
+            return static_cast<CChartListEditCtrl&>(target).EndsEdit(static_cast<UINT>(call.wParam));
+          }};
+}
 
 void CChartListEditCtrl::OnSetFocus(CWnd*) { m_bCancelled = 0; }

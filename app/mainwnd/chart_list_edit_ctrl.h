@@ -12,8 +12,8 @@ class CChartListEditCtrl : public CEdit {
   bool IsCancelled() const { return m_bCancelled != 0; }
 
  private:
-  void OnKeyDown(UINT key, UINT repeat, UINT flags);
-  void OnKeyUp(UINT key, UINT repeat, UINT flags);
+  // The entry of a key message: a key that ends the edit is taken, any other goes on to be typed.
+  static MessageMapEntry EndingKey(UINT message);
   void OnSetFocus(CWnd* previous);
   // True when the key ends the edit.
   bool EndsEdit(UINT key);

@@ -2,7 +2,7 @@
 // pictures, drawn in 16 x 16 cells (11 x 11 for the lock) on magenta, the transparent colour; the disabled
 // strips are the normal ones in light grey. The chart views' hover icon is a 24 x 24 PNG on magenta, and
 // so is the start screen's card; the About box's banner and the presentation toolbar's pictures come from
-// their own files.
+// their own files. The six document-type pictures of linked files are 16 x 16 on magenta too.
 #include "app/resources/program_pictures.h"
 
 #include <algorithm>
@@ -320,6 +320,64 @@ PixelCanvas StartScreenCard() {
   return c;
 }
 
+// The document types of linked files: a page of text, a framed landscape, a note, an envelope, a strip
+// of film and a globe.
+PixelCanvas DocumentPicture() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  Page(c, 0);
+  for (int y = 5; y <= 11; y += 3) c.Line(5, y, 10, y, kGrey);
+  return c;
+}
+
+PixelCanvas ImagePicture() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Fill(1, 3, 15, 13, kLens);
+  c.Frame(1, 3, 15, 13, kInk);
+  c.Disc(11, 6, 1, kYellow);
+  for (int i = 0; i < 5; ++i) c.Line(2 + i, 11 - i, 11 - i, 11 - i, kGreen);
+  return c;
+}
+
+PixelCanvas SoundPicture() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Disc(5, 12, 2, kInk);
+  c.Line(7, 2, 7, 12, kInk);
+  c.Line(7, 2, 12, 4, kInk);
+  c.Line(7, 3, 12, 5, kInk);
+  return c;
+}
+
+PixelCanvas EmailPicture() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Fill(1, 3, 15, 13, kPaper);
+  c.Frame(1, 3, 15, 13, kInk);
+  c.Line(1, 3, 8, 9, kInk);
+  c.Line(14, 3, 8, 9, kInk);
+  return c;
+}
+
+PixelCanvas VideoPicture() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Fill(2, 1, 14, 15, kInk);
+  for (int y = 2; y < 15; y += 3) {
+    c.Fill(3, y, 4, y + 1, kPaper);
+    c.Fill(12, y, 13, y + 1, kPaper);
+  }
+  c.Fill(5, 3, 11, 7, kBlue);
+  c.Fill(5, 9, 11, 13, kBlue);
+  return c;
+}
+
+PixelCanvas UrlPicture() {
+  PixelCanvas c(kCell, kCell, kMagenta);
+  c.Disc(8, 8, 6, kLens);
+  c.Ring(8, 8, 6, kBlue);
+  c.Line(2, 8, 14, 8, kBlue);
+  c.Line(8, 2, 8, 14, kBlue);
+  c.Ring(8, 8, 3, kBlue);
+  return c;
+}
+
 const res::ResourceTable& ProgramPictureTable() {
   static const res::ResourceTable table = [] {
     res::ResourceTable t;
@@ -346,6 +404,12 @@ const res::ResourceTable& ProgramPictureTable() {
     t.Add(RT_BITMAP, UINT{IDB_ALIGN_RIGHT}, Alignment(Align::kRight).PackDib());
     t.Add(RT_BITMAP, UINT{IDB_GRID_ATTACHMENT}, PaperClip().PackDib());
     t.Add(RT_BITMAP, UINT{IDB_GRID_RECURRENCE}, Recurrence().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DOCTYPE_DOCUMENT}, DocumentPicture().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DOCTYPE_IMAGE}, ImagePicture().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DOCTYPE_SOUND}, SoundPicture().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DOCTYPE_EMAIL}, EmailPicture().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DOCTYPE_VIDEO}, VideoPicture().PackDib());
+    t.Add(RT_BITMAP, UINT{IDB_DOCTYPE_URL}, UrlPicture().PackDib());
     AddPresentationPictures(t);
     return t;
   }();

@@ -30,6 +30,7 @@ void RegisterProgramResources() {
       {IDS_CHART_UNTITLED, L"Untitled"},
       {IDS_PRODUCT_NAME, L"Kestrane"},
       {IDS_MAX_CHARTS, L"Maximum number of Bookmarks has been reached."},
+      {IDS_BOOKMARK_EXISTS, L"Bookmark name already exists."},
       {IDS_COLUMN_EVENT_NAME, L"Event Name"},
       {IDS_COLUMN_CATEGORY, L"Category"},
       {IDS_COLUMN_START_DATE, L"Start Date"},

@@ -9,6 +9,7 @@ inline constexpr UINT IDS_PRODUCTION_LINE = 150;  // the footer text of a new ch
 inline constexpr UINT IDS_CHART_UNTITLED = 166;    // a new chart's title
 inline constexpr UINT IDS_PRODUCT_NAME = 167;
 inline constexpr UINT IDS_MAX_CHARTS = 233;
+inline constexpr UINT IDS_BOOKMARK_EXISTS = 231;
 // The titles of the document's default columns.
 inline constexpr UINT IDS_COLUMN_EVENT_NAME = 174;
 inline constexpr UINT IDS_COLUMN_CATEGORY = 182;
@@ -96,6 +97,9 @@ inline constexpr UINT IDB_FORMAT_BOLD = 239, IDB_FORMAT_ITALIC = 240;
 inline constexpr UINT IDB_ALIGN_LEFT = 346, IDB_ALIGN_RIGHT = 347, IDB_ALIGN_CENTRE = 348;
 // The event grid's pictures, 16 x 16 on magenta: an attachment's paper clip and a recurrence's arrows.
 inline constexpr UINT IDB_GRID_ATTACHMENT = 339, IDB_GRID_RECURRENCE = 401;
+// The document types of linked files, 16 x 16 on magenta.
+inline constexpr UINT IDB_DOCTYPE_DOCUMENT = 282, IDB_DOCTYPE_IMAGE = 283, IDB_DOCTYPE_URL = 284, IDB_DOCTYPE_SOUND = 285;
+inline constexpr UINT IDB_DOCTYPE_VIDEO = 298, IDB_DOCTYPE_EMAIL = 350;
 // The presentation toolbar's pictures, RCDATA PNGs on magenta: the 600 x 25 bar and the 22 x 22 button
 // images, normal, hot and pressed for each button; and the presentation view's panning cursor.
 inline constexpr UINT IDR_PRESENT_BAR = 312;
@@ -178,6 +182,10 @@ inline constexpr UINT IDC_SEARCH_PLACE = 1028, IDC_SEARCH_SOURCES = 1033, IDC_SE
 inline constexpr UINT IDC_SEARCH_DATE_LABEL = 1259, IDC_SEARCH_START_LABEL = 1260, IDC_SEARCH_END_LABEL = 1261;
 inline constexpr UINT IDC_SEARCH_NOTES_LABEL = 1345, IDC_SEARCH_PLACE_LABEL = 1346, IDC_SEARCH_SOURCES_LABEL = 1347;
 inline constexpr UINT IDC_SEARCH_CLEAR = 1175;
+inline constexpr UINT IDD_ADD_BOOKMARK = 340;
+inline constexpr UINT IDC_BOOKMARK_NAME = 1025;
+inline constexpr UINT IDD_ADD_EDIT_LINK = 412;
+inline constexpr UINT IDC_LINK_NAME = 1557, IDC_LINK_TARGET = 1026, IDC_LINK_BROWSE = 1181;
 // The Auto Arrange Events dialog and its controls.
 inline constexpr UINT IDD_AUTO_ARRANGE = 387;
 inline constexpr UINT IDC_ARRANGE_LABEL = 1215;

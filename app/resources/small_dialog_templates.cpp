@@ -1,6 +1,6 @@
-// The caption, colours, texts and Select by Date dialogs in dialog units: the caption dialog's one line
-// of text over OK and Cancel, the colours and texts dialogs' OK and Cancel alone, below which their rows
-// are added, and the Select by Date dialog's two dates over OK and Cancel.
+// The small dialogs in dialog units: the caption dialog's one line of text, the colours and texts dialogs'
+// OK and Cancel alone (their rows are added below), the Select by Date dialog's two dates, the Save Chart
+// dialog's name box and the link dialog's name and link, each over OK and Cancel.
 #include "app/resources/small_dialog_templates.h"
 
 #include <vector>
@@ -49,15 +49,32 @@ void RegisterSmallDialogTemplates() {
   texts.items = SmallDialogButtons(200, 12);
   RegisterDialogResource(IDD_TEXTS, std::move(texts));
 
-  constexpr DWORD kDateField = kSmallDialogChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+  constexpr DWORD kTextField = kSmallDialogChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
   DialogTemplate dates = SmallDialogTemplate(L"Select by Date", 200, 66);
   dates.items = {{kStaticClass, -1, L"Select all events in this date range:", kSmallDialogChild | SS_LEFT, 7, 7, 186, 8},
                  {kStaticClass, -1, L"From", kSmallDialogChild | SS_LEFT, 7, 24, 20, 8},
-                 {kEditClass, static_cast<int>(IDC_DATES_FROM), L"", kDateField, 28, 22, 74, 14},
+                 {kEditClass, static_cast<int>(IDC_DATES_FROM), L"", kTextField, 28, 22, 74, 14},
                  {kStaticClass, -1, L"to", kSmallDialogChild | SS_LEFT, 107, 24, 10, 8},
-                 {kEditClass, static_cast<int>(IDC_DATES_TO), L"", kDateField, 119, 22, 74, 14}};
+                 {kEditClass, static_cast<int>(IDC_DATES_TO), L"", kTextField, 119, 22, 74, 14}};
   for (DialogItemTemplate& button : SmallDialogButtons(200, 45)) dates.items.push_back(std::move(button));
   RegisterDialogResource(IDD_SELECT_BY_DATE, std::move(dates));
+
+  DialogTemplate bookmark = SmallDialogTemplate(L"Save Chart", 200, 62);
+  bookmark.items = {{kStaticClass, -1, L"Give your chart a name", kSmallDialogChild | SS_LEFT, 7, 7, 186, 8},
+                    {kComboBoxClass, static_cast<int>(IDC_BOOKMARK_NAME), L"",
+                     kSmallDialogChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 7, 20, 186, 80}};
+  for (DialogItemTemplate& button : SmallDialogButtons(200, 41)) bookmark.items.push_back(std::move(button));
+  RegisterDialogResource(IDD_ADD_BOOKMARK, std::move(bookmark));
+
+  DialogTemplate link = SmallDialogTemplate(L"", 260, 66);
+  link.items = {{kStaticClass, -1, L"Name:", kSmallDialogChild | SS_LEFT, 7, 9, 24, 8},
+                {kEditClass, static_cast<int>(IDC_LINK_NAME), L"", kTextField, 34, 7, 219, 14},
+                {kStaticClass, -1, L"Link:", kSmallDialogChild | SS_LEFT, 7, 27, 24, 8},
+                {kEditClass, static_cast<int>(IDC_LINK_TARGET), L"", kTextField, 34, 25, 165, 14},
+                {kButtonClass, static_cast<int>(IDC_LINK_BROWSE), L"Browse...",
+                 kSmallDialogChild | WS_TABSTOP | BS_PUSHBUTTON, 203, 25, 50, 14}};
+  for (DialogItemTemplate& button : SmallDialogButtons(260, 45)) link.items.push_back(std::move(button));
+  RegisterDialogResource(IDD_ADD_EDIT_LINK, std::move(link));
 }
 
 }  // namespace yarnlog

@@ -107,6 +107,8 @@ int CYarnlogDoc::ImportFile(const wchar_t* path, const wchar_t* options) {
       SetModifiedFlag(TRUE);
     }
   }
+  // The status bar counts the imported events now, not at the next page switch.
+  if (ran && main) main->PostMessage(WM_REFRESH_STATUS_TEXTS);
   // The frame takes the copy and deletes it; without a frame nobody offers the log.
   if (ran && !kxm && main) PostMessageWithObject(*main, WM_IMPORT_RESULTS, std::make_unique<CString>(logPath));
   return ran;

@@ -5,7 +5,10 @@
 
 #include <wx/combobox.h>
 
+#include "platform/mfc/control_factory.h"
+#include "platform/mfc/dialog_template.h"
 #include "platform/mfc/message_map.h"
+#include "platform/mfc/owner_drawn_combo.h"
 
 VZ_IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -52,7 +55,28 @@ BOOL CComboBox::SetEditSel(int start, int end) {
   return TRUE;
 }
 
+BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  if (m_hWnd || !parent || !parent->GetWx()) return FALSE;
+  DialogItemTemplate item;
+  item.className = kComboBoxClass;
+  item.id = static_cast<int>(id);
+  item.style = style;
+  wxWindow* control = CreateTemplateControl(parent->GetWx(), item, CRect(rect), parent->GetWx()->GetFont());
+  if (!control) return FALSE;
+  m_dwStyle = style;
+  Attach(HandleOf(control));
+  BindEvents(false);
+  CREATESTRUCT cs{nullptr, parent->m_hWnd, id, rect.bottom - rect.top, rect.right - rect.left, rect.top, rect.left,
+                  style, nullptr, 0};
+  if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    DestroyWindow();
+    return FALSE;
+  }
+  return TRUE;
+}
+
 int CComboBox::SetDroppedWidth(UINT width) {
   m_nDroppedWidth = static_cast<int>(width);
+  if (auto* drawn = dynamic_cast<mfc_detail::OwnerDrawnCombo*>(GetWx())) drawn->SetPopupMinWidth(m_nDroppedWidth);
   return m_nDroppedWidth;
 }

@@ -1,9 +1,12 @@
 // CComboBox: a combo box control of a dialog (its edit and its list), bound with SubclassDlgItem. It
 // hears its own CBN_EDITUPDATE (after the user's keys changed the text), CBN_DROPDOWN and CBN_CLOSEUP
-// before its parent does.
+// before its parent does. An owner-drawn one (CBS_OWNERDRAWFIXED) draws its items through DrawItem and
+// hears its own CBN_SELCHANGE too.
 #pragma once
 
 #include "platform/mfc/control_messages.h"
+#include "platform/mfc/control_notify.h"
+#include "platform/mfc/dialog_template.h"  // the CBS_ styles
 #include "platform/mfc/wnd.h"
 
 class CComboBox : public CWnd {
@@ -11,6 +14,18 @@ class CComboBox : public CWnd {
   VZ_DECLARE_MESSAGE_MAP()
 
  public:
+  using CWnd::Create;
+  // Makes the control as a child of parent at rect (parent client pixels, the closed box's height the
+  // toolkit's own) in the parent's font; WM_CREATE follows.
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+  // An owner-drawn control's item (ODT_COMBOBOX; itemID -1 for the closed box without a selection),
+  // drawn on rcItem, which starts at 0, 0 of its own picture.
+  virtual void DrawItem(LPDRAWITEMSTRUCT item) {}
+  // itemHeight comes in as the toolkit's height of a line of text.
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT item) {}
+  virtual int CompareItem(LPCOMPAREITEMSTRUCT item) { return 0; }
+
   // Item indexes, or CB_ERR. A start of -1 searches from the top; searches compare the item's beginning
   // (exact: the whole item) without regard to case.
   int AddString(const wchar_t* text) { return Ask(CB_ADDSTRING, 0, text); }
@@ -31,7 +46,8 @@ class CComboBox : public CWnd {
   DWORD GetEditSel() const;
   // An end of -1 is the end of the text.
   BOOL SetEditSel(int start, int end);
-  // The width of the open list in pixels; the toolkit sizes its list itself, so this is kept only.
+  // The width of the open list in pixels; a plain box's list is sized by the toolkit, so this is only
+  // kept, an owner-drawn one's list is at least this wide.
   int SetDroppedWidth(UINT width);
   int GetDroppedWidth() const { return m_nDroppedWidth; }
   // Whether the list is open.

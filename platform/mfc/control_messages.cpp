@@ -17,6 +17,7 @@
 #include "platform/mfc/bitmap_static.h"
 #include "platform/mfc/control_messages.h"
 #include "platform/mfc/image_resource.h"
+#include "platform/mfc/owner_drawn_combo.h"
 #include "platform/mfc/radio_clearing.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/case_fold.h"
@@ -50,7 +51,26 @@ void Select(wxItemContainer& items, int index) {
     if (index < 0) combo->ChangeValue(wxEmptyString);
     return;
   }
+  if (auto* drawn = dynamic_cast<wxOwnerDrawnComboBox*>(&items)) {
+    drawn->SetSelection(index);
+    return;
+  }
   if (auto* control = dynamic_cast<wxControlWithItems*>(&items)) control->SetSelection(index);
+}
+
+// An owner-drawn combo box without strings keeps the argument of an added item as its data.
+std::optional<LRESULT> DataItemMessage(mfc_detail::OwnerDrawnCombo& combo, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (combo.HasStrings()) return std::nullopt;
+  void* data = reinterpret_cast<void*>(lParam);
+  switch (message) {
+    case CB_ADDSTRING: return combo.Append(wxEmptyString, data);
+    case CB_INSERTSTRING: {
+      const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
+      if (index > static_cast<int>(combo.GetCount())) return CB_ERR;
+      return combo.Insert(wxEmptyString, index < 0 ? combo.GetCount() : static_cast<unsigned>(index), data);
+    }
+    default: return std::nullopt;
+  }
 }
 
 // The item messages of combo and list boxes share their meaning; the list box's numbers lie elsewhere.
@@ -252,6 +272,9 @@ std::optional<LRESULT> NativeControlMessage(wxWindow* window, UINT message, WPAR
     if (auto answer = SelectionMessage(*list, message, wParam, lParam)) return answer;
     if (auto answer = ExtentMessage(*list, message, wParam)) return answer;
     if (auto answer = TopIndexMessage(*list, message, wParam)) return answer;
+  }
+  if (auto* drawn = dynamic_cast<mfc_detail::OwnerDrawnCombo*>(window)) {
+    if (auto answer = DataItemMessage(*drawn, message, wParam, lParam)) return answer;
   }
   if (auto* items = dynamic_cast<wxItemContainer*>(window)) {
     if (auto answer = ItemMessage(*items, message, wParam, lParam)) return answer;

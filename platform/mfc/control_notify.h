@@ -27,7 +27,7 @@ inline constexpr LRESULT CDRF_DODEFAULT = 0x0, CDRF_SKIPDEFAULT = 0x4, CDRF_NOTI
 inline constexpr UINT CDIS_SELECTED = 0x1, CDIS_FOCUS = 0x10;
 inline constexpr UINT ODS_SELECTED = 0x1, ODS_DISABLED = 0x4, ODS_CHECKED = 0x8, ODS_FOCUS = 0x10,
                       ODS_DEFAULT = 0x20;
-inline constexpr UINT ODT_LISTVIEW = 102, ODT_BUTTON = 4, ODA_DRAWENTIRE = 0x1;
+inline constexpr UINT ODT_LISTVIEW = 102, ODT_BUTTON = 4, ODT_COMBOBOX = 3, ODA_DRAWENTIRE = 0x1;
 
 struct NMCUSTOMDRAW {
   NMHDR hdr;
@@ -61,6 +61,31 @@ struct DRAWITEMSTRUCT {
   ULONG_PTR itemData;
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+
+// An owner-drawn control's item height, asked for before its items are drawn.
+struct MEASUREITEMSTRUCT {
+  UINT CtlType;
+  UINT CtlID;
+  UINT itemID;
+  UINT itemWidth;
+  UINT itemHeight;
+  ULONG_PTR itemData;
+};
+using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
+
+// Two items of a sorted owner-drawn control: negative, 0 or positive as the first sorts before, with or
+// after the second.
+struct COMPAREITEMSTRUCT {
+  UINT CtlType;
+  UINT CtlID;
+  HWND hwndItem;
+  UINT itemID1;
+  ULONG_PTR itemData1;
+  UINT itemID2;
+  ULONG_PTR itemData2;
+  DWORD dwLocaleId;
+};
+using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;
 
 struct NMLISTVIEW {
   NMHDR hdr;

@@ -13,6 +13,7 @@
 #include "platform/mfc/dialog_font.h"
 #include "platform/mfc/dialog_keys.h"
 #include "platform/mfc/dialog_template.h"
+#include "platform/mfc/erase_message.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/unattended_modal.h"
 #include "platform/mfc/wnd_private.h"
@@ -20,7 +21,6 @@
 #include "platform/text/case_fold.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/message_box.h"
-#include "platform/wxgdi/window_dc.h"
 
 VZ_IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -42,21 +42,6 @@ namespace {
 bool IsRadio(const DialogItemTemplate& item) {
   const DWORD type = item.style & BS_TYPEMASK;
   return text::EqualsNoCase(item.className, kButtonClass) && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
-}
-
-// The toolkit's erase pass becomes WM_ERASEBKGND, so that a page can paint its own background; the
-// default answer fills it with the window's colour.
-void BindDialogErase(wxWindow* window) {
-  window->Bind(wxEVT_ERASE_BACKGROUND, [window](wxEraseEvent& e) {
-    CWnd* wnd = CWnd::FromHandlePermanent(HandleOf(window));
-    wxDC* dc = e.GetDC();
-    if (!wnd || !dc) {
-      e.Skip();
-      return;
-    }
-    wxgdi::DCOnWx erase(*dc, window->GetClientSize());
-    wnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(static_cast<CDC*>(&erase)), 0);
-  });
 }
 
 // A template without a caption is a bare pop-up: no title bar and no frame but the border it asks for.
@@ -121,7 +106,8 @@ BOOL CDialog::CreateFromTemplate(wxWindow* parent, bool modal, bool child) {
   m_dwStyle = dialog->style;
   Attach(HandleOf(window));
   BindEvents(true);
-  BindDialogErase(window);
+  // A page can paint its own background.
+  mfc_detail::BindEraseMessage(window);
   if (!CreateControls(*dialog)) {
     DestroyWindow();
     return FALSE;

@@ -22,7 +22,8 @@ inline constexpr DWORD ES_LEFT = 0x0, ES_CENTER = 0x1, ES_RIGHT = 0x2, ES_MULTIL
 inline constexpr DWORD SS_LEFT = 0x0, SS_CENTER = 0x1, SS_RIGHT = 0x2, SS_ICON = 0x3, SS_BLACKFRAME = 0x7, SS_BITMAP = 0xE,
                        SS_TYPEMASK = 0x1F, SS_NOTIFY = 0x100;
 inline constexpr DWORD CBS_SIMPLE = 0x1, CBS_DROPDOWN = 0x2, CBS_DROPDOWNLIST = 0x3, CBS_TYPEMASK = 0x3,
-                       CBS_AUTOHSCROLL = 0x40, CBS_SORT = 0x100;
+                       CBS_OWNERDRAWFIXED = 0x10, CBS_AUTOHSCROLL = 0x40, CBS_SORT = 0x100,
+                       CBS_HASSTRINGS = 0x200;
 inline constexpr DWORD LBS_NOTIFY = 0x1, LBS_SORT = 0x2, LBS_MULTIPLESEL = 0x8, LBS_EXTENDEDSEL = 0x800;
 inline constexpr DWORD SBS_HORZ = 0x0, SBS_VERT = 0x1;
 

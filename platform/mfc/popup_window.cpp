@@ -11,7 +11,9 @@ namespace mfc_detail {
 wxWindow* CreatePopupWx(wxWindow* owner, const CREATESTRUCT& cs) {
   // The toolkit's own pop-up window cannot take the keyboard focus under GTK; an undecorated frame can.
   long style = wxFRAME_NO_TASKBAR | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS;
-  style |= (cs.style & WS_BORDER) ? wxBORDER_SIMPLE : wxBORDER_NONE;
+  // A dialog frame without a caption is raised; a plain border is a line.
+  if ((cs.style & WS_CAPTION) == WS_DLGFRAME) style |= wxBORDER_RAISED;
+  else style |= (cs.style & WS_BORDER) ? wxBORDER_SIMPLE : wxBORDER_NONE;
   wxWindow* top = owner ? wxGetTopLevelParent(owner) : nullptr;
   if (top) style |= wxFRAME_FLOAT_ON_PARENT;
   auto* frame = new wxFrame(top, WxId(static_cast<UINT>(cs.hMenu)), wxEmptyString, wxPoint(cs.x, cs.y),

@@ -22,6 +22,7 @@
 #include "platform/mfc/control_messages.h"
 #include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/owner_draw_button.h"
+#include "platform/mfc/owner_drawn_combo.h"
 #include "platform/mfc/radio_clearing.h"
 #include "platform/mfc/wnd_private.h"
 #include "platform/text/encoding.h"
@@ -106,6 +107,11 @@ wxWindow* MakeStatic(wxWindow* parent, const DialogItemTemplate& item, const CRe
 }
 
 wxWindow* MakeComboBox(wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
+  if (item.style & CBS_OWNERDRAWFIXED) {
+    auto* drawn = new mfc_detail::OwnerDrawnCombo(parent, At(place), wxDefaultSize, (item.style & CBS_HASSTRINGS) != 0);
+    drawn->SetSize(place.Width(), drawn->GetBestSize().y);
+    return drawn;
+  }
   long style = 0;
   if ((item.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST) style |= wxCB_READONLY;
   if (item.style & CBS_SORT) style |= wxCB_SORT;
@@ -165,11 +171,33 @@ void NotifyComboBox(wxWindow* control, UINT code) {
   Notify(control, code);
 }
 
+// A changed selection: the control's object hears it here; the parent hears it as the event travels on.
+void BindSelectionReflection(wxWindow* control) {
+  control->Bind(wxEVT_COMBOBOX, [control](wxCommandEvent& e) {
+    e.Skip();
+    if (CWnd* own = mfc_detail::Lookup(control)) own->OnCmdMsg(IdOfWx(control->GetId()), static_cast<int>(CBN_SELCHANGE), nullptr);
+  });
+}
+
 ControlFactory WithComboNotes(ControlFactory make) {
   return [make](wxWindow* parent, const DialogItemTemplate& item, const CRect& place) {
     wxWindow* control = make(parent, item, place);
+    if (auto* drawn = dynamic_cast<mfc_detail::OwnerDrawnCombo*>(control)) {
+      BindSelectionReflection(drawn);
+      const std::pair<const wxEventTypeTag<wxCommandEvent>*, UINT> notes[] = {{&wxEVT_COMBOBOX_DROPDOWN, CBN_DROPDOWN},
+                                                                               {&wxEVT_COMBOBOX_CLOSEUP, CBN_CLOSEUP}};
+      for (const auto& [type, code] : notes) {
+        const UINT note = code;
+        drawn->Bind(*type, [drawn, note](wxCommandEvent& e) {
+          e.Skip();
+          NotifyComboBox(drawn, note);
+        });
+      }
+      return control;
+    }
     auto* combo = dynamic_cast<wxComboBox*>(control);
     if (!combo) return control;
+    BindSelectionReflection(combo);
     auto typed = std::make_shared<bool>(false);
     combo->Bind(wxEVT_KEY_DOWN, [typed](wxKeyEvent& e) {
       *typed = true;

@@ -2,10 +2,15 @@
 #include "platform/mfc/window_dc.h"
 
 #include "platform/gdi/image_target.h"
+#include "platform/mfc/erase_message.h"
+#include "platform/mfc/message_ids.h"
 #include "platform/mfc/non_client_frame.h"
 #include "platform/mfc/wnd.h"
 
-CPaintDC::CPaintDC(CWnd* wnd) : PaintHolder(wnd->GetWx()), DCOnWx(m_paint, wnd->GetWx()->GetClientSize()) {}
+CPaintDC::CPaintDC(CWnd* wnd) : PaintHolder(wnd->GetWx()), DCOnWx(m_paint, wnd->GetWx()->GetClientSize()) {
+  // As a paint begins, a window that asked for it erases its background on the paint's context.
+  if (mfc_detail::ErasesOnPaint(wnd->GetWx())) wnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(static_cast<CDC*>(this)), 0);
+}
 
 CClientDC::CClientDC(CWnd* wnd) : m_pWnd(wnd) {
   if (!wnd || !wnd->m_hWnd) return;

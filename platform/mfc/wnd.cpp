@@ -549,7 +549,13 @@ CWnd* CWnd::GetFocus() {
 }
 
 void CWnd::SetWindowText(const wchar_t* value) {
-  if (m_hWnd) mfc_detail::SetNativeWindowText(GetWx(), value);
+  if (!m_hWnd) return;
+  wxWindow* window = GetWx();
+  const bool changed = mfc_detail::NativeWindowText(window) != (value ? value : L"");
+  mfc_detail::SetNativeWindowText(window, value);
+  // A child that paints its own text shows the new one, as a system control does; the toolkit repaints
+  // only its own controls.
+  if (changed && !window->IsTopLevel()) window->Refresh(false);
 }
 
 void CWnd::GetWindowText(CString& value) const { value = GetWindowTextString(); }

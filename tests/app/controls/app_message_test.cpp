@@ -1,11 +1,10 @@
 // The private message numbers: handed out from 1024 by name, the same for the same name, and still agreed
 // on by sender and receiver whatever order the names are first asked in. Each case runs in a child
-// process of its own, since the table lives as long as the process.
+// run of the program of its own, since the table lives as long as the process.
 #include "app/controls/app_message.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -15,29 +14,23 @@
 
 namespace {
 
-// The numbers the work answers in a fresh child process; empty when the child failed.
-std::vector<int> NumbersInChild(const std::function<std::vector<int>()>& work) {
-  int channel[2];
-  if (pipe(channel) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    const std::vector<int> numbers = work();
-    const ssize_t size = static_cast<ssize_t>(numbers.size() * sizeof(int));
-    _exit(write(channel[1], numbers.data(), static_cast<size_t>(size)) == size ? 0 : 1);
-  }
-  close(channel[1]);
-  std::vector<int> numbers;
-  int number = 0;
-  while (read(channel[0], &number, sizeof number) == static_cast<ssize_t>(sizeof number)) numbers.push_back(number);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? numbers : std::vector<int>{};
+// Expects the work to answer the numbers in a fresh run of this program: the table lives as long as the
+// process, and other tests of the suite may already have asked for names in this one.
+void ExpectNumbersInFreshProcess(const std::function<std::vector<int>()>& work, const std::vector<int>& expected) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const std::vector<int> numbers = work();
+        for (int n : numbers) std::fprintf(stderr, "%d ", n);
+        std::fflush(stderr);
+        std::_Exit(numbers == expected ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AppMessage, NumbersStartAt1024AndStayTheSameForTheSameName) {
-  const std::vector<int> numbers = NumbersInChild([] {
+  const std::vector<int> expected = {1024, 1025, 1024, 1024, 1026, 1027, 1027, 1027, 1028, 1028};
+  ExpectNumbersInFreshProcess([] {
     return std::vector<int>{RegisterAppMessage("first"),
                             RegisterAppMessage("second"),
                             RegisterAppMessage("first"),
@@ -48,9 +41,7 @@ TEST(AppMessage, NumbersStartAt1024AndStayTheSameForTheSameName) {
                             RegisterAppMessage(static_cast<const wchar_t*>(nullptr)),
                             RegisterAppMessage("\xE9t\xE9"),  // Windows-1252 "été"
                             RegisterAppMessage(L"\u00E9t\u00E9")};
-  });
-  const std::vector<int> expected = {1024, 1025, 1024, 1024, 1026, 1027, 1027, 1027, 1028, 1028};
-  EXPECT_EQ(numbers, expected);
+  }, expected);
 }
 
 // A page that answers the preview's paint request with the number it asked for itself.
@@ -92,10 +83,8 @@ TEST(AppMessage, SenderAndReceiverAgreeWhateverOrderTheNamesComeIn) {
                                               kGridRemoveEventMessage, kErasePreviewMessage, kPaintPreviewMessage};
   const std::vector<const char*> previewFirst = {kPaintPreviewMessage, kErasePreviewMessage, kGridRemoveEventMessage,
                                                  kGridRebuildCategoriesMessage, kGridCellMovedMessage};
-  const std::vector<int> a = NumbersInChild([&] { return ExchangeAfterAsking(gridFirst); });
-  const std::vector<int> b = NumbersInChild([&] { return ExchangeAfterAsking(previewFirst); });
-  EXPECT_EQ(a, (std::vector<int>{1028, 1027, 1026, 1025, 1024, 1028}));
-  EXPECT_EQ(b, (std::vector<int>{1024, 1025, 1026, 1027, 1028, 1024}));
+  ExpectNumbersInFreshProcess([&] { return ExchangeAfterAsking(gridFirst); }, {1028, 1027, 1026, 1025, 1024, 1028});
+  ExpectNumbersInFreshProcess([&] { return ExchangeAfterAsking(previewFirst); }, {1024, 1025, 1026, 1027, 1028, 1024});
 }
 
 }  // namespace

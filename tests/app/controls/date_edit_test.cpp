@@ -29,7 +29,7 @@ namespace {
 
 constexpr UINT kEditId = 1301, kOtherEditId = 1302;
 
-constexpr COLORREF kEditBrush = RGB(0, 200, 0);
+constexpr COLORREF kDateEditBrush = RGB(0, 200, 0);
 
 // The edits' parent: keeps the date of every drop-down notice and may answer another; its edits' brush is
 // green.
@@ -37,7 +37,7 @@ class CDateHost : public CWnd {
  public:
   std::vector<BIGDATE> m_heard;
   std::optional<BIGDATE> m_answer;
-  CBrush m_brush{kEditBrush};
+  CBrush m_brush{kDateEditBrush};
 
   BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override {
     if (message != WM_CTLCOLOREDIT) return CWnd::OnWndMsg(message, wParam, lParam, result);
@@ -160,10 +160,10 @@ TEST_F(DateEdit, TheButtonStripTakesTheParentsEditBrushOnlyWhenAsked) {
     mfctest::Pump(100);
     const CRect button = edit->GetButtonRect();
     const COLORREF corner = mfctest::ScreenPixel(*edit, CPoint(button.left + 1, 1));
-    EXPECT_EQ(corner == kEditBrush, parentColours == 1) << int{parentColours};
+    EXPECT_EQ(corner == kDateEditBrush, parentColours == 1) << int{parentColours};
     // The picture stays on top: its page in the middle of the strip.
     const COLORREF middle = mfctest::ScreenPixel(*edit, button.CenterPoint());
-    EXPECT_NE(middle, kEditBrush) << int{parentColours};
+    EXPECT_NE(middle, kDateEditBrush) << int{parentColours};
   }
 }
 

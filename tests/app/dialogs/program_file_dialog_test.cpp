@@ -98,3 +98,23 @@ TEST(ProgramFileDialogTest, ASaveAddsTheDefaultExtensionToANameWithoutOne) {
 }
 
 }  // namespace
+
+// Paths longer than the old fixed buffers come back whole: a cut path would open or write another file.
+TEST(ProgramFileDialogTest, LongPathsAndDeepFoldersComeBackWhole) {
+  const std::wstring deep = L"/cases/" + std::wstring(280, L'd') + L"/";
+  const std::wstring single = deep + std::wstring(20, L'f') + L".pdf";
+  ASSERT_GE(single.size(), 300u);
+  ui::ScriptedFileDialog service;
+  _CFileDialog dialog;
+  dialog.SetInitialDir(deep.c_str());
+  service.Choose(single);
+  ASSERT_TRUE(dialog.ShowOpenDialog(nullptr, FALSE));
+  EXPECT_EQ(service.Requests()[0].folder, deep);
+  EXPECT_EQ(std::wstring(dialog.GetFirstPathName()), single);
+  EXPECT_EQ(std::wstring(dialog.GetFolder()), deep);
+
+  service.ChooseMany({deep + L"a.pdf", deep + L"b.doc", deep + L"c.txt"});
+  ASSERT_TRUE(dialog.ShowOpenDialog(nullptr, TRUE));
+  EXPECT_EQ(Walk(dialog, true), (std::vector<std::wstring>{deep + L"a.pdf", deep + L"b.doc", deep + L"c.txt"}));
+  EXPECT_EQ(std::wstring(dialog.GetFolder()), deep);
+}

@@ -1,10 +1,12 @@
 // The main window's chart and slide commands on the sample case: each slide option is one undo step
 // and shows its check mark, "On" never chooses centred stepping, Delete keeps the last chart and shows
-// its neighbour first, New Bar Chart adds a tile, and the Chart List command opens and closes the pane.
-#include <gtest/gtest.h>
-
+// its neighbour first, New Bar Chart adds a tile, the Chart List command opens and closes the pane, and a
+// rename takes typed keys.
 #include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include "app/resources/resource_ids.h"
 #include "core/engine/chart_stack.h"
@@ -206,6 +208,38 @@ TEST_F(MainFrameCharts, ADragAndARenameInThePaneAreEachOneUndoStep) {
   Undo();
   EXPECT_EQ(CString(stack[chart].GetName()), name);
   mfctest::Pump(20);
+}
+
+// Chart > Rename's field takes typed keys as the user presses them; Enter ends it, one undo step.
+TEST_F(MainFrameCharts, TypedKeysRenameTheChartInOneUndoStep) {
+  // A copy: the renamed case is asked about when the program stops.
+  Start({SampleCopy()});
+  Pane().SelectChart(Doc()->GetCurrentChartIndex());
+  CChartList& list = Pane().GetList();
+  const int chart = Pane().GetSelectedChartIndex();
+  ASSERT_GT(chart, 0);
+  CChartStack& stack = *Pane().GetChartStack();
+  const CString name = stack[chart].GetName();
+  Command(13278);
+  ASSERT_TRUE(list.IsRenaming());
+  mfctest::Pump(50);
+  // Without a window manager the keyboard goes to the window under the pointer.
+  CRect field;
+  list.GetEditCtrl()->GetWindowRect(&field);
+  wxUIActionSimulator keys;
+  keys.MouseMove(field.CenterPoint().x, field.CenterPoint().y);
+  mfctest::Pump(50);
+  list.GetEditCtrl()->SetFocus();
+  list.GetEditCtrl()->SetSel(0, -1);
+  mfctest::Pump(50);
+  keys.Text("Zed");
+  mfctest::Pump(50);
+  keys.Char(WXK_RETURN);
+  mfctest::Pump(50);
+  EXPECT_FALSE(list.IsRenaming());
+  EXPECT_EQ(CString(stack[chart].GetName()), CString(L"Zed"));
+  Undo();
+  EXPECT_EQ(CString(stack[chart].GetName()), name);
 }
 
 }  // namespace

@@ -64,6 +64,36 @@ TEST(StaticText, ShowsItsTextInItsFont) {
   mfctest::Pump(20);
 }
 
+// A new text shows as soon as the toolkit paints again, as a system static's does: the status bar's
+// counts are such statics.
+TEST(StaticText, ShowsANewTextWithoutBeingAskedToPaint) {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, L"static", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(200, L"Arial"));
+  CStatic text;
+  ASSERT_TRUE(text.Create(L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 60), frame));
+  text.SetFont(&font);
+  frame->ShowWindow(SW_SHOW);
+  mfctest::Pump(150);
+  const auto darkAcross = [&text] {
+    int dark = 0;
+    for (int x = 0; x < 60; ++x) dark += mfctest::ScreenPixel(text, CPoint(x, 15)) == RGB(0, 0, 0);
+    return dark;
+  };
+  ASSERT_EQ(darkAcross(), 0);
+  text.SetWindowText(L"WWW");
+  mfctest::Pump(150);
+  EXPECT_GT(darkAcross(), 3);
+  text.SetWindowText(L"");
+  mfctest::Pump(150);
+  EXPECT_EQ(darkAcross(), 0);
+  text.DestroyWindow();
+  frame->DestroyWindow();
+  mfctest::Pump(20);
+}
+
 TEST(StaticText, HandsTheMouseToItsParent) {
   if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
   auto* frame = new CFrameWnd;

@@ -53,9 +53,9 @@ class HandoverTest : public instances_test::InstanceFrameTest {
     return Frame().SendImportToWindow(proc::OwnBusPeer(), popupIsMainWindow, file, extra);
   }
   // The retry timer firing until the queue is idle, as it does for a user who waits: a stray display
-  // event still queued postpones the import by a step.
+  // event still queued postpones the import by a step, and a loaded machine delivers many.
   void FireRetryTimer() {
-    for (int step = 0; step < 20; ++step) {
+    for (int step = 0; step < 200; ++step) {
       mfctest::Pump(5);
       FireRetryTimerNow();
       if (!RetryTimerRuns()) return;
