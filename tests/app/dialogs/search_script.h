@@ -1,66 +1,86 @@
-// Answers the Search dialogs that open next, one script each in turn, from inside their modal waits;
-// a dialog opened past the last script is cancelled.
+// Answers the Search dialogs of one search, one script each in turn, from inside their modal waits; a
+// dialog opened past the last script is cancelled.
 #pragma once
 
-#include <cstring>
 #include <functional>
-#include <typeinfo>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <wx/toplevel.h>
 
 #include "app/dialogs/search_dlg.h"
-#include "platform/mfc/wnd_private.h"
 #include "platform/ui/message_box.h"
 #include "tests/platform/mfc/dialog_fixtures.h"
 
 namespace search_test {
 
-// The Search dialog on screen, or null. Its type is compared by name: the window map hands out the
-// object through the platform library, whose type records this program does not share.
+// The Search dialog on screen, or null. A dialog that has ended waits hidden for the toolkit to delete it.
 inline CSearchDlg* ShownSearch() {
-  for (wxWindow* window : wxTopLevelWindows) {
-    CWnd* found = mfc_detail::Lookup(window);
-    // An answered window loses its caption, so that a window still closing is not answered twice.
-    if (found && std::strcmp(typeid(*found).name(), typeid(CSearchDlg).name()) == 0 &&
-        found->GetWindowTextString() == L"Search")
-      return static_cast<CSearchDlg*>(found);
-  }
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* search = dynamic_cast<CSearchDlg*>(CWnd::FromHandlePermanent(HandleOf(window))))
+      if (window->IsShown()) return search;
   return nullptr;
 }
 
 using Answer = std::function<INT_PTR(CSearchDlg&)>;
 
 // Each script edits the open dialog and answers how it ends: IDOK or IDCANCEL through EndDialog, or 0
-// when the script closed the dialog itself (through its buttons). Counts the dialogs seen.
-class SearchScript {
+// when the script closed the dialog itself (through its buttons). The dialog comes back only after the
+// box that tells of a search without a match, so that box arms the next script: armed any earlier, the
+// script would run in the wait that is ending, on the dialog it just answered. The boxes go on to the
+// fixture's own recorder.
+class SearchScript : public ui::MessageBoxService {
  public:
-  explicit SearchScript(std::vector<Answer> answers) : m_answers(std::move(answers)) { Arm(); }
+  SearchScript(ui::ScriptedMessageBoxes& boxes, std::vector<Answer> answers)
+      : m_boxes(boxes), m_state(std::make_shared<State>(std::move(answers))) {
+    ui::SetMessageBoxService(this);
+    Arm();
+  }
+  ~SearchScript() override { ui::SetMessageBoxService(&m_boxes); }
   SearchScript(const SearchScript&) = delete;
   SearchScript& operator=(const SearchScript&) = delete;
 
-  std::vector<CSearchDlg*> m_seen;
+  // The dialogs answered, in turn.
+  const std::vector<CSearchDlg*>& Seen() const { return m_state->seen; }
+
+  int Show(const std::wstring& text, const std::wstring& caption, UINT type) override {
+    const int answer = m_boxes.Show(text, caption, type);
+    ArmWhenClosed();
+    return answer;
+  }
+  int ShowWithHelp(const std::wstring& text, const std::wstring& caption, UINT type, DWORD helpTopic) override {
+    const int answer = m_boxes.ShowWithHelp(text, caption, type, helpTopic);
+    ArmWhenClosed();
+    return answer;
+  }
 
  private:
+  struct State {
+    explicit State(std::vector<Answer> scripts) : answers(std::move(scripts)) {}
+    std::vector<Answer> answers;
+    std::vector<CSearchDlg*> seen;
+  };
+
+  // A box shown over the open dialog (a date message) belongs to that dialog's answer.
+  void ArmWhenClosed() {
+    if (!m_state->seen.empty() && !m_state->seen.back()->GetSafeHwnd()) Arm();
+  }
+  // The state is shared with the waiting script, which may outlive a search that showed no dialog.
   void Arm() {
-    mfctest::WhenModal([this] {
+    mfctest::WhenModal([state = m_state] {
       CSearchDlg* search = ShownSearch();
-      if (!search) {
-        Arm();
-        return;
-      }
-      search->SetWindowText(L"");
-      m_seen.push_back(search);
-      const size_t run = m_seen.size() - 1;
-      const INT_PTR result = run < m_answers.size() ? m_answers[run](*search) : IDCANCEL;
-      if (m_seen.size() <= m_answers.size()) Arm();
+      if (!search) return;
+      state->seen.push_back(search);
+      const size_t run = state->seen.size() - 1;
+      const INT_PTR result = run < state->answers.size() ? state->answers[run](*search) : IDCANCEL;
       if (result != 0 && search->GetSafeHwnd()) search->EndDialog(static_cast<int>(result));
     });
   }
 
-  std::vector<Answer> m_answers;
+  ui::ScriptedMessageBoxes& m_boxes;
+  std::shared_ptr<State> m_state;
 };
 
 }  // namespace search_test

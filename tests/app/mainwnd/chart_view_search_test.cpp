@@ -19,8 +19,8 @@ namespace {
 // The Search dialog answered once with a simple search of the words in the scope, then cancelled.
 class ScriptedSearch {
  public:
-  ScriptedSearch(const wchar_t* words, int32_t scope)
-      : m_script({[this, words, scope](CSearchDlg& search) -> INT_PTR {
+  ScriptedSearch(ui::ScriptedMessageBoxes& boxes, const wchar_t* words, int32_t scope)
+      : m_script(boxes, {[this, words, scope](CSearchDlg& search) -> INT_PTR {
                     m_nEvents = search.m_nEventCount;
                     m_nSelected = search.m_nSelectedCount;
                     ++m_nRuns;
@@ -79,7 +79,7 @@ TEST_F(TimelineSearch, TheFoundEventsReplaceTheSelectionOrJoinItByTheScope) {
     }
     ASSERT_GE(first, 0);
     m_view->m_Selection.SelectBarEvent(&Event(first), false);
-    ScriptedSearch search(L"2004", c.scope);
+    ScriptedSearch search(m_boxes, L"2004", c.scope);
     Command(CBaseChartView::kSearchCommand);
     EXPECT_EQ(search.m_nRuns, 1);
     EXPECT_EQ(search.m_nEvents, 4);
@@ -92,7 +92,7 @@ TEST_F(TimelineSearch, TheFoundEventsReplaceTheSelectionOrJoinItByTheScope) {
 TEST_F(TimelineSearch, CancellingTheSearchKeepsTheSelection) {
   AddGapEvents();
   m_view->m_Selection.SelectBarEvent(&Event(0), false);
-  ScriptedSearch search(L"nowhere", 0);
+  ScriptedSearch search(m_boxes, L"nowhere", 0);
   Command(CBaseChartView::kSearchCommand);
   // Nothing found: "No matches found", then the dialog again, cancelled.
   EXPECT_EQ(search.m_nRuns, 2);
@@ -108,7 +108,7 @@ TEST_F(FlagSearch, OnAFlagChartTheFoundEventsAreSelectedAsFlags) {
   AddGapEvents();
   m_flag->OnChartChanged();
   ASSERT_EQ(Flags()->BrosLength(), 4);
-  ScriptedSearch search(L"2001", 0);
+  ScriptedSearch search(m_boxes, L"2001", 0);
   FlagCommand(CBaseChartView::kSearchCommand);
   EXPECT_EQ(search.m_nEvents, 4);
   EXPECT_EQ(SelectedNames(m_flag->m_Selection.m_FlagEvents), (std::vector<std::wstring>{L"1/10/2001", L"2/20/2001"}));
@@ -138,7 +138,7 @@ TEST_F(MainWindowSearch, TheBarChartPageSelectsTheEventsOfTheSearchedCategory) {
   ASSERT_FALSE(expected.empty());
   {
     // Through the Simple page as the user picks it: the Category field and its text.
-    search_test::SearchScript script({[](CSearchDlg& search) -> INT_PTR {
+    search_test::SearchScript script(m_boxes, {[](CSearchDlg& search) -> INT_PTR {
       CSearchSimpleDlg& simple = search.m_SimplePage;
       simple.m_Field.SetCurSel(simple.m_nKindIndex[CSearchSimpleDlg::kCategory]);
       simple.ChooseField();

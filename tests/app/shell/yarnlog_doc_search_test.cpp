@@ -36,11 +36,11 @@ class DocumentSearch : public DocumentTest {
   }
 
   bool Search(std::vector<Step> steps, int selected = 0) {
-    search_test::SearchScript script(std::move(steps));
+    search_test::SearchScript script(m_boxes, std::move(steps));
     m_found.Insert(99);  // what the caller's list held before is gone
     m_replace = true;
     const bool found = m_doc->SearchEvents(m_list, selected, m_found, m_replace);
-    m_dialogs = script.m_seen;
+    m_dialogs = script.Seen();
     m_runs = m_dialogs.size();
     return found;
   }
