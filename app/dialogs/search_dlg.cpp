@@ -214,20 +214,16 @@ void CSearchDlg::LayOut() {
   const bool options = advanced && !m_pCriterion->m_bFirstSearch;
   m_More.ShowWindow(advanced ? SW_SHOW : SW_HIDE);
   m_More.SetWindowText(options ? L"Less <<" : L"More >>");
-  int rowTop = bottom + 2 * u;
-  for (auto row : {std::initializer_list<int>{IDC_SEARCH_ALL, IDC_SEARCH_SELECTED, IDC_SEARCH_ADD},
-                   std::initializer_list<int>{IDC_SEARCH_MATCH, IDC_SEARCH_NO_MATCH}}) {
-    int rowBottom = rowTop;
-    for (int id : row) {
-      CWnd* radio = GetDlgItem(id);
-      CRect place = PlaceInParent(*this, *radio);
-      place.OffsetRect(0, rowTop - place.top);
-      radio->MoveWindow(place);
-      radio->ShowWindow(options ? SW_SHOW : SW_HIDE);
-      rowBottom = place.bottom;
-    }
-    if (options) bottom = rowBottom;
-    rowTop = rowBottom + u;
+  // The two groups of choices keep their places to one another, 2u below the buttons; the dialog ends
+  // under the lowest, "Add to currently selected".
+  const int shift = bottom + 2 * u - PlaceInParent(*this, *GetDlgItem(IDC_SEARCH_ALL)).top;
+  for (int id : {IDC_SEARCH_ALL, IDC_SEARCH_SELECTED, IDC_SEARCH_ADD, IDC_SEARCH_MATCH, IDC_SEARCH_NO_MATCH}) {
+    CWnd* radio = GetDlgItem(id);
+    CRect place = PlaceInParent(*this, *radio);
+    place.OffsetRect(0, shift);
+    radio->MoveWindow(place);
+    radio->ShowWindow(options ? SW_SHOW : SW_HIDE);
+    if (options && id == IDC_SEARCH_ADD) bottom = place.bottom;
   }
   if (options) {
     CheckRadioButton(IDC_SEARCH_ALL, IDC_SEARCH_ADD, IDC_SEARCH_ALL + m_pCriterion->m_nScope);

@@ -58,16 +58,16 @@ void RegisterSearchTemplates() {
   dialog.caption = L"Search";
   dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
   dialog.cx = 254;
-  dialog.cy = 250;
+  dialog.cy = 262;
   dialog.items = {
       {kButtonClass, static_cast<int>(IDC_SEARCH_MORE), L"More >>", kSearchStop | BS_PUSHBUTTON, 7, 200, 50, 14},
       {kButtonClass, IDOK, L"Select", kSearchStop | BS_DEFPUSHBUTTON, 143, 200, 50, 14},
       {kButtonClass, IDCANCEL, L"Cancel", kSearchStop | BS_PUSHBUTTON, 197, 200, 50, 14},
-      {kButtonClass, static_cast<int>(IDC_SEARCH_ALL), L"Search all", kSearchRadio | WS_GROUP, 7, 220, 80, 10},
-      {kButtonClass, static_cast<int>(IDC_SEARCH_SELECTED), L"Search currently selected", kSearchRadio, 87, 220, 80, 10},
-      {kButtonClass, static_cast<int>(IDC_SEARCH_ADD), L"Add to currently selected", kSearchRadio, 167, 220, 80, 10},
-      {kButtonClass, static_cast<int>(IDC_SEARCH_MATCH), L"Match", kSearchRadio | WS_GROUP, 7, 234, 80, 10},
-      {kButtonClass, static_cast<int>(IDC_SEARCH_NO_MATCH), L"Doesn't match", kSearchRadio, 87, 234, 80, 10}};
+      {kButtonClass, static_cast<int>(IDC_SEARCH_ALL), L"Search all", kSearchRadio | WS_GROUP, 7, 220, 135, 10},
+      {kButtonClass, static_cast<int>(IDC_SEARCH_SELECTED), L"Search currently selected", kSearchRadio, 7, 232, 135, 10},
+      {kButtonClass, static_cast<int>(IDC_SEARCH_ADD), L"Add to currently selected", kSearchRadio, 7, 244, 135, 10},
+      {kButtonClass, static_cast<int>(IDC_SEARCH_MATCH), L"Match", kSearchRadio | WS_GROUP, 150, 220, 90, 10},
+      {kButtonClass, static_cast<int>(IDC_SEARCH_NO_MATCH), L"Doesn't match", kSearchRadio, 150, 232, 90, 10}};
   RegisterDialogResource(IDD_SEARCH, dialog);
 
   DialogTemplate simple = SearchPageTemplate(L"Simple", 30);

@@ -11,6 +11,7 @@
 #include <wx/toplevel.h>
 
 #include "app/dialogs/search_dlg.h"
+#include "platform/mfc/control_messages.h"
 #include "platform/ui/message_box.h"
 #include "tests/platform/mfc/dialog_fixtures.h"
 
@@ -22,6 +23,28 @@ inline CSearchDlg* ShownSearch() {
     if (auto* search = dynamic_cast<CSearchDlg*>(CWnd::FromHandlePermanent(HandleOf(window))))
       if (window->IsShown()) return search;
   return nullptr;
+}
+
+// A list's choice as the user makes it: the entry, then the list's notice to its page.
+inline void Choose(CWnd& page, CComboBox& list, int index) {
+  list.SetCurSel(index);
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
+}
+
+// A click in the middle of the tab.
+inline void ClickTab(CTabCtrl& tabs, int index) {
+  CRect tab;
+  if (tabs.GetItemRect(index, &tab))
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y));
+}
+
+// The Simple page's field chosen, the text typed and "Select" clicked.
+inline INT_PTR SimpleTry(CSearchDlg& search, CSearchSimpleDlg::Kind kind, const wchar_t* text) {
+  CSearchSimpleDlg& simple = search.m_SimplePage;
+  Choose(simple, simple.m_Field, simple.m_nKindIndex[kind]);
+  simple.TextBox()->SetWindowText(text);
+  mfctest::Click(search, IDOK);
+  return 0;
 }
 
 using Answer = std::function<INT_PTR(CSearchDlg&)>;

@@ -138,13 +138,8 @@ TEST_F(MainWindowSearch, TheBarChartPageSelectsTheEventsOfTheSearchedCategory) {
   ASSERT_FALSE(expected.empty());
   {
     // Through the Simple page as the user picks it: the Category field and its text.
-    search_test::SearchScript script(m_boxes, {[](CSearchDlg& search) -> INT_PTR {
-      CSearchSimpleDlg& simple = search.m_SimplePage;
-      simple.m_Field.SetCurSel(simple.m_nKindIndex[CSearchSimpleDlg::kCategory]);
-      simple.ChooseField();
-      simple.TextBox()->SetWindowText(L"Complaints");
-      mfctest::Click(search, IDOK);
-      return 0;
+    search_test::SearchScript script(m_boxes, {[](CSearchDlg& search) {
+      return search_test::SimpleTry(search, CSearchSimpleDlg::kCategory, L"Complaints");
     }});
     Frame().SendMessage(WM_COMMAND, ID_SEARCH_EVENTS, 0);
   }

@@ -7,6 +7,8 @@
 
 #include "app/dialogs/search_dlg.h"
 #include "app/resources/program_resources.h"
+#include "app/resources/resource_ids.h"
+#include "core/foundations/date_settings.h"
 #include "tests/app/dialogs/search_script.h"
 #include "tests/app/shell/document_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -57,6 +59,12 @@ class DocumentSearch : public DocumentTest {
   size_t m_runs = 0;
   std::vector<CSearchDlg*> m_dialogs;
 };
+
+std::wstring InProgramFormat(const wchar_t* date) {
+  CFuzzyDateTime read;
+  read.Parse(date, nullptr, nullptr, nullptr);
+  return read.FormatDate(GetDLLDateFormat()).GetString();
+}
 
 // A simple search of the words, all events, confirmed.
 INT_PTR SimpleSearch(CSearchDlg& dialog, const wchar_t* words, int32_t scope = 0) {
@@ -170,6 +178,100 @@ TEST_F(DocumentSearch, AFailedTryDoesNotLeaveItsScopeToTheNextTry) {
   EXPECT_EQ(Found(), std::vector<int>{1});
   EXPECT_FALSE(m_replace);
   EXPECT_EQ(m_boxes.Shown().size(), 1u);
+}
+
+// The search loop through the dialog's pages as the user fills them.
+
+using search_test::SimpleTry;
+
+// A Simple try keeps what the tries before it stored in other fields: the Name joins the failed Place.
+TEST_F(DocumentSearch, ANameSearchAfterAFailedPlaceSearchLooksForBoth) {
+  m_doc->m_events[0].Set(KcxTypes::EP_PLACE, L"Room 1");
+  m_doc->m_events[1].Set(KcxTypes::EP_PLACE, L"Room 2");
+  std::vector<int32_t> pages;
+  const auto tryOn = [&](CSearchSimpleDlg::Kind kind, const wchar_t* text) {
+    return [&pages, kind, text](CSearchDlg& dialog) {
+      pages.push_back(dialog.ShownPage());
+      return SimpleTry(dialog, kind, text);
+    };
+  };
+  EXPECT_TRUE(Search({tryOn(CSearchSimpleDlg::kPlace, L"Room 3"), tryOn(CSearchSimpleDlg::kEventName, L"Beta"),
+                      tryOn(CSearchSimpleDlg::kPlace, L"Room 2")}));
+  // Beta alone would have matched the second try; Room 3 was still asked for.
+  EXPECT_EQ(m_boxes.Shown().size(), 2u);
+  EXPECT_EQ(Found(), std::vector<int>{1});
+  EXPECT_EQ(pages, (std::vector<int32_t>{0, 0, 0}));
+}
+
+// The Advanced page's first pair is the end for "Ended on". Opened again, the Date page shows that end
+// in its first box, and the Advanced page the criterion's start.
+TEST_F(DocumentSearch, EndedOnSearchesTheEndsAndIsShownAgainOnTheDatePage) {
+  const struct {
+    int32_t mode;
+    const wchar_t* date;
+    std::vector<int> found;
+  } cases[] = {
+      {1, L"2/3/2001", {}},  // Started on
+      {1, L"2/2/2001", {1}},
+      {2, L"2/2/2001", {}},  // Ended on
+      {2, L"2/3/2001", {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " " << std::wstring(c.date));
+    m_doc->m_searchCriterion = CCriterion();
+    m_doc->m_searchCriterion.Properties().Set(KcxTypes::EP_START_DATE, L"1/2/2001");
+    const bool found = Search({[&](CSearchDlg& dialog) {
+      search_test::ClickTab(dialog.m_Tabs, CSearchDlg::kAdvancedPage);
+      EXPECT_EQ(dialog.ShownPage(), CSearchDlg::kAdvancedPage);
+      CSearchAdvancedDlg& page = dialog.m_AdvancedPage;
+      search_test::Choose(page, page.m_Mode, page.m_nModeIndex[c.mode]);
+      page.m_FirstDate.SetWindowText(c.date);
+      mfctest::Click(dialog, IDOK);
+      return 0;
+    }});
+    EXPECT_EQ(found, !c.found.empty());
+    EXPECT_EQ(Found(), c.found);
+  }
+  CString shownOnDatePage, shownOnAdvancedPage, firstLabel;
+  int32_t nextPage = -1;
+  EXPECT_FALSE(Search({[&](CSearchDlg& dialog) {
+    nextPage = dialog.ShownPage();
+    shownOnDatePage = dialog.m_DatePage.m_FirstDate.GetWindowTextString();
+    dialog.m_DatePage.GetDlgItemText(IDC_SEARCH_START_LABEL, firstLabel);
+    shownOnAdvancedPage = dialog.m_AdvancedPage.m_FirstDate.GetWindowTextString();
+    return IDCANCEL;
+  }}));
+  EXPECT_EQ(nextPage, 0) << "a new dialog opens on the Simple page";
+  EXPECT_EQ(std::wstring(shownOnDatePage.GetString()), InProgramFormat(L"2/3/2001"));
+  EXPECT_EQ(std::wstring(firstLabel.GetString()), L"End");
+  EXPECT_EQ(std::wstring(shownOnAdvancedPage.GetString()), InProgramFormat(L"1/2/2001"));
+}
+
+// With the options hidden an Advanced search looks through all events for matches, whatever the choices
+// said before; shown, the choices decide.
+TEST_F(DocumentSearch, AnAdvancedSearchWithHiddenOptionsSearchesAllEventsForMatches) {
+  const struct {
+    bool hide;
+    std::vector<int> found;
+    bool replace;
+  } cases[] = {{false, {0, 2}, false}, {true, {1}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hide);
+    CCriterion& stored = m_doc->m_searchCriterion;
+    stored = CCriterion();
+    stored.m_bFirstSearch = 0;
+    EXPECT_TRUE(Search({[&](CSearchDlg& dialog) {
+      search_test::ClickTab(dialog.m_Tabs, CSearchDlg::kAdvancedPage);
+      dialog.m_AdvancedPage.SetDlgItemText(IDC_SEARCH_NAME, L"deposition");
+      mfctest::Click(dialog, IDC_SEARCH_ADD);
+      mfctest::Click(dialog, IDC_SEARCH_NO_MATCH);
+      if (c.hide) mfctest::Click(dialog, IDC_SEARCH_MORE);
+      mfctest::Click(dialog, IDOK);
+      return 0;
+    }}));
+    EXPECT_EQ(Found(), c.found);
+    EXPECT_EQ(m_replace, c.replace);
+  }
 }
 
 }  // namespace
