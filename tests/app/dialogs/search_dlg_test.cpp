@@ -321,4 +321,22 @@ TEST_F(SearchDialog, TheAdvancedPageWithItsOptionsShown) {
   });
 }
 
+// Tab walks the page's own fields: its press moves the focus on, and both press and release stay with
+// the page; other keys go on their usual way.
+TEST_F(SearchDialog, TabMovesTheFocusAmongThePagesFields) {
+  Open(CSearchDlg::kAdvancedPage, [&] {
+    CSearchAdvancedDlg& page = m_dialog.m_AdvancedPage;
+    ASSERT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_SEARCH_ANYWHERE));
+    MSG press{page.GetDlgItem(IDC_SEARCH_ANYWHERE)->m_hWnd, WM_KEYDOWN, VK_TAB, 0};
+    EXPECT_TRUE(page.PreTranslateMessage(&press));
+    EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_SEARCH_NAME));
+    MSG release{press.hwnd, WM_KEYUP, VK_TAB, 0};
+    EXPECT_TRUE(page.PreTranslateMessage(&release));
+    EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_SEARCH_NAME)) << "the release moves nothing";
+    MSG letter{press.hwnd, WM_KEYDOWN, 'A', 0};
+    EXPECT_FALSE(page.PreTranslateMessage(&letter));
+    Cancel();
+  });
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <wx/toplevel.h>
 
 #include "app/dialogs/search_dlg.h"
@@ -97,7 +98,9 @@ class SearchScript : public ui::MessageBoxService {
       if (!search) return;
       state->seen.push_back(search);
       const size_t run = state->seen.size() - 1;
-      const INT_PTR result = run < state->answers.size() ? state->answers[run](*search) : IDCANCEL;
+      INT_PTR result = run < state->answers.size() ? state->answers[run](*search) : IDCANCEL;
+      // An answer cut short by a failed assertion may have left the dialog open.
+      if (result == 0 && ::testing::Test::HasFatalFailure()) result = IDCANCEL;
       if (result != 0 && search->GetSafeHwnd()) search->EndDialog(static_cast<int>(result));
     });
   }
