@@ -339,4 +339,25 @@ TEST_F(SearchDialog, TabMovesTheFocusAmongThePagesFields) {
   });
 }
 
+// A click on a tab lays the dialog out for the page it shows: the page, the tabs and the buttons follow
+// the page's last row.
+TEST_F(SearchDialog, ATabClickLaysTheDialogOutForItsPage) {
+  Open(CSearchDlg::kSimplePage, [&] {
+    const auto bottomOf = [&](CWnd& page, int id) { return PlaceInParent(m_dialog, page).top +
+                                                           PlaceInParent(page, *page.GetDlgItem(id)).bottom; };
+    for (const int32_t page : {CSearchDlg::kAdvancedPage, CSearchDlg::kDatePage, CSearchDlg::kSimplePage}) {
+      SCOPED_TRACE(page);
+      search_test::ClickTab(m_dialog.m_Tabs, page);
+      ASSERT_EQ(m_dialog.ShownPage(), page);
+      CWnd& shown = *m_dialog.m_Tabs.GetActivePage();
+      const int last = page == CSearchDlg::kAdvancedPage ? bottomOf(shown, IDC_SEARCH_CLEAR)
+                       : page == CSearchDlg::kDatePage   ? bottomOf(shown, IDC_SEARCH_SECOND_TIME)
+                                                         : bottomOf(shown, IDC_SEARCH_TEXT);
+      EXPECT_GT(PlaceInParent(m_dialog, shown).bottom, last);
+      EXPECT_GT(PlaceInParent(m_dialog, *m_dialog.GetDlgItem(IDOK)).top, PlaceInParent(m_dialog, shown).bottom);
+    }
+    Cancel();
+  });
+}
+
 }  // namespace

@@ -32,11 +32,13 @@ inline void Choose(CWnd& page, CComboBox& list, int index) {
   page.SendMessage(WM_COMMAND, MAKEWPARAM(list.GetDlgCtrlID(), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
 }
 
-// A click in the middle of the tab.
+// A click in the middle of the tab: the press and the release.
 inline void ClickTab(CTabCtrl& tabs, int index) {
   CRect tab;
-  if (tabs.GetItemRect(index, &tab))
-    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y));
+  if (!tabs.GetItemRect(index, &tab)) return;
+  const LPARAM middle = MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y);
+  tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  tabs.SendMessage(WM_LBUTTONUP, 0, middle);
 }
 
 // The Simple page's field chosen, the text typed and "Select" clicked.
