@@ -15,6 +15,7 @@
 #include "app/resources/preferences_spelling_template.h"
 #include "app/resources/program_pictures.h"
 #include "app/resources/resource_ids.h"
+#include "app/resources/search_templates.h"
 #include "app/resources/small_dialog_templates.h"
 #include "app/resources/start_screen_template.h"
 #include "app/resources/theme_list_template.h"
@@ -141,6 +142,7 @@ void RegisterProgramResources() {
   RegisterSmallDialogTemplates();
   RegisterAddEventTemplates();
   RegisterEditCategoriesTemplates();
+  RegisterSearchTemplates();
   RegisterAutoArrangeTemplate();
   RegisterAboutTemplate();
   // The new chart's question.

@@ -7,10 +7,11 @@
 namespace {
 
 constexpr int32_t kAddToSelectionScope = 2;
+constexpr int32_t kDatePage = 1;
 
-// Mode 1 the date criterion; any other mode is taken as mode 0.
+// The Date page's own criterion; otherwise the simple one or the document's, as the flag says.
 const CCriterion& ChosenCriterion(const CSearchDlg& dialog) {
-  if (dialog.m_nMode == 1) return dialog.m_DateCriterion;
+  if (dialog.m_nNextPage == kDatePage) return dialog.m_DateCriterion;
   return dialog.m_bUseSimple ? dialog.m_SimpleCriterion : *dialog.m_pCriterion;
 }
 
@@ -29,7 +30,7 @@ bool CYarnlogDoc::SearchEvents(const ARRAY<const cEVENT*>& events, int selectedC
   for (;;) {
     if (dialog.DoModal() != IDOK) return false;
     // The dialog may have edited the stored criterion, which the document file keeps.
-    if (dialog.m_nMode != 1) SetModifiedFlag();
+    if (dialog.m_nNextPage != kDatePage) SetModifiedFlag();
     const CCriterion& criterion = ChosenCriterion(dialog);
     // Each try decides the flag afresh: a failed try's scope says nothing about the next one.
     replaceSelection = false;

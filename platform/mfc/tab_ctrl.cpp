@@ -18,6 +18,7 @@ const CMessageMap* CTabCtrl::GetThisMessageMap() {
                                {
                                    msgmap::Paint(&CTabCtrl::OnPaint),
                                    msgmap::Mouse(WM_LBUTTONDOWN, &CTabCtrl::OnLButtonDown),
+                                   msgmap::Mouse(WM_LBUTTONUP, &CTabCtrl::OnLButtonUp),
                                }};
   return &map;
 }
@@ -170,6 +171,12 @@ void CTabCtrl::OnPaint() {
     dc.LineTo(tab.right, tab.bottom);
     dc.DrawText(m_tabs[static_cast<size_t>(i)].text, &tab, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
+}
+
+// The click itself is told on the release, after any change of tab it made.
+void CTabCtrl::OnLButtonUp(UINT, CPoint) {
+  NMHDR header{};
+  mfc_detail::SendNotify(*this, header, NM_CLICK);
 }
 
 void CTabCtrl::OnLButtonDown(UINT, CPoint point) {

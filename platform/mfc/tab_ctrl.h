@@ -58,6 +58,7 @@ class CTabCtrl : public CCommonControl {
   bool DrawsItself() const override { return true; }
   void OnPaint();
   void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
 
  private:
   struct Tab {

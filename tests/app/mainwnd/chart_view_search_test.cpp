@@ -9,6 +9,7 @@
 
 #include "app/dialogs/search_dlg.h"
 #include "app/resources/resource_ids.h"
+#include "tests/app/dialogs/search_script.h"
 #include "tests/app/mainwnd/flag_chart_view_fixture.h"
 #include "tests/app/mainwnd/main_frame_fixture.h"
 #include "tests/platform/mfc/toolkit.h"
@@ -18,26 +19,30 @@ namespace {
 // The Search dialog answered once with a simple search of the words in the scope, then cancelled.
 class ScriptedSearch {
  public:
-  ScriptedSearch(const wchar_t* words, int32_t scope) {
-    SetStandInAnswer([this, words, scope](UINT, CStandInDialog& dialog) -> INT_PTR {
-      auto& search = dynamic_cast<CSearchDlg&>(dialog);
-      m_nEvents = search.m_nEventCount;
-      m_nSelected = search.m_nSelectedCount;
-      if (m_nRuns++ > 0) return IDCANCEL;
-      search.m_nMode = 0;
-      search.m_bUseSimple = 1;
-      search.m_SimpleCriterion.m_szAnyText = words;
-      search.m_SimpleCriterion.m_nScope = scope;
-      return IDOK;
-    });
-  }
-  ~ScriptedSearch() { SetStandInAnswer(nullptr); }
+  ScriptedSearch(ui::ScriptedMessageBoxes& boxes, const wchar_t* words, int32_t scope)
+      : m_script(boxes, {[this, words, scope](CSearchDlg& search) -> INT_PTR {
+                    m_nEvents = search.m_nEventCount;
+                    m_nSelected = search.m_nSelectedCount;
+                    ++m_nRuns;
+                    search.m_nNextPage = 0;
+                    search.m_bUseSimple = 1;
+                    search.m_SimpleCriterion.m_szAnyText = words;
+                    search.m_SimpleCriterion.m_nScope = scope;
+                    return IDOK;
+                  },
+                  [this](CSearchDlg&) -> INT_PTR {
+                    ++m_nRuns;
+                    return IDCANCEL;
+                  }}) {}
   ScriptedSearch(const ScriptedSearch&) = delete;
   ScriptedSearch& operator=(const ScriptedSearch&) = delete;
 
   int m_nRuns = 0;
   int32_t m_nEvents = -1;
   int32_t m_nSelected = -1;
+
+ private:
+  search_test::SearchScript m_script;
 };
 
 template <class Graphic>
@@ -74,7 +79,7 @@ TEST_F(TimelineSearch, TheFoundEventsReplaceTheSelectionOrJoinItByTheScope) {
     }
     ASSERT_GE(first, 0);
     m_view->m_Selection.SelectBarEvent(&Event(first), false);
-    ScriptedSearch search(L"2004", c.scope);
+    ScriptedSearch search(m_boxes, L"2004", c.scope);
     Command(CBaseChartView::kSearchCommand);
     EXPECT_EQ(search.m_nRuns, 1);
     EXPECT_EQ(search.m_nEvents, 4);
@@ -87,7 +92,7 @@ TEST_F(TimelineSearch, TheFoundEventsReplaceTheSelectionOrJoinItByTheScope) {
 TEST_F(TimelineSearch, CancellingTheSearchKeepsTheSelection) {
   AddGapEvents();
   m_view->m_Selection.SelectBarEvent(&Event(0), false);
-  ScriptedSearch search(L"nowhere", 0);
+  ScriptedSearch search(m_boxes, L"nowhere", 0);
   Command(CBaseChartView::kSearchCommand);
   // Nothing found: "No matches found", then the dialog again, cancelled.
   EXPECT_EQ(search.m_nRuns, 2);
@@ -103,7 +108,7 @@ TEST_F(FlagSearch, OnAFlagChartTheFoundEventsAreSelectedAsFlags) {
   AddGapEvents();
   m_flag->OnChartChanged();
   ASSERT_EQ(Flags()->BrosLength(), 4);
-  ScriptedSearch search(L"2001", 0);
+  ScriptedSearch search(m_boxes, L"2001", 0);
   FlagCommand(CBaseChartView::kSearchCommand);
   EXPECT_EQ(search.m_nEvents, 4);
   EXPECT_EQ(SelectedNames(m_flag->m_Selection.m_FlagEvents), (std::vector<std::wstring>{L"1/10/2001", L"2/20/2001"}));
@@ -131,13 +136,13 @@ TEST_F(MainWindowSearch, TheBarChartPageSelectsTheEventsOfTheSearchedCategory) {
   }
   std::sort(expected.begin(), expected.end());
   ASSERT_FALSE(expected.empty());
-  SetStandInAnswer([](UINT, CStandInDialog& dialog) -> INT_PTR {
-    auto& search = dynamic_cast<CSearchDlg&>(dialog);
-    search.m_SimpleCriterion.m_szCategoryText = L"Complaints";
-    return IDOK;
-  });
-  Frame().SendMessage(WM_COMMAND, ID_SEARCH_EVENTS, 0);
-  SetStandInAnswer(nullptr);
+  {
+    // Through the Simple page as the user picks it: the Category field and its text.
+    search_test::SearchScript script(m_boxes, {[](CSearchDlg& search) {
+      return search_test::SimpleTry(search, CSearchSimpleDlg::kCategory, L"Complaints");
+    }});
+    Frame().SendMessage(WM_COMMAND, ID_SEARCH_EVENTS, 0);
+  }
   EXPECT_EQ(SelectedNames(view->m_Selection.m_BarEvents), expected);
   mfctest::Pump(50);
   mfctest::Screenshot("bar_chart_search_selection.png");

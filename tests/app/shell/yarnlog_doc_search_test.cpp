@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/search_dlg.h"
+#include "app/resources/program_resources.h"
+#include "app/resources/resource_ids.h"
+#include "core/foundations/date_settings.h"
+#include "tests/app/dialogs/search_script.h"
 #include "tests/app/shell/document_fixture.h"
+#include "tests/platform/mfc/toolkit.h"
 
 namespace {
 
@@ -18,6 +23,8 @@ class DocumentSearch : public DocumentTest {
   using Step = std::function<INT_PTR(CSearchDlg&)>;
 
   void SetUp() override {
+    if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+    yarnlog::RegisterProgramResources();
     DocumentTest::SetUp();
     AddEvent(L"Alpha hearing", L"1/2/2001", L"1/3/2001");
     AddEvent(L"Beta deposition", L"2/2/2001", L"2/3/2001");
@@ -26,23 +33,18 @@ class DocumentSearch : public DocumentTest {
     m_doc->SetModifiedFlag(FALSE);
   }
   void TearDown() override {
-    SetStandInAnswer(nullptr);
+    mfctest::Pump(10);
     DocumentTest::TearDown();
   }
 
   bool Search(std::vector<Step> steps, int selected = 0) {
-    m_runs = 0;
-    m_dialogs.clear();
-    SetStandInAnswer([this, steps](UINT id, CStandInDialog& dialog) -> INT_PTR {
-      EXPECT_EQ(id, CSearchDlg::IDD);
-      auto& search = dynamic_cast<CSearchDlg&>(dialog);
-      m_dialogs.push_back(&search);
-      const size_t run = m_runs++;
-      return run < steps.size() ? steps[run](search) : IDCANCEL;
-    });
+    search_test::SearchScript script(m_boxes, std::move(steps));
     m_found.Insert(99);  // what the caller's list held before is gone
     m_replace = true;
-    return m_doc->SearchEvents(m_list, selected, m_found, m_replace);
+    const bool found = m_doc->SearchEvents(m_list, selected, m_found, m_replace);
+    m_dialogs = script.Seen();
+    m_runs = m_dialogs.size();
+    return found;
   }
 
   std::vector<int> Found() const {
@@ -58,9 +60,15 @@ class DocumentSearch : public DocumentTest {
   std::vector<CSearchDlg*> m_dialogs;
 };
 
+std::wstring InProgramFormat(const wchar_t* date) {
+  CFuzzyDateTime read;
+  read.Parse(date, nullptr, nullptr, nullptr);
+  return read.FormatDate(GetDLLDateFormat()).GetString();
+}
+
 // A simple search of the words, all events, confirmed.
 INT_PTR SimpleSearch(CSearchDlg& dialog, const wchar_t* words, int32_t scope = 0) {
-  dialog.m_nMode = 0;
+  dialog.m_nNextPage = 0;
   dialog.m_bUseSimple = 1;
   dialog.m_SimpleCriterion.m_szAnyText = words;
   dialog.m_SimpleCriterion.m_nScope = scope;
@@ -107,12 +115,12 @@ TEST_F(DocumentSearch, TheDialogIsGivenTheStoredCriterionTheCountsAndTheDocument
   EXPECT_FALSE(m_doc->IsModified());
 }
 
-// The simple criterion looks for Alpha, the stored one for Beta, the date criterion for Gamma; the mode
-// and the use-simple flag pick one. The stored criterion may have been edited, so mode 0 marks the
-// document modified.
-TEST_F(DocumentSearch, TheModeAndTheUseSimpleFlagPickTheCriterion) {
+// The simple criterion looks for Alpha, the stored one for Beta, the date criterion for Gamma; the next
+// page and the use-simple flag pick one. The stored criterion may have been edited unless the Date page
+// was confirmed, so every other page marks the document modified.
+TEST_F(DocumentSearch, TheNextPageAndTheUseSimpleFlagPickTheCriterion) {
   const struct {
-    int32_t mode;
+    int32_t page;
     int32_t useSimple;
     int found;
     bool modified;
@@ -121,17 +129,19 @@ TEST_F(DocumentSearch, TheModeAndTheUseSimpleFlagPickTheCriterion) {
       {0, 0, 1, true},
       {1, 1, 2, false},
       {1, 0, 2, false},
-      {5, 0, 1, true},  // an unknown mode counts as mode 0
+      {2, 0, 1, true},  // the Advanced page edits the stored criterion
+      {2, 1, 0, true},
+      {5, 0, 1, true},  // an unknown page counts as the Simple page
       {-1, 1, 0, true},
   };
   m_doc->m_searchCriterion.m_szAnyText = L"Beta";
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " use simple " << c.useSimple);
+    SCOPED_TRACE(testing::Message() << "page " << c.page << " use simple " << c.useSimple);
     m_doc->SetModifiedFlag(FALSE);
     EXPECT_TRUE(Search({[&](CSearchDlg& dialog) {
       dialog.m_SimpleCriterion.m_szAnyText = L"Alpha";
       dialog.m_DateCriterion.m_szAnyText = L"Gamma";
-      dialog.m_nMode = c.mode;
+      dialog.m_nNextPage = c.page;
       dialog.m_bUseSimple = c.useSimple;
       return IDOK;
     }}));
@@ -168,6 +178,100 @@ TEST_F(DocumentSearch, AFailedTryDoesNotLeaveItsScopeToTheNextTry) {
   EXPECT_EQ(Found(), std::vector<int>{1});
   EXPECT_FALSE(m_replace);
   EXPECT_EQ(m_boxes.Shown().size(), 1u);
+}
+
+// The search loop through the dialog's pages as the user fills them.
+
+using search_test::SimpleTry;
+
+// A Simple try keeps what the tries before it stored in other fields: the Name joins the failed Place.
+TEST_F(DocumentSearch, ANameSearchAfterAFailedPlaceSearchLooksForBoth) {
+  m_doc->m_events[0].Set(KcxTypes::EP_PLACE, L"Room 1");
+  m_doc->m_events[1].Set(KcxTypes::EP_PLACE, L"Room 2");
+  std::vector<int32_t> pages;
+  const auto tryOn = [&](CSearchSimpleDlg::Kind kind, const wchar_t* text) {
+    return [&pages, kind, text](CSearchDlg& dialog) {
+      pages.push_back(dialog.ShownPage());
+      return SimpleTry(dialog, kind, text);
+    };
+  };
+  EXPECT_TRUE(Search({tryOn(CSearchSimpleDlg::kPlace, L"Room 3"), tryOn(CSearchSimpleDlg::kEventName, L"Beta"),
+                      tryOn(CSearchSimpleDlg::kPlace, L"Room 2")}));
+  // Beta alone would have matched the second try; Room 3 was still asked for.
+  EXPECT_EQ(m_boxes.Shown().size(), 2u);
+  EXPECT_EQ(Found(), std::vector<int>{1});
+  EXPECT_EQ(pages, (std::vector<int32_t>{0, 0, 0}));
+}
+
+// The Advanced page's first pair is the end for "Ended on". Opened again, the Date page shows that end
+// in its first box, and the Advanced page the criterion's start.
+TEST_F(DocumentSearch, EndedOnSearchesTheEndsAndIsShownAgainOnTheDatePage) {
+  const struct {
+    int32_t mode;
+    const wchar_t* date;
+    std::vector<int> found;
+  } cases[] = {
+      {1, L"2/3/2001", {}},  // Started on
+      {1, L"2/2/2001", {1}},
+      {2, L"2/2/2001", {}},  // Ended on
+      {2, L"2/3/2001", {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " " << std::wstring(c.date));
+    m_doc->m_searchCriterion = CCriterion();
+    m_doc->m_searchCriterion.Properties().Set(KcxTypes::EP_START_DATE, L"1/2/2001");
+    const bool found = Search({[&](CSearchDlg& dialog) {
+      search_test::ClickTab(dialog.m_Tabs, CSearchDlg::kAdvancedPage);
+      EXPECT_EQ(dialog.ShownPage(), CSearchDlg::kAdvancedPage);
+      CSearchAdvancedDlg& page = dialog.m_AdvancedPage;
+      search_test::Choose(page, page.m_Mode, page.m_nModeIndex[c.mode]);
+      page.m_FirstDate.SetWindowText(c.date);
+      mfctest::Click(dialog, IDOK);
+      return 0;
+    }});
+    EXPECT_EQ(found, !c.found.empty());
+    EXPECT_EQ(Found(), c.found);
+  }
+  CString shownOnDatePage, shownOnAdvancedPage, firstLabel;
+  int32_t nextPage = -1;
+  EXPECT_FALSE(Search({[&](CSearchDlg& dialog) {
+    nextPage = dialog.ShownPage();
+    shownOnDatePage = dialog.m_DatePage.m_FirstDate.GetWindowTextString();
+    dialog.m_DatePage.GetDlgItemText(IDC_SEARCH_START_LABEL, firstLabel);
+    shownOnAdvancedPage = dialog.m_AdvancedPage.m_FirstDate.GetWindowTextString();
+    return IDCANCEL;
+  }}));
+  EXPECT_EQ(nextPage, 0) << "a new dialog opens on the Simple page";
+  EXPECT_EQ(std::wstring(shownOnDatePage.GetString()), InProgramFormat(L"2/3/2001"));
+  EXPECT_EQ(std::wstring(firstLabel.GetString()), L"End");
+  EXPECT_EQ(std::wstring(shownOnAdvancedPage.GetString()), InProgramFormat(L"1/2/2001"));
+}
+
+// With the options hidden an Advanced search looks through all events for matches, whatever the choices
+// said before; shown, the choices decide.
+TEST_F(DocumentSearch, AnAdvancedSearchWithHiddenOptionsSearchesAllEventsForMatches) {
+  const struct {
+    bool hide;
+    std::vector<int> found;
+    bool replace;
+  } cases[] = {{false, {0, 2}, false}, {true, {1}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hide);
+    CCriterion& stored = m_doc->m_searchCriterion;
+    stored = CCriterion();
+    stored.m_bFirstSearch = 0;
+    EXPECT_TRUE(Search({[&](CSearchDlg& dialog) {
+      search_test::ClickTab(dialog.m_Tabs, CSearchDlg::kAdvancedPage);
+      dialog.m_AdvancedPage.SetDlgItemText(IDC_SEARCH_NAME, L"deposition");
+      mfctest::Click(dialog, IDC_SEARCH_ADD);
+      mfctest::Click(dialog, IDC_SEARCH_NO_MATCH);
+      if (c.hide) mfctest::Click(dialog, IDC_SEARCH_MORE);
+      mfctest::Click(dialog, IDOK);
+      return 0;
+    }}));
+    EXPECT_EQ(Found(), c.found);
+    EXPECT_EQ(m_replace, c.replace);
+  }
 }
 
 }  // namespace

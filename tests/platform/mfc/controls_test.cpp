@@ -447,6 +447,22 @@ TEST_F(Controls, TabsAskBeforeChangingAndReflectedHandlersComeFirst) {
   EXPECT_EQ(m_host.m_heard, (std::vector<CHost::Heard>{{TCN_SELCHANGING, 1111}}));  // the change stayed with the control
 }
 
+// The release of a click on the tabs tells the parent of the click, after the change the press made;
+// a reflected change does not keep the click from the parent.
+TEST_F(Controls, TheReleaseOfAClickOnTheTabsTellsTheParent) {
+  CReflectingTabs tabs;
+  ASSERT_TRUE(tabs.Create(kChild, CRect(0, 0, 400, 200), &m_host, 1112));
+  tabs.InsertItem(0, L"One");
+  tabs.InsertItem(1, L"Two");
+  CRect tab;
+  ASSERT_TRUE(tabs.GetItemRect(1, &tab));
+  const LPARAM middle = MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y);
+  tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  tabs.SendMessage(WM_LBUTTONUP, 0, middle);
+  EXPECT_EQ(tabs.m_changes, 1);
+  EXPECT_EQ(m_host.m_heard, (std::vector<CHost::Heard>{{TCN_SELCHANGING, 1112}, {NM_CLICK, 1112}}));
+}
+
 TEST_F(Controls, TabItemsTextsParamsAndDisplayArea) {
   CTabCtrl tabs;
   ASSERT_TRUE(tabs.Create(kChild, CRect(0, 0, 400, 200), &m_host, 1110));
