@@ -121,7 +121,7 @@ class EditorsTest : public ::testing::Test {
     PutText(col, row, text);
     m_grid.GotoCell(col, row);
     m_grid.StartEdit(col, row, 0);
-    mfctest::Pump(80);
+    mfctest::Pump(40);
     CWnd& editor = m_grid.Editor(kind);
     const long end = static_cast<long>(std::wstring(text).size());
     if (kind == Kind::kDate) m_grid.m_date.SetSel(static_cast<int>(end), static_cast<int>(end));
@@ -131,7 +131,7 @@ class EditorsTest : public ::testing::Test {
   }
   void Type(int key, int modifiers = wxMOD_NONE) {
     m_keys.Char(key, modifiers);
-    mfctest::Pump(60);
+    mfctest::Pump(30);
   }
   void TypeText(const char* text) {
     for (const char* c = text; *c; ++c) Type(*c);
@@ -139,7 +139,7 @@ class EditorsTest : public ::testing::Test {
   // Ends an edit still going by giving the grid the focus.
   void FinishByFocus() {
     if (m_grid.IsEditing()) m_grid.GetGridWnd()->SetFocus();
-    mfctest::Pump(60);
+    mfctest::Pump(30);
   }
   std::wstring TextOf(Kind kind) { return m_grid.Editor(kind).GetWindowTextString().GetString(); }
 

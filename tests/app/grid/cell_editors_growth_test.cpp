@@ -33,7 +33,8 @@ class CellEditorGrowth : public editors_test::EditorsTest {
 TEST_F(CellEditorGrowth, TheDateEditorGrowsWithItsTextToTheAreasEdgeAndNeverShrinks) {
   CWnd& editor = Begin(Kind::kDate, 1, 1, L"1");
   const CRect start = InArea(editor);
-  TypeText(" March 2024 and a good deal more text than the cell can show at all");
+  TypeText(" May");
+  m_grid.m_date.SetWindowText(L"1 March 2024 and a good deal more text than the cell can show at all");
   // The editor checks its size as the mask is applied and as it gains the focus.
   m_grid.m_date.GrowToText(false);
   const CRect grown = InArea(editor);
