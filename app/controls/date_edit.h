@@ -42,8 +42,10 @@ class CDateEdit : public CEdit {
   // Set: the button's strip is first filled with the brush the parent answers for WM_CTLCOLOREDIT.
   BYTE m_bParentColours = 0;
 
- private:
+ protected:
   int OnCreate(LPCREATESTRUCT cs);
+
+ private:
   void OnSize(UINT type, int cx, int cy);
   void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* sizes);
   LRESULT OnNcHitTest(CPoint screen);

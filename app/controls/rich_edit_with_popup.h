@@ -55,14 +55,16 @@ class CRichEditWithPopup : public CRichEditCtrl {
   // Tracks the built menu with the right button; the command chosen, 0 for none.
   virtual UINT TrackContextMenu(CMenu& menu, CPoint at);
 
- private:
+  // The handlers a derived field runs as its default handling.
   int OnCreate(LPCREATESTRUCT create);
   LRESULT OnSetFocus(WPARAM, LPARAM);
-  void OnLButtonDown(UINT flags, CPoint point);
   LRESULT OnChar(WPARAM ch, LPARAM);
   void OnKeyDown(UINT key, UINT repeats, UINT flags);
   LRESULT OnReflectedCommand(WPARAM wParam, LPARAM lParam);
   void OnRButtonDown(UINT flags, CPoint point);
+
+ private:
+  void OnLButtonDown(UINT flags, CPoint point);
   void OnContextMenu(CWnd* window, CPoint point);
   LRESULT OnSetBackgroundColor(WPARAM systemColor, LPARAM color);
   void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* sizes);

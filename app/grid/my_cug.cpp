@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint16_t kGridJournalType = 19;
 constexpr UINT kMultiLineEditorId = 2024, kSingleLineEditorId = 2025, kDropListEditorId = 2026,
-               kListEditorId = 2027;
+               kListEditorId = 2027, kDateEditorId = 2028;
 constexpr int kNameColumnId = 4;
 constexpr int kWheelRowsPerNotch = 3, kWheelDelta = 120;
 // Tab and Enter navigation starts in the first column after the check box and the attachment symbol.
@@ -87,7 +87,8 @@ void MyCug::CreateEditors() {
   m_singleLineEditor.Create(common | ES_AUTOHSCROLL, none, this, kSingleLineEditorId);
   m_dropListEditor.Create(common | ES_AUTOHSCROLL, none, this, kDropListEditorId);
   m_listEditor.Create(common | ES_AUTOHSCROLL, none, this, kListEditorId);
-  for (CRichEditCtrl* editor : {&m_multiLineEditor, &m_singleLineEditor, &m_dropListEditor}) {
+  m_dateEditor.Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, none, this, kDateEditorId);
+  for (CRichEditCtrl* editor : std::initializer_list<CRichEditCtrl*>{&m_multiLineEditor, &m_singleLineEditor, &m_dropListEditor}) {
     editor->SetBackgroundColor(FALSE, GetSysColor(COLOR_WINDOW));
     editor->ShowWindow(SW_HIDE);
   }
@@ -111,7 +112,7 @@ void MyCug::RegisterCellTypes() {
   m_nCheckBoxType = AddCellType(&m_checkBoxType);
   m_nPictureType = AddCellType(&m_pictureType);
   m_nListType = AddCellType(&m_listType);
-  m_nDropListType = AddCellType(&m_dropListType);
+  m_nDropListType = AddCellType(&m_dropListEditor.DropListType());
   m_nEditType = AddCellType(&m_editType);
   m_nHeadingType = AddCellType(&m_headingType);
   m_headingType.SetDelegateType(&m_pictureType);
@@ -137,6 +138,19 @@ void MyCug::RefreshCategoryList() {
     }
   }
   m_categoryList.commands = {{L"Edit Category Names...", ID_EDIT_CATEGORIES}, {L"(none)", ID_CATEGORY_NONE}};
+  // The drop list: "(none)" first, the descriptions, "Edit Category Names..." last.
+  CUGDropListTypeEx& list = m_dropListEditor.DropListType();
+  list.SetItems(m_categoryList.items);
+  list.InsertItem(L"(none)", ID_CATEGORY_NONE, 0);
+  list.AddItem(L"Edit Category Names...", ID_EDIT_CATEGORIES);
+}
+
+int MyCug::ContentRowHeight(int col, long row) { return RowHeightExcludingColumn(row, col); }
+
+int MyCug::DataAreaBottom() {
+  CRect area;
+  GetGridWnd()->GetClientRect(&area);
+  return area.bottom;
 }
 
 // --- messages ---

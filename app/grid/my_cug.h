@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "app/controls/icon_menu.h"
+#include "app/grid/cell_editor.h"
 #include "app/grid/check_box_type.h"
+#include "app/grid/date_cell_edit.h"
+#include "app/grid/drop_list_edit.h"
 #include "app/grid/edit_cell_type.h"
 #include "app/grid/event_row_source.h"
 #include "app/grid/header_sort_types.h"
 #include "app/grid/list_cell.h"
+#include "app/grid/masked_edit.h"
 #include "app/grid/picture_cell_types.h"
 #include "core/events/attachment.h"
 #include "core/events/event_array.h"
@@ -43,7 +47,7 @@ struct GridCategoryList {
 // lookup is constant; the grid's own row calls keep them current and any other change of the list's
 // length makes them be built again (once, in linear time) at the next lookup. A change of which events
 // are instances, or of their order, is told through EventsReordered.
-class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
+class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource, public UGEditorHost {
   VZ_DECLARE_MESSAGE_MAP()
 
  public:
@@ -106,6 +110,12 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   void RefreshCategoryList();
   const GridCategoryList& GetCategoryList() const { return m_categoryList; }
 
+  // What the multi-line editor asks of its grid: the row's content height without the editor's
+  // column, the row height an editor of the height fits, the bottom of the cell area.
+  int ContentRowHeight(int col, long row) override;
+  int FittingRowHeight(int editorHeight) override { return ClampRowHeight(editorHeight); }
+  int DataAreaBottom() override;
+
   // Row heights. A row is as tall as its Name, Sources and Notes need, or as its stored height (the
   // document's, by grid row), always between the default row height and three quarters of the cell
   // area. An excluded property (15 for none) is left out of the measuring.
@@ -146,10 +156,10 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   CFont* GetLinkFont() const { return GetFont(m_nUnderlinedFont); }
   // The data source describes each list cell here before it hands the cell over.
   CUGListCell& ListCell() { return m_listType; }
-  CRichEditCtrl& DateEditor() { return m_dateEditor; }
-  CRichEditCtrl& DropListEditor() { return m_dropListEditor; }
-  CRichEditCtrl& MultiLineEditor() { return m_multiLineEditor; }
-  CRichEditCtrl& SingleLineEditor() { return m_singleLineEditor; }
+  CUGDateEdit& DateEditor() { return m_dateEditor; }
+  CUGDLEdit& DropListEditor() { return m_dropListEditor; }
+  CUGTLMaskedEdit& MultiLineEditor() { return m_multiLineEditor; }
+  CUGTLMaskedEdit& SingleLineEditor() { return m_singleLineEditor; }
   CRichEditCtrl& ListEditor() { return m_listEditor; }
   int GetHomeCol() const { return m_nHomeCol; }
   // The last key the key notice saw; -1 after a click.
@@ -206,11 +216,10 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource {
   CUGbitmapType m_pictureType;
   CUGListCell m_listType;
   CUGTLEditType m_editType;
-  CRichEditCtrl m_dateEditor;
-  CRichEditCtrl m_dropListEditor;
-  CUGCellType m_dropListType;  // the drop list editor's cell type; the plain type stands in until it comes
-  CRichEditCtrl m_multiLineEditor;
-  CRichEditCtrl m_singleLineEditor;
+  CUGDateEdit m_dateEditor;
+  CUGDLEdit m_dropListEditor;  // its drop-list type is the category cells' type
+  CUGTLMaskedEdit m_multiLineEditor;
+  CUGTLMaskedEdit m_singleLineEditor;
   int m_nLastKey = -1;
   CString m_strEditStartText;
   int m_nCommitCol = -1;

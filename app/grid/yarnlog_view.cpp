@@ -232,8 +232,9 @@ bool CYarnlogView::IsEditingCell() const { return m_pGrid && m_pGrid->IsEditing(
 CWnd* CYarnlogView::GetCellEditor() const {
   if (!IsEditingCell()) return nullptr;
   // The editor stands over the cell being edited; the kit keeps it, the grid's windows are its own.
-  for (CRichEditCtrl* editor : {&m_pGrid->MultiLineEditor(), &m_pGrid->SingleLineEditor(), &m_pGrid->DateEditor(),
-                                &m_pGrid->DropListEditor(), &m_pGrid->ListEditor()}) {
+  for (CWnd* editor : std::initializer_list<CWnd*>{&m_pGrid->MultiLineEditor(), &m_pGrid->SingleLineEditor(),
+                                                   &m_pGrid->DateEditor(), &m_pGrid->DropListEditor(),
+                                                   &m_pGrid->ListEditor()}) {
     if (editor->m_hWnd && editor->IsWindowVisible()) return editor;
   }
   return nullptr;

@@ -53,6 +53,8 @@ class CUGCtrl : public CWnd {
   int SetDefDataSource(int index);
   int GetDefDataSource() const { return m_defSource; }
   CUGDataSource* GetDataSource(int index) const;
+  // The column's own source, else the default one.
+  CUGDataSource* SourceOf(int col) const;
   // Takes the column and row counts from the source, which becomes the default.
   int SetGridUsingDataSource(int index);
   // Cells of the column come from that source; -1 returns the column to the default one.
@@ -104,6 +106,8 @@ class CUGCtrl : public CWnd {
   int GetSH_Width() const;
   // The cell's rectangle in the cell area, where the cell lies now (possibly outside the area).
   int GetCellRect(int col, long row, RECT* rect) const;
+  // The cell under a point of the cell area (its pixels); 0 when there is one.
+  int GetCellFromPoint(int x, int y, int* col, long* row) const { return CellAt(UGPart::kGrid, CPoint(x, y), col, row) ? 0 : 1; }
   // The cell area's size in pixels.
   CSize GetGridAreaSize() const { return m_gridSize; }
 
@@ -282,7 +286,6 @@ class CUGCtrl : public CWnd {
   void Invalidated(UGPart part);
   void SizesChanged(BOOL redraw);
   CUGCellType* TypeOf(const CUGCell& cell) const;
-  CUGDataSource* SourceOf(int col) const;
   // The default cell of a section before a source adds to it.
   void PrepareCell(int col, long row, CUGCell& cell) const;
 

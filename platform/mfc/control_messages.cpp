@@ -233,6 +233,14 @@ std::optional<LRESULT> EditMessage(wxTextEntry& edit, UINT message, WPARAM wPara
       else edit.SetSelection(static_cast<long>(wParam), static_cast<long>(lParam));
       return 0;
     case EM_UNDO: edit.Undo(); return 1;
+    case EM_REPLACESEL: {
+      // lParam the text that takes the selection's place (at the caret when nothing is selected).
+      long from = 0, to = 0;
+      edit.GetSelection(&from, &to);
+      if (from != to) edit.Remove(from, to);
+      edit.WriteText(reinterpret_cast<const wchar_t*>(lParam));
+      return 0;
+    }
     case WM_CUT: edit.Cut(); return 0;
     case WM_COPY: edit.Copy(); return 0;
     case WM_PASTE: edit.Paste(); return 0;

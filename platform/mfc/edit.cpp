@@ -3,6 +3,7 @@
 
 #include <wx/textctrl.h>
 
+#include "platform/mfc/key_state.h"
 #include "platform/mfc/wnd_private.h"
 
 VZ_IMPLEMENT_DYNAMIC(CEdit, CCommonControl)
@@ -28,13 +29,24 @@ void CEdit::BindNotifications() {
   wxWindow* field = GetWx();
   auto key = [this](UINT message) {
     return [this, message](wxKeyEvent& e) {
+      const mfc_detail::HeldModifiers held(e.ControlDown(), e.ShiftDown(), e.AltDown());
       const UINT code = e.ControlDown() && e.GetKeyCode() == WXK_CANCEL ? 3 : mfc_detail::VirtualKey(e.GetKeyCode());
       LRESULT result = 0;
-      if (!code || !OnWndMsg(message, code, 0, &result)) e.Skip();
+      // As with characters, a handler that answers non-zero leaves the key to the field too.
+      if (!code || !OnWndMsg(message, code, 0, &result) || result != 0) e.Skip();
     };
   };
-  field->Bind(wxEVT_KEY_DOWN, key(WM_KEYDOWN));
+  // With Alt held a key is a system key.
+  field->Bind(wxEVT_KEY_DOWN, [key](wxKeyEvent& e) { key(e.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN)(e); });
   field->Bind(wxEVT_KEY_UP, key(WM_KEYUP));
+  // A character the field's map takes goes no further unless its handler answers non-zero; any other
+  // the field handles itself.
+  field->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
+    const mfc_detail::HeldModifiers held(e.ControlDown(), e.ShiftDown(), e.AltDown());
+    const wxChar typed = e.GetUnicodeKey();
+    LRESULT result = 0;
+    if (typed == WXK_NONE || !OnWndMsg(WM_CHAR, static_cast<WPARAM>(typed), 0, &result) || result != 0) e.Skip();
+  });
   field->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
     e.Skip();
     LRESULT result = 0;
@@ -43,7 +55,8 @@ void CEdit::BindNotifications() {
   field->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
     e.Skip();
     LRESULT result = 0;
-    OnWndMsg(WM_KILLFOCUS, 0, 0, &result);
+    // As on Windows, the loss names the window that gains the focus.
+    OnWndMsg(WM_KILLFOCUS, reinterpret_cast<WPARAM>(e.GetWindow() ? HandleOf(e.GetWindow()) : nullptr), 0, &result);
     // The handlers above may have destroyed the field: only a live one tells its parent.
     if (!m_hWnd) return;
     if (CWnd* parent = GetParent())

@@ -31,6 +31,7 @@ SHORT GetKeyState(int virtualKey) {
     case VK_CONTROL: held = g_held ? g_held->m_bControl : wxGetKeyState(WXK_CONTROL); break;
     case VK_SHIFT: held = g_held ? g_held->m_bShift : wxGetKeyState(WXK_SHIFT); break;
     case VK_MENU: held = g_held ? g_held->m_bAlt : wxGetKeyState(WXK_ALT); break;
+    case VK_LBUTTON: held = wxGetMouseState().LeftIsDown(); break;
     default: break;
   }
   return held ? kHeld : 0;

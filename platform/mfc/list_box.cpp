@@ -4,6 +4,8 @@
 #include <wx/window.h>
 
 #include "platform/mfc/control_factory.h"
+#include "platform/mfc/key_state.h"
+#include "platform/mfc/wnd_private.h"
 
 VZ_IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
@@ -15,7 +17,35 @@ BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   if (!control) return FALSE;
   Attach(HandleOf(control));
   BindEvents(false);
+  BindOwnMessages();
   return TRUE;
+}
+
+void CListBox::BindOwnMessages() {
+  wxWindow* list = GetWx();
+  // The focus and the button-up always reach the toolkit too; a key the map takes goes no further
+  // unless its handler answers non-zero.
+  list->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+    e.Skip();
+    LRESULT result = 0;
+    OnWndMsg(WM_SETFOCUS, 0, 0, &result);
+  });
+  list->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+    e.Skip();
+    LRESULT result = 0;
+    OnWndMsg(WM_KILLFOCUS, reinterpret_cast<WPARAM>(e.GetWindow() ? HandleOf(e.GetWindow()) : nullptr), 0, &result);
+  });
+  list->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+    e.Skip();
+    LRESULT result = 0;
+    OnWndMsg(WM_LBUTTONUP, mfc_detail::MouseFlags(e), MAKELPARAM(e.GetX(), e.GetY()), &result);
+  });
+  list->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+    const mfc_detail::HeldModifiers held(e.ControlDown(), e.ShiftDown(), e.AltDown());
+    const UINT key = mfc_detail::VirtualKey(e.GetKeyCode());
+    LRESULT result = 0;
+    if (!key || !OnWndMsg(WM_KEYDOWN, key, 0, &result) || result != 0) e.Skip();
+  });
 }
 
 int CListBox::AddString(const wchar_t* text) { return static_cast<int>(Ask(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }

@@ -13,7 +13,8 @@ class CListBox : public CWnd {
  public:
   using CWnd::Create;
   // Makes a list box at run time, a child of parent at rect (its client pixels), with the LBS_ and
-  // window styles (WS_BORDER, WS_VSCROLL) a dialog's list box takes.
+  // window styles (WS_BORDER, WS_VSCROLL) a dialog's list box takes. Its focus, keys and button-up
+  // reach its own map first.
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   // The new item's index (its sorted place in a sorted list), LB_ERR on failure.
@@ -46,6 +47,7 @@ class CListBox : public CWnd {
   int GetHorizontalExtent() const { return static_cast<int>(Ask(LB_GETHORIZONTALEXTENT)); }
 
  private:
+  void BindOwnMessages();
   LRESULT Ask(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
     return const_cast<CListBox*>(this)->SendMessage(message, wParam, lParam);
   }

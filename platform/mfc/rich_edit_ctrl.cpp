@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/mfc/control_messages.h"
 
@@ -93,7 +94,20 @@ void CRichEditCtrl::ReplaceSel(const wchar_t* text, BOOL) {
   wxTextCtrl* field = Text(*this);
   long start = 0, end = 0;
   field->GetSelection(&start, &end);
-  field->Replace(start, end, wxui::ToWx(text ? text : L""));
+  std::wstring replacement = text ? text : L"";
+  // Within the limit only as much goes in as there is room for.
+  if (m_nTextLimit > 0) {
+    const long room = std::max(0L, m_nTextLimit - (field->GetLastPosition() - (end - start)));
+    if (static_cast<long>(replacement.size()) > room) replacement.resize(static_cast<size_t>(room));
+  }
+  field->Replace(start, end, wxui::ToWx(replacement.c_str()));
+}
+
+bool CRichEditCtrl::IsFull() const {
+  if (m_nTextLimit <= 0 || !m_hWnd) return false;
+  long start = 0, end = 0;
+  Text(*this)->GetSelection(&start, &end);
+  return Text(*this)->GetLastPosition() - (end - start) >= m_nTextLimit;
 }
 
 long CRichEditCtrl::GetTextLength() const { return m_hWnd ? Text(*this)->GetLastPosition() : 0; }
@@ -101,7 +115,8 @@ long CRichEditCtrl::GetTextLength() const { return m_hWnd ? Text(*this)->GetLast
 int CRichEditCtrl::GetLineCount() const { return m_hWnd ? Text(*this)->GetNumberOfLines() : 0; }
 
 void CRichEditCtrl::LimitText(long maxChars) {
-  if (m_hWnd) Text(*this)->SetMaxLength(maxChars > 0 ? static_cast<unsigned long>(maxChars) : 0);
+  // The toolkit limits one-line fields only; this field is always its multi-line one.
+  m_nTextLimit = maxChars > 0 ? maxChars : 0;
 }
 
 BOOL CRichEditCtrl::SetReadOnly(BOOL readOnly) {

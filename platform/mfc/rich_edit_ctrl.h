@@ -41,8 +41,10 @@ class CRichEditCtrl : public CCommonControl {
   void ReplaceSel(const wchar_t* text, BOOL canUndo = FALSE);
   long GetTextLength() const;
   int GetLineCount() const;
-  // The most characters the user may type; 0 lifts the limit.
+  // The most characters the user may type (and ReplaceSel put in); 0 lifts the limit.
   void LimitText(long maxChars = 0);
+  // The text is at its limit: nothing more may be typed over the selection.
+  bool IsFull() const;
   BOOL SetReadOnly(BOOL readOnly = TRUE);
 
   // Character formats: the members dwMask names are set on the selection, or on what is typed next
@@ -88,4 +90,5 @@ class CRichEditCtrl : public CCommonControl {
 
   bool m_bDefaultWanted = false;
   DWORD m_dwEventMask = 0;
+  long m_nTextLimit = 0;
 };

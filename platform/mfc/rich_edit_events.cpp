@@ -2,6 +2,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/mfc/control_messages.h"
+#include "platform/mfc/key_state.h"
 #include "platform/mfc/rich_edit_ctrl.h"
 #include "platform/mfc/wnd_private.h"
 
@@ -46,8 +47,10 @@ void CRichEditCtrl::BindNotifications() {
     return !owner || owner->Deliver(message, wParam, lParam);
   };
   field->Bind(wxEVT_KEY_DOWN, [field, deliver](wxKeyEvent& e) {
+    // GetKeyState answers for this key while it is handled; with Alt held it is a system key.
+    const mfc_detail::HeldModifiers held(e.ControlDown(), e.ShiftDown(), e.AltDown());
     const UINT key = mfc_detail::VirtualKey(e.GetKeyCode());
-    const bool runDefault = !key || deliver(WM_KEYDOWN, key, 0);
+    const bool runDefault = !key || deliver(e.AltDown() ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 0);
     // A one-line field never takes a line break.
     if (runDefault && !(IsOneLine(field) && key == VK_RETURN)) e.Skip();
   });
@@ -56,12 +59,17 @@ void CRichEditCtrl::BindNotifications() {
     if (!key || deliver(WM_KEYUP, key, 0)) e.Skip();
   });
   field->Bind(wxEVT_CHAR, [field, deliver](wxKeyEvent& e) {
+    const mfc_detail::HeldModifiers held(e.ControlDown(), e.ShiftDown(), e.AltDown());
     const wxChar typed = e.GetUnicodeKey();
     if (typed == WXK_NONE || (IsOneLine(field) && (typed == '\r' || typed == '\n'))) {
       e.Skip(typed == WXK_NONE);
       return;
     }
-    if (deliver(WM_CHAR, static_cast<WPARAM>(typed), 0)) e.Skip();
+    if (!deliver(WM_CHAR, static_cast<WPARAM>(typed), 0)) return;
+    // The field's own insertion keeps to the text limit.
+    CRichEditCtrl* owner = Owner(field);
+    if (owner && typed >= 0x20 && owner->IsFull()) return;
+    e.Skip();
   });
   auto click = [deliver](UINT message) {
     return [deliver, message](wxMouseEvent& e) {
@@ -75,9 +83,10 @@ void CRichEditCtrl::BindNotifications() {
     deliver(WM_SETFOCUS, 0, 0);
     TellParent(field, EN_SETFOCUS);
   });
+  // As on Windows, the loss names the window that gains the focus (null for none of the program's).
   field->Bind(wxEVT_KILL_FOCUS, [field, deliver](wxFocusEvent& e) {
     e.Skip();
-    deliver(WM_KILLFOCUS, 0, 0);
+    deliver(WM_KILLFOCUS, reinterpret_cast<WPARAM>(e.GetWindow() ? HandleOf(e.GetWindow()) : nullptr), 0);
     TellParent(field, EN_KILLFOCUS);
   });
   field->Bind(wxEVT_TEXT, [field](wxCommandEvent& e) {

@@ -199,6 +199,20 @@ UINT VirtualKey(int code) {
     case WXK_RIGHT: return VK_RIGHT;
     case WXK_DOWN: return VK_DOWN;
     case WXK_DELETE: return VK_DELETE;
+    case WXK_INSERT: return VK_INSERT;
+    // The punctuation keys have key codes of their own, apart from the keys whose codes their
+    // characters share ('-' with Insert, '.' with Delete, '\'' with Right).
+    case ';': return VK_OEM_1;
+    case '=': return VK_OEM_PLUS;
+    case ',': return VK_OEM_COMMA;
+    case '-': return VK_OEM_MINUS;
+    case '.': return VK_OEM_PERIOD;
+    case '/': return VK_OEM_2;
+    case '`': return VK_OEM_3;
+    case '[': return VK_OEM_4;
+    case '\\': return VK_OEM_5;
+    case ']': return VK_OEM_6;
+    case '\'': return VK_OEM_7;
     case WXK_NUMPAD_ADD: return VK_ADD;
     case WXK_NUMPAD_SUBTRACT: return VK_SUBTRACT;
     case WXK_NUMPAD_DECIMAL: return VK_DECIMAL;
@@ -206,7 +220,8 @@ UINT VirtualKey(int code) {
   }
   if (code >= WXK_F1 && code <= WXK_F12) return VK_F1 + static_cast<UINT>(code - WXK_F1);
   if (code >= 'a' && code <= 'z') return static_cast<UINT>(code - 'a' + 'A');
-  return code > 0 && code < 128 ? static_cast<UINT>(code) : 0;
+  // Digits and the space are their own codes; no other character is a key code.
+  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code == ' ' ? static_cast<UINT>(code) : 0;
 }
 
 }  // namespace mfc_detail

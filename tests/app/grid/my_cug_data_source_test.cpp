@@ -223,9 +223,15 @@ TEST_F(EventGridCells, TheFilterReadsTheCandidateFromTheEditorsSelection) {
 struct EditStartCase {
   const char* name;
   int32_t id;  // a standard column, or -1 - the custom column's index
-  CRichEditCtrl& (MyCug::*editor)();
+  CWnd* (*editor)(MyCug&);
   UINT posted;
 };
+
+// The grid's editors, each as the window the kit is handed.
+CWnd* DateEditorOf(MyCug& grid) { return &grid.DateEditor(); }
+CWnd* DropListEditorOf(MyCug& grid) { return &grid.DropListEditor(); }
+CWnd* MultiLineEditorOf(MyCug& grid) { return &grid.MultiLineEditor(); }
+CWnd* SingleLineEditorOf(MyCug& grid) { return &grid.SingleLineEditor(); }
 
 TEST_F(EventGridCells, StartingAnEditChoosesTheEditorOrTheCommand) {
   CommandRecorder main;
@@ -237,10 +243,10 @@ TEST_F(EventGridCells, StartingAnEditChoosesTheEditorOrTheCommand) {
            {"attachment", KcxTypes::EP_ATTACHMENT, nullptr, ID_LINKED_FILES},
            {"links", -1, nullptr, ID_EDIT_CELL_LIST},
            {"bullets", -2, nullptr, ID_EDIT_CELL_LIST},
-           {"date", KcxTypes::EP_START_DATE, &MyCug::DateEditor, 0},
-           {"drop list", -6, &MyCug::DropListEditor, 0},
-           {"name", KcxTypes::EP_NAME, multiline ? &MyCug::MultiLineEditor : &MyCug::SingleLineEditor, 0},
-           {"number", -3, &MyCug::SingleLineEditor, 0}}) {
+           {"date", KcxTypes::EP_START_DATE, &DateEditorOf, 0},
+           {"drop list", -6, &DropListEditorOf, 0},
+           {"name", KcxTypes::EP_NAME, multiline ? &MultiLineEditorOf : &SingleLineEditorOf, 0},
+           {"number", -3, &SingleLineEditorOf, 0}}) {
     SCOPED_TRACE(c.name);
     const int32_t id = c.id >= 0 ? c.id : m_custom[static_cast<size_t>(-c.id - 1)];
     main.m_commands.clear();
@@ -248,7 +254,7 @@ TEST_F(EventGridCells, StartingAnEditChoosesTheEditorOrTheCommand) {
     const int started = m_source->OnEditStart(Col(id), RowOf(4), &editor);
     mfctest::Pump(10);
     EXPECT_EQ(started != 0, c.editor != nullptr);
-    if (c.editor) EXPECT_EQ(editor, &(m_grid.get()->*c.editor)());
+    if (c.editor) EXPECT_EQ(editor, c.editor(*m_grid));
     EXPECT_EQ(main.m_commands, c.posted ? std::vector<UINT>{c.posted} : std::vector<UINT>{});
   }
   // A number starts from its stored text, not its display form.

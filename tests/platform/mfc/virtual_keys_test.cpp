@@ -20,4 +20,19 @@ TEST(VirtualKeys, TheKeypadsAndFunctionKeysAndLettersComeAsTheirVirtualKeys) {
   for (const Case& c : cases) EXPECT_EQ(mfc_detail::VirtualKey(c.code), c.key) << c.code;
 }
 
+TEST(VirtualKeys, PunctuationNeverPassesForTheKeysWhoseCodesItsCharactersShare) {
+  struct Case {
+    int code;
+    UINT key;
+  };
+  // '-' is no Insert, '.' no Delete, '\'' no Right arrow, '(' no Down arrow.
+  const Case cases[] = {
+      {'-', VK_OEM_MINUS}, {'.', VK_OEM_PERIOD}, {'\'', VK_OEM_7}, {',', VK_OEM_COMMA}, {'/', VK_OEM_2},
+      {';', VK_OEM_1},     {'=', VK_OEM_PLUS},   {'[', VK_OEM_4},  {']', VK_OEM_6},     {'\\', VK_OEM_5},
+      {'`', VK_OEM_3},     {'(', 0},             {'&', 0},         {'!', 0},            {WXK_INSERT, VK_INSERT},
+      {'7', '7'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mfc_detail::VirtualKey(c.code), c.key) << c.code;
+}
+
 }  // namespace
