@@ -101,6 +101,32 @@ TEST_F(GridJournal, WithoutAJournalNothingIsWrittenAndAnUnknownOperationLeavesTh
   EXPECT_FALSE(m_grid->JournalGridState(JOURNAL_BEFORE, kEventsCode));
 }
 
+// A body cut short at its last field (its entry count claims more entries than follow) is refused
+// before anything of it is taken: columns, heights and rows stay as they are.
+TEST_F(GridJournal, ADamagedRecordChangesNothing) {
+  m_doc->m_events[0].SetDirty(true);
+  m_doc->m_rowHeights = {{0, 60}};
+  m_doc->m_columns.GetColumnByID(KcxTypes::EP_NAME)->SetTitle(L"Recorded");
+  Journaling::Journal& journal = *cKCXobject::journal();
+  m_grid->jstartTransaction();
+  ASSERT_TRUE(m_grid->JournalGridState(JOURNAL_INSERT, kEventsCode));
+  // The count stands before the one entry (8 bytes) and the trailer (4).
+  const int64_t end = journal.rawTell();
+  const int32_t claimed = 1000;
+  ASSERT_EQ(journal.rawSeek(end - 4 - 8 - 4, SEEK_SET), 0);
+  ASSERT_EQ(journal.rawWrite(&claimed, 4, 1), 1u);
+  ASSERT_EQ(journal.rawSeek(end, SEEK_SET), 0);
+  m_doc->m_rowHeights.clear();
+  m_doc->m_columns.GetColumnByID(KcxTypes::EP_NAME)->SetTitle(L"Live");
+  const long rows = m_grid->GetNumberRows();
+
+  EXPECT_FALSE(ReadNewest(JOURNAL_INSERT));
+  EXPECT_TRUE(m_doc->m_rowHeights.empty());
+  EXPECT_EQ(m_doc->m_columns.GetColumnByID(KcxTypes::EP_NAME)->GetTitle(), L"Live");
+  EXPECT_EQ(m_grid->GetNumberRows(), rows);
+  EXPECT_EQ(m_grid->ChangedEvents().Length(), 0);
+}
+
 // A record of the events (code 3) written with event 0 and the instance dirty, the commit cell (2, 1)
 // and one stored height; read back after all three changed.
 TEST_F(GridJournal, AReplayChangesTheRowsByItsOperationAndRestoresHeightsAndTheCommitCell) {
