@@ -78,6 +78,7 @@ void MyCug::OnSetup() {
   m_nHomeCol = m_nLastClickedCol = m_nButtonDownCol = kFirstNavigatedCol;
   m_nLastClickedRow = m_nButtonDownRow = 0;
   SetUserSizingMode(2);
+  InstallRowSizing();
 }
 
 void MyCug::CreateEditors() {

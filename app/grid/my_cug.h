@@ -131,6 +131,23 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource, public U
   void ApplyRowHeight(long row);
   // Every row, the blank one too; a call from inside a pass does nothing.
   void RecomputeRowHeights();
+  // Drops the stored height of the row, of every row for -1, as one undoable step.
+  void AutoAdjustRowHeight(long row);
+  // The row of the last cell context menu; -1 before the first.
+  long GetContextMenuRow() const { return m_nContextMenuRow; }
+
+  // Undo records (my_cug_journal.cpp). One record of the grid's state into the open transaction, with
+  // the code of what changed (0 column widths, 1 column order and set, 2 sort, 3 events or a column
+  // title, 4 row heights); false, and nothing written, without a journal.
+  bool JournalGridState(JOURNAL_OPERATIONS op, int32_t code);
+  // Restores the record's columns and row heights, appends (insert) or deletes (remove) the rows of its
+  // events and repeats the layout work of its code. False for an operation no record is written with,
+  // whose record is left unread.
+  bool jread(JOURNAL_OPERATIONS& op) override;
+  // The cell whose value is being applied; -1, -1 while none is.
+  void SetCommitCell(int col, long row);
+  int GetCommitCol() const { return m_nCommitCol; }
+  long GetCommitRow() const { return m_nCommitRow; }
 
   // Sorts the document's events by the visible column at the position (its id given): the sort mode
   // flipped first unless kept, the column made the sort column. Selected cells, the current cell, the
@@ -198,6 +215,14 @@ class MyCug : public CUGCtrl, public cKCXobject, public EventRowSource, public U
 
  private:
   void CreateEditors();
+  // The row drag (my_cug_row_sizing.cpp): the cell area's messages seen first; true keeps one from the kit.
+  void InstallRowSizing();
+  bool GridAreaMessage(UINT message, UINT flags, CPoint point);
+  bool InFirstVisibleColumn(int x) const;
+  // The shown row whose bottom border lies within reach of y; -1 for none.
+  long RowBorderAt(int y) const;
+  // The cell types of the row's visible cells told of the height being set, or set.
+  void TellRowCells(long row, int& height, bool sized);
   void MakeFonts();
   void RegisterCellTypes();
   // The two index lists, built again when they no longer match the document's list.

@@ -46,6 +46,7 @@ const CMessageMap* CYarnlogView::GetThisMessageMap() {
           msgmap::Command(ID_LINKED_FILES, &CYarnlogView::OnLinkedFiles),
           msgmap::Update(ID_LINKED_FILES, &CYarnlogView::OnUpdateLinkedFiles),
           msgmap::Command(ID_SEARCH_EVENTS, &CYarnlogView::OnSearch),
+          msgmap::Command(kAutoAdjustRowCommand, &CYarnlogView::OnAutoAdjustRowHeight),
       }};
   return &map;
 }

@@ -77,6 +77,7 @@ class CYarnlogView : public CView {
   void OnHideEvents();
   void OnLinkedFiles();
   void OnUpdateLinkedFiles(CCmdUI* cmdUI);
+  void OnAutoAdjustRowHeight();
 
  private:
   struct GridRect {
@@ -85,7 +86,8 @@ class CYarnlogView : public CView {
   };
   static constexpr GridRect kNoLayout{-1, -1, -1, -1};
   static constexpr UINT kShowEventCommand = 12817, kHideEventCommand = 12820, kSelectByCategoryCommand = 12926,
-                        kFirstCategoryCommand = 13207, kLastCategoryCommand = 13257;
+                        kFirstCategoryCommand = 13207, kLastCategoryCommand = 13257,
+                        kAutoAdjustRowCommand = 12916;
 
   // The column layout for the client size (yarnlog_view_layout.cpp).
   void LayOutColumns(const CRect& client);

@@ -1,5 +1,5 @@
 // The event entry view's event commands: delete, search, select all or by category, show and hide on
-// the chart, and the linked files of the selected rows.
+// the chart, the linked files of the selected rows, and the automatic height of the context menu's row.
 #include "app/grid/my_cug.h"
 #include "app/grid/yarnlog_view.h"
 #include "app/resources/resource_ids.h"
@@ -118,3 +118,8 @@ void CYarnlogView::OnLinkedFiles() {
 }
 
 void CYarnlogView::OnUpdateLinkedFiles(CCmdUI* cmdUI) { cmdUI->Enable(m_pGrid && m_pGrid->CountSelectedRows() > 0); }
+
+void CYarnlogView::OnAutoAdjustRowHeight() {
+  // Before any cell menu there is no row to adjust; -1 would mean every row.
+  if (m_pGrid && m_pGrid->GetContextMenuRow() >= 0) m_pGrid->AutoAdjustRowHeight(m_pGrid->GetContextMenuRow());
+}

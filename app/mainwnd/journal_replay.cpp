@@ -38,6 +38,7 @@ constexpr ReplayEntry kReplayTable[] = {
     {KcxTypes::KCX_CGFooter, journal_replay::ReplayFooter},
     {KcxTypes::KCX_CChartList, journal_replay::ReplayChartList},
     {KcxTypes::KCX_CPreferencesBundle, journal_replay::ReplayFormatBundle},
+    {KcxTypes::KCX_MyCug, journal_replay::ReplayGrid},
 };
 
 void DeleteStyles(ARRAY<CGBaseObjectStyle*>& styles) {

@@ -21,6 +21,7 @@ bool ReplayAnnotations(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERAT
 bool ReplayTitle(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 bool ReplayFooter(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 bool ReplayChartList(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
+bool ReplayGrid(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);
 
 // Records that the main window applies itself, testing the operation as stored.
 bool ReplayChartDefaults(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op);

@@ -1,5 +1,7 @@
 // The replay's generic targets: the record goes to the live object that owns its state, whose own jread
 // applies it (on undo with the inverse operation).
+#include "app/grid/my_cug.h"
+#include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/flag_chart_view.h"
 #include "app/mainwnd/journal_replay_handlers.h"
 #include "app/mainwnd/main_frame.h"
@@ -107,6 +109,13 @@ bool ReplayChronology(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATI
 bool ReplayFlagChart(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {
   return ReadIntoOwnersChart(replay, reader, op,
                              [](const CChartView& view) -> CReportEngine* { return view.GetFlagChart(); });
+}
+
+// The grid's record goes to the entry page's grid, which on an undone insert deletes the rows of its
+// events and on an undone removal appends them.
+bool ReplayGrid(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {
+  const CYarnlogView* entry = replay.frame.GetEntryView();
+  return ReadInto(replay, entry ? entry->GetGrid() : nullptr, reader, op);
 }
 
 bool ReplayBarChartView(JournalReplay& replay, cKCXobject& reader, JOURNAL_OPERATIONS op) {

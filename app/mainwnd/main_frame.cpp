@@ -186,6 +186,8 @@ const CMessageMap* CMainFrame::GetThisMessageMap() {
           msgmap::Command(13346, &CMainFrame::OnDateRange),
           msgmap::Command(ID_EDIT_CATEGORIES, &CMainFrame::OnCategoryNames),
           msgmap::Command(ID_START_SCREEN, &CMainFrame::OnStartScreen),
+          msgmap::Command(main_frame_ids::kAutoAdjustRowHeightsCommand, &CMainFrame::OnAutoAdjustRowHeights),
+          msgmap::Update(main_frame_ids::kAutoAdjustRowHeightsCommand, &CMainFrame::OnUpdateAutoAdjustRowHeights),
           // Hand-over between instances.
           msgmap::Registered(g_nFileOpenMessage, &CMainFrame::OnFileOpenMessage),
           msgmap::Timer(&CMainFrame::OnHandoverTimer),

@@ -264,6 +264,9 @@ class CMainFrame : public CFrameWnd, public cKCXobject {
   void RefreshActiveView();
   void OnDateRange();
   void OnCategoryNames();
+  // The event grid's row heights all automatic again (main_frame_row_heights.cpp).
+  void OnAutoAdjustRowHeights();
+  void OnUpdateAutoAdjustRowHeights(CCmdUI* cmdUI);
   void OnStartScreen();
 
   // The receiving side of a hand-over: the texts copied out at once (1 taken, 0 not), the import run

@@ -1,4 +1,5 @@
-// The numbers the main window's files share: the kinds of chart it makes, its pages and its tabs.
+// The numbers the main window's files share: the kinds of chart it makes, its pages, its tabs and the
+// command its menus add on the event entry page.
 #pragma once
 
 namespace main_frame_ids {
@@ -11,5 +12,7 @@ constexpr int kEntryPage = 0, kBarChartPage = 1, kChronologyPage = 2, kFlagChart
 constexpr bool IsChartPage(int page) { return page == kBarChartPage || page == kFlagChartPage; }
 // The tabs above the pages, left to right.
 constexpr int kEntryTab = 0, kChartTab = 1, kChronologyTab = 2;
+// "Auto-adjust all row heights", in the View menu on the event entry page.
+constexpr unsigned kAutoAdjustRowHeightsCommand = 12912;
 
 }  // namespace main_frame_ids

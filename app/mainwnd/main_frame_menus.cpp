@@ -33,7 +33,6 @@ constexpr int kStepThroughItem = 1;
 constexpr std::array<UINT, 3> kSteppingPopupItems{2, 3, 4};
 // Items that open a submenu carry an id no command uses.
 constexpr UINT kPopupItemId = 32767;
-constexpr UINT kRowHeightsCommand = 12912;
 constexpr int kMaxWindowEntries = 9;
 
 // How a page leaves one of the whole submenus below.
@@ -103,12 +102,12 @@ void CMainFrame::UpdateMenusForPage(int page) {
   }
   CMenu* view = bar->GetSubMenu(kViewMenu);
   if (!view) return;
-  const bool hasRowHeights = view->GetMenuItemPosition(kRowHeightsCommand) >= 0;
+  const bool hasRowHeights = view->GetMenuItemPosition(main_frame_ids::kAutoAdjustRowHeightsCommand) >= 0;
   if (page == kEntryPage && !hasRowHeights) {
     view->AppendMenu(MF_SEPARATOR);
-    view->AppendMenu(MF_STRING, kRowHeightsCommand, L"Auto-adjust all row heights");
+    view->AppendMenu(MF_STRING, main_frame_ids::kAutoAdjustRowHeightsCommand, L"Auto-adjust all row heights");
   } else if (page != kEntryPage && hasRowHeights) {
-    view->DeleteMenu(kRowHeightsCommand, MF_BYCOMMAND);
+    view->DeleteMenu(main_frame_ids::kAutoAdjustRowHeightsCommand, MF_BYCOMMAND);
     view->DeleteMenu(static_cast<UINT>(view->GetMenuItemCount() - 1), MF_BYPOSITION);
   }
 }

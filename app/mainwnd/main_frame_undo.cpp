@@ -1,8 +1,10 @@
 // The main window's Undo and Redo: the walk over the journal's transactions, the page switches that join
 // a change, and the steps that follow a replay.
 #include <algorithm>
+#include <optional>
 
 #include "app/format/theme_wnd.h"
+#include "app/grid/my_cug.h"
 #include "app/grid/yarnlog_view.h"
 #include "app/mainwnd/journal_replay.h"
 #include "app/mainwnd/main_frame.h"
@@ -10,6 +12,7 @@
 #include "app/shell/yarnlog_doc.h"
 #include "core/engine/chart_stack.h"
 #include "core/engine/report_engine.h"
+#include "core/foundations/scope_guard.h"
 #include "platform/mfc/cmd_ui.h"
 
 namespace {
@@ -19,6 +22,15 @@ constexpr uint16_t kChartStackRecord = KcxTypes::KCX_CChartStack;
 // After a redone chart creation or removal, redo goes on through this many page records.
 constexpr int kPageRecordsAfterNewChart = 4;
 constexpr LPARAM kRedoHint = 3;
+
+// The entry grid draws nothing while a replay changes its rows and columns; the action answered ends
+// that and redraws the rows of the events the replay touched (all rows when none).
+std::function<void()> HoldGridRedraw(CYarnlogView* entry) {
+  MyCug* grid = entry ? entry->GetGrid() : nullptr;
+  if (!grid || !grid->GetSafeHwnd()) return [] {};
+  grid->SuspendRedraw();
+  return [grid] { grid->ResumeRedraw(); };
+}
 
 }  // namespace
 
@@ -42,6 +54,7 @@ void CMainFrame::OnEditUndo() {
   bool first = true;
   uint32_t number = 0;
   uint16_t type = 0;
+  std::optional<ScopeGuard> redrawHeld(std::in_place, HoldGridRedraw(m_pEntryView));
   while (walker.rewind(&number, &type)) {
     setCursor();
     if (first) {
@@ -62,6 +75,7 @@ void CMainFrame::OnEditUndo() {
     if (!ReplayRecord(replay, walker)) break;
     journal()->rawSeek(start, SEEK_SET);
   }
+  redrawHeld.reset();
   if (replay.listChanged) RefillChartList(replay.chartIndex);
   if (replay.changed) decrementUndoDepth();
   if (replay.themeChanged && m_pTheme1) {
@@ -91,6 +105,7 @@ void CMainFrame::OnEditRedo() {
   int allowance = 0;
   uint32_t number = 0;
   uint16_t type = 0;
+  std::optional<ScopeGuard> redrawHeld(std::in_place, HoldGridRedraw(m_pEntryView));
   for (;;) {
     const uint16_t previous = type;
     if (!walker.advance(&number, &type)) break;
@@ -121,6 +136,7 @@ void CMainFrame::OnEditRedo() {
     journal()->rawSeek(end, SEEK_SET);
     setCursor();
   }
+  redrawHeld.reset();
   m_bNoPageJournal = true;
   if (replay.listChanged) RefillChartList(replay.chartIndex);
   m_bNoPageJournal = false;

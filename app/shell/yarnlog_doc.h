@@ -23,6 +23,7 @@
 class CCmdUI;
 class CMainFrame;
 class CYarnlogView;
+class MyCug;
 class CReportEngine;
 class CGVuvaZova;
 class CChronology;
@@ -162,6 +163,10 @@ class CYarnlogDoc : public CDocument {
   void InsertEvents(const EVENT_ARRAY& source, bool updateOnce);
   void ReplaceEvent(long index, const cEVENT& event, bool updateViews);
   void ReplaceEventObject(const cEVENT* object, const cEVENT& event, bool updateViews);
+  // One side of an event's change as one undo step: the event marked dirty, the grid (when there is
+  // one) joining the list's transaction with its record of the events, then the list's record, whose
+  // result is answered.
+  bool JournalGridEventChange(MyCug* grid, EVENT_ARRAY& events, long index, JOURNAL_OPERATIONS op);
   // An index out of range still tells the views, with row -1.
   long RemoveEvent(long index, bool update);
   // Removes from the highest index down; the list then holds the former rows, descending.
@@ -283,6 +288,8 @@ class CYarnlogDoc : public CDocument {
   void SetEventGridColumnCount(int count);
   // The event entry page's view among this document's views; null while it has none.
   CYarnlogView* EntryView() const;
+  // Its grid; null likewise.
+  MyCug* EntryGrid() const;
   // The import goes to the timeline of the target the wizard chose (1 a new one, 2 the existing file)
   // in another instance, with the wizard's options text (document_import_handover.cpp).
   void HandOverQuillaryImport(const CString& path, int target, const CString& options, const CString& existingPath);

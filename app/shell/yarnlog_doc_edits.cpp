@@ -1,6 +1,7 @@
 // The document's journaled edits of events and the bracket around a chart change.
 #include <vector>
 
+#include "app/grid/my_cug.h"
 #include "app/grid/yarnlog_view.h"
 #include "app/shell/document_hints.h"
 #include "app/shell/yarnlog_doc.h"
@@ -16,6 +17,9 @@ namespace {
 bool CallerJournaled(const cEVENT& event) { return event.IsJournalingSuppressed(); }
 
 int32_t Series(const cEVENT& event) { return event.Extras().m_nSeries; }
+
+// The grid's records of event changes, beside the list's.
+constexpr int32_t kGridEventsRecord = 3;
 
 CFuzzyDateTime StartOf(const cEVENT& event) {
   return F_fuzzyform(event, KcxTypes::EP_START_DATE, KcxTypes::EP_START_TIME);
@@ -37,7 +41,13 @@ long CYarnlogDoc::InsertEvent(const cEVENT& event, bool refreshCharts, long posi
   added.SetDirty(true);
   // Members of a repeating series go in silently: their series' first event speaks for them.
   if (Series(added) < 0) return index;
-  if (!CallerJournaled(event)) m_events.jwrite(JOURNAL_INSERT);
+  if (!CallerJournaled(event)) {
+    if (MyCug* grid = EntryGrid()) {
+      grid->setJournal(m_events.getJournal());
+      grid->JournalGridState(JOURNAL_INSERT, kGridEventsRecord);
+    }
+    m_events.jwrite(JOURNAL_INSERT);
+  }
   EventInsertedHint hint;
   hint.m_nIndex = static_cast<int32_t>(index);
   hint.m_bRefreshCharts = refreshCharts;
@@ -71,8 +81,7 @@ void CYarnlogDoc::ReplaceEvent(long index, const cEVENT& event, bool updateViews
   const bool chartsToo = datesChanged && rangeTouched;
   CChartStack& stack = *m_events.m_ChartStack;
   if (journal) {
-    old.SetDirty(true);
-    m_events.jwrite(JOURNAL_BEFORE);
+    JournalGridEventChange(EntryGrid(), m_events, index, JOURNAL_BEFORE);
     if (chartsToo) {
       stack.setJournal(m_events.getJournal());
       stack.setAllChartsDirty(true);
@@ -86,8 +95,7 @@ void CYarnlogDoc::ReplaceEvent(long index, const cEVENT& event, bool updateViews
     entry->RedrawRow(entry->EventIndexToRow(static_cast<int32_t>(index)));
   old.ResetUseabilityFlags();
   if (journal) {
-    old.SetDirty(true);
-    m_events.jwrite(JOURNAL_AFTER);
+    JournalGridEventChange(EntryGrid(), m_events, index, JOURNAL_AFTER);
     if (chartsToo) stack.jwrite(JOURNAL_AFTER);
   }
   if (updateViews) {
@@ -100,6 +108,20 @@ void CYarnlogDoc::ReplaceEvent(long index, const cEVENT& event, bool updateViews
     if (chartsToo) stack.setAllChartsDirty(false);
   }
   SetModifiedFlag(TRUE);
+}
+
+bool CYarnlogDoc::JournalGridEventChange(MyCug* grid, EVENT_ARRAY& events, long index, JOURNAL_OPERATIONS op) {
+  events[static_cast<int32_t>(index)].SetDirty(true);
+  if (grid) {
+    grid->setJournal(events.getJournal());
+    grid->JournalGridState(op, kGridEventsRecord);
+  }
+  return events.jwrite(op);
+}
+
+MyCug* CYarnlogDoc::EntryGrid() const {
+  const CYarnlogView* entry = EntryView();
+  return entry ? entry->GetGrid() : nullptr;
 }
 
 void CYarnlogDoc::ReplaceEventObject(const cEVENT* object, const cEVENT& event, bool updateViews) {
@@ -116,7 +138,13 @@ long CYarnlogDoc::RemoveEvent(long index, bool update) {
     cEVENT& event = m_events[index];
     ownRow = Series(event) >= 0;
     event.SetDirty(true);
-    if (!CallerJournaled(event)) m_events.jwrite(JOURNAL_DELETE);
+    if (!CallerJournaled(event)) {
+      if (MyCug* grid = EntryGrid()) {
+        grid->setJournal(m_events.getJournal());
+        grid->JournalGridState(JOURNAL_DELETE, kGridEventsRecord);
+      }
+      m_events.jwrite(JOURNAL_DELETE);
+    }
     event.SetDirty(false);
     if (CYarnlogView* entry = update ? EntryView() : nullptr) row = entry->EventIndexToRow(static_cast<int32_t>(index));
     result = m_events.Remove(index);

@@ -146,7 +146,8 @@ TEST_F(MainFrameMenus, TheRowHeightsItemIsThereOnceOnTheEntryPageAndLeavesWithIt
   EXPECT_EQ(view.GetMenuItemID(without), 0u) << "its separator";
   EXPECT_EQ(view.GetMenuString(kRowHeights), L"Auto-adjust all row heights");
   Frame().UpdateMenus();
-  EXPECT_TRUE(Frame().GetMenuItemState(kRowHeights) & MF_GRAYED) << "nothing handles it yet";
+  EXPECT_FALSE(Frame().GetMenuItemState(kRowHeights) & MF_GRAYED) << "enabled on the entry page";
+  EXPECT_TRUE(Frame().GetMenuItemState(kRowHeights) & MF_CHECKED) << "no row has a height of its own";
   for (int page : {2, 0, 3}) {
     Frame().SwitchPage(page, false);
     EXPECT_EQ(view.GetMenuItemCount(), page == 0 ? without + 2 : without) << page;
