@@ -2,8 +2,6 @@
 // slide, its window's creation and size, and its keys.
 #include "app/mainwnd/presentation_view.h"
 
-#include <wx/window.h>
-
 #include "app/mainwnd/presentation_toolbar.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/yarnlog_doc.h"
@@ -203,12 +201,6 @@ void CPresentationView::OnActivateView(BOOL activate, CView* activated, CView* d
 int CPresentationView::OnCreate(LPCREATESTRUCT) {
   SetOrigin(CTPoint<double>(0, 0));
   m_pDoc = dynamic_cast<CYarnlogDoc*>(CView::GetDocument());
-  // The pointer that leaves the view is over other windows, which need the cursor and no rest to hide it.
-  GetWx()->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
-    event.Skip();
-    KillTimer(CPresentationToolBar::kCursorHideTimer);
-    if (m_bCursorHidden) ShowCursorAgain();
-  });
   return m_pToolbar->CreateInView(this, CRect()) ? 0 : -1;
 }
 

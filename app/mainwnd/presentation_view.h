@@ -220,8 +220,6 @@ class CPresentationView : public CBaseChartView {
   void TrackHover(const CPoint& p);
   // While pressed beyond the still rectangle: the chart follows the pointer along the axes it exceeds the window.
   void PanTo(const CPoint& p);
-  // Shown again by a move, the cursor's hover is no longer overruled by the last key step.
-  void ShowCursorAgain();
   // Fired hover and cursor timers: true when it was one of them.
   bool OnPointerTimer(UINT_PTR id);
 

@@ -206,12 +206,6 @@ void CPresentationView::HideCursor() {
   m_rcStill.InflateRect(kHiddenStillReach, kHiddenStillReach);
 }
 
-void CPresentationView::ShowCursorAgain() {
-  m_bCursorHidden = false;
-  m_bKeyboardStep = false;
-  if (m_hWnd) SetCursor(m_hArrowCursor);
-}
-
 bool CPresentationView::OnPointerTimer(UINT_PTR id) {
   auto emphasise = [](int& hovered, int& pending) {
     hovered = pending;

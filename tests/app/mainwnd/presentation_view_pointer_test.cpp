@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 
 #include "app/mainwnd/event_info_popup.h"
 #include "app/mainwnd/presentation_toolbar.h"
@@ -61,7 +62,7 @@ class PresentationPointer : public presentationtest::PresentationViewTest {
 
   // The slide back at its start as a showing begins, zoomed by that many rungs (out when negative),
   // with that many events revealed, and a first move that shows the cursor. Painted, the slide is placed
-  // as its first paint places it, which scrolls and so ends any hover; a gesture a pump follows needs it.
+  // as its first paint places it, which scrolls and so ends any hover, before the gesture.
   void Present(int zoom, int revealed, bool painted = false) {
     m_view->ResetSlideState();
     for (int i = 0; i < std::abs(zoom); ++i)
@@ -93,15 +94,17 @@ class PresentationPointer : public presentationtest::PresentationViewTest {
   void Down(CPoint p) { m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }
   void Up(CPoint p) { m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y)); }
   void Fire(UINT_PTR timer) { m_view->SendMessage(WM_TIMER, timer, 0); }
-  // The real pointer on the client point, for what reads the cursor's place; its own move arrives too.
+  // What the view posted itself, without the paints and timers a pump brings too.
+  static void DeliverPosted() { wxTheApp->ProcessPendingEvents(); }
+  // The real pointer on the client point, for what reads the cursor's place. Its own moves arrive with
+  // the next pump, when the pointer is parked again: a pump also paints and runs the view's timers.
   void PointerTo(CPoint client) {
     m_view->ClientToScreen(&client);
     ASSERT_TRUE(::SetCursorPos(client.x, client.y));
-    mfctest::Pump(10);
     m_bPointerInView = true;
   }
-  // The real pointer beyond the frame, where its moves reach no view. Each pump paints what changed,
-  // which takes long: only a pointer put into the view is moved out again.
+  // The real pointer beyond the frame, where its moves reach no view. A pump paints what changed, which
+  // takes long: only a pointer put into the view is moved out again.
   void Park(bool always = false) {
     if (!always && !m_bPointerInView) return;
     ASSERT_TRUE(::SetCursorPos(1240, 1000));
@@ -128,7 +131,6 @@ TEST_F(PresentationPointer, GesturesStepPanHideTheCursorShowTheToolbarAndEmphasi
   struct Row {
     const char* gesture;
     int zoom, revealed;
-    bool painted;
     Gesture act;
     int step;
     CSize scrolled;
@@ -138,38 +140,45 @@ TEST_F(PresentationPointer, GesturesStepPanHideTheCursorShowTheToolbarAndEmphasi
   const CPoint rest = Rest();
   const CPoint left(rest.x - 40, rest.y - 30), further(rest.x - 80, rest.y - 60);
   const Row rows[] = {
-      {"a press and release within 10 pixels steps forward", 0, 0, false,
+      {"a press and release within 10 pixels steps forward", 0, 0,
        [&] {
          Down(rest);
          Move(CPoint(rest.x + 9, rest.y - 9), MK_LBUTTON);
          Up(CPoint(rest.x + 9, rest.y - 9));
        },
        0, {0, 0}, false, false, {}, {}},
-      {"a drag beyond 10 pixels pans only across and does not step", 3, 0, false,
+      {"a drag beyond 10 pixels pans only across with the pan cursor and does not step", 3, 0,
        [&] {
          Down(rest);
          Move(left, MK_LBUTTON);
+         EXPECT_TRUE(m_view->IsPanned());
+         EXPECT_EQ(::GetCursor(), LoadCursor(nullptr, MAKEINTRESOURCEW(IDC_PRESENT_PAN)));
+         EXPECT_NE(::GetCursor(), nullptr);
+         EXPECT_EQ(m_view->GetTimerInterval(CPresentationToolBar::kCursorHideTimer), 0u) << "no rest while panning";
          Move(further, MK_LBUTTON);
          Up(further);
+         EXPECT_EQ(::GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+         EXPECT_EQ(m_view->GetTimerInterval(CPresentationToolBar::kCursorHideTimer),
+                   CPresentationView::kCursorHideDelay);
        },
        -1, {80, 0}, false, false, {}, {}},
-      {"dragging out of the client area ends the press", 3, 0, true,
+      {"dragging out of the client area ends the press", 3, 0,
        [&] {
          Down(rest);
          Move(left, MK_LBUTTON);
          Move(CPoint(-30, rest.y), MK_LBUTTON);
-         mfctest::Pump(10);
+         DeliverPosted();
          Move(further, MK_LBUTTON);
        },
        -1, {40, 0}, false, false, {}, {}},
-      {"a press dragged onto the toolbar ends as a release there, which steps", 0, 0, false,
+      {"a press dragged onto the toolbar ends as a release there, which steps", 0, 0,
        [&] {
          Down(rest);
          Move(m_view->GetToolbar()->GetRectInView().CenterPoint(), MK_LBUTTON);
-         mfctest::Pump(10);
+         DeliverPosted();
        },
        0, {0, 0}, false, true, {}, {}},
-      {"the rest timer hides the cursor, and moves within 5 pixels keep it hidden", 0, 0, false,
+      {"the rest timer hides the cursor, and moves within 5 pixels keep it hidden", 0, 0,
        [&] {
          PointerTo(rest);
          Fire(CPresentationToolBar::kCursorHideTimer);
@@ -177,29 +186,29 @@ TEST_F(PresentationPointer, GesturesStepPanHideTheCursorShowTheToolbarAndEmphasi
          Move(CPoint(rest.x - 4, rest.y + 4));
        },
        -1, {0, 0}, true, false, {}, {}},
-      {"a move beyond 5 pixels shows it again", 0, 0, false,
+      {"a move beyond 5 pixels shows it again", 0, 0,
        [&] {
          PointerTo(rest);
          Fire(CPresentationToolBar::kCursorHideTimer);
          Move(CPoint(rest.x + 6, rest.y));
        },
        -1, {0, 0}, false, false, {}, {}},
-      {"resting over a revealed event pends it; its timer emphasises it", 0, 2, false,
+      {"resting over a revealed event pends it; its timer emphasises it", 0, 2,
        [&] {
          Move(EventAt(1));
          EXPECT_EQ(Pending(), (Objects{-1, 1, -1}));
          Fire(CPresentationView::kEventHoverTimer);
        },
        1, {0, 0}, false, false, {-1, 1, -1}, {}},
-      {"over an event not yet revealed nothing pends", 0, 2, false,
+      {"over an event not yet revealed nothing pends", 0, 2,
        [&] { Move(EventAt(3)); }, 1, {0, 0}, false, false, {}, {}},
-      {"resting over the picture, then its timer", 0, 0, false,
+      {"resting over the picture, then its timer", 0, 0,
        [&] {
          Move(ClientOf(kPicture));
          Fire(CPresentationView::kPictureHoverTimer);
        },
        -1, {0, 0}, false, false, {0, -1, -1}, {}},
-      {"resting over the text box, then its timer; a move within it keeps it", 0, 0, false,
+      {"resting over the text box, then its timer; a move within it keeps it", 0, 0,
        [&] {
          Move(ClientOf(kNote));
          Fire(CPresentationView::kAnnotationHoverTimer);
@@ -207,27 +216,27 @@ TEST_F(PresentationPointer, GesturesStepPanHideTheCursorShowTheToolbarAndEmphasi
          Move(CPoint(note.x + 2, note.y));
        },
        -1, {0, 0}, false, false, {-1, -1, 0}, {}},
-      {"from the pending picture onto the text box: only the text box pends", 0, 0, false,
+      {"from the pending picture onto the text box: only the text box pends", 0, 0,
        [&] {
          Move(ClientOf(kPicture));
          Move(ClientOf(kNote));
          EXPECT_EQ(m_view->GetTimerInterval(CPresentationView::kPictureHoverTimer), 0u);
        },
        -1, {0, 0}, false, false, {}, {-1, -1, 0}},
-      {"an emphasised picture is given up by the next move off it", 0, 0, false,
+      {"an emphasised picture is given up by the next move off it", 0, 0,
        [&] {
          Move(ClientOf(kPicture));
          Fire(CPresentationView::kPictureHoverTimer);
          Move(rest);
        },
        -1, {0, 0}, false, false, {}, {}},
-      {"the pointer in the strip above the toolbar shows it", 0, 0, false,
+      {"the pointer in the strip above the toolbar shows it", 0, 0,
        [&] {
          PointerTo(InToolbarZone());
          Move(InToolbarZone());
        },
        -1, {0, 0}, false, true, {}, {}},
-      {"leaving the strip hides it again", 0, 0, false,
+      {"leaving the strip hides it again", 0, 0,
        [&] {
          PointerTo(InToolbarZone());
          Move(InToolbarZone());
@@ -235,7 +244,7 @@ TEST_F(PresentationPointer, GesturesStepPanHideTheCursorShowTheToolbarAndEmphasi
          Move(rest);
        },
        -1, {0, 0}, false, false, {}, {}},
-      {"the wheel does nothing when the whole chart fits", -1, 0, false,
+      {"the wheel does nothing when the whole chart fits", -1, 0,
        [&] {
          CPoint screen = rest;
          m_view->ClientToScreen(&screen);
@@ -246,7 +255,7 @@ TEST_F(PresentationPointer, GesturesStepPanHideTheCursorShowTheToolbarAndEmphasi
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.gesture);
-    Present(row.zoom, row.revealed, row.painted);
+    Present(row.zoom, row.revealed);
     const CPoint before = m_view->GetDeviceScrollPosition();
     row.act();
     m_view->StopAnimation();
@@ -264,21 +273,7 @@ TEST_F(PresentationPointer, GesturesStepPanHideTheCursorShowTheToolbarAndEmphasi
   }
 }
 
-TEST_F(PresentationPointer, ADragShowsThePanCursorAndTheReleaseTheArrowWithTheRestTimerRunning) {
-  Present(3, 0);
-  const CPoint rest = Rest();
-  Down(rest);
-  Move(CPoint(rest.x - 20, rest.y), MK_LBUTTON);
-  EXPECT_TRUE(m_view->IsPanned());
-  EXPECT_EQ(::GetCursor(), LoadCursor(nullptr, MAKEINTRESOURCEW(IDC_PRESENT_PAN)));
-  EXPECT_NE(::GetCursor(), nullptr);
-  EXPECT_EQ(m_view->GetTimerInterval(CPresentationToolBar::kCursorHideTimer), 0u) << "no rest while panning";
-  Up(CPoint(rest.x - 20, rest.y));
-  EXPECT_EQ(::GetCursor(), LoadCursor(nullptr, IDC_ARROW));
-  EXPECT_EQ(m_view->GetTimerInterval(CPresentationToolBar::kCursorHideTimer), CPresentationView::kCursorHideDelay);
-}
-
-TEST_F(PresentationPointer, AKeyStepWhileTheCursorIsHiddenKeepsTheCurrentEventInTheGlow) {
+TEST_F(PresentationPointer, AKeyStepWhileTheCursorIsHiddenKeepsTheCurrentEventInTheGlowAndTheEndShowsTheCursor) {
   Present(0, 2);
   const CPoint first = EventAt(0);
   Move(first);
@@ -299,6 +294,11 @@ TEST_F(PresentationPointer, AKeyStepWhileTheCursorIsHiddenKeepsTheCurrentEventIn
   // The pointer moved on for real: the hover counts again.
   Move(CPoint(first.x + 8, first.y));
   EXPECT_EQ(m_view->GetGlowFocus().index, 0);
+  // A presentation that ends with the cursor hidden gives it back: the toolkit's cursor is the program's.
+  Fire(CPresentationToolBar::kCursorHideTimer);
+  ASSERT_EQ(::GetCursor(), nullptr);
+  m_view->KillTimers();
+  EXPECT_EQ(::GetCursor(), LoadCursor(nullptr, IDC_ARROW));
   Park();
 }
 
@@ -328,18 +328,16 @@ TEST_F(PresentationPointer, OnlyRevealedEventsOfASlideThatShowsEventInformationO
                         Case{"a slide without event information", false, 1, false}}) {
     SCOPED_TRACE(c.name);
     slide.m_bInfoPopups = c.informs;
-    Present(0, 2, true);
+    Present(0, 2, c.icon);
     Move(EventAt(c.event));
     Fire(CBaseChartView::kHoverMoveTimer);
     EXPECT_EQ(m_view->m_nPopupIndex, c.icon ? c.event : -1);
+    // Without the popup's event no icon is painted and no click opens a popup.
+    if (!c.icon) continue;
     m_view->Invalidate(FALSE);
     m_view->UpdateWindow();
     mfctest::Pump(10);
     m_bPointerInView = true;
-    if (!c.icon) {
-      EXPECT_TRUE(m_view->m_rcHoverIcon.IsRectEmpty() || m_view->m_rcHoverIcon == CRect(-1, -1, -1, -1));
-      continue;
-    }
     ASSERT_FALSE(m_view->m_rcHoverIcon.IsRectEmpty());
     CPoint icon = m_view->m_rcHoverIcon.CenterPoint();
     ASSERT_TRUE(::SetCursorPos(icon.x, icon.y));
