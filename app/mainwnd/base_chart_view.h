@@ -549,7 +549,7 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   // The columns the popup lists: name and dates, then the slide's shown columns; none for a slide
   // that shows no popups.
   void BuildPopupColumns();
-  // Whether the slide whose popup columns are used (the chart list's selected one) shows event popups.
+  // Whether the slide whose popup columns are used (GetPopupSlide) shows event popups.
   bool SlideShowsEventPopups() const;
   CEventInfoPopup* GetEventPopup() const { return m_pEventPopup.get(); }
   // The popup (its window first) and the copy of the hovered event go with the window, while the
@@ -581,7 +581,8 @@ class CBaseChartView : public CScrollView, public cKCXobject, public SelectionVi
   bool ReadViewRecord(JOURNAL_OPERATIONS& op);
 
  protected:
-  const CChartSlide* GetPopupSlide() const;
+  // The slide whose popup columns and switch apply: the chart list's selected one.
+  virtual const CChartSlide* GetPopupSlide() const;
   // The page the chart is laid out for, given to it as its page size; the base's chart takes none.
   virtual void SetChartPageSize(const CTSize<double>& page) {}
   // A chart with layout options (time line, flag chart) takes the page size as a change of its options.

@@ -3,6 +3,7 @@
 #include "app/mainwnd/presentation_view.h"
 
 #include "app/mainwnd/presentation_toolbar.h"
+#include "app/resources/resource_ids.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/axis/screen_dc.h"
 #include "core/engine/chart_stack.h"
@@ -13,6 +14,7 @@
 #include "platform/mfc/cursor.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/win_app.h"
+#include "platform/res/resources.h"
 
 namespace {
 
@@ -36,6 +38,11 @@ const CMessageMap* CPresentationView::GetThisMessageMap() {
           msgmap::Timer(&CPresentationView::OnTimer),
           msgmap::KeyDown(&CPresentationView::OnKeyDown),
           msgmap::EraseBkgnd(&CPresentationView::OnEraseBkgnd),
+          msgmap::Mouse(WM_MOUSEMOVE, &CPresentationView::OnMouseMove),
+          msgmap::Mouse(WM_LBUTTONDOWN, &CPresentationView::OnLButtonDown),
+          msgmap::Mouse(WM_LBUTTONUP, &CPresentationView::OnLButtonUp),
+          msgmap::Mouse(WM_NCMOUSEMOVE, &CPresentationView::OnNcMouseMove),
+          msgmap::MouseWheel(&CPresentationView::OnMouseWheel),
           msgmap::Command(kToggleScrollBarsCommand, &CPresentationView::OnToggleScrollBars),
           msgmap::Command(kRestartCommand, &CPresentationView::OnRestart),
           msgmap::Command(kZoomInCommand, &CPresentationView::OnZoomIn),
@@ -50,10 +57,15 @@ const CMessageMap* CPresentationView::GetThisMessageMap() {
 }
 
 CPresentationView::CPresentationView()
-    : CBaseChartView(KcxTypes::KCX_CPresentationView), m_pToolbar(std::make_unique<CPresentationToolBar>()) {
+    : CBaseChartView(KcxTypes::KCX_CPresentationView),
+      m_pToolbar(std::make_unique<CPresentationToolBar>()),
+      m_hPanCursor(LoadCursor(nullptr, MAKEINTRESOURCEW(IDC_PRESENT_PAN))),
+      m_hArrowCursor(LoadCursor(nullptr, IDC_ARROW)) {
   m_Glow.m_fOpacity = kGlowOpacity;
   m_Glow.m_Color = kGlowColour;
   m_Glow.m_nBlurSize = kGlowBlur;
+  // A presentation begins with the cursor out of sight until the pointer moves.
+  HideCursor();
   ResetSlideState();
 }
 
@@ -77,7 +89,10 @@ int CPresentationView::GetChartType() { return m_pChart ? static_cast<int>(m_pCh
 CChartStack* CPresentationView::GetStack() const { return m_pDoc ? m_pDoc->m_events.m_ChartStack.get() : nullptr; }
 
 void CPresentationView::KillTimers() {
-  if (m_hWnd) KillTimer(CPresentationToolBar::kCursorHideTimer);
+  if (!m_hWnd) return;
+  KillTimer(CPresentationToolBar::kCursorHideTimer);
+  // The toolkit's cursor is one for the whole program: the windows shown after the presentation need it.
+  if (m_bCursorHidden) SetCursor(m_hArrowCursor);
 }
 
 void CPresentationView::SetFocusEffect(const CString& text) {
@@ -156,9 +171,10 @@ void CPresentationView::ResetSlideState() {
     ScrollToPoint(CTPoint<double>(0, 0));
     UpdateScrollSizes();
   }
-  // A hidden cursor stays hidden, and hovering waits for the pointer to move.
+  // A hidden cursor stays hidden where it is now, and hovering waits for the pointer to move.
   m_bKeyboardStep = m_bCursorHidden;
-  if (!m_bCursorHidden && m_hWnd) SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  if (m_bCursorHidden) HideCursor();
+  else if (m_hWnd) SetCursor(m_hArrowCursor);
 }
 
 void CPresentationView::PrepareChart() {
@@ -211,6 +227,7 @@ void CPresentationView::OnTimer(UINT_PTR id) {
     AnimationStep();
     return;
   }
+  OnPointerTimer(id);
   OnChartTimer(id);
 }
 

@@ -12,6 +12,7 @@
 #include "core/foundations/array.h"
 #include "core/foundations/geometry.h"
 #include "core/styles/shadow.h"
+#include "platform/mfc/cursor.h"
 
 class CChartStack;
 class CPresentationToolBar;
@@ -41,6 +42,13 @@ class CPresentationView : public CBaseChartView {
   static constexpr int kAnimationMillis = 200;
   // The window timer that runs the pan on this thread.
   static constexpr UINT_PTR kAnimationTimer = 13106;
+  // The hover timers: the object under the resting pointer is emphasised when its timer fires.
+  static constexpr UINT_PTR kEventHoverTimer = 13103, kPictureHoverTimer = 13104, kAnnotationHoverTimer = 13105;
+  static constexpr UINT kCursorHideDelay = 5000;
+  // A press turns into a pan beyond this many pixels; a hidden cursor shows again beyond this many.
+  static constexpr int kPressStillReach = 10, kHiddenStillReach = 5;
+  // The toolbar shows itself while the pointer lies this far above it or lower.
+  static constexpr int kToolbarZoneReach = 20;
 
   CPresentationView();
   ~CPresentationView() override;
@@ -121,6 +129,17 @@ class CPresentationView : public CBaseChartView {
   // The stack index of the n-th included slide (from 0); 0 when there are fewer.
   int SlideIndexFromMenuNumber(int n);
 
+  // The pointer.
+  void OnChartMouseMove(UINT flags, CPoint point) override;
+  void OnChartLButtonDown(UINT flags, CPoint point) override;
+  void OnChartLButtonUp(UINT flags, CPoint point) override;
+  // No cursor, and it stays away while the pointer keeps within a few pixels of where it is now.
+  void HideCursor();
+  // Whether the cursor lies in the strip across the view from a little above the toolbar to the bottom.
+  bool IsCursorInToolbarZone();
+  // Only revealed events get the event information popup.
+  bool CanShowEventPopup(int eventIndex) override { return eventIndex >= 0 && eventIndex <= m_nCurrentStep; }
+
   // Framework and base slots.
   BOOL OnScrollBy(CSize sizeScroll, BOOL doScroll = TRUE) override;
   void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
@@ -139,6 +158,23 @@ class CPresentationView : public CBaseChartView {
   CPoint GetDrawingOffset() const { return m_ptDrawingOffset; }
   bool GetShowScrollBars() const { return m_bShowScrollBars; }
   const CRect& GetToolbarRect() const { return m_rcToolbar; }
+  bool IsDragging() const { return m_bDragging; }
+  bool IsPanned() const { return m_bPanned; }
+  bool IsCursorHidden() const { return m_bCursorHidden; }
+  bool IsKeyboardStep() const { return m_bKeyboardStep; }
+  int GetHoveredEvent() const { return m_nHoverEvent; }
+  int GetHoveredImage() const { return m_nHoverImage; }
+  int GetHoveredAnnotation() const { return m_nHoverAnnotation; }
+  int GetPendingEvent() const { return m_nPendingEvent; }
+  int GetPendingImage() const { return m_nPendingImage; }
+  int GetPendingAnnotation() const { return m_nPendingAnnotation; }
+  // The object the glow surrounds: a hovered annotation, event or picture (in that order) unless the last
+  // step came from a key, command or click, else the current event.
+  struct GlowFocus {
+    enum Kind { kNone, kAnnotation, kEvent, kPicture } kind = kNone;
+    int index = -1;
+  };
+  GlowFocus GetGlowFocus();
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
@@ -146,6 +182,16 @@ class CPresentationView : public CBaseChartView {
   void OnTimer(UINT_PTR id);
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+  // The mouse messages within the toolbar's rectangle are the toolbar's; the rest are the chart's.
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  // While pressed, a move beyond the client area or onto the toolbar ends the press.
+  void OnNcMouseMove(UINT hitTest, CPoint screen);
+  // The base's wheel only while the chart can scroll; otherwise the wheel is swallowed.
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+  // The working slide's popup columns and switch: the chart list's selection is not shown while presenting.
+  const CChartSlide* GetPopupSlide() const override { return &m_WorkingSlide; }
 
   // The chart laid out for the working slide at the view's zoom, its event order the slide's.
   virtual void PrepareChart();
@@ -168,6 +214,17 @@ class CPresentationView : public CBaseChartView {
   void StartAnimationTimer();
   // What every zoom command does after its change: the view fitted and placed again at once.
   void AfterZoom();
+  // The message handed to the toolbar in its own coordinates when the point lies on it.
+  bool PassToToolbar(UINT message, UINT flags, CPoint point);
+  // The toolbar shown or hidden by where the cursor is.
+  void TrackToolbarZone();
+  // The pictures, revealed events and annotations under the chart point p: kept hovered, or pending
+  // with their timer.
+  void TrackHover(const CPoint& p);
+  // While pressed beyond the still rectangle: the chart follows the pointer along the axes it exceeds the window.
+  void PanTo(const CPoint& p);
+  // Fired hover and cursor timers: true when it was one of them.
+  bool OnPointerTimer(UINT_PTR id);
 
  private:
   UINT m_nZoomLevel = kZoom100;
@@ -201,6 +258,10 @@ class CPresentationView : public CBaseChartView {
   bool m_bCursorHidden = false;
   bool m_bInstantScroll = false;
   bool m_bKeyboardStep = false;
+  // Around the press point, or around where the cursor was hidden (client pixels plus the drawing offset).
+  CRect m_rcStill;
+  HCURSOR m_hPanCursor;
+  HCURSOR m_hArrowCursor;
   // Device pixels added to the drawing rectangle (and mouse positions): a chart smaller than the window
   // is drawn centred.
   CPoint m_ptDrawingOffset{0, 0};

@@ -1,9 +1,12 @@
 // CPresentationView's painting: the slide drawn into the back buffer by its step mode and highlight,
-// the hover marks and the toolbar over it, and the part the paint needs copied to the window.
+// the glow around the focused object, the hover marks and the toolbar over it, and the part the paint
+// needs copied to the window.
 #include "app/mainwnd/presentation_toolbar.h"
 #include "app/mainwnd/presentation_view.h"
 #include "core/devices/convert_pix.h"
+#include "core/engine/annotation.h"
 #include "core/engine/graphic_event_flag.h"
+#include "core/engine/placed_image.h"
 #include "core/engine/report_engine.h"
 #include "core/engine/time_line_event.h"
 #include "platform/gdi/dc.h"
@@ -97,20 +100,50 @@ void CPresentationView::DrawSlide(CDC* dc, CRect& drawing) {
   }
 }
 
+CPresentationView::GlowFocus CPresentationView::GetGlowFocus() {
+  CReportEngine* chart = m_pChart;
+  if (!chart) return {};
+  // What the pointer rests on glows in place of the current event, unless the last step came from a key,
+  // a command or a click.
+  if (!m_bKeyboardStep) {
+    ARRAY<CChartObject*> annotations;
+    chart->GetAnnotations(annotations);
+    if (m_nHoverAnnotation >= 0 && m_nHoverAnnotation < annotations.Length())
+      return {GlowFocus::kAnnotation, m_nHoverAnnotation};
+    if (m_nHoverEvent >= 0 && m_nHoverEvent < chart->BrosLength()) return {GlowFocus::kEvent, m_nHoverEvent};
+    if (m_nHoverImage >= 0 && m_nHoverImage < chart->GetImages().Length()) return {GlowFocus::kPicture, m_nHoverImage};
+  }
+  if (m_nCurrentStep >= 0 && m_nCurrentStep < chart->BrosLength()) return {GlowFocus::kEvent, m_nCurrentStep};
+  return {};
+}
+
 void CPresentationView::DrawFocusGlow(CDC* dc, const CRect& drawing) {
   CReportEngine& chart = *m_pChart;
-  const long length = chart.BrosLength();
-  int focus = -1;
-  if (!m_bKeyboardStep && m_nHoverEvent >= 0 && m_nHoverEvent < length) {
-    focus = m_nHoverEvent;
-  } else if (m_nCurrentStep >= 0 && m_nCurrentStep < length) {
-    focus = m_nCurrentStep;
-  }
-  if (focus < 0) return;
+  const GlowFocus focus = GetGlowFocus();
   CRect area = drawing;
-  chart.DrawEvents(dc, &area, &area, focus, focus);
   const CTRect<double> inches = ConvertPix::PixToInch(drawing, dc);
-  CGBaseEvent& event = chart.Bros(focus);
+  switch (focus.kind) {
+    case GlowFocus::kAnnotation: {
+      ARRAY<CChartObject*> annotations;
+      chart.GetAnnotations(annotations);
+      auto* annotation = dynamic_cast<CGAnnotation*>(annotations[focus.index]);
+      if (!annotation) return;
+      chart.DrawAnnotations(dc, &area, &area, focus.index, focus.index);
+      m_Glow.Draw(dc, *annotation, inches, inches);
+      return;
+    }
+    case GlowFocus::kPicture: {
+      CGImage& picture = chart.GetImages()[focus.index];
+      chart.DrawImages(dc, &area, &area, focus.index, focus.index);
+      picture.UpdateNode();
+      m_Glow.Draw(dc, picture.GetNode(), inches, inches, 0);
+      return;
+    }
+    case GlowFocus::kEvent: break;
+    case GlowFocus::kNone: return;
+  }
+  chart.DrawEvents(dc, &area, &area, focus.index, focus.index);
+  CGBaseEvent& event = chart.Bros(focus.index);
   if (chart.GetID() == KcxTypes::KCX_TIMELINE) {
     if (auto* bar = dynamic_cast<CGEVENT*>(&event)) m_Glow.Draw(dc, *bar, inches, inches);
   } else if (chart.GetID() == KcxTypes::KCX_FLAGCHART) {

@@ -131,6 +131,8 @@ void RegisterProgramResources() {
   });
   RegisterProgramPictures();
   RegisterCursorResource(IDC_LINK_HAND, IDC_HAND);
+  // The presentation's pan: the platform's cursors are stock shapes, so the grabbing hand is the hand.
+  RegisterCursorResource(IDC_PRESENT_PAN, IDC_HAND);
   RegisterCustomDictionaryTemplate();
   RegisterPreferencesSpellingTemplate();
   RegisterStartScreenTemplates();
