@@ -18,6 +18,7 @@
 #include "platform/ui/message_box.h"
 #include "tests/platform/mfc/dialog_fixtures.h"
 #include "tests/platform/mfc/toolkit.h"
+#include "tests/support/reference.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -77,6 +78,25 @@ class EditCategories : public ::testing::Test {
   CEditCategories m_dialog;
   ui::ScriptedMessageBoxes m_boxes;
 };
+
+TEST_F(EditCategories, FiveCategoriesWithOneSelectedLookAsTheyShould) {
+  m_dialog.m_strCaption = L"Edit Category Names";
+  for (const wchar_t* name : {L"Appeal", L"Settlement"}) {
+    CategoryEditEntry entry;
+    entry.name = name;
+    m_dialog.m_Entries.Insert(entry);
+  }
+  Run([&] {
+    ASSERT_EQ(Listed().size(), 5u);
+    Select(1);
+    mfctest::Pump(200);
+    CRect client;
+    m_dialog.GetClientRect(&client);
+    EXPECT_LT(testing_support::DifferenceFromReference(*mfctest::ClientPicture(m_dialog, client),
+                                                       "edit_categories_five.png", "dialogs"),
+              0.03);
+  });
+}
 
 TEST_F(EditCategories, ListsTheLiveEntriesInItsTabAndAddsANameOnlyOnce) {
   m_dialog.m_strCaption = L"Edit Category Names";
