@@ -312,7 +312,7 @@ TEST_F(MainFrameDateRange, AChangedRangeIsOneUndoStepAndTheOptionArrangesTheBarC
   }
 }
 
-TEST_F(MainFrameSettings, RenamingOneCategoryAndDeletingAnotherIsUndoneByOneUndo) {
+TEST_F(MainFrameSettings, RenamingAddingAndDeletingCategoriesIsUndoneByOneUndo) {
   Start({SampleCopy()});
   const std::vector<std::wstring> names = CategoryNames(), used = EventCategories();
   ASSERT_GE(names.size(), 3u);
@@ -328,20 +328,26 @@ TEST_F(MainFrameSettings, RenamingOneCategoryAndDeletingAnotherIsUndoneByOneUndo
           EXPECT_EQ(Doc()->m_events.m_Categories.GetIndexFromID(editor.m_Entries[i].category), i);
         }
         CPropPageEditCategories& page = *editor.Page();
-        // Through the page's buttons: the second renamed, the third deleted.
-        for (const auto& [item, button] : {std::pair{1, IDC_CATEGORY_RENAME}, std::pair{2, IDC_CATEGORY_DELETE}}) {
-          page.m_List.SetCurSel(page.m_List.FindStringExact(-1, names[static_cast<size_t>(item)].c_str()));
-          if (button == IDC_CATEGORY_RENAME) {
-            mfctest::WhenModal([] {
+        // Through the page's buttons: the second renamed, the third deleted, and one added.
+        const struct {
+          int item;
+          UINT button;
+          const wchar_t* name;
+        } steps[] = {{1, IDC_CATEGORY_RENAME, L"Renamed"}, {2, IDC_CATEGORY_DELETE, nullptr}, {0, IDC_CATEGORY_NEW, L"Added"}};
+        for (const auto& step : steps) {
+          page.m_List.SetCurSel(page.m_List.FindStringExact(-1, names[static_cast<size_t>(step.item)].c_str()));
+          if (step.name) {
+            mfctest::WhenModal([name = step.name] {
               for (wxWindow* window : wxTopLevelWindows)
                 if (auto* prompt = dynamic_cast<CCategoryNewRename*>(CWnd::FromHandlePermanent(HandleOf(window)))) {
-                  prompt->SetDlgItemText(IDC_CATEGORY_NAME, L"Renamed");
+                  prompt->SetDlgItemText(IDC_CATEGORY_NAME, name);
                   prompt->SendDlgItemMessage(IDOK, BM_CLICK);
                 }
             });
+          } else {
+            m_boxes.Answer(IDOK);
           }
-          if (button == IDC_CATEGORY_DELETE) m_boxes.Answer(IDOK);
-          page.SendDlgItemMessage(static_cast<int>(button), BM_CLICK);
+          page.SendDlgItemMessage(static_cast<int>(step.button), BM_CLICK);
         }
       },
       IDOK);
@@ -350,6 +356,7 @@ TEST_F(MainFrameSettings, RenamingOneCategoryAndDeletingAnotherIsUndoneByOneUndo
   std::vector<std::wstring> expected = names;
   expected[1] = L"Renamed";
   expected.erase(expected.begin() + 2);
+  expected.push_back(L"Added");
   EXPECT_EQ(CategoryNames(), expected);
   const std::vector<std::wstring> after = EventCategories();
   EXPECT_EQ(std::find(after.begin(), after.end(), deleted), after.end());
