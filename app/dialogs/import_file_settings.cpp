@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/io/wide_file.h"
 #include "platform/text/encoding.h"
@@ -16,12 +17,12 @@ constexpr int kHeaderWidth = 120;
 constexpr int kPixelsPerCharacter = 6;
 constexpr size_t kWidenedColumns = 9;
 
-std::wstring TrimQualifier(std::wstring field, wchar_t qualifier) {
-  if (qualifier == kNoQualifier) return field;
+std::wstring TrimQualifier(std::wstring_view field, wchar_t qualifier) {
+  if (qualifier == kNoQualifier) return std::wstring(field);
   const size_t first = field.find_first_not_of(qualifier);
-  if (first == std::wstring::npos) return {};
+  if (first == std::wstring_view::npos) return {};
   const size_t last = field.find_last_not_of(qualifier);
-  return field.substr(first, last - first + 1);
+  return std::wstring(field.substr(first, last - first + 1));
 }
 
 void WidenColumns(ImportFileSettings& settings, const std::vector<CString>& fields) {
@@ -36,14 +37,15 @@ void WidenColumns(ImportFileSettings& settings, const std::vector<CString>& fiel
 std::vector<CString> SplitImportLine(const CString& line, const CString& delimiter, wchar_t qualifier,
                                      int& fieldCount) {
   std::vector<CString> fields;
-  std::wstring rest = line.str();
-  const std::wstring& delim = delimiter.str();
+  // A view that moves along the line: cutting a field off its front copies nothing.
+  std::wstring_view rest = line.str();
+  const std::wstring_view delim = delimiter.str();
   if (!rest.empty() && delim.empty()) fields.emplace_back(TrimQualifier(rest, qualifier));
   if (rest.empty() || delim.empty()) {
     fieldCount = static_cast<int>(fields.size());
     return fields;
   }
-  constexpr size_t npos = std::wstring::npos;
+  constexpr size_t npos = std::wstring_view::npos;
   size_t d = rest.find(delim);
   // Stops once the rest is one delimiter alone: a trailing pair of delimiters ends the line there.
   while (!(d == 0 && rest == delim)) {
@@ -60,7 +62,7 @@ std::vector<CString> SplitImportLine(const CString& line, const CString& delimit
       break;
     }
     fields.emplace_back(TrimQualifier(rest.substr(0, d), qualifier));
-    rest.erase(0, d + delim.size());
+    rest.remove_prefix(d + delim.size());
     d = rest.find(delim);
   }
   fieldCount = static_cast<int>(fields.size());
@@ -139,12 +141,14 @@ ImportRows ReadImportRows(const ImportFileSettings& settings, const std::vector<
   const std::wstring doubled = settings.delimiter.str() + settings.delimiter.str();
   for (const CString& line : lines) {
     if (!ImportLineHasContent(line, settings.delimiter)) continue;
-    CString merged = line;
-    if (settings.mergeDelimiters && !settings.delimiter.IsEmpty()) {
+    CString merged;
+    const bool merging = settings.mergeDelimiters && !settings.delimiter.IsEmpty() && line.Find(doubled.c_str()) >= 0;
+    if (merging) {
+      merged = line;
       while (merged.Find(doubled.c_str()) >= 0) merged.Replace(doubled.c_str(), settings.delimiter);
     }
     int count = 0;
-    std::vector<CString> fields = SplitImportLine(merged, settings.delimiter, settings.qualifier, count);
+    std::vector<CString> fields = SplitImportLine(merging ? merged : line, settings.delimiter, settings.qualifier, count);
     if (settings.qualifier != kNoQualifier) {
       for (CString& field : fields) field.Remove(settings.qualifier);
     }
