@@ -2,7 +2,9 @@
 #include "tests/app/format/format_page_host.h"
 
 #include "app/controls/parent_paint_messages.h"
+#include "app/resources/program_resources.h"
 #include "app/resources/resource_ids.h"
+#include "core/docio/library_entry.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/mfc/property_sheet.h"
@@ -11,6 +13,17 @@
 #include "tests/platform/mfc/toolkit.h"
 
 namespace formattest {
+
+void StartedCoreTest::SetUp() {
+  if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
+  yarnlog::RegisterProgramResources();
+  ASSERT_EQ(StartUp(nullptr), 1);
+  m_bStarted = true;
+}
+
+void StartedCoreTest::TearDown() {
+  if (m_bStarted) ShutDown();
+}
 
 void HostPage(CPropPageBundle& page, CPreferencesBundle& bundle, const std::function<void()>& script, int close) {
   page.m_pBundle = &bundle;

@@ -5,11 +5,24 @@
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/dialogs/prop_page_bundle.h"
 #include "app/shell/preferences_bundle.h"
 #include "platform/mfc/wnd.h"
 
 namespace formattest {
+
+// The toolkit, the program's resources and the core started: the shadow previews draw chart boxes,
+// which take their looks from the core's pools.
+class StartedCoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  bool m_bStarted = false;
+};
 
 // Opens a sheet holding the page on the bundle, runs the script while it shows and closes the sheet
 // with the button (IDOK or IDCANCEL); the page's window is gone when this returns.

@@ -8,29 +8,15 @@
 
 #include "app/format/fill_pages.h"
 #include "app/format/shadow_pages.h"
-#include "app/resources/program_resources.h"
 #include "app/shell/preferences_bundle.h"
-#include "core/docio/library_entry.h"
 #include "tests/app/format/format_page_host.h"
 #include "tests/platform/mfc/toolkit.h"
 #include "tests/support/reference.h"
 
 namespace {
 
-class FormatPagesScreen : public ::testing::Test {
+class FormatPagesScreen : public formattest::StartedCoreTest {
  protected:
-  void SetUp() override {
-    if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
-    yarnlog::RegisterProgramResources();
-    // The shadow previews draw chart boxes, which take their looks from the core's pools.
-    ASSERT_EQ(StartUp(nullptr), 1);
-    m_bStarted = true;
-  }
-  void TearDown() override {
-    if (m_bStarted) ShutDown();
-  }
-
-  bool m_bStarted = false;
   // The page as the screen shows it, against the reference of that name.
   static double Difference(CWnd& page, const std::string& name) {
     wxGetTopLevelParent(page.GetWx())->Raise();

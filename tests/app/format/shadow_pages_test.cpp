@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "app/format/shadow_pages.h"
-#include "app/resources/program_resources.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/preferences_bundle.h"
-#include "core/docio/library_entry.h"
 #include "platform/mfc/property_sheet.h"
 #include "tests/app/format/format_page_host.h"
 #include "tests/platform/mfc/dialog_fixtures.h"
@@ -53,21 +51,7 @@ const ShadowPage kShadowPages[] = {
      nullptr, 179},
 };
 
-class ShadowPages : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!mfctest::ToolkitReady()) GTEST_SKIP() << "no display";
-    yarnlog::RegisterProgramResources();
-    // The shadow previews draw chart boxes, which take their looks from the core's pools.
-    ASSERT_EQ(StartUp(nullptr), 1);
-    m_bStarted = true;
-  }
-  void TearDown() override {
-    if (m_bStarted) ShutDown();
-  }
-
-  bool m_bStarted = false;
-};
+class ShadowPages : public formattest::StartedCoreTest {};
 
 // All eight pages in one sheet, as the Format dialog holds several; every page is shown once.
 void HostAll(std::vector<std::unique_ptr<CBaseShadowDlg>>& pages, CPreferencesBundle& bundle,
