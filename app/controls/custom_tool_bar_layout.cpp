@@ -6,6 +6,7 @@
 #include <climits>
 #include <vector>
 
+#include "app/controls/page_controls.h"
 #include "platform/mfc/window_dc.h"
 #include "platform/win/system_metrics.h"
 
@@ -195,12 +196,7 @@ void CCustomToolBar::PaintSeparators(CDC& dc) {
     dc.RestoreDC(saved);
     if (CWnd* control = b.idCommand > 0 ? m_ctrl.GetDlgItem(b.idCommand) : nullptr) {
       carried.push_back(control);
-      CRect covered;
-      control->GetWindowRect(&covered);
-      CPoint corner = covered.TopLeft();
-      m_ctrl.ScreenToClient(&corner);
-      covered.OffsetRect(corner - covered.TopLeft());
-      carriedArea |= covered;
+      carriedArea |= PlaceInParent(m_ctrl, *control);
     }
   }
   // Here a child's repaint repaints the bar beneath it too: a paint within the carried controls was asked

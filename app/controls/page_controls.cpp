@@ -39,24 +39,23 @@ HWND CreateDescribedControl(CWnd* page, const ControlDescription& row, const CRe
   return made ? HandleOf(made) : nullptr;
 }
 
-// The control's rectangle in the dialog's client pixels.
-CRect PlaceInDialog(CWnd* dialog, CWnd* control) {
-  CRect place;
-  control->GetWindowRect(&place);
-  CPoint topLeft = place.TopLeft();
-  dialog->ScreenToClient(&topLeft);
-  return CRect(topLeft, place.Size());
-}
-
 template <class Change>
 void ChangeDlgItems(CWnd* dialog, const int* ids, int count, Change change) {
   if (!dialog || !ids) return;
   for (int i = 0; i < count; ++i) {
-    if (CWnd* control = dialog->GetDlgItem(ids[i])) change(*control, PlaceInDialog(dialog, control));
+    if (CWnd* control = dialog->GetDlgItem(ids[i])) change(*control, PlaceInParent(*dialog, *control));
   }
 }
 
 }  // namespace
+
+CRect PlaceInParent(const CWnd& parent, const CWnd& child) {
+  CRect place;
+  child.GetWindowRect(&place);
+  CPoint topLeft = place.TopLeft();
+  parent.ScreenToClient(&topLeft);
+  return CRect(topLeft, place.Size());
+}
 
 ARRAY<HWND> CreateControlsFromTable(CWnd* page, const ControlDescription* table, int count) {
   ARRAY<HWND> made;

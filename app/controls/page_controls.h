@@ -25,6 +25,9 @@ struct ControlDescription {
 // mapped in the dialog units of page when it is a dialog, else of its parent.
 ARRAY<HWND> CreateControlsFromTable(CWnd* page, const ControlDescription* table, int count);
 
+// The child's window rectangle in the parent's client coordinates.
+CRect PlaceInParent(const CWnd& parent, const CWnd& child);
+
 // Each acts on the listed controls of dialog that exist and skips the other ids; sizes and offsets are in
 // pixels. InflateDlgItems is ResizeDlgItems under another name.
 void ShowDlgItems(CWnd* dialog, const int* ids, int count, int show);

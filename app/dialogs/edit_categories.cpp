@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/controls/page_controls.h"
 #include "app/resources/resource_ids.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/ui/message_box.h"
@@ -13,19 +14,10 @@ namespace {
 // A page wider or taller than the display area takes this much more room than it needs.
 int WithMargin(int amount, int marginPixels) { return std::max(0, amount != 0 ? amount + marginPixels + 3 : 0); }
 
-// The control's rectangle in its dialog's client pixels.
-CRect PlaceIn(const CWnd& dialog, const CWnd& control) {
-  CRect place;
-  control.GetWindowRect(&place);
-  CPoint topLeft = place.TopLeft();
-  dialog.ScreenToClient(&topLeft);
-  return CRect(topLeft, place.Size());
-}
-
 void MoveBy(CWnd& dialog, int id, int dx, int dy) {
   CWnd* control = dialog.GetDlgItem(id);
   if (!control) return;
-  const CRect place = PlaceIn(dialog, *control);
+  const CRect place = PlaceInParent(dialog, *control);
   control->MoveWindow(place.left + dx, place.top + dy, place.Width(), place.Height());
 }
 
@@ -69,7 +61,7 @@ void CEditCategories::FitToPage() {
   CRect window;
   GetWindowRect(&window);
   MoveWindow(window.left, window.top, window.Width() + dx, window.Height() + dy);
-  const CRect tabs = PlaceIn(*this, m_Tabs);
+  const CRect tabs = PlaceInParent(*this, m_Tabs);
   m_Tabs.MoveWindow(tabs.left, tabs.top, tabs.Width() + dx, tabs.Height() + dy);
   MoveBy(*this, IDOK, dx, dy);
   MoveBy(*this, IDCANCEL, dx, dy);

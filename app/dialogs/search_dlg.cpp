@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/controls/page_controls.h"
 #include "app/resources/resource_ids.h"
 #include "app/shell/yarnlog_doc.h"
 #include "core/devices/date_entry_checks.h"

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/controls/page_controls.h"
 #include "app/controls/tab_ctrl_ex.h"
 #include "app/dialogs/search_dlg.h"
 #include "app/resources/resource_ids.h"
@@ -32,14 +33,6 @@ BOOL MoveSearchPageFocus(CWnd* page, const MSG* msg) {
   if (msg->message == WM_KEYDOWN)
     if (CWnd* next = CTabCtrlEx::FindTabStopWindow(page, GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE)) next->SetFocus();
   return TRUE;
-}
-
-CRect PlaceInParent(const CWnd& parent, const CWnd& child) {
-  CRect place;
-  child.GetWindowRect(&place);
-  CPoint corners[] = {place.TopLeft(), place.BottomRight()};
-  for (CPoint& corner : corners) parent.ScreenToClient(&corner);
-  return CRect(corners[0], corners[1]);
 }
 
 // Simple page

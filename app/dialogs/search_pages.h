@@ -16,8 +16,6 @@ class CSearchDlg;
 // Moves the focus among page's visible enabled tab stops on Tab and Shift+Tab, and swallows the key's
 // press and release; TRUE when the message was the page's.
 BOOL MoveSearchPageFocus(CWnd* page, const MSG* msg);
-// The child's window rectangle in the parent's client coordinates.
-CRect PlaceInParent(const CWnd& parent, const CWnd& child);
 
 class CSearchSimpleDlg : public CPropertyPageUx {
   VZ_DECLARE_MESSAGE_MAP()

@@ -2,6 +2,7 @@
 #include "app/format/format_page_lists.h"
 
 #include "app/controls/image_list_ctrl.h"
+#include "app/controls/page_controls.h"
 #include "app/controls/parent_paint_wnd.h"
 #include "core/devices/convert_pix.h"
 #include "core/devices/device_image.h"
@@ -9,11 +10,7 @@
 void TakeOverPreview(CParentPaintWnd& preview, CWnd& page, int id) {
   CWnd* placeholder = page.GetDlgItem(id);
   if (!placeholder) return;
-  CRect screen;
-  placeholder->GetWindowRect(&screen);
-  CPoint corner = screen.TopLeft();
-  page.ScreenToClient(&corner);
-  const CRect place(corner, screen.Size());
+  const CRect place = PlaceInParent(page, *placeholder);
   const DWORD style = WS_CHILD | (placeholder->IsWindowVisible() ? WS_VISIBLE : 0);
   placeholder->DestroyWindow();
   preview.Create(nullptr, L"", style, place, &page, static_cast<UINT>(id));

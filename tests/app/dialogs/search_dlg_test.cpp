@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/controls/page_controls.h"
 #include "app/dialogs/search_dlg.h"
 #include "app/resources/program_resources.h"
 #include "app/resources/resource_ids.h"
